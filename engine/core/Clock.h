@@ -1,0 +1,35 @@
+#pragma once
+#include <chrono>
+
+namespace engine {
+
+// A monotonic source of seconds. The player reads it once per frame.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual double Now() const = 0;
+};
+
+class RealClock final : public Clock {
+public:
+    RealClock() : start_(std::chrono::steady_clock::now()) {}
+    double Now() const override {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    }
+
+private:
+    std::chrono::steady_clock::time_point start_;
+};
+
+// Time moves only when told to, so tests and --headless runs are exact.
+class ManualClock final : public Clock {
+public:
+    double Now() const override { return now_; }
+    void Advance(double seconds) { now_ += seconds; }
+    void Set(double seconds) { now_ = seconds; }
+
+private:
+    double now_ = 0.0;
+};
+
+}  // namespace engine

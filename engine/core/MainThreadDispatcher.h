@@ -1,0 +1,36 @@
+#pragma once
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/SynchronizationContext.h"
+
+namespace engine {
+
+// The main thread's queue. Any thread posts; the player drains it once per
+// frame in the update phase. Callbacks posted while draining run next frame.
+class MainThreadDispatcher final : public SynchronizationContext {
+public:
+    static MainThreadDispatcher& Instance();
+
+    void Post(std::function<void()> action) override;
+    void Drain();
+    std::size_t Pending() const;
+
+    // Makes the calling thread the main thread and installs the dispatcher
+    // as its synchronisation context.
+    void BindToCurrentThread();
+    bool IsMainThread() const;
+    std::thread::id MainThreadId() const { return mainThread_; }
+    void Clear();
+
+private:
+    MainThreadDispatcher() = default;
+    mutable std::mutex mutex_;
+    std::deque<std::function<void()>> queue_;
+    std::thread::id mainThread_{};
+};
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#include "engine/core/Player.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Debug.h"
+#include "engine/core/MainThreadDispatcher.h"
+#include "engine/core/Time.h"
+#include "engine/tasks/TaskScheduler.h"
+
+namespace engine {
+
+Player& Player::Instance() {
+    static Player p;
+    return p;
+}
+
+Player::Player() : clock_(std::make_unique<RealClock>()) {
+    MainThreadDispatcher::Instance().BindToCurrentThread();
+    Time::Reset(clock_->Now());
+}
+
+void Player::UseRealClock() {
+    clock_ = std::make_unique<RealClock>();
+    manual_ = nullptr;
+    fixedStep_ = 0.0;
+    Time::Reset(clock_->Now());
+}
+
+void Player::UseManualClock(double fixedStep) {
+    auto manual = std::make_unique<ManualClock>();
+    manual_ = manual.get();
+    clock_ = std::move(manual);
+    fixedStep_ = fixedStep;
+    Time::Reset(0.0);
+}
+
+namespace {
+template <typename E>
+void Raise(const E& e) {
+    try {
+        e.Invoke();
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
+}
+}  // namespace
+
+void Player::RunFrame() {
+    if (manual_ && fixedStep_ > 0.0) manual_->Advance(fixedStep_);
+    inFrame_ = true;
+    Time::BeginFrame(clock_->Now(), manual_ == nullptr);
+    if (!started_) {
+        started_ = true;
+        Raise(OnFirstFrame);
+    }
+    MainThreadDispatcher::Instance().Drain();
+    TaskScheduler::Instance().Tick();
+    Raise(OnUpdate);
+    Raise(OnLateUpdate);
+    Raise(OnWillRenderCanvases);
+    Raise(OnRender);
+    Raise(OnEndOfFrame);
+    inFrame_ = false;
+    if (quitRequested_) SendQuit();
+}
+
+void Player::Step(double seconds) {
+    if (manual_) manual_->Advance(seconds);
+    auto step = fixedStep_;
+    fixedStep_ = 0.0;
+    RunFrame();
+    fixedStep_ = step;
+}
+
+int Player::Run(int maxFrames) {
+    int frames = 0;
+    using clock = std::chrono::steady_clock;
+    while (!quitRequested_ && (maxFrames < 0 || frames < maxFrames)) {
+        auto begin = clock::now();
+        RunFrame();
+        ++frames;
+        if (!manual_ && targetFrameRate_ > 0) {
+            auto budget = std::chrono::duration<double>(1.0 / targetFrameRate_);
+            auto spent = clock::now() - begin;
+            if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        }
+    }
+    return frames;
+}
+
+void Player::Quit() { quitRequested_ = true; }
+
+void Player::SendPause(bool paused) {
+    paused_ = paused;
+    OnPause.Invoke(paused);
+}
+
+void Player::SendFocus(bool focused) {
+    focused_ = focused;
+    OnFocus.Invoke(focused);
+}
+
+void Player::SendQuit() {
+    quitRequested_ = true;
+    if (quitSent_) return;
+    quitSent_ = true;
+    Raise(OnQuit);
+}
+
+void Player::Reset() {
+    OnFirstFrame.Clear();
+    OnUpdate.Clear();
+    OnLateUpdate.Clear();
+    OnWillRenderCanvases.Clear();
+    OnRender.Clear();
+    OnEndOfFrame.Clear();
+    OnPause.Clear();
+    OnFocus.Clear();
+    OnQuit.Clear();
+    TaskScheduler::Instance().Clear();
+    MainThreadDispatcher::Instance().Clear();
+    MainThreadDispatcher::Instance().BindToCurrentThread();
+    quitRequested_ = quitSent_ = started_ = paused_ = false;
+    focused_ = true;
+    targetFrameRate_ = 60;
+    Time::SetTimeScale(1.0);
+    UseManualClock(0.0);
+}
+
+}  // namespace engine

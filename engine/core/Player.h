@@ -1,0 +1,77 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Event.h"
+
+namespace engine {
+
+// The frame loop. One per process; everything that runs per frame hangs on
+// its phase events. Phases of one frame, in order: first frame (once),
+// update (posted callbacks, then resumed waits, then update handlers),
+// late update, will-render-canvases, render, end of frame.
+class Player {
+public:
+    static Player& Instance();
+
+    // Clock and stepping. In manual mode each RunFrame first advances the
+    // manual clock by the fixed step (if the step is positive).
+    void UseRealClock();
+    void UseManualClock(double fixedStep);
+    const Clock& GetClock() const { return *clock_; }
+    ManualClock* Manual() { return manual_; }
+    bool IsManual() const { return manual_ != nullptr; }
+    double FixedStep() const { return fixedStep_; }
+
+    int TargetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+    // Runs one frame.
+    void RunFrame();
+    // Advances the manual clock by `seconds` and runs one frame (tests).
+    void Step(double seconds);
+    // Runs frames until Quit is requested or `maxFrames` ran (negative: no
+    // limit). With the real clock, sleeps to keep the target frame rate.
+    int Run(int maxFrames = -1);
+
+    void Quit();
+    bool QuitRequested() const { return quitRequested_; }
+    bool IsRunningFrame() const { return inFrame_; }
+
+    // App events, as the platform reports them.
+    void SendPause(bool paused);
+    void SendFocus(bool focused);
+    void SendQuit();
+    bool IsPaused() const { return paused_; }
+    bool HasFocus() const { return focused_; }
+    bool HasStarted() const { return started_; }
+
+    Event<> OnFirstFrame;
+    Event<> OnUpdate;
+    Event<> OnLateUpdate;
+    Event<> OnWillRenderCanvases;
+    Event<> OnRender;
+    Event<> OnEndOfFrame;
+    Event<bool> OnPause;
+    Event<bool> OnFocus;
+    Event<> OnQuit;
+
+    // Back to a fresh process state (tests): clears handlers, posted work,
+    // pending waits and time, and binds the calling thread as main thread.
+    void Reset();
+
+private:
+    Player();
+    std::unique_ptr<Clock> clock_;
+    ManualClock* manual_ = nullptr;
+    double fixedStep_ = 0.0;
+    int targetFrameRate_ = 60;
+    bool quitRequested_ = false;
+    bool quitSent_ = false;
+    bool started_ = false;
+    bool paused_ = false;
+    bool focused_ = true;
+    bool inFrame_ = false;
+};
+
+}  // namespace engine

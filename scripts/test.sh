@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: the unit and flow tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the release game
+# headless for a few frames.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bash "$root/scripts/setup.sh"
+
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+jobs="$(nproc 2>/dev/null || echo 4)"
+
+bash "$root/scripts/build.sh" sanitize
+ctest --test-dir "$root/build/sanitize" --output-on-failure -j "$jobs" --timeout 300
+
+bash "$root/scripts/build.sh" release
+data="$(mktemp -d)"
+trap 'rm -rf "$data"' EXIT
+"$root/build/release/app/quillmarsh" --headless --frames 3 --data-dir "$data"
+echo "All tests passed."
