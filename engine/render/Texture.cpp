@@ -1,0 +1,44 @@
+#include "engine/render/Texture.h"
+
+#include <cmath>
+
+namespace engine {
+
+Texture::Texture(int width, int height, Color32 fill) { Resize(width, height, fill); }
+
+Color32 Texture::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
+    return pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+void Texture::SetPixel(int x, int y, Color32 c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[static_cast<std::size_t>(y) * width_ + x] = c;
+}
+
+void Texture::Resize(int width, int height, Color32 fill) {
+    width_ = width > 0 ? width : 0;
+    height_ = height > 0 ? height : 0;
+    pixels_.assign(static_cast<std::size_t>(width_) * height_, fill);
+}
+
+void Texture::Fill(Color32 c) { std::fill(pixels_.begin(), pixels_.end(), c); }
+
+Color Texture::Sample(float u, float v) const {
+    if (width_ == 0 || height_ == 0) return Color::Clear();
+    float fx = std::clamp(u, 0.0f, 1.0f) * width_ - 0.5f;
+    float fy = std::clamp(v, 0.0f, 1.0f) * height_ - 0.5f;
+    int x0 = static_cast<int>(std::floor(fx));
+    int y0 = static_cast<int>(std::floor(fy));
+    float tx = fx - x0, ty = fy - y0;
+    auto at = [&](int x, int y) -> Color {
+        x = std::clamp(x, 0, width_ - 1);
+        y = std::clamp(y, 0, height_ - 1);
+        return pixels_[static_cast<std::size_t>(y) * width_ + x];
+    };
+    Color a = Color::Lerp(at(x0, y0), at(x0 + 1, y0), tx);
+    Color b = Color::Lerp(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx);
+    return Color::Lerp(a, b, ty);
+}
+
+}  // namespace engine
