@@ -1,0 +1,12 @@
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+// Tests never need a display or a sound card; keep SDL on its dummy drivers
+// unless the caller chose others.
+int main(int argc, char** argv) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
