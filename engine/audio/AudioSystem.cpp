@@ -61,8 +61,8 @@ void AudioSystem::Tick(double seconds) {
         // Whole frames only; the fraction carries so rendered sound keeps
         // pace with the clock.
         pendingFrames_ += seconds * rate;
-        frames = static_cast<std::size_t>(pendingFrames_);
-        pendingFrames_ -= static_cast<double>(frames);
+        frames = static_cast<std::size_t>(pendingFrames_ + 1e-6);  // 734.99999 is 735
+        pendingFrames_ = std::max(0.0, pendingFrames_ - static_cast<double>(frames));
     }
     mix_.assign(frames * 2, 0.0f);
     work_.resize(frames * 2);
