@@ -149,7 +149,7 @@ void AssetCatalog::Unreference(const detail::AssetReference& reference) {
 
 std::vector<AssetCatalog::LoadedAsset> AssetCatalog::LoadedAssets() const {
     std::vector<LoadedAsset> out;
-    for (auto& [key, entry] : loaded_) out.push_back({entry.location, TypeName(key.second), entry.references});
+    for (auto& [key, entry] : loaded_) out.push_back({entry.location, key.second, TypeName(key.second), entry.references});
     return out;
 }
 

@@ -90,7 +90,8 @@ public:
     // What the catalogue holds now, for tests and the debug tools.
     struct LoadedAsset {
         AssetLocation location;
-        std::string type;
+        std::type_index type;
+        std::string typeName;
         int references = 0;
     };
     std::vector<LoadedAsset> LoadedAssets() const;
