@@ -84,12 +84,15 @@ int FontFace::Kerning(std::uint32_t left, std::uint32_t right) {
 
 GlyphBitmap FontFace::Rasterize(std::uint32_t glyph, float pixelSize, bool syntheticBold, bool syntheticItalic) {
     FT_Face face = Face();
+    GlyphBitmap out;
     long size64 = std::max(1L, std::lround(pixelSize * 64.0f));
     if (size64 != sizeSet_) {
-        if (FT_Error err = FT_Set_Char_Size(face, 0, size64, 72, 72)) throw FreeTypeError("Cannot size font", path_, err);
+        if (FT_Set_Char_Size(face, 0, size64, 72, 72) != 0) {
+            sizeSet_ = -1;
+            return out;
+        }
         sizeSet_ = size64;
     }
-    GlyphBitmap out;
     // Unhinted outlines keep the shapes true to the unscaled metrics the
     // layout uses.
     if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return out;

@@ -46,7 +46,7 @@ public:
 
     // Renders the glyph at a pixel size (em height in pixels). Synthetic
     // bold widens the outline by SyntheticBoldExtra(pixelSize); synthetic
-    // italic slants it.
+    // italic slants it. Empty when FreeType cannot render it at that size.
     GlyphBitmap Rasterize(std::uint32_t glyph, float pixelSize, bool syntheticBold, bool syntheticItalic);
     static float SyntheticBoldExtra(float pixelSize) { return pixelSize / 24.0f; }
 

@@ -38,8 +38,12 @@ AtlasGlyph GlyphAtlas::Get(FontFace& face, std::uint32_t glyph, float pixelSize,
             static_cast<std::uint8_t>((syntheticBold ? 1 : 0) | (syntheticItalic ? 2 : 0))};
     auto it = glyphs_.find(key);
     if (it != glyphs_.end()) return it->second;
-    GlyphBitmap bitmap = face.Rasterize(glyph, key.size64 / 64.0f, syntheticBold, syntheticItalic);
-    AtlasGlyph placed = Place(bitmap);
+    AtlasGlyph placed;
+    if (pixelSize > kLargestGlyph) {
+        Debug::LogWarning("Text of " + std::to_string(static_cast<long>(pixelSize)) + " pixels is too large to draw");
+    } else {
+        placed = Place(face.Rasterize(glyph, key.size64 / 64.0f, syntheticBold, syntheticItalic));
+    }
     glyphs_.emplace(key, placed);
     return placed;
 }

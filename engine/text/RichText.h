@@ -20,7 +20,7 @@ struct RichTextStyle {
 // The markup of a text: for every character whether it belongs to a tag,
 // and the style of the characters that do not.
 //
-// Tags: <b>, <i>, <size=N> (N a positive whole number) and <color=V> (V is
+// Tags, names in lower case: <b>, <i>, <size=N> (N a positive whole number) and <color=V> (V is
 // #RRGGBB, #RRGGBBAA or a colour name such as red or white), each closed by
 // its </name>. A tag counts only when it is well formed and closed by a
 // matching tag at the same nesting; any other text between < and > is

@@ -34,6 +34,8 @@ struct TextGenerationSettings {
     Vector2 pivot{0.5f, 0.5f};  // the point of the rectangle at the origin, 0..1 from the lower left
     Color color = Color::White();
     float scaleFactor = 1.0f;  // pixels per unit; 0 or less counts as 1
+
+    bool operator==(const TextGenerationSettings&) const = default;
 };
 
 }  // namespace engine

@@ -268,13 +268,15 @@ Sizing FixedSizing(const TextGenerationSettings& s, const Frame& f) {
 }  // namespace
 
 void TextGenerator::Populate(std::string_view text, const TextGenerationSettings& settings) {
-    text_ = std::string(text);
-    settings_ = settings;
-    verts_.clear();
-    glyphs_.clear();
-    lines_.clear();
+    // Nothing of an earlier layout survives, even when this one throws;
+    // text and settings are copied first, since they may be our own.
+    std::string ownedText(text);
+    TextGenerationSettings ownedSettings = settings;
+    *this = TextGenerator{};
+    text_ = std::move(ownedText);
+    settings_ = ownedSettings;
 
-    const Shaped sh = Shape(text, settings);
+    const Shaped sh = Shape(text_, settings_);
     const Frame frame = FrameOf(settings);
     const float breakWidth = frame.wrap ? frame.width : 0.0f;
 
@@ -367,7 +369,9 @@ void TextGenerator::Populate(std::string_view text, const TextGenerationSettings
         endX = pen;
         endY = top;
     }
-    characterCountVisible_ = kept < lines.size() ? items[lines[kept].begin].index : sh.unitCount;
+    characterCountVisible_ = kept < lines.size() && lines[kept].begin < static_cast<int>(items.size())
+                                 ? items[lines[kept].begin].index
+                                 : sh.unitCount;
     for (std::size_t k = kept; k < lines.size(); ++k) {
         for (int i = lines[k].begin; i < lines[k].end; ++i) {
             const Item& it = items[i];

@@ -62,8 +62,9 @@ struct TextGlyph {
 // in the order top-left, top-right, bottom-right, bottom-left.
 //
 // Lines break at spaces (spaces at a break hang at the line's end and do
-// not count for alignment), a word longer than the width breaks between
-// characters, and "\n" always breaks. With vertical truncation the lines
+// not count for alignment; a tab counts as a space), a word longer than
+// the width breaks between characters, and "\n" always breaks; other
+// control characters take no room. With vertical truncation the lines
 // whose bottom falls below the rectangle are dropped (the first line is
 // always kept); their characters report zero width at the end of the last
 // line kept. With best fit, sizes in <size> tags scale with the chosen

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/text/TextGenerator.h"
+#include "support/PlayerFixture.h"
 
 using namespace engine;
 
@@ -205,6 +206,9 @@ TEST(TextGeneratorTest, TruncationDropsLinesBelowTheRectangle) {
     s.verticalOverflow = VerticalWrapMode::Truncate;
     s.generationExtents.y = h / 2;
     EXPECT_EQ(Generate("a\nb", s).LineCount(), 1) << "the first line always stays";
+    auto trailing = Generate("a\n", s);
+    EXPECT_EQ(trailing.LineCount(), 1);
+    EXPECT_EQ(trailing.CharacterCountVisible(), 2) << "the dropped line holds no character";
 }
 
 TEST(TextGeneratorTest, MalformedOrUnknownTagsAreShownAsText) {
@@ -230,6 +234,11 @@ TEST(TextGeneratorTest, MalformedOrUnknownTagsAreShownAsText) {
     auto s = TopLeft();
     s.richText = false;
     EXPECT_EQ(Generate("<b>AB</b>", s).VertexCount(), 4 * 9) << "rich text off";
+
+    qmtest::LogCapture log;
+    auto huge = Generate("a<size=999999>b</size>", TopLeft());
+    EXPECT_EQ(huge.VertexCount(), 4) << "a size too large to draw is laid out but not drawn";
+    EXPECT_TRUE(log.Contains("too large to draw"));
 }
 
 TEST(TextGeneratorTest, ColorTagsReplaceTheTextColour) {
@@ -277,6 +286,8 @@ TEST(TextGeneratorTest, SameInputGivesTheSameLayout) {
     EXPECT_EQ(a.Characters(), b.Characters());
     EXPECT_EQ(a.Lines(), b.Lines());
     EXPECT_EQ(a.FontSizeUsedForBestFit(), b.FontSizeUsedForBestFit());
+    a.Populate(a.Text(), a.Settings());
+    EXPECT_EQ(a.Characters(), b.Characters()) << "laid out again from its own text";
 }
 
 }  // namespace
