@@ -277,31 +277,31 @@ void TextGenerator::Populate(std::string_view text, const TextGenerationSettings
     settings_ = ownedSettings;
 
     const Shaped sh = Shape(text_, settings_);
-    const Frame frame = FrameOf(settings);
+    const Frame frame = FrameOf(settings_);
     const float breakWidth = frame.wrap ? frame.width : 0.0f;
 
-    Sizing sz = FixedSizing(settings, frame);
+    Sizing sz = FixedSizing(settings_, frame);
     std::vector<Line> lines;
-    if (settings.resizeTextForBestFit) {
-        int hi = std::max(1, settings.resizeTextMaxSize);
-        int lo = std::max(1, settings.resizeTextMinSize);
+    if (settings_.resizeTextForBestFit) {
+        int hi = std::max(1, settings_.resizeTextMaxSize);
+        int lo = std::max(1, settings_.resizeTextMinSize);
         if (lo > hi) std::swap(lo, hi);
         for (int size = hi; size >= lo; --size) {
             sz = {static_cast<float>(size), static_cast<float>(size) / static_cast<float>(hi), frame.scale};
-            lines = MeasureLines(sh, sz, BreakLines(sh, sz, breakWidth), settings.lineSpacing);
+            lines = MeasureLines(sh, sz, BreakLines(sh, sz, breakWidth), settings_.lineSpacing);
             bool fitsWidth = frame.width <= 0 || WidestLine(lines) <= frame.width + kFitEpsilon;
             bool fitsHeight = frame.height <= 0 || BlockOf(lines, lines.size()).Height() <= frame.height + kFitEpsilon;
             if (fitsWidth && fitsHeight) break;  // else the smallest size stays
         }
     } else {
-        lines = MeasureLines(sh, sz, BreakLines(sh, sz, breakWidth), settings.lineSpacing);
+        lines = MeasureLines(sh, sz, BreakLines(sh, sz, breakWidth), settings_.lineSpacing);
     }
     fontSizeUsed_ = static_cast<int>(std::lround(sz.base * sz.scale));
     preferredWidth_ = WidestLine(lines);
     preferredHeight_ = BlockOf(lines, lines.size()).Height();
 
     std::size_t kept = lines.size();
-    if (settings.verticalOverflow == VerticalWrapMode::Truncate && frame.height > 0) {
+    if (settings_.verticalOverflow == VerticalWrapMode::Truncate && frame.height > 0) {
         for (std::size_t k = 1; k < lines.size(); ++k) {
             if (BlockOf(lines, k + 1).Height() > frame.height + kFitEpsilon) {
                 kept = k;
@@ -312,14 +312,14 @@ void TextGenerator::Populate(std::string_view text, const TextGenerationSettings
     const Block block = BlockOf(lines, kept);
 
     // Place the block and each line in the rectangle.
-    const float rectTop = (1.0f - settings.pivot.y) * frame.height;
-    const float rectBottom = -settings.pivot.y * frame.height;
-    const float rectLeft = -settings.pivot.x * frame.width;
+    const float rectTop = (1.0f - settings_.pivot.y) * frame.height;
+    const float rectBottom = -settings_.pivot.y * frame.height;
+    const float rectLeft = -settings_.pivot.x * frame.width;
     float dy = rectTop - block.top;
-    if (VerticalAlignment(settings.textAnchor) == 1) dy = (rectTop + rectBottom - block.top - block.bottom) * 0.5f;
-    if (VerticalAlignment(settings.textAnchor) == 2) dy = rectBottom - block.bottom;
+    if (VerticalAlignment(settings_.textAnchor) == 1) dy = (rectTop + rectBottom - block.top - block.bottom) * 0.5f;
+    if (VerticalAlignment(settings_.textAnchor) == 2) dy = rectBottom - block.bottom;
     auto lineLeft = [&](const Line& l) {
-        switch (HorizontalAlignment(settings.textAnchor)) {
+        switch (HorizontalAlignment(settings_.textAnchor)) {
             case 1: return rectLeft + (frame.width - l.width) * 0.5f;
             case 2: return rectLeft + frame.width - l.width;
             default: return rectLeft;
@@ -339,7 +339,7 @@ void TextGenerator::Populate(std::string_view text, const TextGenerationSettings
         if (k == 0 || x0 < minX) minX = x0;
         if (k == 0 || x0 + line.width > maxX) maxX = x0 + line.width;
         lines_.push_back({line.begin < static_cast<int>(items.size()) ? items[line.begin].index : sh.unitCount, line.height, top,
-                          line.height * (settings.lineSpacing - 1.0f)});
+                          line.height * (settings_.lineSpacing - 1.0f)});
         float pen = x0;
         for (int i = line.begin; i < line.end; ++i) {
             const Item& it = items[i];
