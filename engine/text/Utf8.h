@@ -12,11 +12,12 @@ struct Utf8CodePoint {
     int utf16Units = 1;
 };
 
-// Decodes UTF-8; every byte that does not start a well-formed sequence
-// becomes one U+FFFD, so malformed input still lays out.
+// Decodes UTF-8 by the rule of engine/core/Utf8.h: each malformed sequence
+// becomes one U+FFFD, so malformed input still lays out, and indexes agree
+// with the lengths the rest of the code counts.
 std::vector<Utf8CodePoint> DecodeUtf8(std::string_view text);
 
-// Length of the text in UTF-16 units, with the same rule for bad bytes.
+// Length of the text in UTF-16 units (Utf8::Utf16Length).
 int Utf16Length(std::string_view text);
 
 }  // namespace engine
