@@ -69,14 +69,14 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
             width = ReadNumber(format, i);
             SkipSpaces(format, i);
         }
-        std::string_view spec;
+        std::string_view itemFormat;
         if (i < format.size() && format[i] == ':') {
             std::size_t start = ++i;
             while (i < format.size() && format[i] != '}') {
                 if (format[i] == '{') ThrowBadFormat();
                 ++i;
             }
-            spec = format.substr(start, i - start);
+            itemFormat = format.substr(start, i - start);
         }
         if (i >= format.size() || format[i] != '}') ThrowBadFormat();
         ++i;
@@ -85,7 +85,7 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
             throw std::invalid_argument(
                 "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
         }
-        std::string text = args[index].format(args[index].value, spec);
+        std::string text = args[index].format(args[index].value, itemFormat);
         int pad = width - Utf8::Utf16Length(text);
         if (pad > 0 && !left) out.append(static_cast<std::size_t>(pad), ' ');
         out += text;

@@ -14,12 +14,12 @@ namespace detail {
 // One argument of a composite format, formatted only if an item asks for it.
 struct FormatArg {
     const void* value;
-    std::string (*format)(const void* value, std::string_view spec);
+    std::string (*format)(const void* value, std::string_view itemFormat);
 };
 
 template <typename T>
-concept ToStringWithFormat = requires(const T& v, std::string_view spec) {
-    { v.ToString(spec) } -> std::convertible_to<std::string>;
+concept ToStringWithFormat = requires(const T& v, std::string_view itemFormat) {
+    { v.ToString(itemFormat) } -> std::convertible_to<std::string>;
 };
 template <typename T>
 concept ToStringPlain = requires(const T& v) {
@@ -29,20 +29,20 @@ template <typename>
 inline constexpr bool kUnformattable = false;
 
 template <typename T>
-std::string FormatOne(const void* p, std::string_view spec) {
+std::string FormatOne(const void* p, std::string_view itemFormat) {
     const T& v = *static_cast<const T*>(p);
     if constexpr (std::same_as<T, bool>) {
         return ToString(v);
     } else if constexpr (std::same_as<T, char>) {
         return std::string(1, v);
     } else if constexpr (FormattableInteger<T> || std::same_as<T, float> || std::same_as<T, double>) {
-        return ToString(v, spec);
+        return ToString(v, itemFormat);
     } else if constexpr (std::same_as<T, const char*> || std::same_as<T, char*>) {
         return v ? std::string(v) : std::string();  // a null text prints nothing
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
         return std::string(std::string_view(v));
     } else if constexpr (ToStringWithFormat<T>) {
-        return v.ToString(spec);
+        return v.ToString(itemFormat);
     } else if constexpr (ToStringPlain<T>) {
         return v.ToString();
     } else {
