@@ -76,29 +76,35 @@ void LoadLocked(Store& s) {
     }
 }
 
-template <typename T>
-void Set(std::string_view key, T value) {
+// Runs fn(store) under the lock, with the file read.
+template <typename Fn>
+auto Locked(Fn fn) {
     auto& s = S();
     std::lock_guard lock(s.mutex);
     LoadLocked(s);
-    auto it = s.values.find(key);
-    if (it == s.values.end()) {
-        s.values.emplace(std::string(key), Value(std::move(value)));
-    } else {
-        it->second = Value(std::move(value));
-    }
-    s.dirty = true;
+    return fn(s);
+}
+
+template <typename T>
+void Set(std::string_view key, T value) {
+    Locked([&](Store& s) {
+        auto it = s.values.find(key);
+        if (it == s.values.end()) {
+            s.values.emplace(std::string(key), Value(std::move(value)));
+        } else {
+            it->second = Value(std::move(value));
+        }
+        s.dirty = true;
+    });
 }
 
 template <typename T>
 T Get(std::string_view key, T defaultValue) {
-    auto& s = S();
-    std::lock_guard lock(s.mutex);
-    LoadLocked(s);
-    auto it = s.values.find(key);
-    if (it == s.values.end()) return defaultValue;
-    if (auto* v = std::get_if<T>(&it->second)) return *v;
-    return defaultValue;
+    return Locked([&](Store& s) {
+        auto it = s.values.find(key);
+        const T* v = it == s.values.end() ? nullptr : std::get_if<T>(&it->second);
+        return v ? *v : defaultValue;
+    });
 }
 
 }  // namespace
@@ -113,29 +119,24 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 }
 
 bool PlayerPrefs::HasKey(std::string_view key) {
-    auto& s = S();
-    std::lock_guard lock(s.mutex);
-    LoadLocked(s);
-    return s.values.find(key) != s.values.end();
+    return Locked([&](Store& s) { return s.values.find(key) != s.values.end(); });
 }
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
-    auto& s = S();
-    std::lock_guard lock(s.mutex);
-    LoadLocked(s);
-    auto it = s.values.find(key);
-    if (it == s.values.end()) return;
-    s.values.erase(it);
-    s.dirty = true;
+    Locked([&](Store& s) {
+        if (auto it = s.values.find(key); it != s.values.end()) {
+            s.values.erase(it);
+            s.dirty = true;
+        }
+    });
 }
 
 void PlayerPrefs::DeleteAll() {
-    auto& s = S();
-    std::lock_guard lock(s.mutex);
-    LoadLocked(s);
-    if (s.values.empty()) return;
-    s.values.clear();
-    s.dirty = true;
+    Locked([](Store& s) {
+        if (s.values.empty()) return;
+        s.values.clear();
+        s.dirty = true;
+    });
 }
 
 void PlayerPrefs::Save() {
