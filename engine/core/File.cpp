@@ -67,7 +67,7 @@ std::mutex& StripeFor(const fs::path& path) {
     return stripes[std::hash<std::string>{}(ec ? path.string() : key.string()) % stripes.size()];
 }
 
-void WriteAll(int fd, const std::byte* data, std::size_t size, const fs::path& temp) {
+void WriteAll(int fd, const std::uint8_t* data, std::size_t size, const fs::path& temp) {
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
         if (n < 0) {
@@ -88,16 +88,16 @@ void SyncFolder(const fs::path& folder) {
     if (::fsync(dir.Get()) != 0 && errno != EINVAL) Throw("Cannot flush folder", folder, errno);
 }
 
-}  // namespace
-
-std::vector<std::byte> File::ReadAllBytes(const fs::path& path) {
+// The whole file in a string or a byte vector.
+template <typename Bytes>
+Bytes ReadWhole(const fs::path& path) {
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.Get() < 0) Throw("Cannot open", path, errno);
     struct stat st {};
     if (::fstat(fd.Get(), &st) != 0) Throw("Cannot read", path, errno);
-    std::vector<std::byte> out;
+    Bytes out;
     if (st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
-    std::byte buf[64 * 1024];
+    typename Bytes::value_type buf[64 * 1024];
     for (;;) {
         ssize_t n = ::read(fd.Get(), buf, sizeof buf);
         if (n < 0) {
@@ -110,10 +110,11 @@ std::vector<std::byte> File::ReadAllBytes(const fs::path& path) {
     return out;
 }
 
-std::string File::ReadAllText(const fs::path& path) {
-    auto bytes = ReadAllBytes(path);
-    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
+}  // namespace
+
+std::vector<std::uint8_t> File::ReadAllBytes(const fs::path& path) { return ReadWhole<std::vector<std::uint8_t>>(path); }
+
+std::string File::ReadAllText(const fs::path& path) { return ReadWhole<std::string>(path); }
 
 fs::path File::TempPathFor(const fs::path& path) {
     // Hidden and with an ending of its own, so that folder listings by
@@ -122,10 +123,10 @@ fs::path File::TempPathFor(const fs::path& path) {
 }
 
 void File::WriteAtomic(const fs::path& path, std::string_view content) {
-    WriteAtomic(path, std::as_bytes(std::span(content.data(), content.size())));
+    WriteAtomic(path, std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()));
 }
 
-void File::WriteAtomic(const fs::path& path, std::span<const std::byte> content) {
+void File::WriteAtomic(const fs::path& path, std::span<const std::uint8_t> content) {
     if (path.filename().empty()) Throw("Cannot write", path, EISDIR);
     const fs::path temp = TempPathFor(path);
     const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <span>
@@ -31,14 +32,14 @@ enum class WriteStage {
 class File {
 public:
     static std::string ReadAllText(const std::filesystem::path& path);
-    static std::vector<std::byte> ReadAllBytes(const std::filesystem::path& path);
+    static std::vector<std::uint8_t> ReadAllBytes(const std::filesystem::path& path);
 
     // Replaces `path` so that a reader, or the next run after a crash, sees
     // either the old content or the new, never a mix: the bytes go to a
     // temporary file in the same folder, which is flushed to disk and renamed
     // over the target, and then the folder is flushed. The folder must exist.
     static void WriteAtomic(const std::filesystem::path& path, std::string_view content);
-    static void WriteAtomic(const std::filesystem::path& path, std::span<const std::byte> content);
+    static void WriteAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> content);
 
     // The temporary file a write of `path` uses. A crash can leave it behind;
     // the next write of the same path replaces it.
