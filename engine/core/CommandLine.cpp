@@ -1,9 +1,10 @@
 #include "engine/core/CommandLine.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/core/AppInfo.h"
+#include "engine/core/Number.h"
+#include "engine/core/Utf8.h"
 
 namespace engine {
 
@@ -31,23 +32,20 @@ const CommandLineOption* Find(std::string_view name) {
 
 std::optional<int> WholeNumber(std::string_view text) {
     int v = 0;
-    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || r.ec != std::errc{} || r.ptr != text.data() + text.size()) return std::nullopt;
+    if (!TryParseInt(text, v)) return std::nullopt;
     return v;
 }
 
 // Whole numbers 0 or more, split at `separator`; nullopt unless exactly `count`.
 std::optional<std::vector<int>> Numbers(std::string_view text, char separator, std::size_t count) {
+    auto parts = Utf8::Split(text, separator);
+    if (parts.size() != count) return std::nullopt;
     std::vector<int> out;
-    for (;;) {
-        auto cut = text.find(separator);
-        auto v = WholeNumber(text.substr(0, cut));
+    for (const auto& part : parts) {
+        auto v = WholeNumber(part);
         if (!v || *v < 0) return std::nullopt;
         out.push_back(*v);
-        if (cut == std::string_view::npos) break;
-        text.remove_prefix(cut + 1);
     }
-    if (out.size() != count) return std::nullopt;
     return out;
 }
 

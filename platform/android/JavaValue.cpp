@@ -1,8 +1,8 @@
 #include "platform/android/JavaValue.h"
 
-#include <charconv>
 #include <ostream>
 
+#include "engine/core/Number.h"
 #include "platform/android/AndroidJavaProxy.h"
 #include "platform/android/JavaStandIn.h"
 
@@ -12,9 +12,7 @@ namespace {
 
 template <typename T>
 std::string Number(T v) {
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
+    return engine::ToString(v);
 }
 
 template <typename T>
