@@ -77,8 +77,11 @@ Vector3 TweenPath::CurvePoint(int segment, float u) const {
 
 Vector3 TweenPath::PointAt(float percentage) const {
     if (!(percentage > 0.0f)) return points_.front();
+    // The last segment's end: the last point of a Catmull-Rom path, the
+    // last waypoint of a Bezier one (the start, once closed).
+    if (percentage >= 1.0f) return type_ == PathType::CatmullRom ? points_.back() : points_[points_.size() - 3];
     float total = lengths_.back();
-    if (percentage >= 1.0f || total <= 0.0f) return percentage >= 1.0f ? CurvePoint(segments_ - 1, 1.0f) : points_.front();
+    if (total <= 0.0f) return points_.front();
     float d = percentage * total;
     // The sample piece that holds distance d, then the curve parameter within
     // it in proportion to the distance, so the point stays on the curve.

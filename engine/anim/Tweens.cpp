@@ -9,17 +9,16 @@
 namespace engine {
 
 template <TweenValue T>
-Tween Tweens::To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(T)>> setter,
-                 T endValue, float duration) {
+Tween Tweens::Make(std::function<T()> getter, std::function<void(T)> setter, T endValue, float duration) {
     return Tween(detail::ValueCore<T>::Create(std::move(getter), std::move(setter), endValue, duration));
 }
 
-template Tween Tweens::To<float>(std::function<float()>, std::function<void(float)>, float, float);
-template Tween Tweens::To<double>(std::function<double()>, std::function<void(double)>, double, float);
-template Tween Tweens::To<int>(std::function<int()>, std::function<void(int)>, int, float);
-template Tween Tweens::To<Vector2>(std::function<Vector2()>, std::function<void(Vector2)>, Vector2, float);
-template Tween Tweens::To<Vector3>(std::function<Vector3()>, std::function<void(Vector3)>, Vector3, float);
-template Tween Tweens::To<Color>(std::function<Color()>, std::function<void(Color)>, Color, float);
+template Tween Tweens::Make<float>(std::function<float()>, std::function<void(float)>, float, float);
+template Tween Tweens::Make<double>(std::function<double()>, std::function<void(double)>, double, float);
+template Tween Tweens::Make<int>(std::function<int()>, std::function<void(int)>, int, float);
+template Tween Tweens::Make<Vector2>(std::function<Vector2()>, std::function<void(Vector2)>, Vector2, float);
+template Tween Tweens::Make<Vector3>(std::function<Vector3()>, std::function<void(Vector3)>, Vector3, float);
+template Tween Tweens::Make<Color>(std::function<Color()>, std::function<void(Color)>, Color, float);
 
 Tween Tweens::ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha,
                       float duration) {
@@ -34,7 +33,7 @@ Tween Tweens::PathTween(std::function<Vector3()> getter, std::function<void(Vect
 
 Tween Tweens::Float(float from, float to, float duration, std::function<void(float)> onValue) {
     auto value = std::make_shared<float>(from);
-    return To<float>([value] { return *value; },
+    return Make<float>([value] { return *value; },
                      [value, onValue = std::move(onValue)](float v) {
                          *value = v;
                          if (onValue) onValue(v);

@@ -26,12 +26,16 @@ class Tweens {
 public:
     // From the value the getter gives when the tween first runs to
     // `endValue` over `duration` seconds, OutQuad unless eased otherwise.
-    // The end value's type picks the kind; an int tween rounds each step
-    // half to even. A missing getter or setter, or a negative duration,
-    // fails with std::invalid_argument.
-    template <TweenValue T>
-    static Tween To(std::type_identity_t<std::function<T()>> getter,
-                    std::type_identity_t<std::function<void(T)>> setter, T endValue, float duration);
+    // The getter's type picks the kind (so an end value of 1 for a float
+    // getter makes a float tween); an int tween rounds each step half to
+    // even. A missing getter or setter, or a negative duration, fails with
+    // std::invalid_argument.
+    template <typename Getter, typename T = std::remove_cvref_t<std::invoke_result_t<Getter&>>>
+        requires TweenValue<T>
+    static Tween To(Getter getter, std::type_identity_t<std::function<void(T)>> setter,
+                    std::type_identity_t<T> endValue, float duration) {
+        return Make<T>(std::function<T()>(std::move(getter)), std::move(setter), endValue, duration);
+    }
 
     // Only the alpha of a colour; the other channels are left as they are.
     static Tween ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha,
@@ -57,6 +61,10 @@ public:
     static int KillAll(bool complete = false);
     // Top-level tweens and sequences alive.
     static int ActiveCount();
+
+private:
+    template <TweenValue T>
+    static Tween Make(std::function<T()> getter, std::function<void(T)> setter, T endValue, float duration);
 };
 
 }  // namespace engine
