@@ -22,7 +22,16 @@ template Tween Tweens::Make<Color>(std::function<Color()>, std::function<void(Co
 
 Tween Tweens::ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha,
                       float duration) {
-    return Tween(detail::AlphaCore::Create(std::move(getter), std::move(setter), endAlpha, duration));
+    if (!getter || !setter) throw std::invalid_argument("A tween needs a getter and a setter.");
+    // The other channels are read back at every step, so a change made to
+    // them meanwhile stays.
+    return Make<float>([getter] { return getter().a; },
+                       [getter, setter](float a) {
+                           Color c = getter();
+                           c.a = a;
+                           setter(c);
+                       },
+                       endAlpha, duration);
 }
 
 Tween Tweens::PathTween(std::function<Vector3()> getter, std::function<void(Vector3)> setter,

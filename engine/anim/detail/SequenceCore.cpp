@@ -176,15 +176,9 @@ void SequenceCore::OnRewound() {
     }
 }
 
-void SequenceCore::OnKilled() {
+void SequenceCore::OnStopped(bool silently) {
     for (auto& item : items_) {
-        if (item.tween) item.tween->KillNow();
-    }
-}
-
-void SequenceCore::OnAbandoned() {
-    for (auto& item : items_) {
-        if (item.tween) item.tween->Abandon();
+        if (item.tween) item.tween->Stop(silently);
     }
 }
 

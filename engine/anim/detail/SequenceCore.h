@@ -28,8 +28,7 @@ protected:
     void Render(long long loop, double pos, bool fireCallbacks) override;
     void BeginLoop(long long loop) override;
     void OnRewound() override;
-    void OnKilled() override;
-    void OnAbandoned() override;
+    void OnStopped(bool silently) override;
     void ReleaseClosures() override;
 
 private:

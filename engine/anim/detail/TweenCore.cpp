@@ -16,8 +16,6 @@ namespace {
 // to a tween's length a hair short do not cost it a frame.
 constexpr double kEpsilon = 1e-6;
 
-void WarnNested() { Debug::LogWarning("A tween inside a sequence is controlled by its sequence; call ignored."); }
-
 bool ValidTime(double seconds) { return std::isfinite(seconds) && seconds >= 0.0; }
 }  // namespace
 
@@ -192,9 +190,17 @@ void TweenCore::Finish() {
     if (!IsNested() && autoKill_) KillNow();
 }
 
+bool TweenCore::Controllable() const {
+    if (!active_) return false;
+    if (IsNested()) {
+        Debug::LogWarning("A tween inside a sequence is controlled by its sequence; call ignored.");
+        return false;
+    }
+    return true;
+}
+
 void TweenCore::Play() {
-    if (!active_) return;
-    if (IsNested()) return WarnNested();
+    if (!Controllable()) return;
     if (playing_) return;
     Busy busy(*this);
     playing_ = true;
@@ -208,14 +214,12 @@ void TweenCore::Play() {
 }
 
 void TweenCore::Pause() {
-    if (!active_) return;
-    if (IsNested()) return WarnNested();
+    if (!Controllable()) return;
     playing_ = false;
 }
 
 void TweenCore::Rewind(bool includeDelay) {
-    if (!active_) return;
-    if (IsNested()) return WarnNested();
+    if (!Controllable()) return;
     Busy busy(*this);
     ++generation_;
     playing_ = false;
@@ -231,23 +235,20 @@ void TweenCore::Rewind(bool includeDelay) {
 }
 
 void TweenCore::Restart(bool includeDelay) {
-    if (!active_) return;
-    if (IsNested()) return WarnNested();
+    if (!Controllable()) return;
     Busy busy(*this);
     Rewind(includeDelay);
     if (active_) playing_ = true;
 }
 
 void TweenCore::Complete() {
-    if (!active_) return;
-    if (IsNested()) return WarnNested();
+    if (!Controllable()) return;
     if (complete_ || IsEndless()) return;  // an endless tween has no end to go to
     MoveTimeline(TimelineLength());
 }
 
 void TweenCore::Goto(double elapsed, bool andPlay) {
-    if (!active_) return;
-    if (IsNested()) return WarnNested();
+    if (!Controllable()) return;
     Busy busy(*this);
     if (!andPlay) playing_ = false;
     double t = std::clamp(std::isfinite(elapsed) ? elapsed : 0.0, 0.0, FullDuration());
@@ -256,8 +257,7 @@ void TweenCore::Goto(double elapsed, bool andPlay) {
 }
 
 void TweenCore::Kill(bool complete) {
-    if (!active_) return;
-    if (IsNested()) return WarnNested();
+    if (!Controllable()) return;
     Busy busy(*this);
     if (complete) {
         Complete();
@@ -266,28 +266,23 @@ void TweenCore::Kill(bool complete) {
     KillNow();
 }
 
-void TweenCore::KillNow() {
+void TweenCore::KillNow() { Stop(false); }
+
+void TweenCore::Abandon() { Stop(true); }
+
+void TweenCore::Stop(bool silently) {
     if (!active_) return;
     Busy busy(*this);
     active_ = false;
     playing_ = false;
     ++generation_;
-    OnKilled();
+    OnStopped(silently);
     auto completion = std::move(completion_);
     completion_.reset();
+    if (silently) return;
     Fire(onKill);
     if (completion) CallUser([&] { completion->TrySetResult(complete_); });
     if (!IsNested()) TweenRunner::Instance().Remove(this);
-}
-
-void TweenCore::Abandon() {
-    if (!active_) return;
-    Busy busy(*this);
-    active_ = false;
-    playing_ = false;
-    ++generation_;
-    OnAbandoned();
-    completion_.reset();
 }
 
 Task<bool> TweenCore::Completion() {

@@ -90,8 +90,8 @@ protected:
     // A new loop begins (after the previous one's end was rendered).
     virtual void BeginLoop(long long) {}
     virtual void OnRewound() { started_ = false; }
-    virtual void OnKilled() {}
-    virtual void OnAbandoned() {}
+    // Killed, or abandoned `silently` (no callbacks).
+    virtual void OnStopped(bool /*silently*/) {}
     virtual void ReleaseClosures();
 
     // The eased fraction of `pos` in loop `loop`; yoyo loops run back.
@@ -108,6 +108,9 @@ protected:
     // sequence drives its children.
     void MoveTimeline(double position);
     void KillNow();
+    void Stop(bool silently);
+    // A top-level tween that is alive; warns about a nested one.
+    bool Controllable() const;
 
     friend class SequenceCore;
     friend class Busy;
