@@ -17,10 +17,12 @@ class TweenCore;
 // them). Copies share one tween; an empty handle stands for "no tween".
 // Main thread only.
 //
-// Life: a tween plays as soon as it is made and is first advanced in the
-// next update phase; it runs its delay, then its loops, and, unless
-// SetAutoKill(false), is killed when it completes. A killed tween stays
-// readable through its handles (IsActive false) and does nothing more.
+// Life: a tween plays as soon as it is made and moves at the next pass of
+// the tween runner (once a frame, in the update phase; one made during that
+// pass first moves in the next frame). It runs its delay, then its loops,
+// and, unless SetAutoKill(false), is killed when it completes. A killed
+// tween stays readable through its handles (IsActive false) and does
+// nothing more.
 //
 // Callbacks, one of each kind (setting one replaces the last):
 //   OnStart         the first time it runs after its delay (again after a
