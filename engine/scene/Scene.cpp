@@ -428,16 +428,23 @@ GameObject* Scene::CloneTree(const GameObject* original, GameObject* parent, Clo
     // Built inactive: no hook runs before the whole copy exists.
     go->activeSelf_ = suspended ? false : original->activeSelf_;
     RefreshActive(go);
-    map.Add(original, go);
-    map.Add(original->GetTransform(), go->GetTransform());
-    go->GetTransform()->CopyPlacementFrom(*original->GetTransform());
-    for (std::size_t i = 1; i < original->components_.size(); ++i) {
-        const Component* c = original->components_[i].get();
-        if (!c->clone_) throw std::logic_error("component " + c->TypeName() + " of " + original->Name() + " cannot be cloned");
-        Component* copy = go->Attach(c->clone_(*c), c->typeName_, c->clone_);
-        map.Add(c, copy);
+    try {
+        map.Add(original, go);
+        map.Add(original->GetTransform(), go->GetTransform());
+        go->GetTransform()->CopyPlacementFrom(*original->GetTransform());
+        for (std::size_t i = 1; i < original->components_.size(); ++i) {
+            const Component* c = original->components_[i].get();
+            if (!c->clone_) {
+                throw std::logic_error("component " + c->TypeName() + " of " + original->Name() + " cannot be cloned");
+            }
+            Component* copy = go->Attach(c->clone_(*c), c->typeName_, c->clone_);
+            map.Add(c, copy);
+        }
+        for (auto& child : original->children_) CloneTree(child.get(), go, map, false);
+    } catch (...) {
+        if (suspended) DestroyObjectNow(go);  // the root takes its half-built children along
+        throw;
     }
-    for (auto& child : original->children_) CloneTree(child.get(), go, map, false);
     return go;
 }
 
