@@ -78,6 +78,9 @@ public:
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const;
     std::vector<Component*> Components() const;
+    // Allocation-free walk over the components; 0 is the transform.
+    int ComponentCount() const { return static_cast<int>(components_.size()); }
+    Component* ComponentAt(int index) const { return components_[static_cast<std::size_t>(index)].get(); }
 
 private:
     friend class Scene;
