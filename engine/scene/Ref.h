@@ -37,6 +37,12 @@ public:
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
     friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
+    // Against a pointer to a base or derived class of T.
+    template <class U>
+        requires(!std::is_same_v<U, T> && (std::is_convertible_v<T*, const U*> || std::is_convertible_v<U*, const T*>))
+    friend bool operator==(const Ref& a, const U* b) {
+        return a.Get() == b;
+    }
 
 private:
     template <class U>

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -121,7 +122,7 @@ public:
     // after the build with the target (which must exist).
     template <class T>
     void ResolvePath(const std::string& path, std::function<void(T*)> assign, const std::string& what) {
-        Defer(path, what, detail::TypeName<T>(), [assign = std::move(assign)](GameObject* go) {
+        Defer(path, what, TargetName(typeid(T), detail::TypeName<T>()), [assign = std::move(assign)](GameObject* go) {
             T* t = detail::TemplateTarget<T>(go);
             if (!t) return false;
             assign(t);
@@ -151,6 +152,8 @@ private:
     }
 
     const nlohmann::json* Take(std::string_view key);
+    // The registered name of a type, for messages; its C++ name otherwise.
+    static std::string TargetName(const std::type_info& type, const std::string& cppName);
     static std::string PropertyLabel(std::string_view key) { return "property \"" + std::string(key) + "\""; }
     void Defer(const std::string& path, const std::string& what, const std::string& typeName,
                std::function<bool(GameObject*)> resolve);

@@ -236,6 +236,11 @@ const nlohmann::json* TemplateProps::Take(std::string_view key) {
     return &*it;
 }
 
+std::string TemplateProps::TargetName(const std::type_info& type, const std::string& cppName) {
+    const std::string* name = ComponentRegistry::Instance().NameOf(std::type_index(type));
+    return name ? *name : cppName;
+}
+
 void TemplateProps::Fail(const std::string& message) const {
     build_.Fail(build_.NodePath(&object_), type_ + ": " + message);
 }
@@ -256,11 +261,13 @@ std::vector<std::string> TemplateProps::Unread() const {
 ViewTemplate::ViewTemplate(nlohmann::json tree, std::string name) : tree_(std::move(tree)), name_(std::move(name)) {}
 
 ViewTemplate ViewTemplate::Parse(std::string_view text, std::string name) {
+    nlohmann::json tree;
     try {
-        return ViewTemplate(nlohmann::json::parse(text), std::move(name));
+        tree = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         throw TemplateError("view template \"" + name + "\" is not valid JSON: " + e.what());
     }
+    return ViewTemplate(std::move(tree), std::move(name));
 }
 
 bool ViewTemplate::RootHasComponent(std::string_view typeName) const {
