@@ -26,6 +26,8 @@ class RectTransform;
 // The object is attached after construction: do set-up in Awake, not in the
 // constructor. Copying is how Instantiate clones a component; a component
 // that must not be copied declares `static constexpr bool kCloneable = false`.
+// Members whose copies share state (an Event shares its handlers, a
+// shared_ptr its object) need a copy constructor that gives the copy its own.
 class Component : public Object {
 public:
     Component() = default;

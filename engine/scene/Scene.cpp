@@ -107,23 +107,18 @@ void Scene::RunUpdate() {
             CallHook(c, &Component::Start);
         }
     }
+    RunStarted(&Component::Update);
+}
+
+void Scene::RunLateUpdate() { RunStarted(&Component::LateUpdate); }
+
+void Scene::RunStarted(void (Component::*hook)()) {
     // Components enabled during this loop wait for the next frame.
     ++iterating_;
     std::size_t n = live_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = live_[i];
-        if (c && c->started_) CallHook(c, &Component::Update);
-    }
-    --iterating_;
-    Compact();
-}
-
-void Scene::RunLateUpdate() {
-    ++iterating_;
-    std::size_t n = live_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = live_[i];
-        if (c && c->started_) CallHook(c, &Component::LateUpdate);
+        if (c && c->started_) CallHook(c, hook);
     }
     --iterating_;
     Compact();

@@ -70,6 +70,7 @@ private:
     void Unhook();
     void RunUpdate();
     void RunLateUpdate();
+    void RunStarted(void (Component::*hook)());
     void RunEndOfFrame();
 
     // Lifecycle.
