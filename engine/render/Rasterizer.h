@@ -29,8 +29,12 @@ class Rasterizer {
 public:
     static constexpr float MaxCoordinate = 1048576.0f;
 
-    static void Draw(const DrawList& list, Texture& target);
+    // Draws every command in order. Large targets are shared out by rows
+    // among `threads` threads (0: DefaultThreads()); the pixels are the
+    // same for any number.
+    static void Draw(const DrawList& list, Texture& target, int threads = 0);
     static void Draw(const DrawCommand& command, Texture& target);
+    static int DefaultThreads();
 };
 
 }  // namespace engine

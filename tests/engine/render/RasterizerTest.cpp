@@ -300,3 +300,43 @@ TEST(RasterizerTest, BadGeometryIsSkipped) {
     bigList.Add(big);
     EXPECT_TRUE(qmtest::SameImage(Draw(bigList, 4, 4), Texture(4, 4, {255, 255, 255, 255})));
 }
+
+TEST(RasterizerTest, PixelsDoNotDependOnHowTheWorkIsSplit) {
+    // Wide translucent gradients over a non-uniform opaque picture, textured
+    // and not: cut into clip pieces of odd widths, and shared among threads,
+    // they must come out the same as drawn whole.
+    auto tex = std::make_shared<Texture>(7, 5);
+    for (int i = 0; i < 35; ++i) tex->MutablePixels()[i] = {static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(255 - i * 5), 90, 200};
+    DrawList list;
+    DrawCommand gradient;
+    gradient.vertices = {{{-3.3f, 1.2f}, {0, 0}, Color(1, 0, 0, 0.2f)}, {{141.7f, 9.6f}, {1, 0}, Color(0, 1, 0, 0.9f)},
+                         {{130.2f, 300.5f}, {1, 1}, Color(0, 0, 1, 0.6f)}, {{2.1f, 280.8f}, {0, 1}, Color(1, 1, 1, 0.4f)}};
+    gradient.indices = {0, 1, 2, 0, 2, 3};
+    list.Add(gradient);
+    gradient.texture = tex;
+    gradient.blend = BlendMode::Additive;
+    list.Add(gradient);
+
+    Texture background(137, 290);
+    for (int y = 0; y < 290; ++y)
+        for (int x = 0; x < 137; ++x) background.SetPixel(x, y, {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 77, 255});
+
+    Texture whole = background;
+    Rasterizer::Draw(list, whole, 1);
+
+    Texture threaded = background;
+    Rasterizer::Draw(list, threaded, 3);
+    EXPECT_TRUE(qmtest::SameImage(threaded, whole, 0, "split-threads"));
+
+    Texture pieces = background;
+    const float cuts[] = {0, 5, 71, 74, 137};
+    for (int i = 0; i + 1 < 5; ++i) {
+        DrawList piece = list;
+        for (auto& cmd : piece.Commands()) {
+            cmd.clip = true;
+            cmd.clipRect = {cuts[i], 0, cuts[i + 1] - cuts[i], 290};
+        }
+        Rasterizer::Draw(piece, pieces, 1);
+    }
+    EXPECT_TRUE(qmtest::SameImage(pieces, whole, 0, "split-clips"));
+}
