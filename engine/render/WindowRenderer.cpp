@@ -92,7 +92,8 @@ void WindowRenderer::Present(const DrawList& list) {
     Show();
 }
 
-void WindowRenderer::Show() const {
+// Uploads the frame and copies it, fitted, onto the renderer's back buffer.
+void WindowRenderer::DrawToBackBuffer() const {
     const Texture& frame = *offscreen_.FrameTexture();
     SDL_UpdateTexture(texture_, nullptr, frame.Pixels().data(), frame.Width() * 4);
     int ow = 0, oh = 0;
@@ -101,6 +102,10 @@ void WindowRenderer::Show() const {
     SDL_SetRenderDrawColor(renderer_, ClearColor.r, ClearColor.g, ClearColor.b, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+}
+
+void WindowRenderer::Show() const {
+    DrawToBackBuffer();
     SDL_RenderPresent(renderer_);
 }
 
@@ -120,13 +125,9 @@ Vector2 WindowRenderer::WindowToScreen(Vector2 p) const {
 Texture WindowRenderer::ReadWindowPixels() const {
     // The back buffer is undefined after a present: draw the frame again
     // and read it before presenting.
-    const Texture& frame = *offscreen_.FrameTexture();
+    DrawToBackBuffer();
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    SDL_Rect target = FitRect(ow, oh, frame.Width(), frame.Height());
-    SDL_SetRenderDrawColor(renderer_, ClearColor.r, ClearColor.g, ClearColor.b, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
     Texture shot(ow, oh);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot.MutablePixels().data(), ow * 4) != 0) {
         throw WindowError("Cannot read the window's pixels: " + SdlError() + ".");

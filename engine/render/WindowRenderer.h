@@ -65,6 +65,7 @@ public:
 
 private:
     void HandleEvent(const SDL_Event& event);
+    void DrawToBackBuffer() const;
     void Show() const;
     void EmitPointer(PointerSample::Kind kind, int windowX, int windowY);
 
