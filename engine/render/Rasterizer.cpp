@@ -29,10 +29,13 @@ std::int64_t CeilDiv(std::int64_t a, std::int64_t b) {
     return q;
 }
 
-std::uint8_t Quantize(float v) {
-    v = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
-    return static_cast<std::uint8_t>(v * 255.0f + 0.5f);
+// Clamps to [0, 1]; the same comparisons as the vector code's max and min.
+float Clamp01(float v) {
+    v = v > 0.0f ? v : 0.0f;
+    return v < 1.0f ? v : 1.0f;
 }
+
+std::uint8_t Quantize(float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255.0f + 0.5f); }
 
 struct PixelBox {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // [x0, x1) x [y0, y1)
@@ -109,15 +112,14 @@ std::uint32_t Packed(Color32 c) {
     return v;
 }
 
+Color32 Unpacked(std::uint32_t v) {
+    return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v >> 16),
+            static_cast<std::uint8_t>(v >> 24)};
+}
+
 // Lerps the two bytes of each 16-bit lane of a and b by f / 256, rounded.
 std::uint32_t LerpLanes(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
     return ((a * (256 - f) + b * f + 0x00800080u) >> 8) & 0x00FF00FFu;
-}
-
-// Clamps to [0, 1]; the same comparisons as the vector code's max and min.
-float Clamp01(float v) {
-    v = v > 0.0f ? v : 0.0f;
-    return v < 1.0f ? v : 1.0f;
 }
 
 // Bilinear, clamped at the edges, with texel centres at (i + 0.5) / size
@@ -163,37 +165,46 @@ void TexelCoordinates(float u0, float du, float scale, float x0, int n, int* out
             static_cast<std::uint8_t>(ga >> 16)};
 }
 
+std::uint32_t Lane(float v) { return Quantize(v); }
+
+// "Over" and additive onto an opaque pixel (the screen), which stays opaque.
+std::uint32_t BlendOverOpaque(std::uint32_t d, float r, float g, float b, float a) {
+    a = Clamp01(a);
+    float keep = (1.0f - a) * kInv255;
+    return Lane(r * a + static_cast<float>(static_cast<int>(d & 255u)) * keep) |
+           Lane(g * a + static_cast<float>(static_cast<int>((d >> 8) & 255u)) * keep) << 8 |
+           Lane(b * a + static_cast<float>(static_cast<int>((d >> 16) & 255u)) * keep) << 16 | 0xFF000000u;
+}
+
+std::uint32_t AddOntoOpaque(std::uint32_t d, float r, float g, float b, float a) {
+    a = Clamp01(a);
+    return Lane(static_cast<float>(static_cast<int>(d & 255u)) * kInv255 + r * a) |
+           Lane(static_cast<float>(static_cast<int>((d >> 8) & 255u)) * kInv255 + g * a) << 8 |
+           Lane(static_cast<float>(static_cast<int>((d >> 16) & 255u)) * kInv255 + b * a) << 16 | 0xFF000000u;
+}
+
+// One pixel, any destination. Onto a translucent one (a render target),
+// "over" is straight alpha: out = (src a + dst a' (1 - a)) / (a + a' (1 - a)).
 void Blend(BlendMode mode, Color32& dst, float r, float g, float b, float a) {
     if (a <= 0.0f) return;
-    if (mode == BlendMode::Alpha) {
-        if (a >= 1.0f) {
-            dst = {Quantize(r), Quantize(g), Quantize(b), 255};
-            return;
-        }
-        if (dst.a == 255) {  // the screen: what shows through keeps 1 - a
-            float keep = (1.0f - a) * kInv255;
-            dst = {Quantize(r * a + dst.r * keep), Quantize(g * a + dst.g * keep), Quantize(b * a + dst.b * keep), 255};
-            return;
-        }
-        float keep = dst.a * kInv255 * (1.0f - a);
-        float outA = a + keep;
-        float inv = 1.0f / outA;
-        keep *= kInv255;
-        dst = {Quantize((r * a + dst.r * keep) * inv), Quantize((g * a + dst.g * keep) * inv),
-               Quantize((b * a + dst.b * keep) * inv), Quantize(outA)};
-        return;
-    }
-    // Additive, in premultiplied terms; the straight result is the sum over
-    // the new alpha.
     if (dst.a == 255) {
-        dst = {Quantize(dst.r * kInv255 + r * a), Quantize(dst.g * kInv255 + g * a), Quantize(dst.b * kInv255 + b * a), 255};
+        std::uint32_t d = Packed(dst);
+        dst = Unpacked(mode == BlendMode::Alpha ? BlendOverOpaque(d, r, g, b, a) : AddOntoOpaque(d, r, g, b, a));
         return;
     }
-    float da = dst.a * kInv255;
-    float outA = std::min(da + a, 1.0f);
-    float inv = 1.0f / outA;
-    float keep = da * kInv255;
-    dst = {Quantize((dst.r * keep + r * a) * inv), Quantize((dst.g * keep + g * a) * inv), Quantize((dst.b * keep + b * a) * inv),
+    a = Clamp01(a);
+    const float da = dst.a * kInv255;
+    float keep, outA;
+    if (mode == BlendMode::Alpha) {
+        keep = da * (1.0f - a);
+        outA = a + keep;
+    } else {  // premultiplied sum, over the saturated alpha
+        keep = da;
+        outA = std::min(da + a, 1.0f);
+    }
+    const float inv = 1.0f / outA;
+    keep *= kInv255;
+    dst = {Quantize((r * a + dst.r * keep) * inv), Quantize((g * a + dst.g * keep) * inv), Quantize((b * a + dst.b * keep) * inv),
            Quantize(outA)};
 }
 
@@ -244,34 +255,13 @@ struct Chunk {
     float r[kChunk], g[kChunk], b[kChunk], a[kChunk];
 };
 
-std::uint32_t QuantizeLane(float v) {
-    v = Clamp01(v);
-    return static_cast<std::uint32_t>(static_cast<int>(v * 255.0f + 0.5f));
-}
-
-std::uint32_t BlendOverOpaque(std::uint32_t d, float r, float g, float b, float a) {
-    a = Clamp01(a);
-    float keep = (1.0f - a) * kInv255;
-    return QuantizeLane(r * a + static_cast<float>(static_cast<int>(d & 255u)) * keep) |
-           QuantizeLane(g * a + static_cast<float>(static_cast<int>((d >> 8) & 255u)) * keep) << 8 |
-           QuantizeLane(b * a + static_cast<float>(static_cast<int>((d >> 16) & 255u)) * keep) << 16 | 0xFF000000u;
-}
-
-std::uint32_t AddOntoOpaque(std::uint32_t d, float r, float g, float b, float a) {
-    a = Clamp01(a);
-    return QuantizeLane(static_cast<float>(static_cast<int>(d & 255u)) * kInv255 + r * a) |
-           QuantizeLane(static_cast<float>(static_cast<int>((d >> 8) & 255u)) * kInv255 + g * a) << 8 |
-           QuantizeLane(static_cast<float>(static_cast<int>((d >> 16) & 255u)) * kInv255 + b * a) << 16 | 0xFF000000u;
-}
-
 // Blends a chunk onto `out`. Over an opaque destination (the screen) alpha
 // stays 1 and no division is needed, and four pixels go at once; other
 // destinations go pixel by pixel. Both ways compute the same.
 void BlendChunk(BlendMode mode, const Chunk& c, int n, Color32* out) {
-    std::uint32_t* dst = reinterpret_cast<std::uint32_t*>(out);
-    std::uint32_t opaque = 0xFF000000u;
-    for (int i = 0; i < n; ++i) opaque &= dst[i];
-    if (opaque != 0xFF000000u) {
+    std::uint8_t opaque = 255;
+    for (int i = 0; i < n; ++i) opaque &= out[i].a;
+    if (opaque != 255) {
         for (int i = 0; i < n; ++i) Blend(mode, out[i], c.r[i], c.g[i], c.b[i], c.a[i]);
         return;
     }
@@ -283,7 +273,7 @@ void BlendChunk(BlendMode mode, const Chunk& c, int n, Color32* out) {
     const __m128i lane = _mm_set1_epi32(255), alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     auto quantize = [&](__m128 v) { return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(_mm_min_ps(_mm_max_ps(v, zero), one), k255), half)); };
     for (; i + 4 <= n; i += 4) {
-        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
         __m128 dr = _mm_cvtepi32_ps(_mm_and_si128(d, lane));
         __m128 dg = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(d, 8), lane));
         __m128 db = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(d, 16), lane));
@@ -301,11 +291,12 @@ void BlendChunk(BlendMode mode, const Chunk& c, int n, Color32* out) {
             qb = quantize(_mm_add_ps(_mm_mul_ps(b, a), _mm_mul_ps(db, keep)));
         }
         __m128i o = _mm_or_si128(_mm_or_si128(qr, _mm_slli_epi32(qg, 8)), _mm_or_si128(_mm_slli_epi32(qb, 16), alphaBits));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), o);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), o);
     }
 #endif
     for (; i < n; ++i) {
-        dst[i] = additive ? AddOntoOpaque(dst[i], c.r[i], c.g[i], c.b[i], c.a[i]) : BlendOverOpaque(dst[i], c.r[i], c.g[i], c.b[i], c.a[i]);
+        std::uint32_t d = Packed(out[i]);
+        out[i] = Unpacked(additive ? AddOntoOpaque(d, c.r[i], c.g[i], c.b[i], c.a[i]) : BlendOverOpaque(d, c.r[i], c.g[i], c.b[i], c.a[i]));
     }
 }
 
