@@ -1,5 +1,6 @@
 #include "engine/render/HeadlessRenderer.h"
 
+#include "engine/core/File.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Rasterizer.h"
 
@@ -15,7 +16,7 @@ void HeadlessRenderer::Present(const DrawList& list) {
 }
 
 void HeadlessRenderer::SaveScreenshot(const std::filesystem::path& path) const {
-    ImageCodec::WriteFile(path, ImageCodec::EncodePng(*frame_));
+    File::WriteAtomic(path, ImageCodec::EncodePng(*frame_));
 }
 
 }  // namespace engine

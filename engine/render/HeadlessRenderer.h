@@ -17,7 +17,8 @@ public:
     void Present(const DrawList& list) override;
     TexturePtr FrameTexture() const override { return frame_; }
 
-    // Writes the last frame as a PNG; throws ImageCodecError when it cannot.
+    // Writes the last frame as a PNG, atomically; a failed write throws
+    // FileError.
     void SaveScreenshot(const std::filesystem::path& path) const;
 
 private:

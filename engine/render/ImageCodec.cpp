@@ -1,19 +1,15 @@
 #include "engine/render/ImageCodec.h"
 
+#include "engine/core/File.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
-#include <fcntl.h>
-#include <unistd.h>
 #include <webp/decode.h>
 
-#include <atomic>
-#include <cerrno>
 #include <csetjmp>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <mutex>
-#include <system_error>
 
 // jpeglib.h needs FILE and size_t declared first.
 #include <jerror.h>
@@ -269,8 +265,6 @@ bool RunJpegEncode(JpegEncodeJob& job) {
     }
 }
 
-std::string ErrnoText() { return std::generic_category().message(errno); }
-
 }  // namespace
 
 ImageFormat ImageCodec::DetectFormat(std::span<const std::uint8_t> b) {
@@ -380,7 +374,12 @@ TexturePtr ImageCodec::DecodeWebP(std::span<const std::uint8_t> bytes) {
 }
 
 TexturePtr ImageCodec::DecodeFile(const std::filesystem::path& path) {
-    auto bytes = ReadFile(path);
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = File::ReadAllBytes(path);
+    } catch (const FileError& e) {
+        throw ImageCodecError(Code::Io, e.what());
+    }
     try {
         auto texture = Decode(bytes);
         texture->SetName(path.stem().string());
@@ -415,57 +414,6 @@ std::vector<std::uint8_t> ImageCodec::EncodeJpeg(const Texture& texture, int qua
     job.quality = std::clamp(quality, 1, 100);
     if (!RunJpegEncode(job)) Fail(Code::Corrupt, std::string("Cannot encode the picture as JPEG: ") + job.err.message + ".");
     return std::vector<std::uint8_t>(job.buffer, job.buffer + job.size);
-}
-
-void ImageCodec::WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    static std::atomic<unsigned> counter{0};
-    std::filesystem::path temp = path;
-    temp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) Fail(Code::Io, "Cannot write '" + path.string() + "': " + ErrnoText() + ".");
-    std::size_t done = 0;
-    bool ok = true;
-    while (ok && done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else done += static_cast<std::size_t>(n);
-    }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    std::string reason = ok ? std::string() : ErrnoText();
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        reason = ErrnoText();
-    }
-    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        reason = ErrnoText();
-    }
-    if (!ok) {
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        Fail(Code::Io, "Cannot write '" + path.string() + "': " + reason + ".");
-    }
-}
-
-std::vector<std::uint8_t> ImageCodec::ReadFile(const std::filesystem::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) Fail(Code::Io, "Cannot read '" + path.string() + "': " + ErrnoText() + ".");
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[64 * 1024];
-    for (;;) {
-        ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            std::string reason = ErrnoText();
-            ::close(fd);
-            Fail(Code::Io, "Cannot read '" + path.string() + "': " + reason + ".");
-        }
-        if (n == 0) break;
-        bytes.insert(bytes.end(), chunk, chunk + n);
-    }
-    ::close(fd);
-    return bytes;
 }
 
 }  // namespace engine

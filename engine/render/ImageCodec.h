@@ -24,7 +24,7 @@ public:
         Unsupported,   // a valid picture of a kind we do not decode (e.g. animated WebP)
         TooLarge,      // wider or taller than MaxSide
         Empty,         // encoding a texture with no pixels
-        Io,            // the file could not be read or written
+        Io,            // the file could not be read
     };
 
     ImageCodecError(Code code, const std::string& message) : std::runtime_error(message), code_(code) {}
@@ -54,15 +54,12 @@ public:
     static TexturePtr DecodeJpeg(std::span<const std::uint8_t> bytes);
     static TexturePtr DecodeWebP(std::span<const std::uint8_t> bytes);
     // Reads and decodes a file; the texture is named after the file's stem.
+    // A file that cannot be read fails with Code::Io.
     static TexturePtr DecodeFile(const std::filesystem::path& path);
 
     static std::vector<std::uint8_t> EncodePng(const Texture& texture);
     // `quality` is clamped to 1..100. JPEG has no alpha: it is dropped.
     static std::vector<std::uint8_t> EncodeJpeg(const Texture& texture, int quality);
-
-    // Writes bytes to `path` atomically (temporary file, flush, rename).
-    static void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
-    static std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/core/File.h"
 #include "engine/render/ImageCodec.h"
 
 namespace qmtest {
@@ -91,7 +92,7 @@ std::filesystem::path DiffImagePath(const std::string& name) {
     auto path = DiffImagePath(name);
     try {
         std::filesystem::create_directories(path.parent_path());
-        engine::ImageCodec::WriteFile(path, engine::ImageCodec::EncodePng(DiffPicture(actual, expected, maxDifference)));
+        engine::File::WriteAtomic(path, engine::ImageCodec::EncodePng(DiffPicture(actual, expected, maxDifference)));
         why << "; expected | actual | difference written to " << path.string();
     } catch (const std::exception& e) {
         why << "; the difference picture could not be written: " << e.what();

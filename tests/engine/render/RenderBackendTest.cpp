@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "engine/core/File.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/NullRenderer.h"
@@ -49,13 +50,7 @@ TEST(RenderBackendTest, HeadlessScreenshotIsADecodablePngOfTheLastFrame) {
     auto decoded = ImageCodec::DecodeFile(path);
     EXPECT_TRUE(qmtest::SameImage(*decoded, *renderer.FrameTexture()));
 
-    try {
-        renderer.SaveScreenshot(dir.Path() / "missing" / "shot.png");
-        ADD_FAILURE() << "saving into a missing folder should fail";
-    } catch (const ImageCodecError& e) {
-        EXPECT_EQ(e.GetCode(), ImageCodecError::Code::Io);
-        EXPECT_NE(std::string(e.what()).find("missing"), std::string::npos) << e.what();
-    }
+    EXPECT_THROW(renderer.SaveScreenshot(dir.Path() / "missing" / "shot.png"), FileError);
 }
 
 TEST(RenderBackendTest, ImageComparisonReportsAndWritesTheDifference) {
