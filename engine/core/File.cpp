@@ -1,0 +1,165 @@
+#include "engine/core/File.h"
+
+#include <array>
+#include <cerrno>
+#include <mutex>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+FileError::FileError(const std::string& message, fs::path path)
+    : std::runtime_error(message), path_(std::move(path)) {}
+
+namespace {
+
+[[noreturn]] void Throw(const std::string& what, const fs::path& path, int err) {
+    throw FileError(what + " '" + path.string() + "': " + std::error_code(err, std::generic_category()).message(),
+                    path);
+}
+
+// Closes on every road out; Release hands the descriptor back for a checked close.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return fd_; }
+    int Release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+std::mutex& HookMutex() {
+    static std::mutex m;
+    return m;
+}
+File::FaultHook& Hook() {
+    static File::FaultHook hook;
+    return hook;
+}
+
+void RunHook(WriteStage stage, const fs::path& target) {
+    File::FaultHook hook;
+    {
+        std::lock_guard lock(HookMutex());
+        hook = Hook();
+    }
+    if (hook) hook(stage, target);
+}
+
+// Two writers of one path share its temporary file, so they take turns; writers
+// of other paths mostly fall on other stripes and do not wait on each other.
+std::mutex& StripeFor(const fs::path& path) {
+    static std::array<std::mutex, 16> stripes;
+    std::error_code ec;
+    auto key = fs::absolute(path, ec).lexically_normal();
+    return stripes[std::hash<std::string>{}(ec ? path.string() : key.string()) % stripes.size()];
+}
+
+void WriteAll(int fd, const std::uint8_t* data, std::size_t size, const fs::path& temp) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int err = errno;
+            ::unlink(temp.c_str());
+            Throw("Cannot write", temp, err);
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+}
+
+void SyncFolder(const fs::path& folder) {
+    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() < 0) Throw("Cannot open folder", folder, errno);
+    // Some file systems cannot sync a folder (EINVAL); the rename stands there anyway.
+    if (::fsync(dir.Get()) != 0 && errno != EINVAL) Throw("Cannot flush folder", folder, errno);
+}
+
+// The whole file in a string or a byte vector.
+template <typename Bytes>
+Bytes ReadWhole(const fs::path& path) {
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.Get() < 0) Throw("Cannot open", path, errno);
+    struct stat st {};
+    if (::fstat(fd.Get(), &st) != 0) Throw("Cannot read", path, errno);
+    Bytes out;
+    if (st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+    typename Bytes::value_type buf[64 * 1024];
+    for (;;) {
+        ssize_t n = ::read(fd.Get(), buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Throw("Cannot read", path, errno);
+        }
+        if (n == 0) break;
+        out.insert(out.end(), buf, buf + n);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> File::ReadAllBytes(const fs::path& path) { return ReadWhole<std::vector<std::uint8_t>>(path); }
+
+std::string File::ReadAllText(const fs::path& path) { return ReadWhole<std::string>(path); }
+
+fs::path File::TempPathFor(const fs::path& path) {
+    // Hidden and with an ending of its own, so that folder listings by
+    // extension never take it for a real file.
+    return path.parent_path() / ("." + path.filename().string() + ".writing");
+}
+
+void File::WriteAtomic(const fs::path& path, std::string_view content) {
+    WriteAtomic(path, std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()));
+}
+
+void File::WriteAtomic(const fs::path& path, std::span<const std::uint8_t> content) {
+    if (path.filename().empty()) Throw("Cannot write", path, EISDIR);
+    const fs::path temp = TempPathFor(path);
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    std::lock_guard lock(StripeFor(path));
+
+    // O_TRUNC: a temporary file left by an interrupted write is simply reused.
+    Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (fd.Get() < 0) Throw("Cannot create temporary file", temp, errno);
+    WriteAll(fd.Get(), content.data(), content.size(), temp);
+    RunHook(WriteStage::TempWritten, path);
+    if (::fsync(fd.Get()) != 0) {
+        int err = errno;
+        ::unlink(temp.c_str());
+        Throw("Cannot flush", temp, err);
+    }
+    if (::close(fd.Release()) != 0) {
+        int err = errno;
+        ::unlink(temp.c_str());
+        Throw("Cannot close", temp, err);
+    }
+    RunHook(WriteStage::TempSynced, path);
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        int err = errno;
+        ::unlink(temp.c_str());
+        Throw("Cannot replace", path, err);
+    }
+    RunHook(WriteStage::Renamed, path);
+    SyncFolder(folder);
+}
+
+void File::SetFaultHook(FaultHook hook) {
+    std::lock_guard lock(HookMutex());
+    Hook() = std::move(hook);
+}
+
+}  // namespace engine
