@@ -135,6 +135,21 @@ TEST_F(ConfigTablesTest, InitNamesTheFileAndLineOfABadTable) {
     }
 }
 
+TEST_F(ConfigTablesTest, StartUpOverlayReadsTheVariantAssets) {
+    qmtest::TempDir dir;
+    Write(dir.Path() / "catalog.json", R"({"groups":[{"dir":"AbConfig","labels":["AbConfig"]}]})");
+    Write(dir.Path() / "AbConfig/question_test_4/c/BgSet.csv", std::string(kBgHeader) + BgRow(2, "t4_c"));
+    Write(dir.Path() / "AbConfig/question_test_4/b/BgSet.csv", std::string(kBgHeader) + "not a row\n");
+    engine::AssetCatalog::Instance().Initialize(dir.Path());
+    LoadBase();
+    ABTestManager::Instance().SetExperimentGroup("question_test_4", ExperimentGroup::C);
+    auto task = T().InitABTestConfig();
+    for (int i = 0; i < 10 && !task.IsCompleted(); ++i) Step();
+    ASSERT_TRUE(task.IsCompletedSuccessfully());
+    EXPECT_EQ(BgName(2), "t4_c");
+    EXPECT_EQ(BgName(1), "base_1");
+}
+
 TEST_F(ConfigTablesTest, LexiconLowerCasesBothWays) {
     T().LoadWordDictionary(R"({"Words":["Apple","pear"]})");
     EXPECT_TRUE(T().BonusWordDictionary().Contains("APPLE"));
