@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "engine/assets/CatalogRules.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/File.h"
 #include "engine/core/Time.h"
 #include "engine/tasks/TaskScheduler.h"
 
@@ -21,14 +20,6 @@ std::string TypeName(std::type_index type) {
     std::string name = status == 0 && readable ? readable : type.name();
     std::free(readable);
     return name;
-}
-
-std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("Cannot read the asset file \"" + path.string() + "\".");
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw std::runtime_error("Cannot read the asset file \"" + path.string() + "\".");
-    return bytes;
 }
 
 }  // namespace
@@ -126,7 +117,7 @@ std::shared_ptr<void> AssetCatalog::Acquire(const AssetLocation& location, std::
             throw std::runtime_error("No loader is registered for the asset type " + TypeName(type) + " (asset \"" +
                                      location.address + "\").");
         }
-        auto asset = loader->second(location, ReadFile(location.path));
+        auto asset = loader->second(location, File::ReadAllBytes(location.path));
         if (!asset) {
             throw std::runtime_error("The loader for " + TypeName(type) + " made nothing of \"" + location.address + "\".");
         }

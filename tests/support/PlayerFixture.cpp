@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include "engine/scene/Scene.h"
+
 namespace qmtest {
 
 LogCapture::LogCapture() {
@@ -46,8 +48,16 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
-void PlayerTest::SetUp() { engine::Player::Instance().Reset(); }
+// The scene hooks itself into the player again after the player's reset;
+// at the end its objects go while the player still runs.
+void PlayerTest::SetUp() {
+    engine::Player::Instance().Reset();
+    engine::Scene::Instance().Reset();
+}
 
-void PlayerTest::TearDown() { engine::Player::Instance().Reset(); }
+void PlayerTest::TearDown() {
+    engine::Scene::Instance().Reset();
+    engine::Player::Instance().Reset();
+}
 
 }  // namespace qmtest

@@ -1,0 +1,589 @@
+#include "engine/render/Rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+namespace {
+
+constexpr int kSubBits = 8;
+constexpr std::int64_t kSub = 1 << kSubBits;  // sub-pixel steps per pixel
+constexpr std::int64_t kHalf = kSub / 2;      // a pixel's centre
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    std::int64_t q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+    return q;
+}
+std::int64_t CeilDiv(std::int64_t a, std::int64_t b) {
+    std::int64_t q = a / b;
+    if ((a % b != 0) && ((a < 0) == (b < 0))) ++q;
+    return q;
+}
+
+// Clamps to [0, 1]; the same comparisons as the vector code's max and min.
+float Clamp01(float v) {
+    v = v > 0.0f ? v : 0.0f;
+    return v < 1.0f ? v : 1.0f;
+}
+
+std::uint8_t Quantize(float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255.0f + 0.5f); }
+
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // [x0, x1) x [y0, y1)
+    bool Empty() const { return x0 >= x1 || y0 >= y1; }
+};
+
+// A pixel is inside [a, b) when its centre is: the first such pixel is
+// ceil(a - 0.5).
+int FirstCentreAtOrAfter(float edge) {
+    double v = std::ceil(static_cast<double>(edge) - 0.5);
+    return static_cast<int>(std::clamp(v, -1.0e9, 1.0e9));
+}
+
+struct Hole {
+    DrawHole::Shape shape;
+    float cx, cy, hw, hh;  // centre and half size
+    float radius;          // rounded corner, clamped to the half size
+    float feather;
+    PixelBox box;          // pixels whose centres lie inside the rectangle
+
+    // 0 outside the shape, rising to 1 at `feather` pixels inside it.
+    float Coverage(float px, float py) const {
+        float dx = std::fabs(px - cx), dy = std::fabs(py - cy);
+        float d;  // signed distance, negative inside
+        switch (shape) {
+            case DrawHole::Shape::Rect: d = std::max(dx - hw, dy - hh); break;
+            case DrawHole::Shape::Ellipse: {
+                float nx = dx / hw, ny = dy / hh;
+                float k0 = std::sqrt(nx * nx + ny * ny);
+                if (k0 >= 1.0f) return 0.0f;
+                float mx = nx / hw, my = ny / hh;
+                float k1 = std::sqrt(mx * mx + my * my);
+                // Distance estimate k0 (k0 - 1) / k1: exact for circles,
+                // and right at the outline, where the feather needs it.
+                d = k1 > 0.0f ? k0 * (k0 - 1.0f) / k1 : -std::min(hw, hh);
+                break;
+            }
+            case DrawHole::Shape::RoundedRect: {
+                float qx = dx - (hw - radius), qy = dy - (hh - radius);
+                float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+                d = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
+                break;
+            }
+            default: return 0.0f;
+        }
+        if (d >= 0.0f) return 0.0f;
+        if (feather <= 0.0f) return 1.0f;
+        return std::min(-d / feather, 1.0f);
+    }
+};
+
+struct CommandState {
+    Color32* target;
+    int width;
+    PixelBox clip;
+    // Rows are dealt out to workers in blocks: a worker draws the rows
+    // whose block number modulo `bands` is `band`.
+    int band = 0, bands = 1;
+    const Color32* texels = nullptr;  // null: plain white
+    int texWidth = 0, texHeight = 0;
+    float texScaleX = 0, texScaleY = 0;  // size in 1/256 texels
+    bool alphaTexture = false;
+    bool grey = false;
+    BlendMode blend = BlendMode::Alpha;
+    std::vector<Hole> holes;
+};
+
+constexpr int kBandRowsShift = 4;  // rows per block: 16
+constexpr float kInv255 = 1.0f / 255.0f;
+
+std::uint32_t Packed(Color32 c) {
+    std::uint32_t v;
+    std::memcpy(&v, &c, 4);
+    return v;
+}
+
+Color32 Unpacked(std::uint32_t v) {
+    return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v >> 16),
+            static_cast<std::uint8_t>(v >> 24)};
+}
+
+// Lerps the two bytes of each 16-bit lane of a and b by f / 256, rounded.
+std::uint32_t LerpLanes(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
+    return ((a * (256 - f) + b * f + 0x00800080u) >> 8) & 0x00FF00FFu;
+}
+
+// Bilinear, clamped at the edges, with texel centres at (i + 0.5) / size
+// as Texture::Sample. Coordinates and weights are in 1/256 texel, which
+// keeps a one-to-one mapping exact.
+int TexelCoordinate(float uv, float scale) {
+    float f = Clamp01(uv) * scale - 128.0f;     // >= -128
+    return static_cast<int>(f + 256.5f) - 256;  // rounded: truncation floors a positive sum
+}
+
+// The texel coordinates of n pixels from column x0 on: uv = uv0 + duv * x.
+void TexelCoordinates(float u0, float du, float scale, float x0, int n, int* out) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), vscale = _mm_set1_ps(scale);
+    const __m128 centre = _mm_set1_ps(128.0f), bias = _mm_set1_ps(256.5f), vu0 = _mm_set1_ps(u0), vdu = _mm_set1_ps(du);
+    const __m128i offset = _mm_set1_epi32(256);
+    for (; i + 4 <= n; i += 4) {
+        __m128 fx = _mm_add_ps(_mm_set1_ps(x0), _mm_cvtepi32_ps(_mm_setr_epi32(i, i + 1, i + 2, i + 3)));
+        __m128 uv = _mm_add_ps(vu0, _mm_mul_ps(vdu, fx));
+        uv = _mm_min_ps(_mm_max_ps(uv, zero), one);
+        __m128 f = _mm_sub_ps(_mm_mul_ps(uv, vscale), centre);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_sub_epi32(_mm_cvttps_epi32(_mm_add_ps(f, bias)), offset));
+    }
+#endif
+    for (; i < n; ++i) out[i] = TexelCoordinate(u0 + du * (x0 + static_cast<float>(i)), scale);
+}
+
+[[gnu::always_inline]] inline Color32 FetchBilinear(const CommandState& s, int px, int py) {
+    int x0 = px >> 8, y0 = py >> 8;
+    auto tx = static_cast<std::uint32_t>(px & 255), ty = static_cast<std::uint32_t>(py & 255);
+    int xa = std::max(x0, 0), xb = std::min(x0 + 1, s.texWidth - 1);
+    int ya = std::max(y0, 0), yb = std::min(y0 + 1, s.texHeight - 1);
+    const Color32* rowA = s.texels + static_cast<std::size_t>(ya) * s.texWidth;
+    if (tx == 0 && ty == 0) return rowA[xa];  // on a texel centre
+    const Color32* rowB = s.texels + static_cast<std::size_t>(yb) * s.texWidth;
+    std::uint32_t p00 = Packed(rowA[xa]), p10 = Packed(rowA[xb]), p01 = Packed(rowB[xa]), p11 = Packed(rowB[xb]);
+    constexpr std::uint32_t kLanes = 0x00FF00FFu;
+    std::uint32_t rb = LerpLanes(LerpLanes(p00 & kLanes, p10 & kLanes, tx), LerpLanes(p01 & kLanes, p11 & kLanes, tx), ty);
+    std::uint32_t ga = LerpLanes(LerpLanes((p00 >> 8) & kLanes, (p10 >> 8) & kLanes, tx),
+                                 LerpLanes((p01 >> 8) & kLanes, (p11 >> 8) & kLanes, tx), ty);
+    return {static_cast<std::uint8_t>(rb), static_cast<std::uint8_t>(ga), static_cast<std::uint8_t>(rb >> 16),
+            static_cast<std::uint8_t>(ga >> 16)};
+}
+
+std::uint32_t Lane(float v) { return Quantize(v); }
+
+// "Over" and additive onto an opaque pixel (the screen), which stays opaque.
+std::uint32_t BlendOverOpaque(std::uint32_t d, float r, float g, float b, float a) {
+    a = Clamp01(a);
+    float keep = (1.0f - a) * kInv255;
+    return Lane(r * a + static_cast<float>(static_cast<int>(d & 255u)) * keep) |
+           Lane(g * a + static_cast<float>(static_cast<int>((d >> 8) & 255u)) * keep) << 8 |
+           Lane(b * a + static_cast<float>(static_cast<int>((d >> 16) & 255u)) * keep) << 16 | 0xFF000000u;
+}
+
+std::uint32_t AddOntoOpaque(std::uint32_t d, float r, float g, float b, float a) {
+    a = Clamp01(a);
+    return Lane(static_cast<float>(static_cast<int>(d & 255u)) * kInv255 + r * a) |
+           Lane(static_cast<float>(static_cast<int>((d >> 8) & 255u)) * kInv255 + g * a) << 8 |
+           Lane(static_cast<float>(static_cast<int>((d >> 16) & 255u)) * kInv255 + b * a) << 16 | 0xFF000000u;
+}
+
+// One pixel, any destination. Onto a translucent one (a render target),
+// "over" is straight alpha: out = (src a + dst a' (1 - a)) / (a + a' (1 - a)).
+void Blend(BlendMode mode, Color32& dst, float r, float g, float b, float a) {
+    if (a <= 0.0f) return;
+    if (dst.a == 255) {
+        std::uint32_t d = Packed(dst);
+        dst = Unpacked(mode == BlendMode::Alpha ? BlendOverOpaque(d, r, g, b, a) : AddOntoOpaque(d, r, g, b, a));
+        return;
+    }
+    a = Clamp01(a);
+    const float da = dst.a * kInv255;
+    float keep, outA;
+    if (mode == BlendMode::Alpha) {
+        keep = da * (1.0f - a);
+        outA = a + keep;
+    } else {  // premultiplied sum, over the saturated alpha
+        keep = da;
+        outA = std::min(da + a, 1.0f);
+    }
+    const float inv = 1.0f / outA;
+    keep *= kInv255;
+    dst = {Quantize((r * a + dst.r * keep) * inv), Quantize((g * a + dst.g * keep) * inv), Quantize((b * a + dst.b * keep) * inv),
+           Quantize(outA)};
+}
+
+bool Finite(const DrawVertex& v) {
+    return std::isfinite(v.position.x) && std::isfinite(v.position.y) && std::isfinite(v.uv.x) && std::isfinite(v.uv.y) &&
+           std::isfinite(v.color.r) && std::isfinite(v.color.g) && std::isfinite(v.color.b) && std::isfinite(v.color.a) &&
+           std::fabs(v.position.x) <= Rasterizer::MaxCoordinate && std::fabs(v.position.y) <= Rasterizer::MaxCoordinate;
+}
+
+struct Edge {
+    std::int64_t a, b, c;  // E(p) = a px + b py + c, in sub-pixel units, positive inside
+    std::int64_t bias;     // 0 on a top or left edge (its pixels are drawn), else 1
+};
+
+Edge MakeEdge(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by) {
+    Edge e;
+    e.a = -(by - ay);
+    e.b = bx - ax;
+    e.c = -(e.a * ax + e.b * ay);
+    // The gradient (a, b) points inside: a left edge has the inside to its
+    // right, a top edge (horizontal) has it below.
+    bool topLeft = e.a > 0 || (e.a == 0 && e.b > 0);
+    e.bias = topLeft ? 0 : 1;
+    return e;
+}
+
+// An attribute as a linear function of the pixel: on row y it is
+// Row(y) + dx * x. Every pixel's value comes from its own coordinates, so it
+// does not depend on where a span or a band starts.
+struct Plane {
+    double at0 = 0;  // value at the centre of pixel (0, 0)
+    double ddx = 0, ddy = 0;
+    float dx = 0;
+    float Row(std::int64_t y) const { return static_cast<float>(at0 + ddy * static_cast<double>(y)); }
+};
+
+struct Triangle {
+    Plane r, g, b, a, u, v;
+    bool flat = true;  // one colour
+    float fr = 1, fg = 1, fb = 1, fa = 1;
+};
+
+// A span is shaded in chunks, one stage at a time over arrays, so the
+// compiler can turn the arithmetic stages into vector code.
+constexpr int kChunk = 64;
+
+struct Chunk {
+    float r[kChunk], g[kChunk], b[kChunk], a[kChunk];
+};
+
+// Blends a chunk onto `out`. Over an opaque destination (the screen) alpha
+// stays 1 and no division is needed, and four pixels go at once; other
+// destinations go pixel by pixel. Both ways compute the same.
+void BlendChunk(BlendMode mode, const Chunk& c, int n, Color32* out) {
+    std::uint8_t opaque = 255;
+    for (int i = 0; i < n; ++i) opaque &= out[i].a;
+    if (opaque != 255) {
+        for (int i = 0; i < n; ++i) Blend(mode, out[i], c.r[i], c.g[i], c.b[i], c.a[i]);
+        return;
+    }
+    const bool additive = mode == BlendMode::Additive;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), inv255 = _mm_set1_ps(kInv255);
+    const __m128 k255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+    const __m128i lane = _mm_set1_epi32(255), alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    auto quantize = [&](__m128 v) { return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(_mm_min_ps(_mm_max_ps(v, zero), one), k255), half)); };
+    for (; i + 4 <= n; i += 4) {
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        __m128 dr = _mm_cvtepi32_ps(_mm_and_si128(d, lane));
+        __m128 dg = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(d, 8), lane));
+        __m128 db = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(d, 16), lane));
+        __m128 a = _mm_min_ps(_mm_max_ps(_mm_loadu_ps(c.a + i), zero), one);
+        __m128 r = _mm_loadu_ps(c.r + i), g = _mm_loadu_ps(c.g + i), b = _mm_loadu_ps(c.b + i);
+        __m128i qr, qg, qb;
+        if (additive) {
+            qr = quantize(_mm_add_ps(_mm_mul_ps(dr, inv255), _mm_mul_ps(r, a)));
+            qg = quantize(_mm_add_ps(_mm_mul_ps(dg, inv255), _mm_mul_ps(g, a)));
+            qb = quantize(_mm_add_ps(_mm_mul_ps(db, inv255), _mm_mul_ps(b, a)));
+        } else {
+            __m128 keep = _mm_mul_ps(_mm_sub_ps(one, a), inv255);
+            qr = quantize(_mm_add_ps(_mm_mul_ps(r, a), _mm_mul_ps(dr, keep)));
+            qg = quantize(_mm_add_ps(_mm_mul_ps(g, a), _mm_mul_ps(dg, keep)));
+            qb = quantize(_mm_add_ps(_mm_mul_ps(b, a), _mm_mul_ps(db, keep)));
+        }
+        __m128i o = _mm_or_si128(_mm_or_si128(qr, _mm_slli_epi32(qg, 8)), _mm_or_si128(_mm_slli_epi32(qb, 16), alphaBits));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), o);
+    }
+#endif
+    for (; i < n; ++i) {
+        std::uint32_t d = Packed(out[i]);
+        out[i] = Unpacked(additive ? AddOntoOpaque(d, c.r[i], c.g[i], c.b[i], c.a[i]) : BlendOverOpaque(d, c.r[i], c.g[i], c.b[i], c.a[i]));
+    }
+}
+
+template <bool Textured, bool Flat>
+void ShadeSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, int hi, const std::vector<const Hole*>& holes,
+               Color32* out) {
+    float r0 = t.fr, g0 = t.fg, b0 = t.fb, a0 = t.fa;
+    if (!Flat) {
+        r0 = t.r.Row(y);
+        g0 = t.g.Row(y);
+        b0 = t.b.Row(y);
+        a0 = t.a.Row(y);
+    }
+    float u0 = 0, v0 = 0;
+    if (Textured) {
+        u0 = t.u.Row(y);
+        v0 = t.v.Row(y);
+    }
+    const float fy = static_cast<float>(y) + 0.5f;
+    Chunk c;
+    int tu[kChunk], tv[kChunk];
+    for (int start = lo; start < hi; start += kChunk) {
+        const int n = std::min(kChunk, hi - start);
+        const float x0 = static_cast<float>(start);
+        if (Flat) {
+            std::fill_n(c.r, n, r0);
+            std::fill_n(c.g, n, g0);
+            std::fill_n(c.b, n, b0);
+            std::fill_n(c.a, n, a0);
+        } else {
+            for (int i = 0; i < n; ++i) {
+                const float fx = x0 + static_cast<float>(i);
+                c.r[i] = r0 + t.r.dx * fx;
+                c.g[i] = g0 + t.g.dx * fx;
+                c.b[i] = b0 + t.b.dx * fx;
+                c.a[i] = a0 + t.a.dx * fx;
+            }
+        }
+        if (Textured) {
+            TexelCoordinates(u0, t.u.dx, s.texScaleX, x0, n, tu);
+            TexelCoordinates(v0, t.v.dx, s.texScaleY, x0, n, tv);
+            if (s.alphaTexture) {
+                for (int i = 0; i < n; ++i) c.a[i] *= FetchBilinear(s, tu[i], tv[i]).a * kInv255;
+            } else {
+                for (int i = 0; i < n; ++i) {
+                    Color32 texel = FetchBilinear(s, tu[i], tv[i]);
+                    c.r[i] *= texel.r * kInv255;
+                    c.g[i] *= texel.g * kInv255;
+                    c.b[i] *= texel.b * kInv255;
+                    c.a[i] *= texel.a * kInv255;
+                }
+            }
+        }
+        if (s.grey) {
+            for (int i = 0; i < n; ++i) {
+                float l = 0.299f * c.r[i] + 0.587f * c.g[i] + 0.114f * c.b[i];
+                c.r[i] = c.g[i] = c.b[i] = l;
+            }
+        }
+        for (const Hole* h : holes) {
+            int from = std::max(start, h->box.x0), to = std::min(start + n, h->box.x1);
+            for (int x = from; x < to; ++x) c.a[x - start] *= 1.0f - h->Coverage(static_cast<float>(x) + 0.5f, fy);
+        }
+        BlendChunk(s.blend, c, n, out + start);
+    }
+}
+
+// A texture drawn plainly (white, "over", nothing else): a texel either
+// replaces the pixel, is skipped, or blends.
+void CopySpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, int hi, Color32* out) {
+    const float u0 = t.u.Row(y), v0 = t.v.Row(y);
+    int tu[kChunk], tv[kChunk];
+    for (int start = lo; start < hi; start += kChunk) {
+        const int n = std::min(kChunk, hi - start);
+        TexelCoordinates(u0, t.u.dx, s.texScaleX, static_cast<float>(start), n, tu);
+        TexelCoordinates(v0, t.v.dx, s.texScaleY, static_cast<float>(start), n, tv);
+        Color32* o = out + start;
+        for (int i = 0; i < n; ++i) {
+            Color32 texel = FetchBilinear(s, tu[i], tv[i]);
+            if (texel.a == 255) {
+                o[i] = texel;
+            } else if (texel.a != 0) {
+                Blend(BlendMode::Alpha, o[i], texel.r * kInv255, texel.g * kInv255, texel.b * kInv255, texel.a * kInv255);
+            }
+        }
+    }
+}
+
+void DrawTriangle(const CommandState& s, const DrawVertex* v0, const DrawVertex* v1, const DrawVertex* v2) {
+    auto snap = [](float f) { return static_cast<std::int64_t>(std::llround(static_cast<double>(f) * kSub)); };
+    std::int64_t x0 = snap(v0->position.x), y0 = snap(v0->position.y);
+    std::int64_t x1 = snap(v1->position.x), y1 = snap(v1->position.y);
+    std::int64_t x2 = snap(v2->position.x), y2 = snap(v2->position.y);
+    std::int64_t area = (x1 - x0) * (y2 - y0) - (y1 - y0) * (x2 - x0);
+    if (area == 0) return;
+    if (area < 0) {  // either winding draws; make it counter-clockwise in these terms
+        std::swap(v1, v2);
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+        area = -area;
+    }
+
+    std::int64_t minY = std::min({y0, y1, y2}), maxY = std::max({y0, y1, y2});
+    std::int64_t minX = std::min({x0, x1, x2}), maxX = std::max({x0, x1, x2});
+    // Rows and columns whose centres lie within the bounds.
+    std::int64_t rowBegin = std::max<std::int64_t>(s.clip.y0, CeilDiv(minY - kHalf, kSub));
+    std::int64_t rowEnd = std::min<std::int64_t>(s.clip.y1, FloorDiv(maxY - kHalf, kSub) + 1);
+    std::int64_t colBegin = std::max<std::int64_t>(s.clip.x0, CeilDiv(minX - kHalf, kSub));
+    std::int64_t colEnd = std::min<std::int64_t>(s.clip.x1, FloorDiv(maxX - kHalf, kSub) + 1);
+    if (rowBegin >= rowEnd || colBegin >= colEnd) return;
+
+    // Edge i is opposite vertex i.
+    const Edge edges[3] = {MakeEdge(x1, y1, x2, y2), MakeEdge(x2, y2, x0, y0), MakeEdge(x0, y0, x1, y1)};
+
+    // Attribute planes over the snapped positions, in pixels.
+    const double px0 = static_cast<double>(x0) / kSub, py0 = static_cast<double>(y0) / kSub;
+    const double ex1 = static_cast<double>(x1 - x0) / kSub, ey1 = static_cast<double>(y1 - y0) / kSub;
+    const double ex2 = static_cast<double>(x2 - x0) / kSub, ey2 = static_cast<double>(y2 - y0) / kSub;
+    const double det = ex1 * ey2 - ex2 * ey1;
+    auto plane = [&](float f0, float f1, float f2) {
+        double d1 = static_cast<double>(f1) - f0, d2 = static_cast<double>(f2) - f0;
+        Plane p;
+        p.ddx = (d1 * ey2 - d2 * ey1) / det;
+        p.ddy = (d2 * ex1 - d1 * ex2) / det;
+        p.at0 = f0 + p.ddx * (0.5 - px0) + p.ddy * (0.5 - py0);
+        p.dx = static_cast<float>(p.ddx);
+        return p;
+    };
+    Triangle t;
+    const Color &c0 = v0->color, &c1 = v1->color, &c2 = v2->color;
+    t.flat = c0 == c1 && c0 == c2;
+    t.fr = c0.r;
+    t.fg = c0.g;
+    t.fb = c0.b;
+    t.fa = c0.a;
+    if (!t.flat) {
+        t.r = plane(c0.r, c1.r, c2.r);
+        t.g = plane(c0.g, c1.g, c2.g);
+        t.b = plane(c0.b, c1.b, c2.b);
+        t.a = plane(c0.a, c1.a, c2.a);
+    }
+    const bool textured = s.texels != nullptr;
+    if (textured) {
+        t.u = plane(v0->uv.x, v1->uv.x, v2->uv.x);
+        t.v = plane(v0->uv.y, v1->uv.y, v2->uv.y);
+    }
+
+    // A plain opaque fill is one colour for every pixel it covers.
+    const bool solid = !textured && t.flat && s.holes.empty() && s.blend == BlendMode::Alpha && t.fa >= 1.0f;
+    const float luma = 0.299f * t.fr + 0.587f * t.fg + 0.114f * t.fb;
+    const Color32 solidColor = s.grey ? Color32{Quantize(luma), Quantize(luma), Quantize(luma), 255}
+                                      : Color32{Quantize(t.fr), Quantize(t.fg), Quantize(t.fb), 255};
+    const bool plainCopy = textured && t.flat && t.fr == 1.0f && t.fg == 1.0f && t.fb == 1.0f && t.fa == 1.0f && !s.alphaTexture &&
+                           !s.grey && s.holes.empty() && s.blend == BlendMode::Alpha;
+
+    std::vector<const Hole*> rowHoles;  // the holes that reach the current row
+    rowHoles.reserve(s.holes.size());
+    for (std::int64_t y = rowBegin; y < rowEnd; ++y) {
+        if (s.bands > 1 && ((y >> kBandRowsShift) % s.bands) != s.band) {
+            // Skip to the first row of this worker's next block.
+            std::int64_t next = ((y >> kBandRowsShift) + 1) << kBandRowsShift;
+            y = next - 1;
+            continue;
+        }
+        std::int64_t lo = colBegin, hi = colEnd;
+        std::int64_t py = y * kSub + kHalf;
+        for (const Edge& e : edges) {
+            std::int64_t k = e.a * kHalf + e.b * py + e.c;  // E at the centre of column 0
+            std::int64_t step = e.a * kSub;
+            if (e.a > 0) {
+                lo = std::max(lo, CeilDiv(e.bias - k, step));
+            } else if (e.a < 0) {
+                hi = std::min(hi, FloorDiv(e.bias - k, step) + 1);
+            } else if (k < e.bias) {
+                hi = lo;
+            }
+        }
+        if (lo >= hi) continue;
+
+        Color32* out = s.target + static_cast<std::size_t>(y) * s.width;
+        const int l = static_cast<int>(lo), h = static_cast<int>(hi);
+        if (solid) {
+            std::fill(out + l, out + h, solidColor);
+            continue;
+        }
+        rowHoles.clear();
+        for (const Hole& hole : s.holes) {
+            if (y >= hole.box.y0 && y < hole.box.y1 && hole.box.x1 > lo && hole.box.x0 < hi) rowHoles.push_back(&hole);
+        }
+        if (plainCopy) {
+            CopySpan(s, t, y, l, h, out);
+        } else if (textured) {
+            if (t.flat) ShadeSpan<true, true>(s, t, y, l, h, rowHoles, out);
+            else ShadeSpan<true, false>(s, t, y, l, h, rowHoles, out);
+        } else {
+            if (t.flat) ShadeSpan<false, true>(s, t, y, l, h, rowHoles, out);
+            else ShadeSpan<false, false>(s, t, y, l, h, rowHoles, out);
+        }
+    }
+}
+
+void DrawCommandBand(const DrawCommand& command, Texture& target, int band, int bands) {
+    if (target.Width() == 0 || target.Height() == 0) return;
+    CommandState s;
+    s.band = band;
+    s.bands = bands;
+    s.target = target.MutablePixels().data();
+    s.width = target.Width();
+    s.clip = {0, 0, target.Width(), target.Height()};
+    if (command.clip) {
+        const Rect& r = command.clipRect;
+        s.clip.x0 = std::max(s.clip.x0, FirstCentreAtOrAfter(r.xMin()));
+        s.clip.y0 = std::max(s.clip.y0, FirstCentreAtOrAfter(r.yMin()));
+        s.clip.x1 = std::min(s.clip.x1, FirstCentreAtOrAfter(r.xMax()));
+        s.clip.y1 = std::min(s.clip.y1, FirstCentreAtOrAfter(r.yMax()));
+        if (s.clip.Empty()) return;
+    }
+    if (command.texture && command.texture->Width() > 0 && command.texture->Height() > 0) {
+        s.texels = command.texture->Pixels().data();
+        s.texWidth = command.texture->Width();
+        s.texHeight = command.texture->Height();
+        s.texScaleX = static_cast<float>(s.texWidth) * 256.0f;
+        s.texScaleY = static_cast<float>(s.texHeight) * 256.0f;
+    }
+    s.alphaTexture = command.alphaTexture;
+    s.grey = command.grey;
+    s.blend = command.blend;
+    for (const DrawHole& h : command.holes) {
+        const Rect& r = h.rect;
+        if (!(r.width > 0.0f && r.height > 0.0f) || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) ||
+            !std::isfinite(r.height)) {
+            continue;
+        }
+        Hole hole;
+        hole.shape = h.shape;
+        hole.hw = r.width * 0.5f;
+        hole.hh = r.height * 0.5f;
+        hole.cx = r.x + hole.hw;
+        hole.cy = r.y + hole.hh;
+        hole.radius = std::clamp(std::isfinite(h.cornerRadius) ? h.cornerRadius : 0.0f, 0.0f, std::min(hole.hw, hole.hh));
+        hole.feather = std::isfinite(h.feather) ? std::max(h.feather, 0.0f) : 0.0f;
+        hole.box = {FirstCentreAtOrAfter(r.xMin()), FirstCentreAtOrAfter(r.yMin()), FirstCentreAtOrAfter(r.xMax()),
+                    FirstCentreAtOrAfter(r.yMax())};
+        if (!hole.box.Empty()) s.holes.push_back(hole);
+    }
+
+    const auto& vertices = command.vertices;
+    const auto& indices = command.indices;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() || indices[i + 2] >= vertices.size()) continue;
+        const DrawVertex& a = vertices[indices[i]];
+        const DrawVertex& b = vertices[indices[i + 1]];
+        const DrawVertex& c = vertices[indices[i + 2]];
+        if (!Finite(a) || !Finite(b) || !Finite(c)) continue;
+        DrawTriangle(s, &a, &b, &c);
+    }
+}
+
+}  // namespace
+
+void Rasterizer::Draw(const DrawList& list, Texture& target, int threads) {
+    int bands = threads;
+    if (bands <= 0) {
+        // Small targets are not worth a thread.
+        bands = static_cast<long>(target.Width()) * target.Height() >= 256 * 1024 ? DefaultThreads() : 1;
+    }
+    bands = std::clamp(bands, 1, std::max(1, (target.Height() + (1 << kBandRowsShift) - 1) >> kBandRowsShift));
+    auto drawBand = [&](int band) {
+        for (const DrawCommand& command : list.Commands()) DrawCommandBand(command, target, band, bands);
+    };
+    if (bands == 1) {
+        drawBand(0);
+        return;
+    }
+    // Each band owns whole rows, so the workers never touch one pixel twice.
+    std::vector<std::thread> workers;
+    workers.reserve(static_cast<std::size_t>(bands - 1));
+    for (int band = 1; band < bands; ++band) workers.emplace_back(drawBand, band);
+    drawBand(0);
+    for (auto& w : workers) w.join();
+}
+
+void Rasterizer::Draw(const DrawCommand& command, Texture& target) { DrawCommandBand(command, target, 0, 1); }
+
+int Rasterizer::DefaultThreads() {
+    unsigned n = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(n, 1u, 4u));
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// The software rasteriser every back end draws with, so a window, a
+// headless run and a render target give the same pixels.
+//
+// Pixels are sampled at their centres (x + 0.5, y + 0.5). Vertices snap to
+// 1/256 pixel; a triangle covers a pixel whose centre lies inside it, or
+// on a top or left edge (the top-left rule), so triangles sharing an edge
+// never both draw a pixel of it and leave no gap between them. A clip
+// rectangle keeps the pixels whose centres lie in [x, x + w) x [y, y + h).
+//
+// Colour: texel (bilinear, clamped at the edges; no texture reads white)
+// times vertex colour; with alphaTexture the texel's alpha is coverage and
+// the colour comes from the vertices alone. Then grey (luma 0.299, 0.587,
+// 0.114), then holes: inside each hole alpha is multiplied by 1 - coverage,
+// where coverage rises from 0 on the hole's outline to 1 at `feather`
+// pixels inside it (so a hole never reaches past its rectangle). Alpha
+// blending is straight-alpha "over"; additive adds the source times its
+// alpha to the destination, both taken premultiplied, alpha saturating.
+//
+// Triangles with a vertex further than MaxCoordinate pixels from the
+// origin, or with a non-finite attribute, are skipped; so are indices
+// that name no vertex. Output depends only on the inputs.
+class Rasterizer {
+public:
+    static constexpr float MaxCoordinate = 1048576.0f;
+
+    // Draws every command in order. Large targets are shared out by rows
+    // among `threads` threads (0: DefaultThreads()); the pixels are the
+    // same for any number.
+    static void Draw(const DrawList& list, Texture& target, int threads = 0);
+    static void Draw(const DrawCommand& command, Texture& target);
+    static int DefaultThreads();
+};
+
+}  // namespace engine

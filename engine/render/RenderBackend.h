@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/PointerSample.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// Where frames go: a window, an off-screen picture, or nowhere. Sizes are
+// screen pixels, the resolution the UI lays out in.
+class RenderBackend {
+public:
+    static constexpr int DefaultWidth = 1080;
+    static constexpr int DefaultHeight = 2135;
+    // Every frame starts from this colour.
+    static constexpr Color32 ClearColor{0, 0, 0, 255};
+
+    RenderBackend() = default;
+    RenderBackend(const RenderBackend&) = delete;
+    RenderBackend& operator=(const RenderBackend&) = delete;
+    virtual ~RenderBackend() = default;
+
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+
+    // Draws one frame from the list (render phase).
+    virtual void Present(const DrawList& list) = 0;
+    // The last frame drawn, redrawn in place by the next Present; null
+    // where no pixels are kept.
+    virtual TexturePtr FrameTexture() const = 0;
+
+    // Reads the platform's pending events and reports them; call once per
+    // frame before the player's update. Nothing to read by default.
+    virtual void PumpEvents() {}
+    // Whether the device has a touch screen (else pointer samples come from a mouse).
+    virtual bool HasTouch() const { return false; }
+
+    // Pointer readings in screen pixels, raised from PumpEvents.
+    Event<const PointerSample&> OnPointer;
+};
+
+}  // namespace engine

@@ -1,0 +1,220 @@
+#include "engine/render/WindowRenderer.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Player.h"
+
+namespace engine {
+namespace {
+
+// Where a w x h frame lands, centred and kept in proportion, in an outer
+// area of ow x oh.
+SDL_Rect FitRect(int ow, int oh, int w, int h) {
+    if (ow <= 0 || oh <= 0 || w <= 0 || h <= 0) return {0, 0, std::max(ow, 0), std::max(oh, 0)};
+    double scale = std::min(static_cast<double>(ow) / w, static_cast<double>(oh) / h);
+    int fw = std::max(1, static_cast<int>(std::lround(w * scale)));
+    int fh = std::max(1, static_cast<int>(std::lround(h * scale)));
+    return {(ow - fw) / 2, (oh - fh) / 2, fw, fh};
+}
+
+// The last one out also ends SDL, which is what closes its D-Bus
+// connection (X11 opens one for input methods).
+void ShutDownVideo() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+std::string SdlError() {
+    const char* e = SDL_GetError();
+    return e && *e ? e : "unknown error";
+}
+
+}  // namespace
+
+WindowRenderer::WindowRenderer(WindowOptions options) : offscreen_(options.width, options.height) {
+    if (offscreen_.Width() <= 0 || offscreen_.Height() <= 0) {
+        throw WindowError("Cannot open a window of " + std::to_string(options.width) + " x " + std::to_string(options.height) +
+                          " pixels.");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::string reason = SdlError();
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+        throw WindowError("Cannot open the window: " + reason + ". Is there a display (DISPLAY or WAYLAND_DISPLAY)?");
+    }
+    // The frame keeps its size; a window too big for the display shows it
+    // scaled down, with a margin for the title bar.
+    int ww = offscreen_.Width(), wh = offscreen_.Height();
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        double fit = std::min(static_cast<double>(usable.w) / ww, static_cast<double>(usable.h) / wh);
+        if (fit < 1.0) {
+            fit *= 0.95;
+            ww = std::max(1, static_cast<int>(std::floor(ww * fit)));
+            wh = std::max(1, static_cast<int>(std::floor(wh * fit)));
+        }
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Nor should the window's own framebuffer go through OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, SDL_WINDOW_SHOWN);
+    // The frame is finished on the CPU; SDL's software renderer only copies
+    // it to the window, with no GPU driver to differ by, or to need.
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_) {
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, offscreen_.Width(),
+                                     offscreen_.Height());
+    }
+    if (!texture_) {
+        std::string reason = SdlError();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        ShutDownVideo();
+        throw WindowError("Cannot open the window: " + reason + ".");
+    }
+    // The frame is opaque; its alpha must not blend with the back buffer.
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    windowId_ = SDL_GetWindowID(window_);
+    Show();
+}
+
+WindowRenderer::~WindowRenderer() {
+    SDL_DestroyTexture(texture_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    ShutDownVideo();
+}
+
+void WindowRenderer::Present(const DrawList& list) {
+    offscreen_.Present(list);
+    Show();
+}
+
+// Uploads the frame and copies it, fitted, onto the renderer's back buffer.
+void WindowRenderer::DrawToBackBuffer() const {
+    const Texture& frame = *offscreen_.FrameTexture();
+    SDL_UpdateTexture(texture_, nullptr, frame.Pixels().data(), frame.Width() * 4);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    SDL_Rect target = FitRect(ow, oh, frame.Width(), frame.Height());
+    SDL_SetRenderDrawColor(renderer_, ClearColor.r, ClearColor.g, ClearColor.b, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+}
+
+void WindowRenderer::Show() const {
+    DrawToBackBuffer();
+    SDL_RenderPresent(renderer_);
+}
+
+Vector2Int WindowRenderer::WindowSize() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {w, h};
+}
+
+Vector2 WindowRenderer::WindowToScreen(Vector2 p) const {
+    Vector2Int size = WindowSize();
+    SDL_Rect shown = FitRect(size.x, size.y, Width(), Height());
+    if (shown.w <= 0 || shown.h <= 0) return p;
+    return {(p.x - shown.x) * static_cast<float>(Width()) / shown.w, (p.y - shown.y) * static_cast<float>(Height()) / shown.h};
+}
+
+Texture WindowRenderer::ReadWindowPixels() const {
+    // The back buffer is undefined after a present: draw the frame again
+    // and read it before presenting.
+    DrawToBackBuffer();
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    Texture shot(ow, oh);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot.MutablePixels().data(), ow * 4) != 0) {
+        throw WindowError("Cannot read the window's pixels: " + SdlError() + ".");
+    }
+    SDL_RenderPresent(renderer_);
+    return shot;
+}
+
+void WindowRenderer::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+}
+
+void WindowRenderer::EmitPointer(PointerSample::Kind kind, int windowX, int windowY) {
+    Vector2 p = WindowToScreen({static_cast<float>(windowX), static_cast<float>(windowY)});
+    lastPointer_ = p;
+    PointerSample sample;
+    sample.x = p.x;
+    sample.y = p.y;
+    sample.pressed = pressed_;
+    sample.kind = kind;
+    OnPointer.Invoke(sample);
+}
+
+void WindowRenderer::HandleEvent(const SDL_Event& event) {
+    auto& player = Player::Instance();
+    switch (event.type) {
+        case SDL_QUIT: player.Quit(); break;
+        case SDL_WINDOWEVENT:
+            if (event.window.windowID != windowId_) break;
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: player.Quit(); break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    if (minimized_) break;
+                    minimized_ = true;
+                    // A finger cannot stay down on an app in the background.
+                    if (pressed_) {
+                        pressed_ = false;
+                        PointerSample up{lastPointer_.x, lastPointer_.y, false, PointerSample::Kind::Up};
+                        OnPointer.Invoke(up);
+                    }
+                    if (focused_) {
+                        focused_ = false;
+                        player.SendFocus(false);
+                    }
+                    player.SendPause(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    if (!minimized_) break;
+                    minimized_ = false;
+                    player.SendPause(false);
+                    focused_ = true;
+                    player.SendFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    // While minimised the pause already covers it.
+                    if (minimized_ || !focused_) break;
+                    focused_ = false;
+                    player.SendFocus(false);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    // While minimised, focus comes back with the restore.
+                    if (minimized_ || focused_) break;
+                    focused_ = true;
+                    player.SendFocus(true);
+                    break;
+                default: break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.windowID != windowId_ || event.button.button != SDL_BUTTON_LEFT || pressed_) break;
+            pressed_ = true;
+            EmitPointer(PointerSample::Kind::Down, event.button.x, event.button.y);
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.windowID != windowId_) break;
+            EmitPointer(PointerSample::Kind::Move, event.motion.x, event.motion.y);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.windowID != windowId_ || event.button.button != SDL_BUTTON_LEFT || !pressed_) break;
+            pressed_ = false;
+            EmitPointer(PointerSample::Kind::Up, event.button.x, event.button.y);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/UIDrawContext.h"
+#include "engine/ui/UIMesh.h"
+
+namespace engine {
+
+class Canvas;
+
+// Base of everything that draws on a canvas. A graphic builds its geometry
+// in its rectangle's local space (OnPopulateMesh); the draw pass keeps it
+// until the graphic is marked dirty or its rectangle changes, and maps it
+// to the screen every frame. Graphics draw in hierarchy order within their
+// canvas, parents below children.
+//
+// The base class draws its rectangle in its colour.
+class Graphic : public Component {
+public:
+    static constexpr bool kRequiresRectTransform = true;
+
+    Color GetColor() const { return color_; }
+    void SetColor(Color color);
+    // Whether pointer raycasts can hit it.
+    bool RaycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool v) { raycastTarget_ = v; }
+    // The nearest enabled canvas on or above this object.
+    Canvas* GetCanvas() const;
+
+    void SetVerticesDirty() { dirty_ = true; }
+    void SetMaterialDirty() { dirty_ = true; }
+    void SetAllDirty() { dirty_ = true; }
+    bool IsDirty() const { return dirty_; }
+    // The local geometry, rebuilt first when dirty or the rectangle changed.
+    const UIMesh& UpdateMesh();
+
+    // A raycaster asks this once a point lies in the rectangle: false lets
+    // it through (transparent pixels and the like).
+    virtual bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const;
+
+protected:
+    virtual void OnPopulateMesh(UIMesh& mesh);
+    // Last word on each command before it is queued (holes cut by this
+    // graphic, a blend mode chosen per frame ...).
+    virtual void OnEmit(DrawCommand& command, const UIDrawContext& context) const;
+
+private:
+    friend class UIRenderer;
+    Color color_ = Color::White();
+    bool raycastTarget_ = true;
+    bool dirty_ = true;
+    Rect builtRect_;
+    UIMesh mesh_;
+};
+
+}  // namespace engine

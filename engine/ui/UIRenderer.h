@@ -1,0 +1,43 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/Event.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/UIDrawContext.h"
+
+namespace engine {
+
+class Graphic;
+
+// The canvas draw pass. In the player's render phase it walks the active
+// canvases (by sorting: camera canvases, then overlay ones, each by sorting
+// order, ties in hierarchy order) and their graphics in hierarchy order,
+// and fills one draw list for the frame; a renderer back end takes it from
+// Frame() or OnFrameReady.
+class UIRenderer {
+public:
+    static UIRenderer& Instance();
+    UIRenderer(const UIRenderer&) = delete;
+    UIRenderer& operator=(const UIRenderer&) = delete;
+
+    // Clears `out` and draws every canvas into it.
+    void Build(DrawList& out);
+    // The draw list of the last render phase.
+    const DrawList& Frame() const { return frame_; }
+    Event<const DrawList&> OnFrameReady;
+
+    // Visits every enabled graphic of the active canvases in draw order
+    // (back to front), drawn or not (alpha 0 included), with what the draw
+    // pass knows of it: raycasters and tests build on this.
+    using Visitor = std::function<void(Graphic&, const UIDrawContext&)>;
+    void VisitGraphics(const Visitor& visit);
+
+    // See Canvas::WillRenderCanvases.
+    Event<> WillRenderCanvases;
+
+private:
+    UIRenderer();
+    DrawList frame_;
+};
+
+}  // namespace engine

@@ -1,0 +1,342 @@
+#include <cmath>
+#include <limits>
+
+#include "engine/render/Rasterizer.h"
+#include "support/ScreenshotCheck.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color32 kBlack{0, 0, 0, 255};
+
+std::uint8_t Q(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+DrawCommand& Quad(DrawList& list, Rect r, Color color, TexturePtr texture = nullptr) {
+    const Vector2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
+    return list.AddQuad(corners, {0, 0}, {1, 1}, color, std::move(texture));
+}
+
+Texture Draw(const DrawList& list, int w, int h, Color32 background = kBlack) {
+    Texture target(w, h, background);
+    Rasterizer::Draw(list, target);
+    return target;
+}
+
+// The pixels a rectangle covers by the centre rule: [ceil(a - 0.5), ceil(b - 0.5)).
+Texture FilledRect(int w, int h, Color32 background, int x0, int y0, int x1, int y1, Color32 fill) {
+    Texture t(w, h, background);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) t.SetPixel(x, y, fill);
+    return t;
+}
+
+}  // namespace
+
+TEST(RasterizerTest, SolidQuadCoversExactlyItsPixels) {
+    struct Case {
+        Rect rect;
+        int x0, y0, x1, y1;
+    };
+    const Case cases[] = {
+        {{2, 3, 5, 6}, 2, 3, 7, 9},              // on pixel edges
+        {{2.5f, 3.5f, 4, 5}, 2, 3, 6, 8},        // on pixel centres: left and top drawn, right and bottom not
+        {{2.3f, 3.7f, 4.1f, 2.6f}, 2, 4, 6, 6},  // anywhere between
+        {{-5, -5, 8, 7}, 0, 0, 3, 2},            // reaching off the target
+        {{4.6f, 4.6f, 0.3f, 0.3f}, 0, 0, 0, 0},  // around no centre at all
+    };
+    for (const Case& c : cases) {
+        DrawList list;
+        Quad(list, c.rect, Color(1, 0, 0, 1));
+        Texture expected = FilledRect(12, 10, kBlack, c.x0, c.y0, c.x1, c.y1, {255, 0, 0, 255});
+        EXPECT_TRUE(qmtest::SameImage(Draw(list, 12, 10), expected)) << c.rect.x << ", " << c.rect.y;
+    }
+}
+
+TEST(RasterizerTest, TrianglesSharingAnEdgeDrawEachPixelOnce) {
+    // Half-alpha white over black: a pixel drawn twice would read 191, a gap 0.
+    struct Case {
+        const char* name;
+        Vector2 corners[4];
+        std::vector<std::uint32_t> indices;
+    };
+    const Case cases[] = {
+        {"axis quad", {{1, 1}, {9, 1}, {9, 7}, {1, 7}}, {0, 1, 2, 0, 2, 3}},
+        {"diagonal through centres", {{0, 0}, {8, 0}, {8, 8}, {0, 8}}, {0, 1, 2, 0, 2, 3}},
+        {"anti-diagonal through centres", {{2, 2}, {10, 2}, {10, 10}, {2, 10}}, {0, 1, 3, 1, 2, 3}},
+        {"other diagonal, other winding", {{1, 1}, {9, 1}, {9, 7}, {1, 7}}, {0, 3, 1, 1, 3, 2}},
+        {"rotated quad", {{5.2f, 0.3f}, {11.1f, 5.4f}, {6.3f, 11.6f}, {0.4f, 6.1f}}, {0, 1, 2, 0, 2, 3}},
+        {"sliver", {{0.1f, 2.0f}, {11.9f, 2.2f}, {11.9f, 9.3f}, {0.1f, 2.1f}}, {0, 1, 2, 0, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        DrawCommand cmd;
+        for (const Vector2& p : c.corners) cmd.vertices.push_back({p, {0, 0}, Color(1, 1, 1, 0.5f)});
+        cmd.indices = c.indices;
+        DrawList both;
+        both.Add(cmd);
+        Texture drawn = Draw(both, 12, 12);
+
+        // Each triangle alone, opaque, marks the pixels it owns.
+        Texture owners(12, 12, {0, 0, 0, 255});
+        for (int t = 0; t < 2; ++t) {
+            DrawCommand one = cmd;
+            one.indices.assign(c.indices.begin() + t * 3, c.indices.begin() + t * 3 + 3);
+            for (auto& v : one.vertices) v.color = t == 0 ? Color(1, 0, 0, 1) : Color(0, 0, 1, 1);
+            one.blend = BlendMode::Additive;
+            Texture alone(12, 12, {0, 0, 0, 255});
+            Rasterizer::Draw(one, alone);
+            for (int i = 0; i < 144; ++i) {
+                Color32& o = owners.MutablePixels()[i];
+                const Color32& a = alone.Pixels()[i];
+                o.r = std::max(o.r, a.r);
+                o.b = std::max(o.b, a.b);
+            }
+        }
+        for (int y = 0; y < 12; ++y) {
+            for (int x = 0; x < 12; ++x) {
+                Color32 o = owners.GetPixel(x, y);
+                ASSERT_FALSE(o.r && o.b) << c.name << ": both triangles drew (" << x << ", " << y << ")";
+                Color32 d = drawn.GetPixel(x, y);
+                std::uint8_t want = (o.r || o.b) ? 128 : 0;
+                ASSERT_EQ(d, (Color32{want, want, want, 255})) << c.name << " at (" << x << ", " << y << ")";
+                // Pixels well inside the quad belong to one of the two.
+                Vector2 p{x + 0.5f, y + 0.5f};
+                bool inside = true;
+                for (int i = 0; i < 4; ++i) {
+                    Vector2 a = c.corners[i], b = c.corners[(i + 1) % 4];
+                    float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+                    float len = Vector2::Distance(a, b);
+                    inside = inside && cross / len > 0.01f;
+                }
+                if (inside) {
+                    ASSERT_TRUE(o.r || o.b) << c.name << ": gap at (" << x << ", " << y << ")";
+                }
+            }
+        }
+    }
+}
+
+TEST(RasterizerTest, ClipRectKeepsThePixelsWhoseCentresItHolds) {
+    DrawList list;
+    auto& cmd = Quad(list, {0, 0, 12, 10}, Color(0, 1, 0, 1));
+    cmd.clip = true;
+    cmd.clipRect = {3, 2.5f, 4.4f, 5};  // x [3, 7.4) -> 3..6, y [2.5, 7.5) -> 2..6
+    EXPECT_TRUE(qmtest::SameImage(Draw(list, 12, 10), FilledRect(12, 10, kBlack, 3, 2, 7, 7, {0, 255, 0, 255})));
+
+    cmd.clipRect = {20, 20, 5, 5};  // off the target
+    EXPECT_TRUE(qmtest::SameImage(Draw(list, 12, 10), Texture(12, 10, kBlack)));
+}
+
+TEST(RasterizerTest, VertexColoursInterpolateAcrossTheTriangle) {
+    DrawCommand cmd;
+    cmd.vertices = {{{0, 0}, {}, Color(0, 0, 0, 1)}, {{4, 0}, {}, Color(1, 1, 1, 1)}, {{4, 1}, {}, Color(1, 1, 1, 1)},
+                    {{0, 1}, {}, Color(0, 0, 0, 1)}};
+    cmd.indices = {0, 1, 2, 0, 2, 3};
+    DrawList list;
+    list.Add(cmd);
+    Texture out = Draw(list, 4, 1);
+    // Centres at 1/8, 3/8, 5/8, 7/8 of the way.
+    const std::uint8_t want[4] = {Q(0.125f), Q(0.375f), Q(0.625f), Q(0.875f)};
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(out.GetPixel(x, 0), (Color32{want[x], want[x], want[x], 255})) << x;
+}
+
+TEST(RasterizerTest, TextureIsSampledAndTintedByTheVertexColour) {
+    auto tex = std::make_shared<Texture>(4, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) tex->SetPixel(x, y, {static_cast<std::uint8_t>(60 * x), static_cast<std::uint8_t>(100 * y), 200, 255});
+
+    // Texel for pixel at one to one.
+    DrawList list;
+    Quad(list, {2, 1, 4, 3}, Color::White(), tex);
+    Texture out = Draw(list, 8, 5);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(out.GetPixel(2 + x, 1 + y), tex->GetPixel(x, y)) << x << ", " << y;
+    EXPECT_EQ(out.GetPixel(1, 1), kBlack);
+
+    // Scaled up twice, the pixels between two texel centres mix them; the
+    // colour multiplies.
+    DrawList scaled;
+    Quad(scaled, {0, 0, 8, 6}, Color(1, 0.5f, 1, 1), tex);
+    Texture big = Draw(scaled, 8, 6);
+    // Pixel 2's centre (2.5 of 8) samples texel x = 0.75: a quarter of texel 0, three of texel 1.
+    EXPECT_EQ(big.GetPixel(2, 0).r, Q((0.25f * 0 + 0.75f * 60) / 255.0f));
+    EXPECT_EQ(big.GetPixel(0, 0).r, 0);  // clamped at the edge
+    EXPECT_EQ(big.GetPixel(0, 5).g, Q(200 / 255.0f * 0.5f));
+}
+
+TEST(RasterizerTest, AlphaBlendingIsStraightOver) {
+    // Onto a transparent target the colour stays, not darkened by alpha.
+    DrawList list;
+    Quad(list, {0, 0, 1, 1}, Color(1, 0, 0, 0.5f));
+    Texture out = Draw(list, 1, 1, {0, 0, 0, 0});
+    EXPECT_EQ(out.GetPixel(0, 0), (Color32{255, 0, 0, 128}));
+
+    Quad(list, {0, 0, 1, 1}, Color(0, 0, 1, 0.5f));
+    out = Draw(list, 1, 1, {0, 0, 0, 0});
+    // Alpha 0.5 + da * 0.5, da being the 128 stored by the first; red
+    // keeps da * 0.5 of it, blue 0.5.
+    const float da = 128 / 255.0f, outA = 0.5f + da * 0.5f;
+    EXPECT_EQ(out.GetPixel(0, 0), (Color32{Q(da * 0.5f / outA), 0, Q(0.5f / outA), Q(outA)}));
+
+    // Fully transparent draws change nothing.
+    DrawList none;
+    Quad(none, {0, 0, 1, 1}, Color(1, 1, 1, 0));
+    EXPECT_EQ(Draw(none, 1, 1, {10, 20, 30, 40}).GetPixel(0, 0), (Color32{10, 20, 30, 40}));
+}
+
+TEST(RasterizerTest, AdditiveBlendingAddsAndSaturates) {
+    DrawList list;
+    auto& cmd = Quad(list, {0, 0, 2, 1}, Color(0.5f, 0.5f, 0.5f, 0.5f));
+    cmd.blend = BlendMode::Additive;
+    Texture target(2, 1, {100, 50, 0, 255});
+    target.SetPixel(1, 0, {200, 250, 10, 255});
+    Rasterizer::Draw(list, target);
+    const std::uint8_t add = static_cast<std::uint8_t>(0.25f * 255);  // 63.75 on top
+    EXPECT_EQ(target.GetPixel(0, 0), (Color32{Q((100 + 63.75f) / 255), Q((50 + 63.75f) / 255), Q(63.75f / 255), 255})) << add;
+    EXPECT_EQ(target.GetPixel(1, 0), (Color32{255, 255, Q((10 + 63.75f) / 255), 255}));
+}
+
+TEST(RasterizerTest, GreyTakesTheLumaOfTheFinalColour) {
+    DrawList list;
+    auto& cmd = Quad(list, {0, 0, 1, 1}, Color(1, 0, 0, 1));
+    cmd.grey = true;
+    auto& tinted = Quad(list, {1, 0, 1, 1}, Color(0.5f, 1, 1, 1), std::make_shared<Texture>(1, 1, Color32{255, 0, 255, 255}));
+    tinted.grey = true;
+    Texture out = Draw(list, 2, 1);
+    EXPECT_EQ(out.GetPixel(0, 0), (Color32{Q(0.299f), Q(0.299f), Q(0.299f), 255}));
+    const std::uint8_t l = Q(0.299f * 0.5f + 0.114f);  // texel (1, 0, 1) times (0.5, 1, 1)
+    EXPECT_EQ(out.GetPixel(1, 0), (Color32{l, l, l, 255}));
+}
+
+TEST(RasterizerTest, AlphaTextureIsCoverageForTheVertexColour) {
+    auto mask = std::make_shared<Texture>(3, 1);
+    mask->SetPixel(0, 0, {0, 0, 255, 255});    // rgb of a mask means nothing
+    mask->SetPixel(1, 0, {0, 255, 0, 128});
+    mask->SetPixel(2, 0, {255, 255, 255, 0});
+    DrawList list;
+    auto& cmd = Quad(list, {0, 0, 3, 1}, Color(1, 0.5f, 0, 1), mask);
+    cmd.alphaTexture = true;
+    Texture out = Draw(list, 3, 1);
+    EXPECT_EQ(out.GetPixel(0, 0), (Color32{255, 128, 0, 255}));
+    EXPECT_EQ(out.GetPixel(1, 0), (Color32{Q(128 / 255.0f), Q(0.5f * 128 / 255.0f), 0, 255}));
+    EXPECT_EQ(out.GetPixel(2, 0), kBlack);
+}
+
+TEST(RasterizerTest, HolesCutTheCommandAway) {
+    constexpr int W = 20, H = 12;
+    auto draw = [&](DrawHole hole) {
+        DrawList list;
+        Quad(list, {0, 0, W, H}, Color::White()).holes.push_back(hole);
+        return Draw(list, W, H);
+    };
+
+    // A hard ellipse: black exactly where the centre falls inside.
+    DrawHole ellipse;
+    ellipse.shape = DrawHole::Shape::Ellipse;
+    ellipse.rect = {2, 3, 14, 8};  // centre (9, 7), radii 7 and 4
+    Texture out = draw(ellipse);
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            float nx = (x + 0.5f - 9) / 7, ny = (y + 0.5f - 7) / 4;
+            std::uint8_t want = nx * nx + ny * ny < 1 ? 0 : 255;
+            ASSERT_EQ(out.GetPixel(x, y), (Color32{want, want, want, 255})) << x << ", " << y;
+        }
+    }
+
+    // A feathered rect fades in over `feather` pixels inside its outline and
+    // leaves everything outside alone.
+    DrawHole soft;
+    soft.rect = {4, 2, 12, 8};
+    soft.feather = 3;
+    out = draw(soft);
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            float px = x + 0.5f, py = y + 0.5f;
+            float inside = std::min({px - 4, 16 - px, py - 2, 10 - py});
+            float coverage = inside <= 0 ? 0 : std::min(inside / 3, 1.0f);
+            std::uint8_t want = Q(1 - coverage);
+            ASSERT_EQ(out.GetPixel(x, y), (Color32{want, want, want, 255})) << x << ", " << y;
+        }
+    }
+
+    // A rounded rect spares its corners and cuts its middle.
+    DrawHole rounded;
+    rounded.shape = DrawHole::Shape::RoundedRect;
+    rounded.rect = {4, 2, 12, 8};
+    rounded.cornerRadius = 4;
+    out = draw(rounded);
+    EXPECT_EQ(out.GetPixel(4, 2), (Color32{255, 255, 255, 255}));  // corner, outside the arc
+    EXPECT_EQ(out.GetPixel(15, 9), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(out.GetPixel(10, 2), kBlack);                         // straight top edge
+    EXPECT_EQ(out.GetPixel(5, 4), kBlack);                          // inside the arc
+    EXPECT_EQ(out.GetPixel(3, 5), (Color32{255, 255, 255, 255}));  // outside the rect
+
+    // Two holes multiply.
+    DrawList list;
+    auto& cmd = Quad(list, {0, 0, 1, 1}, Color::White());
+    DrawHole half;
+    half.rect = {0, 0, 2, 2};
+    half.feather = 2;  // centre 0.5 inside: coverage 0.25
+    cmd.holes = {half, half};
+    EXPECT_EQ(Draw(list, 1, 1).GetPixel(0, 0).r, Q(0.75f * 0.75f));
+}
+
+TEST(RasterizerTest, BadGeometryIsSkipped) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    DrawCommand cmd;
+    cmd.vertices = {{{0, 0}, {}, Color::White()}, {{nan, 0}, {}, Color::White()}, {{4, 4}, {}, Color::White()},
+                    {{0, 4}, {}, Color::White()}, {{1e12f, 0}, {}, Color::White()}};
+    cmd.indices = {0, 1, 2, 0, 9, 3, 0, 4, 3, 0, 2};  // NaN, missing vertex, too far, a stray pair
+    DrawList list;
+    list.Add(cmd);
+    EXPECT_TRUE(qmtest::SameImage(Draw(list, 4, 4), Texture(4, 4, kBlack)));
+
+    // Huge but sane triangles still draw what lies on the target.
+    DrawCommand big;
+    big.vertices = {{{-100000, -100000}, {}, Color::White()}, {{300000, -100000}, {}, Color::White()},
+                    {{-100000, 300000}, {}, Color::White()}};
+    big.indices = {0, 1, 2};
+    DrawList bigList;
+    bigList.Add(big);
+    EXPECT_TRUE(qmtest::SameImage(Draw(bigList, 4, 4), Texture(4, 4, {255, 255, 255, 255})));
+}
+
+TEST(RasterizerTest, PixelsDoNotDependOnHowTheWorkIsSplit) {
+    // Wide translucent gradients over a non-uniform opaque picture, textured
+    // and not: cut into clip pieces of odd widths, and shared among threads,
+    // they must come out the same as drawn whole.
+    auto tex = std::make_shared<Texture>(7, 5);
+    for (int i = 0; i < 35; ++i) tex->MutablePixels()[i] = {static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(255 - i * 5), 90, 200};
+    DrawList list;
+    DrawCommand gradient;
+    gradient.vertices = {{{-3.3f, 1.2f}, {0, 0}, Color(1, 0, 0, 0.2f)}, {{141.7f, 9.6f}, {1, 0}, Color(0, 1, 0, 0.9f)},
+                         {{130.2f, 300.5f}, {1, 1}, Color(0, 0, 1, 0.6f)}, {{2.1f, 280.8f}, {0, 1}, Color(1, 1, 1, 0.4f)}};
+    gradient.indices = {0, 1, 2, 0, 2, 3};
+    list.Add(gradient);
+    gradient.texture = tex;
+    gradient.blend = BlendMode::Additive;
+    list.Add(gradient);
+
+    Texture background(137, 290);
+    for (int y = 0; y < 290; ++y)
+        for (int x = 0; x < 137; ++x) background.SetPixel(x, y, {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 77, 255});
+
+    Texture whole = background;
+    Rasterizer::Draw(list, whole, 1);
+
+    Texture threaded = background;
+    Rasterizer::Draw(list, threaded, 3);
+    EXPECT_TRUE(qmtest::SameImage(threaded, whole, 0, "split-threads"));
+
+    Texture pieces = background;
+    const float cuts[] = {0, 5, 71, 74, 137};
+    for (int i = 0; i + 1 < 5; ++i) {
+        DrawList piece = list;
+        for (auto& cmd : piece.Commands()) {
+            cmd.clip = true;
+            cmd.clipRect = {cuts[i], 0, cuts[i + 1] - cuts[i], 290};
+        }
+        Rasterizer::Draw(piece, pieces, 1);
+    }
+    EXPECT_TRUE(qmtest::SameImage(pieces, whole, 0, "split-clips"));
+}

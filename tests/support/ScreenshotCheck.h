@@ -1,0 +1,23 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Texture.h"
+
+namespace qmtest {
+
+// Passes when both pictures have the same size and no channel of any pixel
+// differs by more than `maxDifference` (0: exact). On a failure it writes a
+// PNG of expected | actual | difference (differing pixels in red) and names
+// it in the message; the folder is $QM_TEST_DIFF_DIR, else a folder under
+// the system's temporary directory, and the file is `name` (default: the
+// running test's name) with ".png".
+::testing::AssertionResult SameImage(const engine::Texture& actual, const engine::Texture& expected, int maxDifference = 0,
+                                     const std::string& name = {});
+
+// Where SameImage writes its difference picture for `name`.
+std::filesystem::path DiffImagePath(const std::string& name = {});
+
+}  // namespace qmtest
