@@ -1,6 +1,7 @@
 #include <pthread.h>
 
 #include <mutex>
+#include <thread>
 
 #include "core/RuntimeFixture.h"
 #include "core/io/Log.h"
@@ -214,6 +215,12 @@ TEST_F(ScrivletLoggerTest, LoggerLinesReachTheLogCacheOnlyWhileItIsOn) {
     ASSERT_EQ(Pryglass::Box::LogCache::LOGEntries().size(), 1u);
     EXPECT_EQ(Pryglass::Box::LogCache::LOGEntries()[0].tag, "GameLog-Tag");
     EXPECT_EQ(Pryglass::Box::LogCache::LOGEntries()[0].message, "on");
+    std::thread worker([&] { console.Log(4, "Tag", "from the logger thread", std::nullopt, std::nullopt); });
+    worker.join();
+    EXPECT_EQ(Pryglass::Box::LogCache::LOGEntries().size(), 1u);
+    Step();
+    ASSERT_EQ(Pryglass::Box::LogCache::LOGEntries().size(), 2u);
+    EXPECT_EQ(Pryglass::Box::LogCache::LOGEntries()[1].message, "from the logger thread");
 }
 
 TEST_F(ScrivletLoggerTest, VirtualLogCommandOpensTheConsole) {
