@@ -6,6 +6,9 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/text/FontRegistry.h"
 #include "engine/ui/TemplateProps.h"
@@ -150,6 +153,53 @@ void ReadText(Text& t, TemplateProps& p) {
     Set(p, "maxSize", t, &Text::SetResizeTextMaxSize);
 }
 
+void ReadSelectable(Selectable& s, TemplateProps& p) {
+    Set(p, "interactable", s, &Selectable::SetInteractable);
+    std::string target;
+    if (p.Read("targetGraphic", target)) {
+        p.ResolvePath<Graphic>(target, [&s](Graphic* g) { s.SetTargetGraphic(g); }, "targetGraphic");
+    }
+}
+
+void ReadButton(Button& b, TemplateProps& p) { ReadSelectable(b, p); }
+
+void ReadSlider(Slider& s, TemplateProps& p) {
+    ReadSelectable(s, p);
+    using D = Slider::Direction;
+    D d = s.GetDirection();
+    if (p.ReadEnum("direction", d,
+                   {{"LeftToRight", D::LeftToRight}, {"RightToLeft", D::RightToLeft}, {"BottomToTop", D::BottomToTop},
+                    {"TopToBottom", D::TopToBottom}})) {
+        s.SetDirection(d);
+    }
+    Set(p, "minValue", s, &Slider::SetMinValue);
+    Set(p, "maxValue", s, &Slider::SetMaxValue);
+    Set(p, "wholeNumbers", s, &Slider::SetWholeNumbers);
+    float value = 0;
+    if (p.Read("value", value)) s.SetValueWithoutNotify(value);
+    std::string path;
+    if (p.Read("fillRect", path)) {
+        p.ResolvePath<RectTransform>(path, [&s](RectTransform* r) { s.SetFillRect(r); }, "fillRect");
+    }
+    if (p.Read("handleRect", path)) {
+        p.ResolvePath<RectTransform>(path, [&s](RectTransform* r) { s.SetHandleRect(r); }, "handleRect");
+    }
+}
+
+void ReadInputField(InputField& f, TemplateProps& p) {
+    ReadSelectable(f, p);
+    Set(p, "characterLimit", f, &InputField::SetCharacterLimit);
+    std::string text;
+    if (p.Read("text", text)) f.SetTextWithoutNotify(text);
+    std::string path;
+    if (p.Read("textComponent", path)) {
+        p.ResolvePath<Text>(path, [&f](Text* t) { f.SetTextComponent(t); }, "textComponent");
+    }
+    if (p.Read("placeholder", path)) {
+        p.ResolvePath<Graphic>(path, [&f](Graphic* g) { f.SetPlaceholder(g); }, "placeholder");
+    }
+}
+
 }  // namespace
 
 void RegisterBuiltInComponents(ComponentRegistry& registry) {
@@ -161,6 +211,9 @@ void RegisterBuiltInComponents(ComponentRegistry& registry) {
     registry.Register<Image>("Image", ReadImage);
     registry.Register<RawImage>("RawImage", ReadRawImage);
     registry.Register<Text>("Text", ReadText);
+    registry.Register<Button>("Button", ReadButton);
+    registry.Register<Slider>("Slider", ReadSlider);
+    registry.Register<InputField>("InputField", ReadInputField);
 }
 
 }  // namespace engine
