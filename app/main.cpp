@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "engine/assets/AssetCatalog.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Player.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/input/InputScript.h"
 
 namespace {
 
@@ -24,6 +26,11 @@ int Run(const engine::CommandLine& options) {
     player.OnQuit.Add([] { engine::PlayerPrefs::Save(); });
 
     engine::AssetCatalog::Instance().Initialize(engine::AppInfo::AssetsPath());
+
+    std::unique_ptr<engine::ScriptRunner> script;
+    if (auto file = options.Text("script")) {
+        script = std::make_unique<engine::ScriptRunner>(engine::InputScript::Load(*file));
+    }
 
     player.Run(options.Count("frames").value_or(-1));
     player.SendQuit();
