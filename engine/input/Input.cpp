@@ -117,6 +117,8 @@ void Hook() {
 
 }  // namespace
 
+void Input::Install() { Hook(); }
+
 bool Input::TouchSupported() { return S().touchSupported; }
 
 void Input::SetTouchSupported(bool touch) {

@@ -50,6 +50,10 @@ public:
     static void Connect(RenderBackend& backend);
     static void Disconnect();
 
+    // Starts taking readings every frame (once; every way of feeding input
+    // calls it).
+    static void Install();
+
     // Raised at the start of every frame's update, before scripted gestures
     // play and the readings are taken (the input script runs its lines
     // here). Reset drops the handlers.
