@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "core/startup/Startup.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Player.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/input/InputScript.h"
 #include "game/app/GameContent.h"
 
 namespace {
@@ -32,6 +34,11 @@ int Run(const engine::CommandLine& options) {
     // The in-house packages start before the game's first scene.
     Plinthar::Initializer::Startup::Install();
     player.RunStartupHooks();
+
+    std::unique_ptr<engine::ScriptRunner> script;
+    if (auto file = options.Text("script")) {
+        script = std::make_unique<engine::ScriptRunner>(engine::InputScript::Load(*file));
+    }
 
     player.Run(options.Count("frames").value_or(-1));
     player.SendQuit();
