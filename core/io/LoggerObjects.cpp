@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "core/io/LoggerPrinter.h"
-#include "core/io/VirtualConsoleAdapter.h"
+#include "core/io/LogAdapters.h"
 #include "engine/core/Debug.h"
 
 namespace Plinthar::IO {
