@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include "core/audio/AudioEventBinder.h"
 #include "core/audio/AudioModule.h"
 #include "core/audio/AudioSourcePool.h"
 #include "core/audio/AudioState.h"
+#include "core/runtime/GameContext.h"
 #include "core/settings/SettingStore.h"
+#include "core/threading/MainThreadContext.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ToneGenerator.h"
+#include "engine/scene/GameObject.h"
 #include "support/PlayerFixture.h"
 
 namespace {
@@ -247,6 +251,29 @@ TEST_F(AudioTest, MissingEventsLogOrThrow) {
     Frames(2);
     EXPECT_TRUE(log.Contains("加载音频资源出错:"));
     EXPECT_TRUE(broken.IsCompleted());
+}
+
+TEST_F(AudioTest, BinderPlaysOnceStartedMutesWhileDisabledAndCancelsOnDestroy) {
+    Plinthar::GameServices::MainThreadContext::Install();
+    Plinthar::GameServices::GameContext::Reset();
+    SettingStore::RegisterSettings(Settings());
+    auto module = std::make_shared<AudioModule>();
+    Plinthar::GameServices::GameContext::RegisterPackage(module);
+    module->InitAPI();
+
+    auto* object = engine::GameObject::Create("Ambience");
+    auto* binder = object->AddComponent<AudioEventBinder>("loop");
+    Frames(8);  // the module's start, then the group and its clip
+    ASSERT_EQ(module->FindHandles("loop").size(), 1u);
+    EXPECT_EQ(module->FindHandles("loop")[0], binder->Handle());
+    binder->SetEnabled(false);
+    EXPECT_TRUE(binder->Handle().Mute());
+    binder->SetEnabled(true);
+    EXPECT_FALSE(binder->Handle().Mute());
+    engine::Object::Destroy(object);
+    Frames(2);
+    EXPECT_TRUE(module->FindHandles("loop").empty());
+    Plinthar::GameServices::GameContext::Reset();
 }
 
 TEST(AudioClipChoice, EachStrategyPicksInItsOrder) {
