@@ -2,6 +2,7 @@
 #include <exception>
 #include <string>
 
+#include "core/startup/Startup.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/AppInfo.h"
 #include "engine/core/CommandLine.h"
@@ -13,6 +14,7 @@ namespace {
 
 int Run(const engine::CommandLine& options) {
     options.ApplyToAppInfo();
+    Plinthar::Initializer::Startup::ApplyBuildIdentifier(options);
     auto& player = engine::Player::Instance();
     if (options.Has("headless")) player.UseManualClock(1.0 / 60.0);
 
@@ -24,6 +26,10 @@ int Run(const engine::CommandLine& options) {
     player.OnQuit.Add([] { engine::PlayerPrefs::Save(); });
 
     engine::AssetCatalog::Instance().Initialize(engine::AppInfo::AssetsPath());
+
+    // The in-house packages start before the game's first scene.
+    Plinthar::Initializer::Startup::Install();
+    player.RunStartupHooks();
 
     player.Run(options.Count("frames").value_or(-1));
     player.SendQuit();
