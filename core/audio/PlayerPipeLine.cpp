@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "core/audio/AudioState.h"
+#include "core/threading/FrameContext.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Player.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
@@ -34,7 +34,7 @@ std::optional<engine::AudioFilter> Filter(float cutoff, float resonance) {
 std::shared_ptr<PlayerPipeLine> PlayerPipeLine::Make(const AudioGroup& group) {
     auto pipeline = std::shared_ptr<PlayerPipeLine>(new PlayerPipeLine(group));
     std::weak_ptr<PlayerPipeLine> weak = pipeline;
-    pipeline->updateHandle_ = engine::Player::Instance().OnUpdate.Add([weak] {
+    pipeline->updateHandle_ = GameServices::FrameContext::Instance().AddUpdateHandler([weak] {
         if (auto self = weak.lock()) self->Update();
     });
     return pipeline;
@@ -60,7 +60,7 @@ PlayerPipeLine::PlayerPipeLine(const AudioGroup& group)
                std::min(10, std::max(1, group.MaxPlaybacks)), std::max(1, group.MaxPlaybacks)) {}
 
 PlayerPipeLine::~PlayerPipeLine() {
-    engine::Player::Instance().OnUpdate.Remove(updateHandle_);
+    GameServices::FrameContext::Instance().RemoveUpdateHandler(updateHandle_);
     for (auto& controller : queue_) {
         if (controller->ClipHandle.IsValid()) controller->ClipHandle.Release();
     }
