@@ -34,7 +34,7 @@ std::optional<engine::AudioFilter> Filter(float cutoff, float resonance) {
 std::shared_ptr<PlayerPipeLine> PlayerPipeLine::Make(const AudioGroup& group) {
     auto pipeline = std::shared_ptr<PlayerPipeLine>(new PlayerPipeLine(group));
     std::weak_ptr<PlayerPipeLine> weak = pipeline;
-    pipeline->updateHandle_ = GameServices::FrameContext::Instance().AddUpdateHandler([weak] {
+    GameServices::FrameContext::Instance().AddUpdateHandler([weak] {
         if (auto self = weak.lock()) self->Update();
     });
     return pipeline;
@@ -59,12 +59,10 @@ PlayerPipeLine::PlayerPipeLine(const AudioGroup& group)
                [](AudioSourceObjectPtr& s) { AudioSourcePool::Instance().Release(s); }, true,
                std::min(10, std::max(1, group.MaxPlaybacks)), std::max(1, group.MaxPlaybacks)) {}
 
-PlayerPipeLine::~PlayerPipeLine() {
-    GameServices::FrameContext::Instance().RemoveUpdateHandler(updateHandle_);
-    for (auto& controller : queue_) {
-        if (controller->ClipHandle.IsValid()) controller->ClipHandle.Release();
-    }
-}
+// Pipelines live as long as the audio module, that is to the end of the
+// process, past the frame host: the update handler checks its pipeline
+// instead of being removed here.
+PlayerPipeLine::~PlayerPipeLine() = default;
 
 const std::string& PlayerPipeLine::GetAudioSourceKey(const AudioReference& reference) {
     const auto& keys = reference.AddressKeys;

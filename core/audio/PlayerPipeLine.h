@@ -53,7 +53,6 @@ private:
     OverPlaybacksAction overPlaybacksAction_;
     std::list<std::shared_ptr<AudioController>> queue_;
     engine::ObjectPool<AudioSourceObjectPtr> sources_;
-    engine::EventHandle updateHandle_ = 0;
 };
 
 }  // namespace Plinthar::Audio

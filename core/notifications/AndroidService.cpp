@@ -8,9 +8,7 @@ namespace Corvelle::Notifications {
 
 using platform::android::NotificationManager;
 
-AndroidService::~AndroidService() {
-    if (received_) NotificationManager::OnNotificationReceived().Remove(received_);
-}
+AndroidService::~AndroidService() = default;
 
 bool AndroidService::Enable() const {
     auto* module = MainModule();
@@ -39,8 +37,10 @@ void AndroidService::OnInitializing(NotificationsModule* module) {
     const auto& setting = module->PackageSettings().AndroidSetting;
     if (setting && setting->authOnLaunch) RequestAuthorization();
 
-    received_ = NotificationManager::OnNotificationReceived().Add(
-        [module](const platform::android::NotificationIntentData& intent) {
+    std::weak_ptr<bool> alive = alive_;
+    NotificationManager::OnNotificationReceived().Add(
+        [module, alive](const platform::android::NotificationIntentData& intent) {
+            if (alive.expired()) return;
             module->OnNotificationReceived(
                 std::make_shared<AndroidAppNotification>(intent.Id, intent.Notification, intent.Channel));
         });

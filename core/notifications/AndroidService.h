@@ -32,7 +32,8 @@ protected:
     void OnInitializing(NotificationsModule* module) override;
 
 private:
-    engine::EventHandle received_ = 0;
+    // The platform's event outlives the service: its handler checks this.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Corvelle::Notifications

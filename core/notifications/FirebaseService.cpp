@@ -14,10 +14,8 @@ using Plinthar::GameServices::InitResult;
 using Plinthar::GameServices::LogLevel;
 using Plinthar::GameServices::Status;
 
-FirebaseService::~FirebaseService() {
-    if (token_) MessagingService::OnTokenReceived().Remove(token_);
-    if (message_) MessagingService::OnMessageReceived().Remove(message_);
-}
+// The client's events outlive the service: their handlers check its token.
+FirebaseService::~FirebaseService() = default;
 
 bool FirebaseService::Enable() const {
     auto* module = MainModule();
@@ -36,14 +34,14 @@ engine::Task<> FirebaseService::Start(NotificationsModule* module) {
         SetStatus(Status::InitializeFailed);
         co_return;
     }
-    token_ = MessagingService::OnTokenReceived().Add([module, alive](const std::string&) {
+    MessagingService::OnTokenReceived().Add([module, alive](const std::string&) {
         // The token is a credential of this install: say it came, never what it is.
         Plinthar::GameServices::MainThreadContext::Post([module, alive] {
             if (alive.expired()) return;
             if (auto logger = module->Logger()) logger->Log(std::string("Received Registration Token."), LogLevel::Debug);
         });
     });
-    message_ = MessagingService::OnMessageReceived().Add([this, alive](const RemoteMessage& message) {
+    MessagingService::OnMessageReceived().Add([this, alive](const RemoteMessage& message) {
         Plinthar::GameServices::MainThreadContext::Post([this, alive, message] {
             if (!alive.expired()) OnMessage(message);
         });

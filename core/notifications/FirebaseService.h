@@ -36,7 +36,6 @@ private:
     engine::Task<> Start(NotificationsModule* module);
     void OnMessage(const platform::sdk::RemoteMessage& message);
 
-    engine::EventHandle token_ = 0, message_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -21,10 +21,10 @@ using Plinthar::GameServices::FrameContext;
 bool NotificationsModule::IsFirstOpened() { return gIsFirstOpened; }
 void NotificationsModule::SetIsFirstOpened(bool value) { gIsFirstOpened = value; }
 
-NotificationsModule::~NotificationsModule() {
-    if (focus_ && AppEventHost::Exists()) AppEventHost::Instance()->OnApplicationFocusEvent.Remove(focus_);
-    if (update_) FrameContext::Instance().RemoveUpdateHandler(update_);
-}
+// Packages live until the process ends, past the frame host and the
+// platform stand-ins, so the handlers check the module's token instead of
+// being removed here.
+NotificationsModule::~NotificationsModule() = default;
 
 void NotificationsModule::Init() {
     auto* analysis = Core::Cv::Resolve<Analysis::IAnalysis>();
@@ -35,8 +35,13 @@ void NotificationsModule::Init() {
     _services.push_back(std::make_shared<AndroidService>(this));
     for (auto& service : _services) service->Init();
 
-    focus_ = AppEventHost::Instance()->OnApplicationFocusEvent.Add([this](bool focused) { OnApplicationFocus(focused); });
-    update_ = FrameContext::Instance().AddUpdateHandler([this] { UpdateNotifications(); });
+    std::weak_ptr<bool> alive = alive_;
+    AppEventHost::Instance()->OnApplicationFocusEvent.Add([this, alive](bool focused) {
+        if (!alive.expired()) OnApplicationFocus(focused);
+    });
+    FrameContext::Instance().AddUpdateHandler([this, alive] {
+        if (!alive.expired()) UpdateNotifications();
+    });
 
     SetStatus(Plinthar::GameServices::Status::Initialized);
     OnForegrounding();

@@ -84,7 +84,6 @@ private:
     std::vector<std::shared_ptr<Plinthar::GameServices::IService>> _services;
     std::optional<std::string> lastNotificationId_;
     std::shared_ptr<Analysis::ICondition> analysisCondition_;
-    engine::EventHandle focus_ = 0, update_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
