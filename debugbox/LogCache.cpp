@@ -1,6 +1,7 @@
 #include "debugbox/LogCache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/core/DateTime.h"
@@ -10,7 +11,7 @@ namespace Pryglass::Box {
 namespace {
 
 struct State {
-    bool isEnable = false;
+    std::atomic<bool> isEnable{false};  // read by the logger's own thread too
     int maxCacheSize = 0;
     bool initialized = false;
     std::vector<LogEntry> entries;
@@ -60,10 +61,6 @@ void LogCache::PushLog(int priority, const std::string& tag, const std::string& 
                        const std::optional<std::string>& stackTrace) {
     auto& s = S();
     if (!s.isEnable) return;
-    if (s.maxCacheSize > 0 && static_cast<int>(s.entries.size()) >= s.maxCacheSize) {
-        auto drop = std::min<std::size_t>(10, s.entries.size());
-        s.entries.erase(s.entries.begin(), s.entries.begin() + static_cast<std::ptrdiff_t>(drop));
-    }
     LogEntry entry;
     entry.level = LevelOf(priority);
     entry.tag = tag;
@@ -71,12 +68,22 @@ void LogCache::PushLog(int priority, const std::string& tag, const std::string& 
     entry.message = message;
     entry.stacktrace = stackTrace;
     entry.debugLog = false;
+    // The logger may write on its own thread; the cache is the main thread's.
+    auto& dispatcher = engine::MainThreadDispatcher::Instance();
+    if (!dispatcher.IsMainThread()) {
+        dispatcher.Post([entry = std::move(entry)]() mutable { PushLog(std::move(entry)); });
+        return;
+    }
     PushLog(std::move(entry));
 }
 
 void LogCache::PushLog(LogEntry entry) {
     auto& s = S();
     if (!s.isEnable) return;
+    if (!entry.debugLog && s.maxCacheSize > 0 && static_cast<int>(s.entries.size()) >= s.maxCacheSize) {
+        auto drop = std::min<std::size_t>(10, s.entries.size());
+        s.entries.erase(s.entries.begin(), s.entries.begin() + static_cast<std::ptrdiff_t>(drop));
+    }
     ++s.counts[entry.level];
     s.entries.push_back(std::move(entry));
     s.dataChanged.Invoke();

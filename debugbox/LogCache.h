@@ -22,7 +22,8 @@ public:
     static void SetMaxCacheSize(int size);
 
     // A logger line (priorities 2 to 7; any other throws
-    // std::out_of_range naming "priority"). Nothing while disabled.
+    // std::out_of_range naming "priority"). Nothing while disabled; from
+    // another thread the line joins on the main thread's next frame.
     static void PushLog(int priority, const std::string& tag, const std::string& message,
                         const std::optional<std::string>& stackTrace);
     static void PushLog(LogEntry entry);

@@ -9,6 +9,7 @@
 #include "core/runtime/PackageModule.h"
 #include "core/runtime/TypeName.h"
 #include "core/settings/GameServiceSettings.h"
+#include "core/threading/AppEventHost.h"
 #include "core/threading/MainThreadContext.h"
 #include "engine/core/Format.h"
 
@@ -167,6 +168,23 @@ void GameContext::Boost() {
 }
 
 std::string GameContext::Domain() { return GameServiceSettings::LoadSettings()->Domain; }
+
+void GameContext::RunApplication(IAppContext* appContext) {
+    S().context = appContext;
+    // No editor here, so OnApplicationDelegate is never consulted.
+    if (!appContext) return;
+    appContext->OnCreate(AppConfig(GameServiceSettings::LoadSettings()->StartupArguments));
+    auto* host = AppEventHost::Instance();
+    host->OnApplicationPauseEvent.Add([appContext](bool paused) {
+        if (paused) {
+            appContext->OnPaused();
+        } else {
+            appContext->OnResumed();
+        }
+    });
+    host->OnApplicationFocusEvent.Add([appContext](bool focused) { appContext->OnFocusChanged(focused); });
+    host->OnApplicationQuitEvent.Add([appContext] { appContext->OnDestroy(); });
+}
 
 IAppContext* GameContext::Context() { return S().context; }
 

@@ -59,7 +59,9 @@ public:
     static void Boost();
     // The back end's host name, from GameServiceSettings.
     static std::string Domain();
-    // Binds a host's application object to the app's events.
+    // Binds a host's application object to the app's events: OnCreate with
+    // the start-up arguments now, then pause, resume, focus and quit. The
+    // object must outlive the app.
     static void RunApplication(IAppContext* appContext);
     static IAppContext* Context();
 

@@ -15,7 +15,7 @@ void detail::CoroutineAwaiterBase::OnCompleted(std::function<void()> continuatio
     action_ = std::move(continuation);
 }
 
-bool detail::CoroutineAwaiterBase::await_suspend(std::coroutine_handle<> handle) {
+bool detail::CoroutineAwaiterBase::Suspend(std::coroutine_handle<> handle) {
     std::lock_guard lock(mutex_);
     if (completed_) return false;  // completed meanwhile: go on at once
     action_ = [handle] { handle.resume(); };

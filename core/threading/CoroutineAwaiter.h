@@ -29,9 +29,17 @@ public:
     // Marks completion and posts the continuation to the main thread.
     void NotifyCompleted(std::exception_ptr exception = nullptr);
 
-    bool await_ready() const { return IsCompleted(); }
-    bool await_suspend(std::coroutine_handle<> handle);
-    void await_resume() const { GetResult(); }
+    auto operator co_await() {
+        struct Awaiter {
+            CoroutineAwaiterBase* op;
+            bool await_ready() const { return op->IsCompleted(); }
+            bool await_suspend(std::coroutine_handle<> handle) { return op->Suspend(handle); }
+            void await_resume() const { op->GetResult(); }
+        };
+        return Awaiter{this};
+    }
+    // Joins the one continuation; false when already completed.
+    bool Suspend(std::coroutine_handle<> handle);
 
 protected:
     mutable std::mutex mutex_;
@@ -69,7 +77,15 @@ public:
         }
         CoroutineAwaiterBase::NotifyCompleted(exception);
     }
-    T await_resume() const { return GetResult(); }
+    auto operator co_await() {
+        struct Awaiter {
+            CoroutineAwaiter* op;
+            bool await_ready() const { return op->IsCompleted(); }
+            bool await_suspend(std::coroutine_handle<> handle) { return op->Suspend(handle); }
+            T await_resume() const { return op->GetResult(); }
+        };
+        return Awaiter{this};
+    }
 
 private:
     std::optional<T> result_;

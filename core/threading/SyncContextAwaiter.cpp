@@ -61,7 +61,7 @@ void SyncContextAwaiter::Listen(std::function<void()> continuation) {
     if (continuation) continuation();
 }
 
-bool SyncContextAwaiter::await_suspend(std::coroutine_handle<> handle) {
+bool SyncContextAwaiter::Suspend(std::coroutine_handle<> handle) {
     std::lock_guard lock(mutex_);
     if (IsCompleted()) return false;
     actions_.push_back([handle] { handle.resume(); });

@@ -38,11 +38,21 @@ public:
     // Whether completion goes back to the creating context (default true).
     void SetSyncContext(bool sync) { syncContext_ = sync; }
 
-    bool await_ready() const { return IsCompleted(); }
-    bool await_suspend(std::coroutine_handle<> handle);
-    void await_resume() const { GetResult(); }
+    // Awaited through a reference, so the operation itself is never copied.
+    auto operator co_await() {
+        struct Awaiter {
+            SyncContextAwaiter* op;
+            bool await_ready() const { return op->IsCompleted(); }
+            bool await_suspend(std::coroutine_handle<> handle) { return op->Suspend(handle); }
+            void await_resume() const { op->GetResult(); }
+        };
+        return Awaiter{this};
+    }
 
 protected:
+    // Joins the continuation; false when already completed (go on at once).
+    bool Suspend(std::coroutine_handle<> handle);
+
     // Stores the outcome, marks completion and runs the continuations here.
     void Complete(std::exception_ptr exception);
 
@@ -114,14 +124,20 @@ public:
     void OnCompleted(std::function<void()> continuation);
     void Listen(std::function<void()> continuation);
 
-    bool await_ready() const { return IsCompleted(); }
-    bool await_suspend(std::coroutine_handle<> handle) {
-        std::lock_guard lock(mutex_);
-        if (completed_) return false;
-        actions_.push_back([handle] { handle.resume(); });
-        return true;
+    auto operator co_await() {
+        struct Awaiter {
+            CallbackOperation* op;
+            bool await_ready() const { return op->IsCompleted(); }
+            bool await_suspend(std::coroutine_handle<> handle) {
+                std::lock_guard lock(op->mutex_);
+                if (op->completed_) return false;
+                op->actions_.push_back([handle] { handle.resume(); });
+                return true;
+            }
+            T await_resume() const { return op->GetResult(); }
+        };
+        return Awaiter{this};
     }
-    T await_resume() const { return GetResult(); }
 
 private:
     void Complete(T value, std::exception_ptr exception) {

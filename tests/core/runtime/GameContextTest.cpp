@@ -5,6 +5,8 @@
 #include "core/runtime/GameContext.h"
 #include "core/runtime/PackageExtension.h"
 #include "core/runtime/PackageModule.h"
+#include "core/settings/GameServiceSettings.h"
+#include "core/settings/SettingStore.h"
 #include "core/threading/MainThreadContext.h"
 
 using namespace Plinthar::GameServices;
@@ -279,6 +281,36 @@ TEST_F(GameContextTest, GetPackageExtensionsInRegistrationOrder) {
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0], static_cast<IPackageExtension*>(e1.get()));
     EXPECT_EQ(list[1], static_cast<IPackageExtension*>(e2.get()));
+}
+
+}  // namespace
+
+namespace {
+
+class RecordingApp : public IAppContext {
+public:
+    void OnCreate(const AppConfig& config) override {
+        seen.push_back("create mode=" + (config.ConfigData().contains("mode") ? config.ConfigData().at("mode") : ""));
+    }
+    void OnPaused() override { seen.push_back("paused"); }
+    void OnFocusChanged(bool focused) override { seen.push_back(focused ? "focus" : "blur"); }
+    void OnResumed() override { seen.push_back("resumed"); }
+    void OnDestroy() override { seen.push_back("destroy"); }
+    std::vector<std::string> seen;
+};
+
+TEST_F(GameContextTest, RunApplicationTellsTheHostOfTheAppsLife) {
+    auto settings = std::make_shared<GameServiceSettings>();
+    settings->StartupArguments = "-mode d";
+    SettingStore::RegisterSettings(settings);
+    RecordingApp app;
+    GameContext::RunApplication(&app);
+    EXPECT_EQ(GameContext::Context(), &app);
+    P().SendPause(true);
+    P().SendPause(false);
+    P().SendFocus(false);
+    P().SendQuit();
+    EXPECT_EQ(app.seen, (std::vector<std::string>{"create mode=d", "paused", "resumed", "blur", "destroy"}));
 }
 
 }  // namespace
