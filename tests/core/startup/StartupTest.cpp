@@ -24,6 +24,13 @@ namespace {
 
 class StartupTest : public qmtest::RuntimeTest {
 protected:
+    // The started packages finish their asynchronous starts (the push
+    // service waits for Firebase's check, frames later) before the runtime
+    // is reset, so no start is left waiting.
+    void TearDown() override {
+        Frames(5);
+        RuntimeTest::TearDown();
+    }
     void Start() {
         Initializer::Startup::Install();
         P().RunStartupHooks();
