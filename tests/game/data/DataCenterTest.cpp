@@ -6,6 +6,7 @@
 #include "game/GameDataTest.h"
 #include "game/data/GameConfig.h"
 #include "game/data/LevelDataManager.h"
+#include "game/data/LevelFileCodec.h"
 
 namespace {
 
@@ -299,6 +300,27 @@ TEST_F(DataCenterTest, RedressingTravelPointsWalksTheTargets) {
     EXPECT_LE(user.LastTravel, expected);
     EXPECT_GT(user.TargetTravel, expected);
     EXPECT_EQ(user.TargetTravel, user.LastTravel == 0 ? 20 : user.LastTravel + GameConfig::GetNextTargetTravelAdd(user.LastTravel));
+}
+
+TEST_F(DataCenterTest, AResumableLevelIsReadFromItsSavedRecord) {
+    auto& dc = DC();
+    PassTo(2);  // newest 3
+    auto map = LevelDataManager::LoadWordMapConfig(3, LevelMode::Classic);
+    map.Title = "changed in play";
+    dc.PlayClassicLevel(3, LevelFileCodec::EncodeSavedMap(map), std::string("classic_003,40,1,2,3"));
+    dc.ClassicLevelData().SetVersion(std::string("1.2.3"));
+
+    EXPECT_EQ(LevelDataManager::LoadRealWordMapConfig(3, LevelMode::Classic).Title, "changed in play");
+    EXPECT_EQ(LevelDataManager::LoadSavedVersion(3, LevelMode::Classic), (std::vector<std::uint32_t>{1, 2, 3}));
+    auto font = LevelDataManager::GetSavedCustomFontConfig(3, LevelMode::Classic);
+    ASSERT_TRUE(font.has_value());
+    EXPECT_EQ(font->FontSize, 40);
+
+    // Another level, or a saved map that does not decode, reads the level file.
+    EXPECT_FALSE(LevelDataManager::LoadSavedMapConfig(4, LevelMode::Classic).has_value());
+    dc.ClassicLevelData().SetWordMap(std::string("not a map"), std::nullopt);
+    EXPECT_NE(LevelDataManager::LoadRealWordMapConfig(3, LevelMode::Classic).Title, "changed in play");
+    EXPECT_FALSE(LevelDataManager::GetSavedCustomFontConfig(3, LevelMode::Classic).has_value());
 }
 
 }  // namespace
