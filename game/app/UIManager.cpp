@@ -115,7 +115,11 @@ engine::Task<> UIManager::LoadView(engine::Ref<UIManager> self, std::shared_ptr<
         // A handle released by a close reads as done at once: the callback
         // then sees the window gone, and the catalogue frees the template
         // when its load completes.
-        co_await engine::WaitUntil([handle] { return handle.IsDone(); });
+        // Built outside the co_await: g++ 12 destroys a lambda temporary in
+        // an awaited expression twice.
+        std::function<bool()> loaded = [handle] { return handle.IsDone(); };
+        engine::Task<> wait = engine::WaitUntil(std::move(loaded));
+        co_await wait;
         if (!self) co_return;
         bool closed = !self->_windowHandles.contains(window.get());
         if (closed || (handle.IsValid() && handle.Status() == engine::LoadStatus::Succeeded)) {
