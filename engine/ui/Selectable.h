@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Event.h"
 #include "engine/input/EventData.h"
@@ -67,6 +68,8 @@ public:
     void RemoveAllListeners() { event_.Clear(); }
     std::size_t ListenerCount() const { return event_.Count(); }
     void Invoke(const std::string& buttonName) const { event_.Invoke(buttonName); }
+    // Trades listeners with `other`: how a gate takes over a button's click.
+    void SwapListeners(ButtonClickedEvent& other) noexcept { std::swap(event_, other.event_); }
 
 private:
     Event<const std::string&> event_;

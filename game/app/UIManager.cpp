@@ -7,6 +7,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
+#include "engine/input/EventSystem.h"
 #include "engine/scene/Screen.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/ComponentRegistry.h"
@@ -191,8 +192,7 @@ void UIManager::CloseNormalWindows() {
 void UIManager::EnableInput(bool isEnabled) {
     if (_isInputEnabled == isEnabled) return;
     _isInputEnabled = isEnabled;
-    // The root canvas's raycaster is switched with it once the engine's
-    // event system is in.
+    engine::EventSystem::Instance().SetInputEnabled(isEnabled);
 }
 
 }  // namespace UI

@@ -1,5 +1,8 @@
 #include "game/app/UIView.h"
 
+#include "engine/scene/Ref.h"
+#include "engine/ui/Graphic.h"  // Selectable.h needs the complete type
+#include "engine/ui/Selectable.h"
 #include "game/app/UIWindow.h"
 
 namespace UI {
@@ -29,7 +32,12 @@ void UIView::SetVisible(bool visible) {
 void UIView::OnDestroy() { UnbindInternal(); }
 
 void UIView::WireButtons() {
-    // Buttons report their object names here once the engine's buttons are in.
+    engine::Ref<UIView> self(this);
+    for (auto* button : GetComponentsInChildren<engine::Button>(true)) {
+        button->onClick.AddListener([self](const std::string& name) {
+            if (self) self->OnButtonClick(name);
+        });
+    }
 }
 
 }  // namespace UI

@@ -5,6 +5,8 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/Graphic.h"  // Selectable.h needs the complete type
+#include "engine/ui/Selectable.h"
 #include "game/app/UIViewWindow.h"
 #include "UIFixture.h"
 
@@ -19,6 +21,7 @@ class UIPanelView : public UI::UIView {
 public:
     void OnBind() override { gLog.push_back("OnBind"); }
     void OnUnbind() override { gLog.push_back("OnUnbind"); }
+    void OnButtonClick(const std::string& name) override { gLog.push_back("click " + name); }
 
     class UIPanel : public UI::UIViewWindow<UIPanelView> {
     protected:
@@ -67,9 +70,11 @@ protected:
         registry.Register<uitest::UIOtherView>("UIOtherView");
         registry.Register<uitest::UIBrokenView>("UIBrokenView");
         registry.Register<uitest::UIMissingView>("UIMissingView");
+        registry.Register<Button>("Button");
         WriteTemplate("UIPanel", R"({"name": "UIPanel", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
             "components": [{"type": "CanvasGroup"}, {"type": "UIPanelView"}],
-            "children": [{"name": "btn_Close"}]})");
+            "children": [{"name": "Panel", "active": false, "children": [
+                {"name": "btn_Close", "components": [{"type": "Button"}]}]}]})");
         WriteTemplate("UIOther", R"({"name": "UIOther", "rect": {}, "components": [{"type": "UIOtherView"}]})");
         WriteTemplate("UIBroken", R"({"name": "UIBroken", "rect": {}})");
     }
@@ -97,6 +102,12 @@ TEST_F(UIManagerTest, OpenWindowNamesItsContainerAndIsVisibleOnlyOnceItsViewLoad
     EXPECT_EQ(panel->View()->GetGameObject()->Parent(), panel->WindowObject());
     EXPECT_EQ(panel->View()->Window(), panel.get());
     EXPECT_EQ(gLog, (std::vector<std::string>{"OnOpen", "OnShow", "OnBind", "OnVisible", "OnViewBound"}));
+
+    // Buttons under the view, inactive ones too, report their names.
+    auto* close = panel->View()->GetTransform()->Find("Panel/btn_Close")->GetGameObject();
+    close->Parent()->SetActive(true);
+    close->GetComponent<Button>()->Press();
+    EXPECT_EQ(gLog.back(), "click btn_Close");
 
     // The view fades in over 0.3 s.
     auto* group = panel->View()->GetComponent<CanvasGroup>();
