@@ -11,6 +11,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/ComponentRegistry.h"
+#include "game/app/AppComponents.h"
 #include "game/app/UIView.h"
 
 namespace UI {
@@ -53,6 +54,7 @@ void UIManager::Awake() {
 
 void UIManager::OnAwake() {
     RegisterViewTemplateLoader();
+    RegisterAppComponents();
     if (!_uiRoot) _uiRoot = GetRectTransform();
     _windowPool = std::make_unique<WindowPool>(_uiRoot.Get(), GetTransform());
     if (_uiRootCanvas) _canvasScaler = _uiRootCanvas->GetComponent<engine::CanvasScaler>();
