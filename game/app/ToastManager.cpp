@@ -10,17 +10,9 @@
 
 namespace {
 
-std::unique_ptr<ToastManager> gToastManager;
 constexpr const char* kToastTemplate = "UI/UIToast";
 
 }  // namespace
-
-ToastManager& ToastManager::Instance() {
-    if (!gToastManager) gToastManager = std::make_unique<ToastManager>();
-    return *gToastManager;
-}
-
-void ToastManager::Deinit() { gToastManager.reset(); }
 
 ToastManager::ToastManager() { Init(); }
 
@@ -32,6 +24,7 @@ ToastManager::~ToastManager() {
 }
 
 void ToastManager::Init() {
+    if (_toastPools) return;
     _toastPools = std::make_unique<engine::ObjectPool<engine::Ref<UIToast>>>(
         [this] { return CreateToast(); }, nullptr, nullptr, [this](engine::Ref<UIToast>& t) { DestroyToast(t); },
         /*collectionCheck=*/false, 5, 5);

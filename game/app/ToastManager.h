@@ -9,23 +9,21 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/ViewTemplate.h"
+#include "game/app/Singleton.h"
 #include "game/app/UIToast.h"
 
 // Short messages shown one at a time, 1.5 s each, in the order asked for,
 // on a canvas of their own above every window (sorting order 999).
-class ToastManager {
+class ToastManager : public Singleton<ToastManager> {
 public:
     static constexpr int SortingOrder = 999;
 
-    // Made on first use, under the UI manager's root.
-    static ToastManager& Instance();
-    // Forgets the instance; the next Instance() makes a new one (tests).
-    static void Deinit();
-
+    // Made on first use (Instance()), under the UI manager's root.
     ToastManager();
-    ~ToastManager();
-    ToastManager(const ToastManager&) = delete;
-    ToastManager& operator=(const ToastManager&) = delete;
+    ~ToastManager() override;
+    // Sets up the queue, the pool and the toast root; the constructor runs
+    // it, and a later call changes nothing.
+    void Init() override;
 
     // Queues the text unless an equal one waits or shows, and shows the next
     // toast when none is up.
@@ -39,7 +37,6 @@ public:
 private:
     using Handle = engine::AssetHandle<std::shared_ptr<engine::ViewTemplate>>;
 
-    void Init();
     void ShowToastFromQueue();
     void GetAndShow(const std::string& text);
     engine::Ref<UIToast> CreateToast();

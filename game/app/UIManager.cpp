@@ -17,9 +17,8 @@
 namespace UI {
 namespace {
 
-engine::Ref<UIManager> gInstance;
-
-// Stands in for TapDebug.LogError until the services glue lands here.
+// TapDebug.LogError's road: the engine's error log. The services glue's
+// TapDebug takes its place once it lands on this branch.
 void LogError(const std::string& message) { engine::Debug::LogError(message); }
 
 std::string ShortName(const std::string& full) {
@@ -37,21 +36,6 @@ void UIManager::RegisterViewTemplateLoader() {
         });
 }
 
-UIManager* UIManager::Instance() { return gInstance.Get(); }
-
-void UIManager::Awake() {
-    if (gInstance && gInstance.Get() != this) {
-        LogError(engine::Format("Another instance: {0}, instanceID: {1} exists, destroy self!!!", gInstance->Name(),
-                                gInstance->GetInstanceID()));
-        engine::Object::Destroy(GetGameObject());
-        return;
-    }
-    if (_isInitialized) return;
-    _isInitialized = true;
-    gInstance = this;
-    OnAwake();
-}
-
 void UIManager::OnAwake() {
     RegisterViewTemplateLoader();
     RegisterAppComponents();
@@ -63,7 +47,7 @@ void UIManager::OnAwake() {
 }
 
 void UIManager::OnDestroy() {
-    if (gInstance.Get() == this) gInstance.Reset();
+    ComponentSingleton::OnDestroy();
     if (_willRenderHandle) engine::Canvas::WillRenderCanvases().Remove(_willRenderHandle);
     _willRenderHandle = 0;
 }

@@ -21,7 +21,7 @@ protected:
         MakeManager();
     }
     void TearDown() override {
-        ToastManager::Deinit();
+        ToastManager::Instance().Deinit();
         UIFixture::TearDown();
     }
 
