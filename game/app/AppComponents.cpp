@@ -2,7 +2,11 @@
 
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/TemplateProps.h"
+#include "game/app/AdaptiveContentScaler.h"
+#include "game/app/CovertAdapt.h"
+#include "game/app/EffectComponents.h"
 #include "game/app/IntervalButtonComponent.h"
+#include "game/app/JianTouCtrl.h"
 #include "game/app/UIAdapter.h"
 #include "game/app/UIToast.h"
 
@@ -51,4 +55,20 @@ void RegisterAppComponents() {
     registry.Register<SoundButtonComponent>("SoundButtonComponent");
     registry.Register<SkinnedButton>("SkinnedButton");
     registry.Register<UIAdapter>("UIAdapter", ReadAdapterItems);
+    registry.Register<CovertAdapt>("CovertAdapt");
+    registry.Register<AdaptiveContentScaler>("AdaptiveContentScaler", [](AdaptiveContentScaler& c, engine::TemplateProps& p) {
+        using Mode = AdaptiveContentScaler::FitMode;
+        p.ReadEnum("fitMode", c.fitMode, {{"Min", Mode::Min}, {"Width", Mode::Width}, {"Height", Mode::Height}});
+        p.Read("PanddingWidth", c.PanddingWidth);
+        p.Read("PanddingHeight", c.PanddingHeight);
+        p.Reference("ShowTestRect", c.ShowTestRect);
+    });
+    registry.Register<JianTouCtrl>("JianTouCtrl", [](JianTouCtrl& c, engine::TemplateProps& p) {
+        p.Read("StartPos", c.StartPos);
+        p.Read("EndPos", c.EndPos);
+        p.Read("Offest", c.Offest);
+        p.Read("isAutoPlay", c.isAutoPlay);
+    });
+    registry.Register<PlayPS>("PlayPS");
+    registry.Register<RotateAni>("RotateAni", [](RotateAni& c, engine::TemplateProps& p) { p.Read("Speed", c.Speed); });
 }
