@@ -7,6 +7,8 @@
 #include "game/app/EffectComponents.h"
 #include "game/app/IntervalButtonComponent.h"
 #include "game/app/JianTouCtrl.h"
+#include "game/app/RectAutoSize.h"
+#include "game/app/TipAdapt.h"
 #include "game/app/UIAdapter.h"
 #include "game/app/UIToast.h"
 
@@ -68,6 +70,14 @@ void RegisterAppComponents() {
         p.Read("EndPos", c.EndPos);
         p.Read("Offest", c.Offest);
         p.Read("isAutoPlay", c.isAutoPlay);
+    });
+    registry.Register<RectAutoSize>("RectAutoSize");
+    registry.Register<TipAdapt>("TipAdapt", [](TipAdapt& c, engine::TemplateProps& p) {
+        using Align = TipAdapt::TipAlign;
+        using Type = TipAdapt::TipType;
+        p.ReadEnum("Type", c.Type, {{"None", Type::None}, {"Shou", Type::Shou}, {"JianTou", Type::JianTou}});
+        p.ReadEnum("Align", c.Align,
+                   {{"Zero", Align::Zero}, {"Left", Align::Left}, {"Center", Align::Center}, {"Right", Align::Right}});
     });
     registry.Register<PlayPS>("PlayPS");
     registry.Register<RotateAni>("RotateAni", [](RotateAni& c, engine::TemplateProps& p) { p.Read("Speed", c.Speed); });
