@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/core/Event.h"
 
 namespace engine {
 
@@ -12,20 +11,6 @@ struct PointerSample {
     float y = 0;
     bool pressed = false;  // the button (finger) is down after this sample
     Kind kind = Kind::Move;
-};
-
-// Where the app's pointer samples meet the input system, whichever back
-// end the app runs on: the screen presenter forwards its back end's
-// samples here (in the begin-frame phase), and the event system listens
-// here. Main thread only.
-class PointerFeed {
-public:
-    static Event<const PointerSample&>& OnSample();
-    static void Send(const PointerSample& sample) { OnSample().Invoke(sample); }
-    // Whether the device has a touch screen: a desktop window reports the
-    // mouse and no touches.
-    static bool HasTouch();
-    static void SetHasTouch(bool hasTouch);
 };
 
 }  // namespace engine

@@ -7,7 +7,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/text/FontRegistry.h"
 #include "engine/ui/TemplateProps.h"
 
 namespace engine {
@@ -110,6 +113,84 @@ void ReadAnimation(Animation& a, TemplateProps& p) {
     Set(p, "playAutomatically", a, &Animation::SetPlayAutomatically);
 }
 
+void ReadGraphic(Graphic& g, TemplateProps& p) {
+    Set(p, "color", g, &Graphic::SetColor);
+    Set(p, "raycastTarget", g, &Graphic::SetRaycastTarget);
+    UIMaterial material = g.GetMaterial();
+    if (p.ReadEnum("material", material, {{"Default", UIMaterial::Default}, {"Grey", UIMaterial::Grey}})) {
+        g.SetMaterial(material);
+    }
+}
+
+void ReadImage(Image& i, TemplateProps& p) {
+    ReadGraphic(i, p);
+    Image::Type type = i.GetType();
+    if (p.ReadEnum("imageType", type,
+                   {{"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced}, {"Filled", Image::Type::Filled}})) {
+        i.SetType(type);
+    }
+    using M = Image::FillMethod;
+    M method = i.GetFillMethod();
+    if (p.ReadEnum("fillMethod", method,
+                   {{"Horizontal", M::Horizontal},
+                    {"Vertical", M::Vertical},
+                    {"Radial90", M::Radial90},
+                    {"Radial180", M::Radial180},
+                    {"Radial360", M::Radial360}})) {
+        i.SetFillMethod(method);
+    }
+    Set(p, "fillOrigin", i, &Image::SetFillOrigin);
+    Set(p, "fillAmount", i, &Image::SetFillAmount);
+    Set(p, "fillClockwise", i, &Image::SetFillClockwise);
+    Set(p, "fillCenter", i, &Image::SetFillCenter);
+    Set(p, "preserveAspect", i, &Image::SetPreserveAspect);
+}
+
+void ReadRawImage(RawImage& i, TemplateProps& p) {
+    ReadGraphic(i, p);
+    Set(p, "uvRect", i, &RawImage::SetUvRect);
+}
+
+void ReadText(Text& t, TemplateProps& p) {
+    ReadGraphic(t, p);
+    Set(p, "text", t, &Text::SetText);
+    std::string font;
+    if (p.Read("font", font)) {
+        const Font* f = FontRegistry::Instance().Find(font);
+        if (!f) p.Fail("property \"font\": unknown font \"" + font + "\"");
+        t.SetFont(f);
+    }
+    Set(p, "fontSize", t, &Text::SetFontSize);
+    FontStyle style = t.GetFontStyle();
+    if (p.ReadEnum("fontStyle", style,
+                   {{"Normal", FontStyle::Normal}, {"Bold", FontStyle::Bold}, {"Italic", FontStyle::Italic},
+                    {"BoldAndItalic", FontStyle::BoldAndItalic}})) {
+        t.SetFontStyle(style);
+    }
+    TextAnchor anchor = t.Alignment();
+    if (p.ReadEnum("alignment", anchor,
+                   {{"UpperLeft", TextAnchor::UpperLeft}, {"UpperCenter", TextAnchor::UpperCenter},
+                    {"UpperRight", TextAnchor::UpperRight}, {"MiddleLeft", TextAnchor::MiddleLeft},
+                    {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+                    {"LowerLeft", TextAnchor::LowerLeft}, {"LowerCenter", TextAnchor::LowerCenter},
+                    {"LowerRight", TextAnchor::LowerRight}})) {
+        t.SetAlignment(anchor);
+    }
+    Set(p, "lineSpacing", t, &Text::SetLineSpacing);
+    Set(p, "richText", t, &Text::SetSupportRichText);
+    HorizontalWrapMode h = t.HorizontalOverflow();
+    if (p.ReadEnum("horizontalOverflow", h, {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}})) {
+        t.SetHorizontalOverflow(h);
+    }
+    VerticalWrapMode v = t.VerticalOverflow();
+    if (p.ReadEnum("verticalOverflow", v, {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}})) {
+        t.SetVerticalOverflow(v);
+    }
+    Set(p, "bestFit", t, &Text::SetResizeTextForBestFit);
+    Set(p, "minSize", t, &Text::SetResizeTextMinSize);
+    Set(p, "maxSize", t, &Text::SetResizeTextMaxSize);
+}
+
 void ReadParticleSystem(ParticleSystem& ps, TemplateProps& p) {
     ParticleSystem::Settings s = ps.GetSettings();
     p.Read("duration", s.duration);
@@ -141,9 +222,8 @@ void ReadParticleSystem(ParticleSystem& ps, TemplateProps& p) {
             s.bursts.push_back({b[0].get<float>(), b[1].get<int>()});
         }
     }
-    Color tint = ps.GetColor();
-    if (p.Read("color", tint)) ps.SetColor(tint);
     ps.SetSettings(s);
+    ReadGraphic(ps, p);
 }
 
 }  // namespace
@@ -156,6 +236,10 @@ void RegisterBuiltInComponents(ComponentRegistry& registry) {
     registry.Register<Animator>("Animator", ReadAnimator);
     registry.Register<Animation>("Animation", ReadAnimation);
     registry.Register<ParticleSystem>("ParticleSystem", ReadParticleSystem);
+    registry.Register<Graphic>("Graphic", ReadGraphic);
+    registry.Register<Image>("Image", ReadImage);
+    registry.Register<RawImage>("RawImage", ReadRawImage);
+    registry.Register<Text>("Text", ReadText);
 }
 
 }  // namespace engine

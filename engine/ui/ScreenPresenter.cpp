@@ -6,7 +6,7 @@
 #include "engine/core/File.h"
 #include "engine/core/Player.h"
 #include "engine/render/ImageCodec.h"
-#include "engine/render/PointerSample.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/UIRenderer.h"
 
@@ -22,8 +22,7 @@ ScreenPresenter*& Active() {
 ScreenPresenter::ScreenPresenter(RenderBackend& backend) : backend_(backend) {
     if (Active()) throw std::logic_error("a screen presenter is already showing the screen");
     Screen::SetSize(backend.Width(), backend.Height());
-    PointerFeed::SetHasTouch(backend.HasTouch());
-    pointerHook_ = backend.OnPointer.Add([](const PointerSample& s) { PointerFeed::Send(s); });
+    Input::Connect(backend);
     auto& player = Player::Instance();
     playerHooks_.push_back(player.OnBeginFrame.Add([this] { backend_.PumpEvents(); }));
     playerHooks_.push_back(player.OnEndOfFrame.Add([this] { WritePending(); }));
@@ -39,7 +38,7 @@ ScreenPresenter::~ScreenPresenter() {
     player.OnBeginFrame.Remove(playerHooks_[0]);
     player.OnEndOfFrame.Remove(playerHooks_[1]);
     UIRenderer::Instance().OnFrameReady.Remove(frameHook_);
-    backend_.OnPointer.Remove(pointerHook_);
+    Input::Disconnect();
     Active() = nullptr;
 }
 

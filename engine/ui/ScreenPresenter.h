@@ -10,9 +10,8 @@ namespace engine {
 
 // Shows the scene's canvases through a back end, frame after frame: the
 // screen takes the back end's size, the back end reads the platform's
-// events at the start of each frame (its pointer samples go on to
-// PointerFeed), and the canvas draw pass's frame is presented in the render
-// phase. One at a time; hooks the player, so make it after Player::Reset.
+// events at the start of each frame (its pointer samples go to Input), and
+// the canvas draw pass's frame is presented in the render phase. One at a time; hooks the player, so make it after Player::Reset.
 class ScreenPresenter {
 public:
     explicit ScreenPresenter(RenderBackend& backend);
@@ -40,7 +39,6 @@ private:
     RenderBackend& backend_;
     std::vector<EventHandle> playerHooks_;
     EventHandle frameHook_ = 0;
-    EventHandle pointerHook_ = 0;
     std::vector<std::filesystem::path> pending_;
     int frames_ = 0;
 };
