@@ -1,14 +1,15 @@
 #include "engine/ui/BuiltInComponents.h"
 
-#include "engine/anim/Animation.h"
-#include "engine/anim/Animator.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/AnimationComponents.h"
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/text/FontRegistry.h"
 #include "engine/ui/TemplateProps.h"
@@ -73,44 +74,6 @@ void ReadCanvasGroup(CanvasGroup& g, TemplateProps& p) {
     Set(p, "interactable", g, &CanvasGroup::SetInteractable);
     Set(p, "blocksRaycasts", g, &CanvasGroup::SetBlocksRaycasts);
     Set(p, "ignoreParentGroups", g, &CanvasGroup::SetIgnoreParentGroups);
-}
-
-// The keys of `p` among `keys`, as one object, each marked read.
-nlohmann::json Take(TemplateProps& p, std::initializer_list<const char*> keys) {
-    nlohmann::json out = nlohmann::json::object();
-    for (const char* k : keys) {
-        if (p.Has(k)) {
-            out[k] = p.Json().at(k);
-            p.MarkRead(k);
-        }
-    }
-    return out;
-}
-
-void ReadAnimator(Animator& a, TemplateProps& p) {
-    Animator::UpdateMode mode = a.GetUpdateMode();
-    if (p.ReadEnum("updateMode", mode,
-                   {{"Normal", Animator::UpdateMode::Normal}, {"UnscaledTime", Animator::UpdateMode::UnscaledTime}})) {
-        a.SetUpdateMode(mode);
-    }
-    Set(p, "speed", a, &Animator::SetSpeed);
-    a.SetController(AnimatorController::FromJson(Take(p, {"parameters", "clips", "layers", "states", "defaultState"})));
-}
-
-void ReadAnimation(Animation& a, TemplateProps& p) {
-    nlohmann::json clips;
-    if (p.Has("clips")) {
-        clips = p.Json().at("clips");
-        p.MarkRead("clips");
-        if (!clips.is_array()) p.Fail("property \"clips\": expected an array of clips");
-        for (const auto& c : clips) a.AddClip(AnimationClip::FromJson(c));
-    }
-    std::string def;
-    if (p.Read("clip", def)) {
-        if (!a.GetClip(def)) p.Fail("property \"clip\": no clip \"" + def + "\"");
-        a.SetDefaultClip(def);
-    }
-    Set(p, "playAutomatically", a, &Animation::SetPlayAutomatically);
 }
 
 void ReadGraphic(Graphic& g, TemplateProps& p) {
@@ -191,39 +154,51 @@ void ReadText(Text& t, TemplateProps& p) {
     Set(p, "maxSize", t, &Text::SetResizeTextMaxSize);
 }
 
-void ReadParticleSystem(ParticleSystem& ps, TemplateProps& p) {
-    ParticleSystem::Settings s = ps.GetSettings();
-    p.Read("duration", s.duration);
-    p.Read("looping", s.looping);
-    p.Read("playOnAwake", s.playOnAwake);
-    p.Read("startDelay", s.startDelay);
-    p.Read("startLifetime", s.startLifetime);
-    p.Read("startSpeed", s.startSpeed);
-    p.Read("startSize", s.startSize);
-    p.Read("endSize", s.endSize);
-    p.Read("startColor", s.startColor);
-    p.Read("endAlpha", s.endAlpha);
-    p.Read("gravity", s.gravity);
-    p.Read("rateOverTime", s.rateOverTime);
-    p.Read("direction", s.direction);
-    p.Read("spread", s.spread);
-    p.Read("radius", s.radius);
-    p.Read("maxParticles", s.maxParticles);
-    p.Read("seed", s.seed);
-    if (p.Has("bursts")) {
-        const auto& j = p.Json().at("bursts");
-        p.MarkRead("bursts");
-        if (!j.is_array()) p.Fail("property \"bursts\": expected an array of [time, count]");
-        s.bursts.clear();
-        for (const auto& b : j) {
-            if (!b.is_array() || b.size() != 2 || !b[0].is_number() || !b[1].is_number_integer() || b[1].get<int>() < 0) {
-                p.Fail("property \"bursts\": expected [time, count], got " + b.dump());
-            }
-            s.bursts.push_back({b[0].get<float>(), b[1].get<int>()});
-        }
+void ReadSelectable(Selectable& s, TemplateProps& p) {
+    Set(p, "interactable", s, &Selectable::SetInteractable);
+    std::string target;
+    if (p.Read("targetGraphic", target)) {
+        p.ResolvePath<Graphic>(target, [&s](Graphic* g) { s.SetTargetGraphic(g); }, "targetGraphic");
     }
-    ps.SetSettings(s);
-    ReadGraphic(ps, p);
+}
+
+void ReadButton(Button& b, TemplateProps& p) { ReadSelectable(b, p); }
+
+void ReadSlider(Slider& s, TemplateProps& p) {
+    ReadSelectable(s, p);
+    using D = Slider::Direction;
+    D d = s.GetDirection();
+    if (p.ReadEnum("direction", d,
+                   {{"LeftToRight", D::LeftToRight}, {"RightToLeft", D::RightToLeft}, {"BottomToTop", D::BottomToTop},
+                    {"TopToBottom", D::TopToBottom}})) {
+        s.SetDirection(d);
+    }
+    Set(p, "minValue", s, &Slider::SetMinValue);
+    Set(p, "maxValue", s, &Slider::SetMaxValue);
+    Set(p, "wholeNumbers", s, &Slider::SetWholeNumbers);
+    float value = 0;
+    if (p.Read("value", value)) s.SetValueWithoutNotify(value);
+    std::string path;
+    if (p.Read("fillRect", path)) {
+        p.ResolvePath<RectTransform>(path, [&s](RectTransform* r) { s.SetFillRect(r); }, "fillRect");
+    }
+    if (p.Read("handleRect", path)) {
+        p.ResolvePath<RectTransform>(path, [&s](RectTransform* r) { s.SetHandleRect(r); }, "handleRect");
+    }
+}
+
+void ReadInputField(InputField& f, TemplateProps& p) {
+    ReadSelectable(f, p);
+    Set(p, "characterLimit", f, &InputField::SetCharacterLimit);
+    std::string text;
+    if (p.Read("text", text)) f.SetTextWithoutNotify(text);
+    std::string path;
+    if (p.Read("textComponent", path)) {
+        p.ResolvePath<Text>(path, [&f](Text* t) { f.SetTextComponent(t); }, "textComponent");
+    }
+    if (p.Read("placeholder", path)) {
+        p.ResolvePath<Graphic>(path, [&f](Graphic* g) { f.SetPlaceholder(g); }, "placeholder");
+    }
 }
 
 }  // namespace
@@ -233,13 +208,14 @@ void RegisterBuiltInComponents(ComponentRegistry& registry) {
     registry.Register<Canvas>("Canvas", ReadCanvas);
     registry.Register<CanvasScaler>("CanvasScaler", ReadCanvasScaler);
     registry.Register<CanvasGroup>("CanvasGroup", ReadCanvasGroup);
-    registry.Register<Animator>("Animator", ReadAnimator);
-    registry.Register<Animation>("Animation", ReadAnimation);
-    registry.Register<ParticleSystem>("ParticleSystem", ReadParticleSystem);
+    RegisterAnimationComponents(registry);
     registry.Register<Graphic>("Graphic", ReadGraphic);
     registry.Register<Image>("Image", ReadImage);
     registry.Register<RawImage>("RawImage", ReadRawImage);
     registry.Register<Text>("Text", ReadText);
+    registry.Register<Button>("Button", ReadButton);
+    registry.Register<Slider>("Slider", ReadSlider);
+    registry.Register<InputField>("InputField", ReadInputField);
 }
 
 }  // namespace engine
