@@ -8,6 +8,7 @@
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Masks.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -201,6 +202,53 @@ void ReadInputField(InputField& f, TemplateProps& p) {
     }
 }
 
+void ReadSoftMask(SoftMask& m, TemplateProps& p) {
+    ReadGraphic(m, p);
+    if (!p.Has("holes")) return;
+    p.MarkRead("holes");
+    const nlohmann::json& holes = p.Json()["holes"];
+    if (!holes.is_array()) p.Fail("property \"holes\": expected an array of holes, got " + holes.dump());
+    m.MutableHoles().resize(holes.size());
+    for (std::size_t i = 0; i < holes.size(); ++i) {
+        const nlohmann::json& h = holes[i];
+        const std::string label = "holes[" + std::to_string(i) + "]";
+        if (!h.is_object() || !h.contains("target") || !h["target"].is_string()) {
+            p.Fail("property \"" + label + "\": expected {\"target\": path, ...}, got " + h.dump());
+        }
+        SoftMask::Hole& hole = m.MutableHoles()[i];
+        try {
+            for (auto& [key, value] : h.items()) {
+                if (key == "target") continue;
+                if (key == "shape") {
+                    std::string shape;
+                    ReadTemplateValue(value, shape);
+                    if (shape == "Rect") {
+                        hole.shape = DrawHole::Shape::Rect;
+                    } else if (shape == "Ellipse") {
+                        hole.shape = DrawHole::Shape::Ellipse;
+                    } else if (shape == "RoundedRect") {
+                        hole.shape = DrawHole::Shape::RoundedRect;
+                    } else {
+                        throw std::invalid_argument("shape: expected one of Rect, Ellipse, RoundedRect, got " + value.dump());
+                    }
+                } else if (key == "cornerRadius") {
+                    ReadTemplateValue(value, hole.cornerRadius);
+                } else if (key == "feather") {
+                    ReadTemplateValue(value, hole.feather);
+                } else if (key == "padding") {
+                    ReadTemplateValue(value, hole.padding);
+                } else {
+                    throw std::invalid_argument("unknown key \"" + key + "\"");
+                }
+            }
+        } catch (const std::invalid_argument& e) {
+            p.Fail("property \"" + label + "\": " + e.what());
+        }
+        p.ResolvePath<RectTransform>(h["target"].get<std::string>(),
+                                     [&m, i](RectTransform* r) { m.MutableHoles()[i].target = r; }, label);
+    }
+}
+
 }  // namespace
 
 void RegisterBuiltInComponents(ComponentRegistry& registry) {
@@ -214,6 +262,8 @@ void RegisterBuiltInComponents(ComponentRegistry& registry) {
     registry.Register<RawImage>("RawImage", ReadRawImage);
     registry.Register<Text>("Text", ReadText);
     registry.Register<Button>("Button", ReadButton);
+    registry.Register<RectMask2D>("RectMask2D");
+    registry.Register<SoftMask>("SoftMask", ReadSoftMask);
     registry.Register<Slider>("Slider", ReadSlider);
     registry.Register<InputField>("InputField", ReadInputField);
 }
