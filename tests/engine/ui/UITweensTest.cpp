@@ -25,7 +25,6 @@ TEST_F(UITweensTest, FillAndSliderTweensMoveTheirValues) {
 
     UITweens::Fill(image, 1, 1).SetEase(Ease::Linear);
     UITweens::SliderValue(slider, 10, 1).SetEase(Ease::Linear);
-    Step();  // the tweens start
     Step(0.32);
     EXPECT_NEAR(image->FillAmount(), 0.32f, 1e-5);
     EXPECT_FLOAT_EQ(slider->Value(), 3);  // whole steps
