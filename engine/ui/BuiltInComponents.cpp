@@ -8,6 +8,7 @@
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Masks.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
@@ -77,6 +78,15 @@ void ReadCanvasGroup(CanvasGroup& g, TemplateProps& p) {
     Set(p, "ignoreParentGroups", g, &CanvasGroup::SetIgnoreParentGroups);
 }
 
+bool ReadAnchor(TemplateProps& p, std::string_view key, TextAnchor& anchor) {
+    return p.ReadEnum(key, anchor,
+                      {{"UpperLeft", TextAnchor::UpperLeft}, {"UpperCenter", TextAnchor::UpperCenter},
+                       {"UpperRight", TextAnchor::UpperRight}, {"MiddleLeft", TextAnchor::MiddleLeft},
+                       {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+                       {"LowerLeft", TextAnchor::LowerLeft}, {"LowerCenter", TextAnchor::LowerCenter},
+                       {"LowerRight", TextAnchor::LowerRight}});
+}
+
 void ReadGraphic(Graphic& g, TemplateProps& p) {
     Set(p, "color", g, &Graphic::SetColor);
     Set(p, "raycastTarget", g, &Graphic::SetRaycastTarget);
@@ -132,14 +142,7 @@ void ReadText(Text& t, TemplateProps& p) {
         t.SetFontStyle(style);
     }
     TextAnchor anchor = t.Alignment();
-    if (p.ReadEnum("alignment", anchor,
-                   {{"UpperLeft", TextAnchor::UpperLeft}, {"UpperCenter", TextAnchor::UpperCenter},
-                    {"UpperRight", TextAnchor::UpperRight}, {"MiddleLeft", TextAnchor::MiddleLeft},
-                    {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
-                    {"LowerLeft", TextAnchor::LowerLeft}, {"LowerCenter", TextAnchor::LowerCenter},
-                    {"LowerRight", TextAnchor::LowerRight}})) {
-        t.SetAlignment(anchor);
-    }
+    if (ReadAnchor(p, "alignment", anchor)) t.SetAlignment(anchor);
     Set(p, "lineSpacing", t, &Text::SetLineSpacing);
     Set(p, "richText", t, &Text::SetSupportRichText);
     HorizontalWrapMode h = t.HorizontalOverflow();
@@ -249,6 +252,69 @@ void ReadSoftMask(SoftMask& m, TemplateProps& p) {
     }
 }
 
+void ReadLayoutGroup(LayoutGroup& g, TemplateProps& p) {
+    std::vector<int> padding;
+    if (p.Read("padding", padding)) {
+        if (padding.size() != 4) p.Fail("property \"padding\": expected [left, right, top, bottom]");
+        g.SetPadding({padding[0], padding[1], padding[2], padding[3]});
+    }
+    TextAnchor anchor = g.ChildAlignment();
+    if (ReadAnchor(p, "childAlignment", anchor)) g.SetChildAlignment(anchor);
+}
+
+void ReadLinearLayout(HorizontalOrVerticalLayoutGroup& g, TemplateProps& p) {
+    ReadLayoutGroup(g, p);
+    Set(p, "spacing", g, &HorizontalOrVerticalLayoutGroup::SetSpacing);
+    Set(p, "childForceExpandWidth", g, &HorizontalOrVerticalLayoutGroup::SetChildForceExpandWidth);
+    Set(p, "childForceExpandHeight", g, &HorizontalOrVerticalLayoutGroup::SetChildForceExpandHeight);
+    Set(p, "childControlWidth", g, &HorizontalOrVerticalLayoutGroup::SetChildControlWidth);
+    Set(p, "childControlHeight", g, &HorizontalOrVerticalLayoutGroup::SetChildControlHeight);
+}
+
+void ReadGridLayout(GridLayoutGroup& g, TemplateProps& p) {
+    using G = GridLayoutGroup;
+    ReadLayoutGroup(g, p);
+    Set(p, "cellSize", g, &G::SetCellSize);
+    Set(p, "spacing", g, &G::SetSpacing);
+    G::Corner corner = g.StartCorner();
+    if (p.ReadEnum("startCorner", corner,
+                   {{"UpperLeft", G::Corner::UpperLeft}, {"UpperRight", G::Corner::UpperRight},
+                    {"LowerLeft", G::Corner::LowerLeft}, {"LowerRight", G::Corner::LowerRight}})) {
+        g.SetStartCorner(corner);
+    }
+    G::Axis axis = g.StartAxis();
+    if (p.ReadEnum("startAxis", axis, {{"Horizontal", G::Axis::Horizontal}, {"Vertical", G::Axis::Vertical}})) {
+        g.SetStartAxis(axis);
+    }
+    G::Constraint constraint = g.GetConstraint();
+    if (p.ReadEnum("constraint", constraint,
+                   {{"Flexible", G::Constraint::Flexible}, {"FixedColumnCount", G::Constraint::FixedColumnCount},
+                    {"FixedRowCount", G::Constraint::FixedRowCount}})) {
+        g.SetConstraint(constraint);
+    }
+    Set(p, "constraintCount", g, &G::SetConstraintCount);
+}
+
+void ReadContentSizeFitter(ContentSizeFitter& f, TemplateProps& p) {
+    using M = ContentSizeFitter::FitMode;
+    std::initializer_list<std::pair<std::string_view, M>> modes = {
+        {"Unconstrained", M::Unconstrained}, {"MinSize", M::MinSize}, {"PreferredSize", M::PreferredSize}};
+    M mode = f.HorizontalFit();
+    if (p.ReadEnum("horizontalFit", mode, modes)) f.SetHorizontalFit(mode);
+    mode = f.VerticalFit();
+    if (p.ReadEnum("verticalFit", mode, modes)) f.SetVerticalFit(mode);
+}
+
+void ReadLayoutElement(LayoutElement& e, TemplateProps& p) {
+    Set(p, "ignoreLayout", e, &LayoutElement::SetIgnoreLayout);
+    Set(p, "minWidth", e, &LayoutElement::SetMinWidth);
+    Set(p, "minHeight", e, &LayoutElement::SetMinHeight);
+    Set(p, "preferredWidth", e, &LayoutElement::SetPreferredWidth);
+    Set(p, "preferredHeight", e, &LayoutElement::SetPreferredHeight);
+    Set(p, "flexibleWidth", e, &LayoutElement::SetFlexibleWidth);
+    Set(p, "flexibleHeight", e, &LayoutElement::SetFlexibleHeight);
+}
+
 }  // namespace
 
 void RegisterBuiltInComponents(ComponentRegistry& registry) {
@@ -263,6 +329,11 @@ void RegisterBuiltInComponents(ComponentRegistry& registry) {
     registry.Register<Text>("Text", ReadText);
     registry.Register<Button>("Button", ReadButton);
     registry.Register<RectMask2D>("RectMask2D");
+    registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup", ReadLinearLayout);
+    registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup", ReadLinearLayout);
+    registry.Register<GridLayoutGroup>("GridLayoutGroup", ReadGridLayout);
+    registry.Register<ContentSizeFitter>("ContentSizeFitter", ReadContentSizeFitter);
+    registry.Register<LayoutElement>("LayoutElement", ReadLayoutElement);
     registry.Register<SoftMask>("SoftMask", ReadSoftMask);
     registry.Register<Slider>("Slider", ReadSlider);
     registry.Register<InputField>("InputField", ReadInputField);
