@@ -1,6 +1,6 @@
 #pragma once
 // The demo screen that tests and benchmarks draw: an image with a picture,
-// rich text, a row of cells, a button with its label, a panel shown by its
+// rich text, a row of cells in a horizontal layout group, a button with its label, a panel shown by its
 // animator (with a particle burst) and a background. Header-only so that
 // benchmarks, which do not link the test support, share it.
 #include <cmath>
