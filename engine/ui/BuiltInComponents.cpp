@@ -10,6 +10,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Masks.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/VirtualList.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -315,6 +317,43 @@ void ReadLayoutElement(LayoutElement& e, TemplateProps& p) {
     Set(p, "flexibleHeight", e, &LayoutElement::SetFlexibleHeight);
 }
 
+void ReadScrollRect(ScrollRect& s, TemplateProps& p) {
+    std::string path;
+    if (p.Read("content", path)) {
+        p.ResolvePath<RectTransform>(path, [&s](RectTransform* r) { s.SetContent(r); }, "content");
+    }
+    if (p.Read("viewport", path)) {
+        p.ResolvePath<RectTransform>(path, [&s](RectTransform* r) { s.SetViewport(r); }, "viewport");
+    }
+    Set(p, "horizontal", s, &ScrollRect::SetHorizontal);
+    Set(p, "vertical", s, &ScrollRect::SetVertical);
+    using M = ScrollRect::MovementType;
+    M mode = s.GetMovementType();
+    if (p.ReadEnum("movementType", mode,
+                   {{"Unrestricted", M::Unrestricted}, {"Elastic", M::Elastic}, {"Clamped", M::Clamped}})) {
+        s.SetMovementType(mode);
+    }
+    Set(p, "elasticity", s, &ScrollRect::SetElasticity);
+    Set(p, "inertia", s, &ScrollRect::SetInertia);
+    Set(p, "decelerationRate", s, &ScrollRect::SetDecelerationRate);
+}
+
+void ReadVirtualList(VirtualList& l, TemplateProps& p) {
+    std::string path;
+    if (p.Read("scrollRect", path)) {
+        p.ResolvePath<ScrollRect>(path, [&l](ScrollRect* s) { l.SetScrollRect(s); }, "scrollRect");
+    }
+    if (p.Read("itemTemplate", path)) {
+        p.ResolvePath<GameObject>(path, [&l](GameObject* go) { l.SetItemTemplate(go); }, "itemTemplate");
+    }
+    Set(p, "vertical", l, &VirtualList::SetVertical);
+    Set(p, "itemSize", l, &VirtualList::SetItemSize);
+    Set(p, "spacing", l, &VirtualList::SetSpacing);
+    float start = 0, end = 0;
+    bool hasStart = p.Read("paddingStart", start), hasEnd = p.Read("paddingEnd", end);
+    if (hasStart || hasEnd) l.SetPadding(start, end);
+}
+
 }  // namespace
 
 void RegisterBuiltInComponents(ComponentRegistry& registry) {
@@ -329,6 +368,8 @@ void RegisterBuiltInComponents(ComponentRegistry& registry) {
     registry.Register<Text>("Text", ReadText);
     registry.Register<Button>("Button", ReadButton);
     registry.Register<RectMask2D>("RectMask2D");
+    registry.Register<ScrollRect>("ScrollRect", ReadScrollRect);
+    registry.Register<VirtualList>("VirtualList", ReadVirtualList);
     registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup", ReadLinearLayout);
     registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup", ReadLinearLayout);
     registry.Register<GridLayoutGroup>("GridLayoutGroup", ReadGridLayout);
