@@ -1,11 +1,6 @@
 #include "engine/ui/UITweens.h"
 
-#include <stdexcept>
-#include <string>
-
-#include "engine/anim/Tweens.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/scene/Ref.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -14,28 +9,10 @@
 namespace engine {
 
 namespace {
-
-// A tween of one value of `c`, through a weak handle: once `c` is gone
-// the getter gives the last value seen and the setter writes nothing.
 template <class C, class T, class Get, class Set>
 Tween Make(C* c, T end, float duration, Get get, Set set, const char* what) {
-    if (!c) throw std::invalid_argument(std::string(what) + " tween needs a component");
-    Ref<C> ref(c);
-    auto last = std::make_shared<T>(get(*c));
-    Tween t = Tweens::To(
-        [ref, last, get]() -> T {
-            if (C* live = ref.Get()) *last = get(*live);
-            return *last;
-        },
-        [ref, last, set](T v) {
-            *last = v;
-            if (C* live = ref.Get()) set(*live, v);
-        },
-        end, duration);
-    t.SetTarget(static_cast<const void*>(c));
-    return t;
+    return UITweens::Of(c, end, duration, get, set, what);
 }
-
 }  // namespace
 
 Tween UITweens::Fill(Image* image, float endAmount, float duration) {
