@@ -15,6 +15,7 @@
 #include "engine/render/WindowRenderer.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/ScreenPresenter.h"
+#include "engine/input/InputScript.h"
 
 namespace {
 
@@ -57,6 +58,11 @@ int Run(const engine::CommandLine& options) {
     player.OnQuit.Add([] { engine::PlayerPrefs::Save(); });
 
     engine::AssetCatalog::Instance().Initialize(engine::AppInfo::AssetsPath());
+
+    std::unique_ptr<engine::ScriptRunner> script;
+    if (auto file = options.Text("script")) {
+        script = std::make_unique<engine::ScriptRunner>(engine::InputScript::Load(*file));
+    }
 
     player.Run(options.Count("frames").value_or(-1));
     int status = 0;
