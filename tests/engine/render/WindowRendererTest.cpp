@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -301,6 +303,19 @@ TEST_F(WindowRendererTest, ShowsTheHeadlessPixels) {
     EXPECT_TRUE(qmtest::SameImage(window.ReadWindowPixels(), *headless.FrameTexture(), 0, "window-shown"));
 }
 
+// On a loaded machine a fresh server can refuse a connection for a moment;
+// give it that moment before judging.
+std::unique_ptr<WindowRenderer> OpenUnderLoad(WindowOptions options) {
+    for (int attempt = 0;; ++attempt) {
+        try {
+            return std::make_unique<WindowRenderer>(options);
+        } catch (const WindowError&) {
+            if (attempt == 30) throw;
+            ::usleep(100 * 1000);
+        }
+    }
+}
+
 TEST_F(WindowRendererTest, UnderAnXServerShowsTheHeadlessPixels) {
     XvfbServer server;
     if (std::string why = server.Start(); !why.empty()) GTEST_SKIP() << why;
@@ -310,10 +325,11 @@ TEST_F(WindowRendererTest, UnderAnXServerShowsTheHeadlessPixels) {
     ScopedEnv bus("DBUS_SESSION_BUS_ADDRESS", kNoBus);
 
     {
-        WindowRenderer scaled;  // 2135 rows do not fit a 1024-row screen
-        EXPECT_LT(scaled.WindowSize().y, 1024);
+        auto scaled = OpenUnderLoad({});  // 2135 rows do not fit a 1024-row screen
+        EXPECT_LT(scaled->WindowSize().y, 1024);
     }
-    WindowRenderer window({"Quillmarsh test", 96, 160});
+    auto opened = OpenUnderLoad({"Quillmarsh test", 96, 160});
+    WindowRenderer& window = *opened;
     HeadlessRenderer headless(96, 160);
     for (int frame = 0; frame < 2; ++frame) {  // the second frame redraws over the first
         window.PumpEvents();
