@@ -2,7 +2,10 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+<<<<<<< HEAD
 #include <stdexcept>
+=======
+>>>>>>> engineui
 #include <string>
 
 #include "engine/assets/AssetCatalog.h"
@@ -11,10 +14,14 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Player.h"
 #include "engine/core/PlayerPrefs.h"
+<<<<<<< HEAD
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/WindowRenderer.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/ScreenPresenter.h"
+=======
+#include "engine/input/InputScript.h"
+>>>>>>> engineui
 
 namespace {
 
@@ -57,6 +64,11 @@ int Run(const engine::CommandLine& options) {
     player.OnQuit.Add([] { engine::PlayerPrefs::Save(); });
 
     engine::AssetCatalog::Instance().Initialize(engine::AppInfo::AssetsPath());
+
+    std::unique_ptr<engine::ScriptRunner> script;
+    if (auto file = options.Text("script")) {
+        script = std::make_unique<engine::ScriptRunner>(engine::InputScript::Load(*file));
+    }
 
     player.Run(options.Count("frames").value_or(-1));
     int status = 0;
