@@ -1,6 +1,7 @@
 #include "game/puzzle/LevelManager.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
@@ -16,12 +17,11 @@
 #include "game/features/ActivityManager.h"
 #include "game/features/GuideMgr.h"
 #include "game/features/WordBrainMgr.h"
-#include "game/screens/UIAdCoinView.h"
+#include "game/services/UIAdCoinView.h"
 #include "game/screens/UIAnswerWordFoundView.h"
 #include "game/screens/UIBackgroundView.h"
 #include "game/screens/UIGameStartEffectView.h"
 #include "game/screens/UILevelMainView.h"
-#include "game/screens/UIShopView.h"
 #include "game/features/UIBonusWordView.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/AdManager.h"
@@ -61,7 +61,9 @@ engine::Task<> LevelManager::LoadLevel() {
         _disableTimerCount = 0;
         _levelLoadToken.emplace();
         auto token = _levelLoadToken->Token();
-        auto& ui = UIManager::Instance();
+        auto* uiManager = UIManager::Instance();
+        if (uiManager == nullptr) throw std::logic_error("A level needs the UI manager.");
+        auto& ui = *uiManager;
         ui.EnableInput(false);
 
         _levelRuntimeData = std::make_unique<LevelRuntimeData>(_levelID, _levelMode);
@@ -120,7 +122,8 @@ engine::Task<> LevelManager::LoadLevel() {
                 auto effect = ui.OpenWindow<UIGameStartEffect>();
                 co_await engine::WaitUntil(
                     [] {
-                        auto w = UIManager::Instance().GetWindow<UIGameStartEffect>();
+                        auto* m = UIManager::Instance();
+                        auto w = m ? m->GetWindow<UIGameStartEffect>() : nullptr;
                         return w == nullptr || !w->IsShown();
                     },
                     token);
@@ -128,12 +131,13 @@ engine::Task<> LevelManager::LoadLevel() {
                 co_await engine::Delay(WholeMilliseconds(levelMain->GetUIOpenAnimationDuration()), engine::DelayType::DeltaTime, token);
             }
         } else {
-            ui.OpenWindow<UIGameStartEffect2>();
+            ui.OpenWindow<UIGameStartEffect1>();
             co_await engine::WaitForSeconds(EffectManager::Instance().Profile().TransmissionTime, false, token);
             levelMain->PlayTwisterAnimation("eff_ani_prompter");
             co_await engine::WaitUntil(
                 [] {
-                    auto w = UIManager::Instance().GetWindow<UIGameStartEffect2>();
+                    auto* m = UIManager::Instance();
+                    auto w = m ? m->GetWindow<UIGameStartEffect1>() : nullptr;
                     return w == nullptr || !w->IsShown();
                 },
                 token);
@@ -168,7 +172,13 @@ engine::Task<> LevelManager::LoadLevel() {
 
 void LevelManager::UnloadLevel() {
     UnsubscribeEvents();
-    auto& ui = UIManager::Instance();
+    auto* uiManager = UIManager::Instance();
+    if (uiManager == nullptr) {
+        if (_levelLoadToken) _levelLoadToken->Cancel();
+        if (_levelPassToken) _levelPassToken->Cancel();
+        return;
+    }
+    auto& ui = *uiManager;
     switch (_levelStatus) {
         case ::LevelStatus::Finish:
             if (_levelPassToken) _levelPassToken->Cancel();
@@ -191,14 +201,16 @@ void LevelManager::ExitLevel() {
     const bool inLevel = GameApp::Instance().IsInLevel();
     UnloadLevel();
     AudioManager::Instance().StopLevelBackgroundMusic();
-    auto& ui = UIManager::Instance();
-    ui.CloseWindow<UILevelMain>();
-    ui.CloseWindow<UIBonusWord>();
-    ui.CloseWindow<UIAdCoin>();
-    ui.CloseWindow<UIAnswerWordFound>();
+    auto* ui = UIManager::Instance();
+    if (ui != nullptr) {
+        ui->CloseWindow<UILevelMain>();
+        ui->CloseWindow<UIBonusWord>();
+        ui->CloseWindow<UIAdCoin>();
+        ui->CloseWindow<UIAnswerWordFound>();
+    }
     if (inLevel) BiReport::Instance().ReportGameQuit("page_back", GuideMgr::Instance().IsGuiding());
-    if (!IsAndroid()) {
-        if (auto bg = ui.GetWindow<UIBackground>()) bg->OpenBlur(false, 1.6f);
+    if (!IsAndroid() && ui != nullptr) {
+        if (auto bg = ui->GetWindow<UIBackground>()) bg->OpenBlur(false, 1.6f);
     }
     if (_instance == this) _instance = nullptr;
 }
@@ -228,26 +240,27 @@ void LevelManager::OnWindowClosedEvent(UI::UIWindow* window) {
 void LevelManager::OnApplicationPauseEvent(bool paused) {
     if (!GameApp::Instance().IsInLevel()) return;
     auto& bi = BiReport::Instance();
+    // The game has no shop window, so a resume in a level always reports.
     if (paused) {
         bi.ReportGameQuit(BiReport::GetGameQuitContinueType(true), GuideMgr::Instance().IsGuiding());
-    } else if (UIManager::Instance().GetWindow<UIShop>() == nullptr) {
+    } else {
         bi.ReportGameContinue(BiReport::GetGameQuitContinueType(false));
     }
 }
 
 void LevelManager::SubscribeWindowEvents() {
-    auto& ui = UIManager::Instance();
-    _windowOpenedHandle = ui.OnWindowOpenedEvent.Add([this](UI::UIWindow* w) { OnWindowOpenedEvent(w); });
-    _windowClosedHandle = ui.OnWindowClosedEvent.Add([this](UI::UIWindow* w) { OnWindowClosedEvent(w); });
+    auto* ui = UIManager::Instance();
+    if (ui == nullptr) return;
+    _windowOpenedHandle = ui->OnWindowOpenedEvent.Add([this](UI::UIWindow* w) { OnWindowOpenedEvent(w); });
+    _windowClosedHandle = ui->OnWindowClosedEvent.Add([this](UI::UIWindow* w) { OnWindowClosedEvent(w); });
 }
 
 void LevelManager::UnsubscribeEvents() {
-    if (_pauseHandle != 0 && GameApp::HasInstance()) GameApp::Instance().OnApplicationPausedEvent.Remove(_pauseHandle);
+    if (_pauseHandle != 0) GameApp::Instance().OnApplicationPausedEvent.Remove(_pauseHandle);
     _pauseHandle = 0;
-    if (UIManager::HasInstance()) {
-        auto& ui = UIManager::Instance();
-        if (_windowOpenedHandle != 0) ui.OnWindowOpenedEvent.Remove(_windowOpenedHandle);
-        if (_windowClosedHandle != 0) ui.OnWindowClosedEvent.Remove(_windowClosedHandle);
+    if (auto* ui = UIManager::Instance()) {
+        if (_windowOpenedHandle != 0) ui->OnWindowOpenedEvent.Remove(_windowOpenedHandle);
+        if (_windowClosedHandle != 0) ui->OnWindowClosedEvent.Remove(_windowClosedHandle);
     }
     _windowOpenedHandle = _windowClosedHandle = 0;
 }
@@ -255,13 +268,15 @@ void LevelManager::UnsubscribeEvents() {
 void LevelManager::GuideBack() {
     GuideMgr::Instance().EndGuideEvent.Remove(_guideBackHandle);
     _guideBackHandle = 0;
-    if (auto w = UIManager::Instance().GetWindow<UILevelMain>()) w->RefreshKey(false);
+    auto* ui = UIManager::Instance();
+    if (auto w = ui ? ui->GetWindow<UILevelMain>() : nullptr) w->RefreshKey(false);
 }
 
 void LevelManager::MegaGuideBack() {
     GuideMgr::Instance().EndGuideEvent.Remove(_megaGuideBackHandle);
     _megaGuideBackHandle = 0;
-    if (auto w = UIManager::Instance().GetWindow<UILevelMain>()) {
+    auto* ui = UIManager::Instance();
+    if (auto w = ui ? ui->GetWindow<UILevelMain>() : nullptr) {
         w->RefreshKey(true);
         w->PlayTravelKeyGuideAnimation();
     }
@@ -275,7 +290,8 @@ engine::Task<> LevelManager::PlayBlurDelay() {
         const auto& sets = GameFramework::Config::ConfigTables::Instance().BgSetTableDict();
         auto it = sets.find(data.CurrentBgSetId);
         float blur = it != sets.end() ? it->second.BgBlur : 0.0f;
-        if (auto bg = UIManager::Instance().GetWindow<UIBackground>()) bg->OpenBlur(true, blur);
+        auto* ui = UIManager::Instance();
+        if (auto bg = ui ? ui->GetWindow<UIBackground>() : nullptr) bg->OpenBlur(true, blur);
     } catch (...) {
         engine::Debug::LogException(std::current_exception());
     }
@@ -322,7 +338,7 @@ bool LevelManager::HasAnyPromptWordToHint() const { return _levelRuntimeData && 
 
 bool LevelManager::HasAnyConfusedWordCharToFan() const { return _levelRuntimeData && _levelRuntimeData->HasAnyConfusedWordCharToFan(); }
 
-engine::Color32 LevelManager::GetHighlightColor() const { return _levelRuntimeData ? _levelRuntimeData->GetHighlightColor() : engine::Color32{}; }
+LineColor LevelManager::GetHighlightColor() const { return _levelRuntimeData ? _levelRuntimeData->GetHighlightColor() : LineColor{}; }
 
 bool LevelManager::ShouldShowCelebrationWord(int length) const {
     return _levelRuntimeData && _levelRuntimeData->ShouldShowCelebrationWord(length);
@@ -332,8 +348,8 @@ std::string LevelManager::GetCelebrationWord() { return _levelRuntimeData ? _lev
 
 bool LevelManager::IsWordBoardReversed() const { return _levelRuntimeData && _levelRuntimeData->IsWordBoardReversed(); }
 
-std::optional<std::string> LevelManager::GetPromptWordByAnswerLine(const WordLine& line) const {
-    if (!_levelRuntimeData) return std::nullopt;
+const std::string* LevelManager::GetPromptWordByAnswerLine(const WordLine& line) const {
+    if (!_levelRuntimeData) return nullptr;
     return _levelRuntimeData->GetWordMap().GetPromptWordByWordLine(line);
 }
 
@@ -381,17 +397,18 @@ std::optional<std::vector<std::string>> LevelManager::GetFoundPromptWords() cons
     std::vector<std::string> words;
     for (const auto& line : _levelRuntimeData->GetFoundAnswerLines()) {
         auto prompt = _levelRuntimeData->GetWordMap().GetPromptWordByWordLine(line);
-        words.push_back(prompt.value_or(std::string()));
+        words.push_back(prompt ? *prompt : std::string());
     }
     return words;
 }
 
-std::pair<std::optional<std::vector<std::string>>, std::optional<std::vector<engine::Color32>>> LevelManager::GetHintPromptWords() const {
+std::pair<std::optional<std::vector<std::string>>, std::optional<std::vector<LineColor>>> LevelManager::GetHintPromptWords() const {
     if (!_levelRuntimeData || _levelRuntimeData->GetHintAnswerLines().empty()) return {std::nullopt, std::nullopt};
     std::vector<std::string> words;
-    std::vector<engine::Color32> colors;
+    std::vector<LineColor> colors;
     for (const auto& line : _levelRuntimeData->GetHintAnswerLines()) {
-        words.push_back(_levelRuntimeData->GetWordMap().GetPromptWordByWordLine(line).value_or(std::string()));
+        const std::string* prompt = _levelRuntimeData->GetWordMap().GetPromptWordByWordLine(line);
+        words.push_back(prompt ? *prompt : std::string());
         colors.push_back(line.Color);
     }
     return {std::move(words), std::move(colors)};

@@ -25,6 +25,7 @@ public:
     using WordLine = LevelRuntimeData::WordLine;
     using WordMap = LevelRuntimeData::WordMap;
     using PromptAreaSetRow = LevelRuntimeData::PromptAreaSetRow;
+    using LineColor = LevelRuntimeData::LineColor;
 
     LevelManager();
     ~LevelManager();
@@ -78,11 +79,11 @@ public:
     std::vector<std::string> GetFoundBonusWord() const;
     bool HasAnyPromptWordToHint() const;
     bool HasAnyConfusedWordCharToFan() const;
-    engine::Color32 GetHighlightColor() const;
+    LineColor GetHighlightColor() const;
     bool ShouldShowCelebrationWord(int length) const;
     std::string GetCelebrationWord();
     bool IsWordBoardReversed() const;
-    std::optional<std::string> GetPromptWordByAnswerLine(const WordLine& line) const;
+    const std::string* GetPromptWordByAnswerLine(const WordLine& line) const;
     std::string GetAnswerWordByAnswerLine(const WordLine& line) const;
     bool IsHiddenWord(const std::string& word) const;
     bool HasHiddenWord() const;
@@ -96,7 +97,7 @@ public:
     // None when nothing is found; else the found lines' prompt words in finding order.
     std::optional<std::vector<std::string>> GetFoundPromptWords() const;
     // (none, none) when nothing is hinted; else prompt words and line colours in hint order.
-    std::pair<std::optional<std::vector<std::string>>, std::optional<std::vector<engine::Color32>>> GetHintPromptWords() const;
+    std::pair<std::optional<std::vector<std::string>>, std::optional<std::vector<LineColor>>> GetHintPromptWords() const;
 
     // Boosters.
     std::optional<std::pair<WordLine, std::string>> FindOnePromptWordForHint(const std::string& scene);

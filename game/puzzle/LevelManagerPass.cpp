@@ -1,5 +1,7 @@
 // Passing a level: results, the interstitial, the success animation and the
 // winning-streak window or the pass view.
+#include <stdexcept>
+
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/tasks/Waits.h"
@@ -45,7 +47,9 @@ engine::Task<> LevelManager::PassLevel() {
     if (_levelStatus == ::LevelStatus::Finish) co_return;
     try {
         _levelStatus = ::LevelStatus::Finish;
-        auto& ui = UIManager::Instance();
+        auto* uiManager = UIManager::Instance();
+        if (uiManager == nullptr) throw std::logic_error("Passing a level needs the UI manager.");
+        auto& ui = *uiManager;
         ui.CloseWindow<UIBonusWord>();
         _levelPassToken.emplace();
         auto token = _levelPassToken->Token();
@@ -91,7 +95,8 @@ engine::Task<> LevelManager::PassLevel() {
             levelMain->PlaySuccessAnimation();
             co_await engine::WaitUntil(
                 [] {
-                    auto w = UIManager::Instance().GetWindow<UILevelMain>();
+                    auto* m = UIManager::Instance();
+                    auto w = m ? m->GetWindow<UILevelMain>() : nullptr;
                     return w == nullptr || !w->IsShown() || w->IsSuccessAnimationFinished();
                 },
                 token);
@@ -125,7 +130,9 @@ engine::Task<> LevelManager::PassLevel() {
 }
 
 void LevelManager::ShowPassLevelView() {
-    auto& ui = UIManager::Instance();
+    auto* uiManager = UIManager::Instance();
+    if (uiManager == nullptr) return;
+    auto& ui = *uiManager;
     auto levelMain = ui.GetWindow<UILevelMain>();
     if (!levelMain) return;
     if (_levelMode == ::LevelMode::DailyChallenge) {
@@ -141,9 +148,10 @@ void LevelManager::ShowPassLevelView() {
                     _settleDataPlanLastTarget, _settleDataBadgePath, _settleDataBadgeStart, _settleDataBadgeCount);
     if (ABTestManager::Instance().IsTpFeedbackGroup()) {
         settle->callBackWhenShow = [] {
-            auto& manager = UIManager::Instance();
-            if (auto main = manager.GetWindow<UILevelMain>()) main->Hide();
-            if (auto found = manager.GetWindow<UIAnswerWordFound>()) found->SetTopMost();
+            auto* manager = UIManager::Instance();
+            if (manager == nullptr) return;
+            if (auto main = manager->GetWindow<UILevelMain>()) main->Hide();
+            if (auto found = manager->GetWindow<UIAnswerWordFound>()) found->SetTopMost();
         };
         return;
     }
@@ -159,6 +167,7 @@ void LevelManager::ShowPassLevelView() {
     }
     settle->SetGlowEffectInfos(positions, colors, width);
     settle->callBackWhenShow = [] {
-        if (auto main = UIManager::Instance().GetWindow<UILevelMain>()) main->Hide();
+        auto* manager = UIManager::Instance();
+        if (auto main = manager ? manager->GetWindow<UILevelMain>() : nullptr) main->Hide();
     };
 }

@@ -43,7 +43,8 @@ void LevelManager::OnSearchWordFinishEvent(WordLine& searchLine, const std::stri
     runtime.AddSwipeTimes();
     _searchLineTime = engine::Time::RealtimeSinceStartup() - _searchLineBeginTime;
 
-    WordLine* answerLine = map.GetAnswerWordLine(searchLine);
+    const int answerIndex = map.GetWordLineIndexByMapPositionPair(searchLine.EndPoint1, searchLine.EndPoint2);
+    WordLine* answerLine = answerIndex >= 0 ? &map.Lines[static_cast<std::size_t>(answerIndex)] : nullptr;
     if (answerLine != nullptr && !runtime.IsFoundLine(searchLine)) {
         FoundAnswer(searchLine, searchWord, *answerLine);
         runtime.AdvanceColorSequenceIndex();
@@ -81,16 +82,14 @@ void LevelManager::OnSearchWordFinishEvent(WordLine& searchLine, const std::stri
             const auto& answer = map.AnswerWords[i];
             if (answer.size() + 1 != searchWord.size() || !StartsWithIgnoreCase(searchWord, answer)) continue;
             if (runtime.IsFoundLine(map.Lines[i])) continue;
-            WordLine nearLine;
-            nearLine.EndPoint1 = map.Lines[i].EndPoint1;
-            nearLine.EndPoint2 = map.Lines[i].EndPoint2;
+            WordLine nearLine(map.Lines[i].EndPoint1, map.Lines[i].EndPoint2);
             FoundAnswer(nearLine, ToUpper(answer), map.Lines[i]);
             runtime.AdvanceColorSequenceIndex();
             return;
         }
     }
 
-    if (answerLine != nullptr && answerLine->Equals(searchLine)) {
+    if (answerLine != nullptr && answerLine->Equals(&searchLine)) {
         bi.ReportRepeatWordSwipe(searchWord, searchLine);
         SearchWordFailEvent.Invoke(searchLine, searchWord, false, true);
         runtime.AdvanceColorSequenceIndex();
@@ -110,11 +109,11 @@ void LevelManager::Invalid(const WordLine& searchLine, const std::string& search
 void LevelManager::FoundAnswer(WordLine& searchLine, const std::string& searchWord, WordLine& answerLine) {
     auto& runtime = *_levelRuntimeData;
     auto& map = runtime.GetWordMap();
-    const bool same = searchLine.Equals(answerLine);
+    const bool same = searchLine.Equals(&answerLine);
     const WordLine* hintLine = runtime.FindHintLine(searchLine);
     const bool hinted = hintLine != nullptr;
 
-    const engine::Color32 color = same && hinted ? runtime.GetFinishedHighlightColorByIndex(runtime.GetHintColorIndexOf(*hintLine))
+    const LineColor color = same && hinted ? runtime.GetFinishedHighlightColorByIndex(runtime.GetHintColorIndexOf(*hintLine))
                                                  : runtime.GetFinishedHighlightColor();
     searchLine.Color = color;
     answerLine.Color = color;

@@ -15,6 +15,7 @@
 #include "game/puzzle/LevelManager.h"
 #include "game/services/ABTestManager.h"
 
+using Gridquest::LevelDataStructure::LineColor;
 using Gridquest::LevelDataStructure::WordLine;
 using Gridquest::LevelDataStructure::WordMap;
 
@@ -32,7 +33,7 @@ bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
 
 // "#RRGGBB" or "#RRGGBBAA", the colour-set table's notation; anything else
 // is no colour.
-std::optional<engine::Color32> ParseHtmlColor(const std::string& text) {
+std::optional<LineColor> ParseHtmlColor(const std::string& text) {
     std::string s = text;
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
     std::size_t start = 0;
@@ -55,16 +56,16 @@ std::optional<engine::Color32> ParseHtmlColor(const std::string& text) {
         parts[k] = hex(k * 2);
         if (parts[k] < 0) return std::nullopt;
     }
-    return engine::Color32{static_cast<std::uint8_t>(parts[0]), static_cast<std::uint8_t>(parts[1]),
+    return LineColor{static_cast<std::uint8_t>(parts[0]), static_cast<std::uint8_t>(parts[1]),
                            static_cast<std::uint8_t>(parts[2]), static_cast<std::uint8_t>(parts[3])};
 }
 
 // Colour id -> colour, filled once for the process from the colour-set table.
 struct ColorSets {
-    std::unordered_map<int, engine::Color32> drawing;
-    std::unordered_map<int, engine::Color32> finished;
-    engine::Color32 firstDrawing{};
-    engine::Color32 firstFinished{};
+    std::unordered_map<int, LineColor> drawing;
+    std::unordered_map<int, LineColor> finished;
+    LineColor firstDrawing{};
+    LineColor firstFinished{};
     bool filled = false;
 };
 
@@ -79,7 +80,7 @@ ColorSets& SharedColorSets() {
             if (dynamic) sets.drawing[row.ColorID] = *dynamic;
             if (fixed) sets.finished[row.ColorID] = *fixed;
             if (i == 0) {
-                sets.firstDrawing = dynamic.value_or(engine::Color32{});
+                sets.firstDrawing = dynamic.value_or(LineColor{});
                 sets.firstFinished = fixed.value_or(sets.firstDrawing);
             }
         }
@@ -143,7 +144,7 @@ void LevelRuntimeData::LoadSavedData() {
         for (auto it = saved.TravelKeyWordIndexes.rbegin(); it != saved.TravelKeyWordIndexes.rend(); ++it) {
             int index = *it;
             if (index < 0 || index >= lineCount) continue;
-            auto prompt = _wordMap->GetPromptWordByWordLineIndex(index);
+            const std::string* prompt = _wordMap->GetPromptWordByWordLineIndex(index);
             if (prompt && _wordMap->IsHiddenWord(*prompt)) continue;
             _travelKeyWordIndexes.push_back(index);
         }
@@ -312,8 +313,8 @@ std::optional<std::pair<WordLine, std::string>> LevelRuntimeData::FindOnePromptW
     SaveHintLines();
     _levelSavedData->TotalHintCount += 1;
     MarkSaved();
-    auto prompt = _wordMap->GetPromptWordByWordLineIndex(chosen);
-    return std::make_pair(line, prompt.value_or(std::string()));
+    const std::string* prompt = _wordMap->GetPromptWordByWordLineIndex(chosen);
+    return std::make_pair(line, prompt ? *prompt : std::string());
 }
 
 std::vector<int> LevelRuntimeData::FindHalfConfusedWordChars() {
@@ -341,7 +342,7 @@ void LevelRuntimeData::ReverseWordBoard() {
     MarkSaved();
 }
 
-engine::Color32 LevelRuntimeData::GetHighlightColorByIndex(int index) const {
+LineColor LevelRuntimeData::GetHighlightColorByIndex(int index) const {
     auto& sets = SharedColorSets();
     if (index >= 0 && index < static_cast<int>(_colorSequence.size())) {
         auto it = sets.drawing.find(_colorSequence[index]);
@@ -350,7 +351,7 @@ engine::Color32 LevelRuntimeData::GetHighlightColorByIndex(int index) const {
     return sets.firstDrawing;
 }
 
-engine::Color32 LevelRuntimeData::GetFinishedHighlightColorByIndex(int index) const {
+LineColor LevelRuntimeData::GetFinishedHighlightColorByIndex(int index) const {
     auto& sets = SharedColorSets();
     if (index >= 0 && index < static_cast<int>(_colorSequence.size())) {
         auto it = sets.finished.find(_colorSequence[index]);

@@ -19,6 +19,7 @@ class LevelRuntimeData {
 public:
     using WordMap = Gridquest::LevelDataStructure::WordMap;
     using WordLine = Gridquest::LevelDataStructure::WordLine;
+    using LineColor = Gridquest::LevelDataStructure::LineColor;
     using PromptAreaSetRow = GameFramework::Config::PromptAreaSetRow;
 
     LevelRuntimeData(int levelID, LevelMode levelMode);
@@ -59,10 +60,10 @@ public:
     bool IsWordBoardReversed() const { return _isWordBoardReversed; }
 
     // Colour sequence.
-    engine::Color32 GetHighlightColor() const { return GetHighlightColorByIndex(_currentColorSequenceIndex); }
-    engine::Color32 GetHighlightColorByIndex(int index) const;
-    engine::Color32 GetFinishedHighlightColorByIndex(int index) const;
-    engine::Color32 GetFinishedHighlightColor() const { return GetFinishedHighlightColorByIndex(_currentColorSequenceIndex); }
+    LineColor GetHighlightColor() const { return GetHighlightColorByIndex(_currentColorSequenceIndex); }
+    LineColor GetHighlightColorByIndex(int index) const;
+    LineColor GetFinishedHighlightColorByIndex(int index) const;
+    LineColor GetFinishedHighlightColor() const { return GetFinishedHighlightColorByIndex(_currentColorSequenceIndex); }
     int CurrentColorSequenceIndex() const { return _currentColorSequenceIndex; }
     const std::vector<int>& UsedColorSequenceIndexes() const { return _usedColorSequenceIndexes; }
     const std::vector<int>& ColorSequence() const { return _colorSequence; }
