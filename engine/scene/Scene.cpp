@@ -93,6 +93,11 @@ void Scene::CallHook(Component* c, Fn fn) {
 // ---- frame phases
 
 void Scene::RunUpdate() {
+    try {
+        OnBeforeUpdate.Invoke();
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
     // Every pending Start runs before any Update, including those of
     // components that another Start enabled.
     while (!pendingStart_.empty()) {

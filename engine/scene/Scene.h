@@ -58,6 +58,8 @@ public:
     // on the player, they survive Reset.
     Event<> OnWillRenderCanvases;
     Event<> OnRender;
+    // Raised in the update phase before any Start or Update (input readings).
+    Event<> OnBeforeUpdate;
 
 private:
     friend class Object;

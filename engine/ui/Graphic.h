@@ -10,6 +10,10 @@ namespace engine {
 
 class Canvas;
 
+// The few materials UI draws with: the default, and the grey one that
+// shows a graphic desaturated (locked badges, disabled buttons).
+enum class UIMaterial { Default, Grey };
+
 // Base of everything that draws on a canvas. A graphic builds its geometry
 // in its rectangle's local space (OnPopulateMesh); the draw pass keeps it
 // until the graphic is marked dirty or its rectangle changes, and maps it
@@ -23,6 +27,8 @@ public:
 
     Color GetColor() const { return color_; }
     void SetColor(Color color);
+    UIMaterial GetMaterial() const { return material_; }
+    void SetMaterial(UIMaterial material) { material_ = material; }
     // Whether pointer raycasts can hit it.
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool v) { raycastTarget_ = v; }
@@ -49,6 +55,7 @@ protected:
 private:
     friend class UIRenderer;
     Color color_ = Color::White();
+    UIMaterial material_ = UIMaterial::Default;
     bool raycastTarget_ = true;
     bool dirty_ = true;
     Rect builtRect_;

@@ -134,7 +134,7 @@ void UIRenderer::Build(DrawList& out) {
             DrawCommand cmd;
             cmd.texture = part.texture;
             cmd.alphaTexture = part.alphaTexture;
-            cmd.grey = part.grey;
+            cmd.grey = part.grey || g.GetMaterial() == UIMaterial::Grey;
             cmd.blend = part.blend;
             cmd.indices = part.indices;
             cmd.vertices.reserve(part.vertices.size());

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 
 namespace qmtest {
@@ -53,9 +54,11 @@ TempDir::~TempDir() {
 void PlayerTest::SetUp() {
     engine::Player::Instance().Reset();
     engine::Scene::Instance().Reset();
+    engine::Input::Reset();
 }
 
 void PlayerTest::TearDown() {
+    engine::Input::Reset();
     engine::Scene::Instance().Reset();
     engine::Player::Instance().Reset();
 }

@@ -1,0 +1,66 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/render/PointerSample.h"
+
+namespace engine {
+
+class RenderBackend;
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// One finger this frame. Positions are screen points (pixels from the
+// bottom-left, y up), as the UI's conversions take them.
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;
+    Vector2 deltaPosition;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// The pointing devices, read once a frame before any component updates.
+// A device either has a touch screen (touches, no mouse) or a mouse (one
+// left button, no touches), so code with a touch path and a mouse variant
+// runs exactly one of them. Readings come from the render back end's
+// pointer samples and from scripted input; each finger changes phase at
+// most once a frame (a press and release queued together span two frames).
+class Input {
+public:
+    static bool TouchSupported();
+    static void SetTouchSupported(bool touch);
+
+    static int TouchCount();
+    // Throws std::out_of_range.
+    static Touch GetTouch(int index);
+    static const std::vector<Touch>& Touches();
+
+    // Mouse button 0 only (the left one); other buttons read as up.
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    static Vector2 MousePosition();
+
+    // Queues a reading for the next frame. Samples are window pixels
+    // (origin top-left, y down); `finger` tells fingers apart (a mouse is 0).
+    static void Push(const PointerSample& sample, int finger = 0);
+    // Takes the back end's pointer samples and its touch flag.
+    static void Connect(RenderBackend& backend);
+    static void Disconnect();
+
+    // Called at the start of every frame's update, before the readings are
+    // taken: scripted input feeds its samples here. Handlers survive Reset
+    // only when added again.
+    static Event<>& OnBeforeRead();
+    // Raised once the readings of the frame are taken (the event system
+    // dispatches pointer events here).
+    static Event<>& OnRead();
+
+    // Forgets every reading, queued sample and scripted gesture, the touch
+    // flag and the event system's state (tests).
+    static void Reset();
+};
+
+}  // namespace engine
