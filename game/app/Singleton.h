@@ -1,25 +1,34 @@
 #pragma once
 #include <memory>
 
-// One process-wide instance of T, made with T's default constructor on first
-// use. Main thread only, as the game's managers are.
-template <typename T>
+// One process-wide instance of a plain manager, made on first use.
+//
+//     class DataCenter : public Singleton<DataCenter> { ... };
+//     DataCenter::Instance().Init();
+template <class T>
 class Singleton {
 public:
-    virtual ~Singleton() = default;
-
     static T& Instance() {
         auto& slot = Slot();
         if (!slot) slot = std::make_unique<T>();
         return *slot;
     }
 
+    virtual ~Singleton() = default;
+
+    // Start-up work of the manager; the application root calls it.
     virtual void Init() {}
-    // Forgets the instance; the next Instance() makes a new one.
-    virtual void Deinit() { Slot().reset(); }
+    // Forgets the instance; the next Instance() makes a new one. The old
+    // object is gone when this returns, so a caller must not touch it again.
+    virtual void Deinit() {
+        auto old = std::move(Slot());
+        (void)old;
+    }
 
 protected:
     Singleton() = default;
+    Singleton(const Singleton&) = delete;
+    Singleton& operator=(const Singleton&) = delete;
 
 private:
     static std::unique_ptr<T>& Slot() {

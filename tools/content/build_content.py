@@ -185,51 +185,70 @@ def cells(start, end):
     return [(x + dx * i, y + dy * i) for i in range(n)]
 
 
-def rays(grid):
+def full_lines(grid):
+    """Every maximal line of the grid in the 8 directions, with its cells."""
     rows, cols = len(grid), len(grid[0])
-    for y in range(rows):
-        for x in range(cols):
-            for dx, dy in ALL_DIRECTIONS:
-                text, cx, cy = [], x, y
+    for dx, dy in ((1, 0), (0, 1), (1, 1), (1, -1)):
+        for y in range(rows):
+            for x in range(cols):
+                px, py = x - dx, y - dy
+                if 0 <= px < cols and 0 <= py < rows:
+                    continue  # not the first cell of its line
+                line, cx, cy = [], x, y
                 while 0 <= cx < cols and 0 <= cy < rows:
-                    text.append(grid[cy][cx])
+                    line.append((cx, cy))
                     cx, cy = cx + dx, cy + dy
-                yield (x, y, dx, dy), "".join(text)
+                text = "".join(grid[cy][cx] for cx, cy in line)
+                yield text, line
+                yield text[::-1], line[::-1]
+
+
+def word_pattern(words):
+    # A lookahead finds overlapping occurrences too.
+    alternatives = "|".join(sorted({w.upper() for w in words}, key=len, reverse=True))
+    return re.compile(f"(?=({alternatives}))")
+
+
+def violations(grid, placements, pattern):
+    """Cells of every reading of an answer off its own line, and of every
+    excluded word, in the pattern's words."""
+    own = {}
+    for word, (start, end) in placements.items():
+        own.setdefault(word.upper(), set()).update({(start, end), (end, start)})
+    for text, line in full_lines(grid):
+        for match in pattern.finditer(text):
+            word = match.group(1)
+            cells_of = line[match.start():match.start() + len(word)]
+            if (cells_of[0], cells_of[-1]) not in own.get(word, ()):
+                yield word, cells_of
 
 
 def repeats(grid, placements):
     """Answers that can also be read along a line that is not their own."""
-    found = []
-    for word, (start, end) in placements.items():
-        own = {(start, end), (end, start)}
-        upper = word.upper()
-        for (x, y, dx, dy), text in rays(grid):
-            if text.startswith(upper):
-                n = len(upper)
-                line = ((x, y), (x + dx * (n - 1), y + dy * (n - 1)))
-                if line not in own:
-                    found.append(word)
-    return found
-
-
-def shows_excluded(grid, excluded):
-    for _, text in rays(grid):
-        for word in excluded:
-            if word.upper() in text:
-                return word
-    return None
+    if not placements:
+        return []
+    return [w for w, _ in violations(grid, placements, word_pattern(placements))]
 
 
 def build_grid(words, rows, cols, directions, rng, excluded):
-    for _ in range(400):
+    pattern = word_pattern(list(words) + list(excluded))
+    for _ in range(200):
         placed = try_place(words, rows, cols, directions, rng)
         if placed is None:
             continue
         grid, placements = placed
-        for _ in range(20):
-            filled = [[c if c else rng.choice(FILL_LETTERS) for c in row] for row in grid]
-            if not repeats(filled, placements) and not shows_excluded(filled, excluded):
+        filled = [[c if c else rng.choice(FILL_LETTERS) for c in row] for row in grid]
+        # Re-draw filler letters under each bad reading until none is left;
+        # a reading made only of answer letters needs another placement.
+        for _ in range(2000):
+            bad = next(violations(filled, placements, pattern), None)
+            if bad is None:
                 return filled, placements
+            free = [(x, y) for x, y in bad[1] if grid[y][x] is None]
+            if not free:
+                break
+            x, y = rng.choice(free)
+            filled[y][x] = rng.choice(FILL_LETTERS)
     return None
 
 
