@@ -3,7 +3,7 @@
 
 #include "engine/core/Event.h"
 #include "game/app/Singleton.h"
-#include "game/data/LevelMode.h"
+#include "game/data/GridquestType.h"
 
 class LevelManager;
 

@@ -10,15 +10,16 @@
 class ActivityManager : public Singleton<ActivityManager> {
 public:
     void Init() override {
-        if (!_dailyTask) _dailyTask = std::make_unique<DailyTaskMgr>();
+        if (_dailyTask == nullptr) _dailyTask = &DailyTaskMgr::Instance();
         if (IsWordBrainActive() && !_wordBrain) _wordBrain = std::make_unique<WordBrainMgr>();
     }
     bool IsDailyTaskActive() const { return true; }
     bool IsWordBrainActive() const { return false; }
-    DailyTaskMgr* DailyTask() const { return _dailyTask.get(); }
+    // None before Init.
+    DailyTaskMgr* DailyTask() const { return _dailyTask; }
     WordBrainMgr* WordBrain() const { return _wordBrain.get(); }
 
 private:
-    std::unique_ptr<DailyTaskMgr> _dailyTask;
+    DailyTaskMgr* _dailyTask = nullptr;
     std::unique_ptr<WordBrainMgr> _wordBrain;
 };

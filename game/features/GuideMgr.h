@@ -3,7 +3,7 @@
 
 #include "engine/core/Event.h"
 #include "game/app/Singleton.h"
-#include "game/data/LevelMode.h"
+#include "game/data/GridquestType.h"
 
 // The tutorial controller, as far as level play asks it. No tutorial runs
 // until the tutorial itself is built.

@@ -338,7 +338,7 @@ bool LevelManager::HasAnyPromptWordToHint() const { return _levelRuntimeData && 
 
 bool LevelManager::HasAnyConfusedWordCharToFan() const { return _levelRuntimeData && _levelRuntimeData->HasAnyConfusedWordCharToFan(); }
 
-LineColor LevelManager::GetHighlightColor() const { return _levelRuntimeData ? _levelRuntimeData->GetHighlightColor() : LineColor{}; }
+LevelManager::LineColor LevelManager::GetHighlightColor() const { return _levelRuntimeData ? _levelRuntimeData->GetHighlightColor() : LineColor{}; }
 
 bool LevelManager::ShouldShowCelebrationWord(int length) const {
     return _levelRuntimeData && _levelRuntimeData->ShouldShowCelebrationWord(length);
@@ -402,7 +402,7 @@ std::optional<std::vector<std::string>> LevelManager::GetFoundPromptWords() cons
     return words;
 }
 
-std::pair<std::optional<std::vector<std::string>>, std::optional<std::vector<LineColor>>> LevelManager::GetHintPromptWords() const {
+std::pair<std::optional<std::vector<std::string>>, std::optional<std::vector<LevelManager::LineColor>>> LevelManager::GetHintPromptWords() const {
     if (!_levelRuntimeData || _levelRuntimeData->GetHintAnswerLines().empty()) return {std::nullopt, std::nullopt};
     std::vector<std::string> words;
     std::vector<LineColor> colors;
@@ -448,6 +448,6 @@ bool LevelManager::CheckTravelKeyCanUnlock(bool isNewLevel) {
     if (!isNewLevel) return false;
     if (_levelID < GameConfig::MegaUnlockLevel) return false;
     if (!GuideMgr::Instance().HasBeenGuided(GuideMgr::GuideType::Level, _levelID, _levelMode)) return false;
-    user.SetIsMegaUnlock(true);
+    user.SetMegaUnlock(true);
     return true;
 }

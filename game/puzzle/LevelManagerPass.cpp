@@ -72,7 +72,7 @@ engine::Task<> LevelManager::PassLevel() {
             _settleDataPlanEnd = data.GetTravelPlanValue();
             _settleDataBadgeStart = badge - 1;
             _settleDataBadgeCount = count;
-            user.AddTotalTravelKeys(_levelRuntimeData->GetTravelKeyCountInLevel());
+            user.SetTotalTravelKeys(user.TotalTravelKeys + _levelRuntimeData->GetTravelKeyCountInLevel());
         }
 
         BiReport::Instance().ReportGameWin(_levelRuntimeData->PlayTime());
@@ -118,7 +118,7 @@ engine::Task<> LevelManager::PassLevel() {
             const auto& records = data.UserData().WinningStreakRecords;
             const auto& current = data.CurrentWinningStreakDate;
             bool isFirst = records.size() == 1 && current.first == current.second;
-            BiReport::Instance().ReportStreakIgnite(engine::DateTime::Today().ToShortDateString(), data.WinningStreakCount(), isFirst);
+            BiReport::Instance().ReportStreakIgnite(engine::DateTime::Today().ToString("d"), data.WinningStreakCount(), isFirst);
         } else {
             ShowPassLevelView();
         }

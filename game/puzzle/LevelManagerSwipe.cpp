@@ -76,7 +76,7 @@ void LevelManager::OnSearchWordFinishEvent(WordLine& searchLine, const std::stri
     }
 
     // A quick swipe that overshot an unfound answer by one letter.
-    if (ABTestManager::Instance().GetExperimentGroup("link_test") == 2 &&
+    if (static_cast<int>(ABTestManager::Instance().GetExperimentGroup("link_test")) == 2 &&
         _searchLineTime <= EffectManager::Instance().Profile().DrawLine_FinishTimeThreshold) {
         for (std::size_t i = 0; i < map.AnswerWords.size() && i < map.Lines.size(); ++i) {
             const auto& answer = map.AnswerWords[i];

@@ -513,4 +513,4 @@ void LevelRuntimeData::SaveUsedColors() {
     MarkSaved();
 }
 
-void LevelRuntimeData::MarkSaved() { _levelSavedData->SetDirty(); }
+void LevelRuntimeData::MarkSaved() { _levelSavedData->MarkDirty(); }

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/data/GridquestType.h"
 #include "game/data/LevelData.h"
-#include "game/data/PromptAreaSetRow.h"
+#include "game/data/ConfigRows.h"
 #include "game/data/WordMap.h"
 
 // The run-time state of one level: the map, what is found, hinted and fanned,
