@@ -1,4 +1,5 @@
 #pragma once
+#include "game/data/WordBrainRewardType.h"
 
 // The word-brain feature's manager, as far as level play calls it.
 class WordBrainMgr {
@@ -7,6 +8,12 @@ public:
     void AddScore(int score) { _score += score; }
     int Score() const { return _score; }
     bool IsInitialised() const { return _initialised; }
+    // Whether a word-brain reward halves the price of an item; none until
+    // the word-brain rewards are built.
+    bool HasBuffFromItem(WordBrainRewardType type) const {
+        (void)type;
+        return false;
+    }
 
     int CacheScore = 0;
 
