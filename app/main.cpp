@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Player.h"
 #include "engine/core/PlayerPrefs.h"
+#include "game/app/GameContent.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ int Run(const engine::CommandLine& options) {
     player.OnQuit.Add([] { engine::PlayerPrefs::Save(); });
 
     engine::AssetCatalog::Instance().Initialize(engine::AppInfo::AssetsPath());
+    LoadGameContent();
 
     player.Run(options.Count("frames").value_or(-1));
     player.SendQuit();
