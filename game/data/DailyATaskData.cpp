@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "game/data/ConfigTables.h"
 #include "game/data/DataCenter.h"
 #include "game/services/BiReport.h"
 

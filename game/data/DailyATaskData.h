@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/data/ConfigTables.h"
+#include "game/data/ConfigRows.h"
 #include "game/data/DailyTaskData.h"
 
 // One daily task as the daily-task feature shows it: its table row joined

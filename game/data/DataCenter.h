@@ -15,7 +15,7 @@
 #include "game/data/DailyChallengeData.h"
 #include "game/data/DailyChallengeLevelData.h"
 #include "game/data/GuideSaveData.h"
-#include "game/data/LevelMode.h"
+#include "game/data/GridquestType.h"
 #include "game/data/QuoteData.h"
 #include "game/data/SettingData.h"
 #include "game/data/UserData.h"

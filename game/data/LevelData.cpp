@@ -4,34 +4,6 @@
 
 using Gridquest::LevelDataStructure::WordLine;
 
-SaveTree SaveValueTraits<WordLine>::Write(const WordLine& line) {
-    SaveTree out = SaveTree::object();
-    out["EndPoint1"] = {{"x", line.EndPoint1.x}, {"y", line.EndPoint1.y}};
-    out["EndPoint2"] = {{"x", line.EndPoint2.x}, {"y", line.EndPoint2.y}};
-    out["Color"] = {{"r", line.Color.r}, {"g", line.Color.g}, {"b", line.Color.b}, {"a", line.Color.a}};
-    return out;
-}
-
-void SaveValueTraits<WordLine>::Read(const SaveTree& in, WordLine& line) {
-    if (!in.is_object()) throw SaveFormatError("expected a word line");
-    auto point = [&](const char* name) {
-        engine::Vector2Int p;
-        auto it = in.find(name);
-        if (it == in.end() || !it->is_object()) throw SaveFormatError(std::string("word line without ") + name);
-        ReadSaveValue(it->value("x", SaveTree(0)), p.x);
-        ReadSaveValue(it->value("y", SaveTree(0)), p.y);
-        return p;
-    };
-    engine::Color32 color;
-    if (auto it = in.find("Color"); it != in.end() && it->is_object()) {
-        ReadSaveValue(it->value("r", SaveTree(0)), color.r);
-        ReadSaveValue(it->value("g", SaveTree(0)), color.g);
-        ReadSaveValue(it->value("b", SaveTree(0)), color.b);
-        ReadSaveValue(it->value("a", SaveTree(255)), color.a);
-    }
-    line = WordLine(point("EndPoint1"), point("EndPoint2"), color);
-}
-
 void LevelData::ResetFields() {
     LevelID = -1;
     FoundWordLines.clear();
@@ -61,7 +33,11 @@ void LevelData::Reset() {
 std::vector<WordLine> LevelData::CopyWordLineList(const std::vector<WordLine>& source) {
     std::vector<WordLine> copy;
     copy.reserve(source.size());
-    for (const auto& line : source) copy.emplace_back(line.EndPoint1, line.EndPoint2, line.Color);
+    // New lines from the end points and colour; the cached points are rebuilt on use.
+    for (const auto& line : source) {
+        auto& added = copy.emplace_back(line.EndPoint1, line.EndPoint2);
+        added.Color = line.Color;
+    }
     return copy;
 }
 

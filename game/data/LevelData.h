@@ -7,14 +7,6 @@
 #include "game/data/WordLine.h"
 #include "game/data/WordMap.h"
 
-// Word lines in save files: the two end cells and the colour; the cached
-// point list is rebuilt on use.
-template <>
-struct SaveValueTraits<Gridquest::LevelDataStructure::WordLine> {
-    static SaveTree Write(const Gridquest::LevelDataStructure::WordLine& line);
-    static void Read(const SaveTree& in, Gridquest::LevelDataStructure::WordLine& line);
-};
-
 // The saved state of a level in play; the classic and the daily-challenge
 // records share it.
 class LevelData : public SaveData {
