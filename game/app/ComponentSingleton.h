@@ -27,7 +27,7 @@ public:
             if (T* found = engine::Scene::Instance().FindObjectOfType<T>(true)) {
                 found->Register();
             } else {
-                auto* object = engine::GameObject::Create(engine::detail::TypeName<T>());
+                engine::GameObject* object = engine::GameObject::Create(engine::detail::TypeName<T>());
                 T* created = object->AddComponent<T>();  // registers itself in Awake
                 if (dontDestroyWhenLoad) engine::Scene::Instance().DontDestroyOnLoad(object);
                 created->DontDestroyWhenLoad = dontDestroyWhenLoad;

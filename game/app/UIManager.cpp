@@ -11,14 +11,14 @@
 #include "engine/scene/Screen.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/ComponentRegistry.h"
+#include "game/app/AppComponents.h"
 #include "game/app/UIView.h"
 
 namespace UI {
 namespace {
 
-engine::Ref<UIManager> gInstance;
-
-// Stands in for TapDebug.LogError until the services glue lands here.
+// TapDebug.LogError's road: the engine's error log. The services glue's
+// TapDebug takes its place once it lands on this branch.
 void LogError(const std::string& message) { engine::Debug::LogError(message); }
 
 std::string ShortName(const std::string& full) {
@@ -36,23 +36,9 @@ void UIManager::RegisterViewTemplateLoader() {
         });
 }
 
-UIManager* UIManager::Instance() { return gInstance.Get(); }
-
-void UIManager::Awake() {
-    if (gInstance && gInstance.Get() != this) {
-        LogError(engine::Format("Another instance: {0}, instanceID: {1} exists, destroy self!!!", gInstance->Name(),
-                                gInstance->GetInstanceID()));
-        engine::Object::Destroy(GetGameObject());
-        return;
-    }
-    if (_isInitialized) return;
-    _isInitialized = true;
-    gInstance = this;
-    OnAwake();
-}
-
 void UIManager::OnAwake() {
     RegisterViewTemplateLoader();
+    RegisterAppComponents();
     if (!_uiRoot) _uiRoot = GetRectTransform();
     _windowPool = std::make_unique<WindowPool>(_uiRoot.Get(), GetTransform());
     if (_uiRootCanvas) _canvasScaler = _uiRootCanvas->GetComponent<engine::CanvasScaler>();
@@ -61,7 +47,7 @@ void UIManager::OnAwake() {
 }
 
 void UIManager::OnDestroy() {
-    if (gInstance.Get() == this) gInstance.Reset();
+    ComponentSingleton::OnDestroy();
     if (_willRenderHandle) engine::Canvas::WillRenderCanvases().Remove(_willRenderHandle);
     _willRenderHandle = 0;
 }

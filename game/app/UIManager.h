@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ViewTemplate.h"
+#include "game/app/ComponentSingleton.h"
 #include "game/app/UIWindow.h"
 #include "game/app/WindowPool.h"
 
@@ -23,7 +24,7 @@ namespace UI {
 // Owns every open window: one per class, each with a pooled container and,
 // once its template "UI/<Class>" has loaded, a bound view. Sits on the
 // scene's UI root object; main thread only.
-class UIManager : public engine::Component {
+class UIManager : public ComponentSingleton<UIManager> {
 public:
     static constexpr bool kCloneable = false;
     static constexpr int DesignResolutionX = 1080;
@@ -32,8 +33,6 @@ public:
 
     using ViewHandle = engine::AssetHandle<std::shared_ptr<engine::ViewTemplate>>;
 
-    // The registered manager, or none.
-    static UIManager* Instance();
     // Lets the asset catalogue make view templates out of "UI/..." files.
     static void RegisterViewTemplateLoader();
 
@@ -78,12 +77,12 @@ public:
     engine::Event<UIWindow*> OnWindowOpenedEvent;
     engine::Event<UIWindow*> OnWindowClosedEvent;
 
-protected:
-    void Awake() override;
     void OnDestroy() override;
 
+protected:
+    void OnAwake() override;
+
 private:
-    void OnAwake();
     void SetCanvasScaler();
     void UpdateCanvasPixelRect();
     void OpenNewWindow(const std::shared_ptr<UIWindow>& window);
@@ -107,7 +106,6 @@ private:
     bool _isInputEnabled = true;
     bool _isAdapterWithWidth = false;
     bool _canvasPixelRectDirty = true;
-    bool _isInitialized = false;
     engine::EventHandle _willRenderHandle = 0;
 };
 

@@ -23,6 +23,7 @@ protected:
         engine::AssetCatalog::Instance().Reset();
         UIAdapter::ResetMeasurements();
         Write("catalog.json", R"({"groups": [{"dir": "UI", "address": "path-without-extension"}]})");
+        std::filesystem::create_directories(dir_.Path() / "UI");
     }
 
     void TearDown() override {
