@@ -437,7 +437,7 @@ void LevelRuntimeData::BuildTravelKeys() {
 }
 
 void LevelRuntimeData::PickTravelKeys() {
-    const int want = GameConfig::GetTravelKeyCountForLevel(_levelID);
+    const int want = GameConfig::GetTravelKeyCountForLevel(_levelID, DataCenter::Instance().UserData().StartTravelKeyLevelID);
     const int lineCount = static_cast<int>(_wordMap->Lines.size());
     std::string holeWord;
     if (_wordMap->IsTwisterType() && !GuideMgr::Instance().HasBeenGuided(GuideMgr::GuideType::Level, _levelID, _levelMode)) {

@@ -16,6 +16,7 @@ namespace {
 using qmtest::LevelFixture;
 using WordLine = LevelManager::WordLine;
 using LineColor = LevelManager::LineColor;
+using Plinthar::ExperimentGroup;
 
 std::string Lower(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -77,7 +78,7 @@ protected:
     }
 
     void PassPlayerTo(int passedClassicLevelID) {
-        DataCenter::Instance().UserData().SetPassedClassicLevelID(passedClassicLevelID);
+        DataCenter::Instance().PassClassicLevel(passedClassicLevelID);
     }
 
     std::vector<std::string> events_;
@@ -247,7 +248,7 @@ TEST_F(LevelManagerTest, QuittingMidLevelAndStartingAgainResumesFoundLinesHintsA
         ASSERT_TRUE(level.FindOnePromptWordForHint("hint"));
         level.ReverseWordBoard();
         found = level.GetFoundAnswerLines();
-        EXPECT_FALSE(DataCenter::Instance().ClassicLevelData().WordMap.empty());
+        EXPECT_FALSE(DataCenter::Instance().ClassicLevelData().WordMap.value_or("").empty());
         GameApp::Instance().ExitLevel();
     }
     EXPECT_EQ(LevelManager::Instance(), nullptr);
