@@ -33,12 +33,11 @@
 
 namespace {
 
-// Waits built outside the co_await: g++ 12 destroys a lambda temporary in an
-// awaited expression twice.
-engine::Task<> WaitFor(std::function<bool()> condition) {
-    engine::Task<> wait = engine::WaitUntil(std::move(condition));
-    co_await wait;
-}
+// A wait on a condition, made outside any co_await: g++ 12 destroys a lambda
+// temporary in an awaited expression twice, which would release a captured
+// window once too often. Callers write
+//     engine::Task<> wait = WaitFor(condition); co_await wait;
+engine::Task<> WaitFor(std::function<bool()> condition) { return engine::WaitUntil(std::move(condition)); }
 
 }  // namespace
 
@@ -119,9 +118,15 @@ engine::Task<> GameApp::Loading() {
     auto* ui = UI::UIManager::Instance();
     std::shared_ptr<UIBackground> background = ui->OpenWindow<UIBackground>();
     loading->SetTopMost();
-    co_await WaitFor([background] { return background->IsVisible(); });
+    {
+        engine::Task<> wait = WaitFor([background] { return background->IsVisible(); });
+        co_await wait;
+    }
     ReportInit(7);
-    co_await WaitFor([loading] { return loading->IsLoadingComplete(); });
+    {
+        engine::Task<> wait = WaitFor([loading] { return loading->IsLoadingComplete(); });
+        co_await wait;
+    }
     if (DataCenter::Instance().GetNewestClassicLevelID() == 1) {
         GotoNewestClassicLevel();
     } else {
@@ -135,7 +140,10 @@ engine::Task<std::shared_ptr<UILoading>> GameApp::OpenUILoading() {
     auto* ui = UI::UIManager::Instance();
     if (ui == nullptr) throw std::runtime_error("GameApp: the scene has no UI manager.");
     std::shared_ptr<UILoading> loading = ui->OpenWindow<UILoading>();
-    co_await WaitFor([loading] { return loading->IsVisible(); });
+    {
+        engine::Task<> wait = WaitFor([loading] { return loading->IsVisible(); });
+        co_await wait;
+    }
     co_return loading;
 }
 
@@ -145,7 +153,10 @@ engine::Task<> GameApp::OpenUIPrivacy() {
     if (privacy == nullptr) throw std::runtime_error("GameApp: no privacy service is registered.");
     if (AnalysisExtension::PrivacyIsProcessed(privacy) || privacy->PrivacyIsRefused()) co_return;
     std::shared_ptr<UIPrivacy> window = UI::UIManager::Instance()->OpenWindow<UIPrivacy>();
-    co_await WaitFor([window] { return window->IsCountinue(); });
+    {
+        engine::Task<> wait = WaitFor([window] { return window->IsCountinue(); });
+        co_await wait;
+    }
     privacy->SetPrivacyIsRefused(false);
     window->Close();
     if (privacy->PrivacyAgreedVersion() >= 1.0f) {
