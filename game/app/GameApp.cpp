@@ -36,8 +36,10 @@ namespace {
 // A wait on a condition, made outside any co_await: g++ 12 destroys a lambda
 // temporary in an awaited expression twice, which would release a captured
 // window once too often. Callers write
-//     engine::Task<> wait = WaitFor(condition); co_await wait;
-engine::Task<> WaitFor(std::function<bool()> condition) { return engine::WaitUntil(std::move(condition)); }
+//     engine::Task<> wait = WaitFor(condition, token); co_await wait;
+engine::Task<> WaitFor(std::function<bool()> condition, engine::CancellationToken token) {
+    return engine::WaitUntil(std::move(condition), token);
+}
 
 }  // namespace
 
@@ -53,6 +55,7 @@ void GameApp::OnAwake() {
 void GameApp::OnDestroy() {
     if (_pauseHandle != 0) engine::Player::Instance().OnPause.Remove(_pauseHandle);
     _pauseHandle = 0;
+    _cancel.Cancel();
     if (_levelManager) {
         _levelManager->ExitLevel();
         _levelManager.reset();
@@ -70,10 +73,14 @@ engine::Task<> GameApp::RunStartup() {
     engine::Ref<GameApp> self(this);
     SetGameStatus(::GameStatus::Init);
     engine::Player::Instance().SetTargetFrameRate(60);
-    co_await Initiate();
-    if (!self) co_return;
-    SetGameStatus(::GameStatus::Loading);
-    co_await Loading();
+    try {
+        co_await Initiate();
+        if (!self) co_return;
+        SetGameStatus(::GameStatus::Loading);
+        co_await Loading();
+    } catch (const engine::OperationCanceledException&) {
+        co_return;  // the scene ended first
+    }
     if (!self) co_return;
     SetGameStatus(::GameStatus::Run);
 }
@@ -88,7 +95,7 @@ engine::Task<> GameApp::Initiate() {
     DataCenter::Instance().Init();
     ReportInit(3);
     const double elapsed = engine::Time::RealtimeSinceStartup() - _initStartTime;
-    if (InitDuration > elapsed) co_await engine::WaitForSeconds(InitDuration - elapsed);
+    if (InitDuration > elapsed) co_await engine::WaitForSeconds(InitDuration - elapsed, false, _cancel.Token());
     ReportStart();
 }
 
@@ -119,12 +126,12 @@ engine::Task<> GameApp::Loading() {
     std::shared_ptr<UIBackground> background = ui->OpenWindow<UIBackground>();
     loading->SetTopMost();
     {
-        engine::Task<> wait = WaitFor([background] { return background->IsVisible(); });
+        engine::Task<> wait = WaitFor([background] { return background->IsVisible(); }, _cancel.Token());
         co_await wait;
     }
     ReportInit(7);
     {
-        engine::Task<> wait = WaitFor([loading] { return loading->IsLoadingComplete(); });
+        engine::Task<> wait = WaitFor([loading] { return loading->IsLoadingComplete(); }, _cancel.Token());
         co_await wait;
     }
     if (DataCenter::Instance().GetNewestClassicLevelID() == 1) {
@@ -141,7 +148,7 @@ engine::Task<std::shared_ptr<UILoading>> GameApp::OpenUILoading() {
     if (ui == nullptr) throw std::runtime_error("GameApp: the scene has no UI manager.");
     std::shared_ptr<UILoading> loading = ui->OpenWindow<UILoading>();
     {
-        engine::Task<> wait = WaitFor([loading] { return loading->IsVisible(); });
+        engine::Task<> wait = WaitFor([loading] { return loading->IsVisible(); }, _cancel.Token());
         co_await wait;
     }
     co_return loading;
@@ -154,7 +161,7 @@ engine::Task<> GameApp::OpenUIPrivacy() {
     if (AnalysisExtension::PrivacyIsProcessed(privacy) || privacy->PrivacyIsRefused()) co_return;
     std::shared_ptr<UIPrivacy> window = UI::UIManager::Instance()->OpenWindow<UIPrivacy>();
     {
-        engine::Task<> wait = WaitFor([window] { return window->IsCountinue(); });
+        engine::Task<> wait = WaitFor([window] { return window->IsCountinue(); }, _cancel.Token());
         co_await wait;
     }
     privacy->SetPrivacyIsRefused(false);
