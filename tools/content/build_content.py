@@ -630,7 +630,7 @@ def build_tables(classic_names, daily_names, prompt_rows):
 def game_strings(string):
     """The texts the game's screens name by id."""
     s = string
-    s(0, "empty", "")
+    s(0, "twister_tip_sentence", "Find the words that complete the quote.")
     s(33, "daily_locked", "The daily challenge opens at level 25.")
     s(34, "travel_toast", "Collect travel keys in levels to open the boxes.")
     s(64, "ad_coin_offer", "Watch a video to get {0} coins.")
