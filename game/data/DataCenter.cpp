@@ -18,17 +18,39 @@
 using engine::DateTime;
 using GameFramework::Config::ConfigTables;
 
+namespace {
+
+// Process-wide, like the hub itself: a hub made again after Deinit replaces
+// the handlers instead of adding a second set. The handlers look the hub up
+// when they run, so none outlives the object it calls.
+struct Subscriptions {
+    const GlobalTimer* timer = nullptr;  // whose event the two day handles are in
+    engine::EventHandle sync = 0;
+    engine::EventHandle streak = 0;
+    engine::EventHandle quit = 0;
+};
+Subscriptions& Hooks() {
+    static Subscriptions hooks;
+    return hooks;
+}
+
+}  // namespace
+
 void DataCenter::Init() {
+    auto& hooks = Hooks();
     auto& timer = GlobalTimer::Instance();
-    timer.NewDayAction.Remove(syncHandle_);
-    timer.NewDayAction.Remove(streakHandle_);
-    syncHandle_ = timer.NewDayAction.Add([this] { SyncDailyData(); });
-    streakHandle_ = timer.NewDayAction.Add([this] { GetWinningStreakDate(); });
+    if (hooks.timer == &timer) {
+        timer.NewDayAction.Remove(hooks.sync);
+        timer.NewDayAction.Remove(hooks.streak);
+    }
+    hooks.timer = &timer;
+    hooks.sync = timer.NewDayAction.Add([] { DataCenter::Instance().SyncDailyData(); });
+    hooks.streak = timer.NewDayAction.Add([] { DataCenter::Instance().GetWinningStreakDate(); });
     // What changed in the last frames reaches the disk before the process ends.
     auto& player = engine::Player::Instance();
-    player.OnQuit.Remove(quitHandle_);
-    quitHandle_ = player.OnQuit.Add([this] {
-        SaveData();
+    player.OnQuit.Remove(hooks.quit);
+    hooks.quit = player.OnQuit.Add([] {
+        DataCenter::Instance().SaveData();
         SaveManager::Instance().Flush();
     });
     LoadData();

@@ -132,8 +132,4 @@ private:
     ::GuideSaveData guideSaveData_;
     ::BiReportData biReportData_;
     ::ActivitySaveData activitySaveData_;
-
-    engine::EventHandle syncHandle_ = 0;
-    engine::EventHandle streakHandle_ = 0;
-    engine::EventHandle quitHandle_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "game/data/LevelData.h"
 
+#include <stdexcept>
+
 #include "engine/core/AppInfo.h"
 
 using Gridquest::LevelDataStructure::WordLine;
@@ -78,6 +80,14 @@ void LevelData::SetWordMap(std::optional<std::string> wordMap, std::optional<std
 void LevelData::SetVersion(const std::optional<std::string>& version) {
     Version = version ? *version : engine::AppInfo::Version();
     SetDirty();
+}
+
+::Version LevelData::GetVersion() const {
+    try {
+        return ::Version(Version);
+    } catch (const std::invalid_argument&) {
+        return ::Version::Default();
+    }
 }
 
 void LevelData::GetFoundPromptWordIndexesInWordMap(const Gridquest::LevelDataStructure::WordMap& wordMap,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/data/SaveData.h"
+#include "game/data/Version.h"
 #include "game/data/WordLine.h"
 #include "game/data/WordMap.h"
 
@@ -47,6 +48,8 @@ public:
     void SetWordMap(std::optional<std::string> wordMap, std::optional<std::string> promptAreaSet);
     // Null stands for the app's version.
     void SetVersion(const std::optional<std::string>& version);
+    // The stored version; a record without a readable one counts as the default.
+    ::Version GetVersion() const;
     // Appends each found line's prompt-word index in `wordMap` that is 0 or more.
     void GetFoundPromptWordIndexesInWordMap(const Gridquest::LevelDataStructure::WordMap& wordMap,
                                             std::vector<int>& indexes) const;

@@ -224,6 +224,13 @@ TEST_F(SaveManagerTest, SnapshotsAreIndependentOfTheLiveRecord) {
     dc.ClassicLevelData().HintColorIndex.push_back(3);
     EXPECT_EQ(static_cast<ClassicLevelData&>(*level).HintColorIndex, (std::vector<int>{1, 2}));
     EXPECT_EQ(level->Key(), "ClassicLevelData");
+
+    dc.ClassicLevelData().SetVersion(std::string("2.10"));
+    EXPECT_EQ(dc.ClassicLevelData().GetVersion(), Version("2.10.0"));
+    dc.ClassicLevelData().SetVersion(std::nullopt);
+    EXPECT_EQ(dc.ClassicLevelData().Version, engine::AppInfo::Version());
+    dc.ClassicLevelData().SetVersion(std::string(""));
+    EXPECT_EQ(dc.ClassicLevelData().GetVersion(), Version::Default());
 }
 
 TEST_F(SaveManagerTest, RecordRules) {
