@@ -14,19 +14,6 @@
 
 namespace engine {
 
-namespace {
-
-bool InsideHole(const DrawHole& hole, Vector2 p) {
-    const Rect& r = hole.rect;
-    if (!r.Contains(p)) return false;
-    if (hole.shape != DrawHole::Shape::Ellipse) return true;
-    if (r.width <= 0 || r.height <= 0) return false;
-    Vector2 c = r.center();
-    float dx = (p.x - c.x) / (r.width * 0.5f), dy = (p.y - c.y) / (r.height * 0.5f);
-    return dx * dx + dy * dy <= 1.0f;
-}
-
-}  // namespace
 
 EventSystem& EventSystem::Instance() {
     static EventSystem system;
@@ -49,7 +36,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
         const ClipState& clip = *ctx.clip;
         if (clip.clip && !clip.rect.Contains(drawPoint)) return;
         for (const DrawHole& hole : clip.holes) {
-            if (InsideHole(hole, drawPoint)) return;
+            if (HoleContains(hole, drawPoint)) return;
         }
         if (!g.IsRaycastLocationValid(screenPoint, camera)) return;
         hits.push_back({go, &g, ctx.canvas, depth, screenPoint});

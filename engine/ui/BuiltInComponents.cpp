@@ -1,16 +1,21 @@
 #include "engine/ui/BuiltInComponents.h"
 
-#include "engine/anim/Animation.h"
-#include "engine/anim/Animator.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/AnimationComponents.h"
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Masks.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/VirtualList.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/text/FontRegistry.h"
-#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/TemplateProps.h"
 
 namespace engine {
@@ -75,6 +80,15 @@ void ReadCanvasGroup(CanvasGroup& g, TemplateProps& p) {
     Set(p, "ignoreParentGroups", g, &CanvasGroup::SetIgnoreParentGroups);
 }
 
+bool ReadAnchor(TemplateProps& p, std::string_view key, TextAnchor& anchor) {
+    return p.ReadEnum(key, anchor,
+                      {{"UpperLeft", TextAnchor::UpperLeft}, {"UpperCenter", TextAnchor::UpperCenter},
+                       {"UpperRight", TextAnchor::UpperRight}, {"MiddleLeft", TextAnchor::MiddleLeft},
+                       {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+                       {"LowerLeft", TextAnchor::LowerLeft}, {"LowerCenter", TextAnchor::LowerCenter},
+                       {"LowerRight", TextAnchor::LowerRight}});
+}
+
 void ReadGraphic(Graphic& g, TemplateProps& p) {
     Set(p, "color", g, &Graphic::SetColor);
     Set(p, "raycastTarget", g, &Graphic::SetRaycastTarget);
@@ -130,14 +144,7 @@ void ReadText(Text& t, TemplateProps& p) {
         t.SetFontStyle(style);
     }
     TextAnchor anchor = t.Alignment();
-    if (p.ReadEnum("alignment", anchor,
-                   {{"UpperLeft", TextAnchor::UpperLeft}, {"UpperCenter", TextAnchor::UpperCenter},
-                    {"UpperRight", TextAnchor::UpperRight}, {"MiddleLeft", TextAnchor::MiddleLeft},
-                    {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
-                    {"LowerLeft", TextAnchor::LowerLeft}, {"LowerCenter", TextAnchor::LowerCenter},
-                    {"LowerRight", TextAnchor::LowerRight}})) {
-        t.SetAlignment(anchor);
-    }
+    if (ReadAnchor(p, "alignment", anchor)) t.SetAlignment(anchor);
     Set(p, "lineSpacing", t, &Text::SetLineSpacing);
     Set(p, "richText", t, &Text::SetSupportRichText);
     HorizontalWrapMode h = t.HorizontalOverflow();
@@ -153,78 +160,198 @@ void ReadText(Text& t, TemplateProps& p) {
     Set(p, "maxSize", t, &Text::SetResizeTextMaxSize);
 }
 
-// The keys of `p` among `keys`, as one object, each marked read.
-nlohmann::json Take(TemplateProps& p, std::initializer_list<const char*> keys) {
-    nlohmann::json out = nlohmann::json::object();
-    for (const char* k : keys) {
-        if (p.Has(k)) {
-            out[k] = p.Json().at(k);
-            p.MarkRead(k);
+void ReadSelectable(Selectable& s, TemplateProps& p) {
+    Set(p, "interactable", s, &Selectable::SetInteractable);
+    std::string target;
+    if (p.Read("targetGraphic", target)) {
+        p.ResolvePath<Graphic>(target, [&s](Graphic* g) { s.SetTargetGraphic(g); }, "targetGraphic");
+    }
+}
+
+void ReadButton(Button& b, TemplateProps& p) { ReadSelectable(b, p); }
+
+void ReadSlider(Slider& s, TemplateProps& p) {
+    ReadSelectable(s, p);
+    using D = Slider::Direction;
+    D d = s.GetDirection();
+    if (p.ReadEnum("direction", d,
+                   {{"LeftToRight", D::LeftToRight}, {"RightToLeft", D::RightToLeft}, {"BottomToTop", D::BottomToTop},
+                    {"TopToBottom", D::TopToBottom}})) {
+        s.SetDirection(d);
+    }
+    Set(p, "minValue", s, &Slider::SetMinValue);
+    Set(p, "maxValue", s, &Slider::SetMaxValue);
+    Set(p, "wholeNumbers", s, &Slider::SetWholeNumbers);
+    float value = 0;
+    if (p.Read("value", value)) s.SetValueWithoutNotify(value);
+    std::string path;
+    if (p.Read("fillRect", path)) {
+        p.ResolvePath<RectTransform>(path, [&s](RectTransform* r) { s.SetFillRect(r); }, "fillRect");
+    }
+    if (p.Read("handleRect", path)) {
+        p.ResolvePath<RectTransform>(path, [&s](RectTransform* r) { s.SetHandleRect(r); }, "handleRect");
+    }
+}
+
+void ReadInputField(InputField& f, TemplateProps& p) {
+    ReadSelectable(f, p);
+    Set(p, "characterLimit", f, &InputField::SetCharacterLimit);
+    std::string text;
+    if (p.Read("text", text)) f.SetTextWithoutNotify(text);
+    std::string path;
+    if (p.Read("textComponent", path)) {
+        p.ResolvePath<Text>(path, [&f](Text* t) { f.SetTextComponent(t); }, "textComponent");
+    }
+    if (p.Read("placeholder", path)) {
+        p.ResolvePath<Graphic>(path, [&f](Graphic* g) { f.SetPlaceholder(g); }, "placeholder");
+    }
+}
+
+void ReadSoftMask(SoftMask& m, TemplateProps& p) {
+    ReadGraphic(m, p);
+    if (!p.Has("holes")) return;
+    p.MarkRead("holes");
+    const nlohmann::json& holes = p.Json()["holes"];
+    if (!holes.is_array()) p.Fail("property \"holes\": expected an array of holes, got " + holes.dump());
+    m.MutableHoles().resize(holes.size());
+    for (std::size_t i = 0; i < holes.size(); ++i) {
+        const nlohmann::json& h = holes[i];
+        const std::string label = "holes[" + std::to_string(i) + "]";
+        if (!h.is_object() || !h.contains("target") || !h["target"].is_string()) {
+            p.Fail("property \"" + label + "\": expected {\"target\": path, ...}, got " + h.dump());
         }
-    }
-    return out;
-}
-
-void ReadAnimator(Animator& a, TemplateProps& p) {
-    Animator::UpdateMode mode = a.GetUpdateMode();
-    if (p.ReadEnum("updateMode", mode,
-                   {{"Normal", Animator::UpdateMode::Normal}, {"UnscaledTime", Animator::UpdateMode::UnscaledTime}})) {
-        a.SetUpdateMode(mode);
-    }
-    Set(p, "speed", a, &Animator::SetSpeed);
-    a.SetController(AnimatorController::FromJson(Take(p, {"parameters", "clips", "layers", "states", "defaultState"})));
-}
-
-void ReadAnimation(Animation& a, TemplateProps& p) {
-    nlohmann::json clips;
-    if (p.Has("clips")) {
-        clips = p.Json().at("clips");
-        p.MarkRead("clips");
-        if (!clips.is_array()) p.Fail("property \"clips\": expected an array of clips");
-        for (const auto& c : clips) a.AddClip(AnimationClip::FromJson(c));
-    }
-    std::string def;
-    if (p.Read("clip", def)) {
-        if (!a.GetClip(def)) p.Fail("property \"clip\": no clip \"" + def + "\"");
-        a.SetDefaultClip(def);
-    }
-    Set(p, "playAutomatically", a, &Animation::SetPlayAutomatically);
-}
-
-void ReadParticleSystem(ParticleSystem& ps, TemplateProps& p) {
-    ParticleSystem::Settings s = ps.GetSettings();
-    p.Read("duration", s.duration);
-    p.Read("looping", s.looping);
-    p.Read("playOnAwake", s.playOnAwake);
-    p.Read("startDelay", s.startDelay);
-    p.Read("startLifetime", s.startLifetime);
-    p.Read("startSpeed", s.startSpeed);
-    p.Read("startSize", s.startSize);
-    p.Read("endSize", s.endSize);
-    p.Read("startColor", s.startColor);
-    p.Read("endAlpha", s.endAlpha);
-    p.Read("gravity", s.gravity);
-    p.Read("rateOverTime", s.rateOverTime);
-    p.Read("direction", s.direction);
-    p.Read("spread", s.spread);
-    p.Read("radius", s.radius);
-    p.Read("maxParticles", s.maxParticles);
-    p.Read("seed", s.seed);
-    if (p.Has("bursts")) {
-        const auto& j = p.Json().at("bursts");
-        p.MarkRead("bursts");
-        if (!j.is_array()) p.Fail("property \"bursts\": expected an array of [time, count]");
-        s.bursts.clear();
-        for (const auto& b : j) {
-            if (!b.is_array() || b.size() != 2 || !b[0].is_number() || !b[1].is_number_integer() || b[1].get<int>() < 0) {
-                p.Fail("property \"bursts\": expected [time, count], got " + b.dump());
+        SoftMask::Hole& hole = m.MutableHoles()[i];
+        try {
+            for (auto& [key, value] : h.items()) {
+                if (key == "target") continue;
+                if (key == "shape") {
+                    std::string shape;
+                    ReadTemplateValue(value, shape);
+                    if (shape == "Rect") {
+                        hole.shape = DrawHole::Shape::Rect;
+                    } else if (shape == "Ellipse") {
+                        hole.shape = DrawHole::Shape::Ellipse;
+                    } else if (shape == "RoundedRect") {
+                        hole.shape = DrawHole::Shape::RoundedRect;
+                    } else {
+                        throw std::invalid_argument("shape: expected one of Rect, Ellipse, RoundedRect, got " + value.dump());
+                    }
+                } else if (key == "cornerRadius") {
+                    ReadTemplateValue(value, hole.cornerRadius);
+                } else if (key == "feather") {
+                    ReadTemplateValue(value, hole.feather);
+                } else if (key == "padding") {
+                    ReadTemplateValue(value, hole.padding);
+                } else {
+                    throw std::invalid_argument("unknown key \"" + key + "\"");
+                }
             }
-            s.bursts.push_back({b[0].get<float>(), b[1].get<int>()});
+        } catch (const std::invalid_argument& e) {
+            p.Fail("property \"" + label + "\": " + e.what());
         }
+        p.ResolvePath<RectTransform>(h["target"].get<std::string>(),
+                                     [&m, i](RectTransform* r) { m.MutableHoles()[i].target = r; }, label);
     }
-    Color tint = ps.GetColor();
-    if (p.Read("color", tint)) ps.SetColor(tint);
-    ps.SetSettings(s);
+}
+
+void ReadLayoutGroup(LayoutGroup& g, TemplateProps& p) {
+    std::vector<int> padding;
+    if (p.Read("padding", padding)) {
+        if (padding.size() != 4) p.Fail("property \"padding\": expected [left, right, top, bottom]");
+        g.SetPadding({padding[0], padding[1], padding[2], padding[3]});
+    }
+    TextAnchor anchor = g.ChildAlignment();
+    if (ReadAnchor(p, "childAlignment", anchor)) g.SetChildAlignment(anchor);
+}
+
+void ReadLinearLayout(HorizontalOrVerticalLayoutGroup& g, TemplateProps& p) {
+    ReadLayoutGroup(g, p);
+    Set(p, "spacing", g, &HorizontalOrVerticalLayoutGroup::SetSpacing);
+    Set(p, "childForceExpandWidth", g, &HorizontalOrVerticalLayoutGroup::SetChildForceExpandWidth);
+    Set(p, "childForceExpandHeight", g, &HorizontalOrVerticalLayoutGroup::SetChildForceExpandHeight);
+    Set(p, "childControlWidth", g, &HorizontalOrVerticalLayoutGroup::SetChildControlWidth);
+    Set(p, "childControlHeight", g, &HorizontalOrVerticalLayoutGroup::SetChildControlHeight);
+}
+
+void ReadGridLayout(GridLayoutGroup& g, TemplateProps& p) {
+    using G = GridLayoutGroup;
+    ReadLayoutGroup(g, p);
+    Set(p, "cellSize", g, &G::SetCellSize);
+    Set(p, "spacing", g, &G::SetSpacing);
+    G::Corner corner = g.StartCorner();
+    if (p.ReadEnum("startCorner", corner,
+                   {{"UpperLeft", G::Corner::UpperLeft}, {"UpperRight", G::Corner::UpperRight},
+                    {"LowerLeft", G::Corner::LowerLeft}, {"LowerRight", G::Corner::LowerRight}})) {
+        g.SetStartCorner(corner);
+    }
+    G::Axis axis = g.StartAxis();
+    if (p.ReadEnum("startAxis", axis, {{"Horizontal", G::Axis::Horizontal}, {"Vertical", G::Axis::Vertical}})) {
+        g.SetStartAxis(axis);
+    }
+    G::Constraint constraint = g.GetConstraint();
+    if (p.ReadEnum("constraint", constraint,
+                   {{"Flexible", G::Constraint::Flexible}, {"FixedColumnCount", G::Constraint::FixedColumnCount},
+                    {"FixedRowCount", G::Constraint::FixedRowCount}})) {
+        g.SetConstraint(constraint);
+    }
+    Set(p, "constraintCount", g, &G::SetConstraintCount);
+}
+
+void ReadContentSizeFitter(ContentSizeFitter& f, TemplateProps& p) {
+    using M = ContentSizeFitter::FitMode;
+    std::initializer_list<std::pair<std::string_view, M>> modes = {
+        {"Unconstrained", M::Unconstrained}, {"MinSize", M::MinSize}, {"PreferredSize", M::PreferredSize}};
+    M mode = f.HorizontalFit();
+    if (p.ReadEnum("horizontalFit", mode, modes)) f.SetHorizontalFit(mode);
+    mode = f.VerticalFit();
+    if (p.ReadEnum("verticalFit", mode, modes)) f.SetVerticalFit(mode);
+}
+
+void ReadLayoutElement(LayoutElement& e, TemplateProps& p) {
+    Set(p, "ignoreLayout", e, &LayoutElement::SetIgnoreLayout);
+    Set(p, "minWidth", e, &LayoutElement::SetMinWidth);
+    Set(p, "minHeight", e, &LayoutElement::SetMinHeight);
+    Set(p, "preferredWidth", e, &LayoutElement::SetPreferredWidth);
+    Set(p, "preferredHeight", e, &LayoutElement::SetPreferredHeight);
+    Set(p, "flexibleWidth", e, &LayoutElement::SetFlexibleWidth);
+    Set(p, "flexibleHeight", e, &LayoutElement::SetFlexibleHeight);
+}
+
+void ReadScrollRect(ScrollRect& s, TemplateProps& p) {
+    std::string path;
+    if (p.Read("content", path)) {
+        p.ResolvePath<RectTransform>(path, [&s](RectTransform* r) { s.SetContent(r); }, "content");
+    }
+    if (p.Read("viewport", path)) {
+        p.ResolvePath<RectTransform>(path, [&s](RectTransform* r) { s.SetViewport(r); }, "viewport");
+    }
+    Set(p, "horizontal", s, &ScrollRect::SetHorizontal);
+    Set(p, "vertical", s, &ScrollRect::SetVertical);
+    using M = ScrollRect::MovementType;
+    M mode = s.GetMovementType();
+    if (p.ReadEnum("movementType", mode,
+                   {{"Unrestricted", M::Unrestricted}, {"Elastic", M::Elastic}, {"Clamped", M::Clamped}})) {
+        s.SetMovementType(mode);
+    }
+    Set(p, "elasticity", s, &ScrollRect::SetElasticity);
+    Set(p, "inertia", s, &ScrollRect::SetInertia);
+    Set(p, "decelerationRate", s, &ScrollRect::SetDecelerationRate);
+}
+
+void ReadVirtualList(VirtualList& l, TemplateProps& p) {
+    std::string path;
+    if (p.Read("scrollRect", path)) {
+        p.ResolvePath<ScrollRect>(path, [&l](ScrollRect* s) { l.SetScrollRect(s); }, "scrollRect");
+    }
+    if (p.Read("itemTemplate", path)) {
+        p.ResolvePath<GameObject>(path, [&l](GameObject* go) { l.SetItemTemplate(go); }, "itemTemplate");
+    }
+    Set(p, "vertical", l, &VirtualList::SetVertical);
+    Set(p, "itemSize", l, &VirtualList::SetItemSize);
+    Set(p, "spacing", l, &VirtualList::SetSpacing);
+    float start = 0, end = 0;
+    bool hasStart = p.Read("paddingStart", start), hasEnd = p.Read("paddingEnd", end);
+    if (hasStart || hasEnd) l.SetPadding(start, end);
 }
 
 }  // namespace
@@ -234,13 +361,23 @@ void RegisterBuiltInComponents(ComponentRegistry& registry) {
     registry.Register<Canvas>("Canvas", ReadCanvas);
     registry.Register<CanvasScaler>("CanvasScaler", ReadCanvasScaler);
     registry.Register<CanvasGroup>("CanvasGroup", ReadCanvasGroup);
+    RegisterAnimationComponents(registry);
     registry.Register<Graphic>("Graphic", ReadGraphic);
     registry.Register<Image>("Image", ReadImage);
     registry.Register<RawImage>("RawImage", ReadRawImage);
     registry.Register<Text>("Text", ReadText);
-    registry.Register<Animator>("Animator", ReadAnimator);
-    registry.Register<Animation>("Animation", ReadAnimation);
-    registry.Register<ParticleSystem>("ParticleSystem", ReadParticleSystem);
+    registry.Register<Button>("Button", ReadButton);
+    registry.Register<RectMask2D>("RectMask2D");
+    registry.Register<ScrollRect>("ScrollRect", ReadScrollRect);
+    registry.Register<VirtualList>("VirtualList", ReadVirtualList);
+    registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup", ReadLinearLayout);
+    registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup", ReadLinearLayout);
+    registry.Register<GridLayoutGroup>("GridLayoutGroup", ReadGridLayout);
+    registry.Register<ContentSizeFitter>("ContentSizeFitter", ReadContentSizeFitter);
+    registry.Register<LayoutElement>("LayoutElement", ReadLayoutElement);
+    registry.Register<SoftMask>("SoftMask", ReadSoftMask);
+    registry.Register<Slider>("Slider", ReadSlider);
+    registry.Register<InputField>("InputField", ReadInputField);
 }
 
 }  // namespace engine

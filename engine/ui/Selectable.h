@@ -7,10 +7,9 @@
 #include "engine/input/EventData.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
-
-class Graphic;
 
 // Base of the controls a pointer works (buttons, sliders, input fields):
 // the interactable flag (also off under a canvas group that is not

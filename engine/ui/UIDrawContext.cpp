@@ -20,6 +20,15 @@ void ClipState::Intersect(const Rect& r) {
     rect = Rect::MinMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
 }
 
+bool HoleContains(const DrawHole& hole, Vector2 p) {
+    const Rect& r = hole.rect;
+    if (!r.Contains(p)) return false;
+    if (hole.shape != DrawHole::Shape::Ellipse) return true;
+    Vector2 c = r.center();
+    float dx = (p.x - c.x) / (r.width * 0.5f), dy = (p.y - c.y) / (r.height * 0.5f);
+    return dx * dx + dy * dy <= 1.0f;
+}
+
 Rect UIDrawContext::ScreenBounds(const RectTransform& rect) const {
     Vector3 corners[4];
     rect.GetWorldCorners(corners);

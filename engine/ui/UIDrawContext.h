@@ -31,6 +31,10 @@ struct ClipState {
     void Intersect(const Rect& screenRect);
 };
 
+// Whether a draw-list point lies inside a hole's shape (pointers pass
+// through holes; a rounded rectangle counts as its rectangle).
+bool HoleContains(const DrawHole& hole, Vector2 drawPoint);
+
 // What the draw pass knows about the object being drawn.
 struct UIDrawContext {
     const Canvas* canvas = nullptr;  // the canvas whose sorting slot this draws in

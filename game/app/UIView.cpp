@@ -1,6 +1,7 @@
 #include "game/app/UIView.h"
 
 #include "engine/scene/Ref.h"
+#include "engine/tasks/Waits.h"
 #include "engine/ui/Graphic.h"  // Selectable.h needs the complete type
 #include "engine/ui/Selectable.h"
 #include "game/app/UIWindow.h"
@@ -30,6 +31,14 @@ void UIView::SetVisible(bool visible) {
 }
 
 void UIView::OnDestroy() { UnbindInternal(); }
+
+engine::Task<> UIView::WaitForCloseAnimationEnd(engine::Animator* animator, std::function<void()> callback) {
+    const engine::AnimationClip* clip = animator ? animator->CurrentClip(0) : nullptr;
+    if (!clip) co_return;
+    engine::Task<> wait = engine::Delay(static_cast<int>(animator->CurrentClipLength(0) * 1000.0f));
+    co_await wait;
+    if (callback) callback();
+}
 
 void UIView::WireButtons() {
     engine::Ref<UIView> self(this);

@@ -1,8 +1,11 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/anim/Animator.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/tasks/Task.h"
 #include "game/app/UIViewBase.h"
 
 namespace UI {
@@ -28,6 +31,11 @@ public:
     // Clears the binding and runs OnUnbind(); nothing when not bound.
     void UnbindInternal();
     void SetVisible(bool visible);
+
+    // Waits the length of the clip playing on the animator's first layer (in
+    // whole milliseconds of game time), then calls `callback`; completes at
+    // once, without the call, when no clip plays.
+    static engine::Task<> WaitForCloseAnimationEnd(engine::Animator* animator, std::function<void()> callback = {});
 
     virtual void OnBind() {}
     virtual void OnButtonClick(const std::string& buttonName) { (void)buttonName; }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/scene/RectTransform.h"
 #include "game/app/UIView.h"
 #include "game/app/UIViewWindow.h"
 
@@ -11,6 +12,12 @@
 // over as soon as it starts.
 class UILevelMainView : public UI::UIView {
 public:
+    // The word board's and the prompter's components (their rectangles are
+    // read) and the rectangle that holds the board.
+    engine::Component* BoardRenderer = nullptr;
+    engine::Component* PrompterRenderer = nullptr;
+    engine::RectTransform* WordBoardContainer = nullptr;
+
     class UILevelMain : public UI::UIViewWindow<UILevelMainView> {
     public:
         UILevelMain();

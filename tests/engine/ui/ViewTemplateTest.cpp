@@ -140,7 +140,7 @@ TEST_F(ViewTemplateTest, ABadTemplateSaysWhereAndLeavesNothing) {
         {"wrong target", R"({"name": "V", "components": [{"type": "TestView", "optional": ""}]})",
          R"(TestView.optional: no TestGraphic on "")"},
         {"wrong target in a list", R"({"name": "V", "components": [{"type": "TestView", "stars": [""]}]})",
-         R"(TestView.stars[0]: no engine::Graphic on "")"},
+         R"(TestView.stars[0]: no Graphic on "")"},
         {"unknown node key", R"({"name": "V", "childs": []})", R"(unknown key "childs")"},
         {"unknown rect key", R"({"name": "V", "rect": {"position": [0, 0]}})", R"(unknown rect key "position")"},
         {"bad vector", R"({"name": "V", "rect": {"size": [1]}})", R"(expected [x, y])"},

@@ -77,6 +77,9 @@ TEST_F(ToastManagerTest, ShowsOneToastAtATimeForOneAndAHalfSecondsInOrder) {
     toasts.ShowToast("Saved");
     EXPECT_EQ(Shown(), "Saved");
     EXPECT_EQ(toasts.Root()->GetTransform()->ChildCount(), 1);
+    seen = Watch(1.6);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NEAR(seen[1].second, 1.5, 0.06);
 }
 
 TEST_F(ToastManagerTest, AToastThatCannotBeMadeIsDroppedWithAnError) {
