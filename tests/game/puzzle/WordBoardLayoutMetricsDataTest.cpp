@@ -23,10 +23,10 @@ const MetricsCase kCases[] = {
     {7, 6, 163, 106, 80, 20, 20, 16, 26, 1018, 1182, {20, 16, 978, 1140}},
     {10, 9, 109, 68, 56, 19, 19, 16, 24, 1018, 1130, {19, 16, 980, 1090}},
     // More columns than rows: the board loses one cell's height per extra column.
-    {6, 7, 960.0f / 7, 3.867f * 49 - 68.67f * 7 + 372.8f, 3, 29, 29, 27.5f, 40.5f, 1018, 1028 - 960.0f / 7,
+    {6, 7, 960.0f / 7, 3.867f * 49 - 68.67f * 7 + 372.8f, 60, 29, 29, 27.5f, 40.5f, 1018, 1028 - 960.0f / 7,
      {29, 27.5f, 960, 960.0f / 7 * 6}},
     // Tall grid with large cells: the height is fitted and the cells shrink.
-    {12, 10, 87.375f, 3.867f * 100 - 68.67f * 10 + 372.8f, 0, 72.125f, 72.125f, 18.25f, 31.25f, 1018, 1098,
+    {12, 10, 87.375f, 3.867f * 100 - 68.67f * 10 + 372.8f, 57, 72.125f, 72.125f, 18.25f, 31.25f, 1018, 1098,
      {72.125f, 18.25f, 873.75f, 1048.5f}},
 };
 
@@ -36,7 +36,7 @@ TEST(WordBoardLayoutMetricsDataTest, TableOfLayouts) {
         auto d = WordBoardLayoutMetricsData::CreateLayoutMetricsData(c.row, c.column);
         EXPECT_FLOAT_EQ(d.GridSize, c.grid);
         EXPECT_FLOAT_EQ(d.HotpotSize, c.hotpot);
-        if (c.font != 0) EXPECT_EQ(d.FontSize, c.font);
+        EXPECT_EQ(d.FontSize, c.font);
         EXPECT_FLOAT_EQ(d.LeftPadding, c.left);
         EXPECT_FLOAT_EQ(d.RightPadding, c.right);
         EXPECT_NEAR(d.TopPadding, c.top, 1e-3);
@@ -60,8 +60,8 @@ TEST(WordBoardLayoutMetricsDataTest, OnlySevenRowsBySixColumnsIsPredefined) {
 
 TEST(WordBoardLayoutMetricsDataTest, FormulasAndBadInput) {
     EXPECT_FLOAT_EQ(WordBoardLayoutMetricsData::GetGridSize(8), 120);
-    // 3.133*64 - 54.33*8 + 287.2 = 52.07..., truncated.
-    EXPECT_EQ(WordBoardLayoutMetricsData::GetFontSize(8), 52);
+    // 3.133*64 - 54.33*8 + 287.2 = 53.07..., truncated.
+    EXPECT_EQ(WordBoardLayoutMetricsData::GetFontSize(8), 53);
     EXPECT_EQ(WordBoardLayoutMetricsData::GetFontSize(INFINITY), INT_MIN);
     EXPECT_THROW(WordBoardLayoutMetricsData::CreateLayoutMetricsData(0, 5), std::invalid_argument);
     EXPECT_THROW(WordBoardLayoutMetricsData::CreateLayoutMetricsData(5, -1), std::invalid_argument);
