@@ -6,7 +6,8 @@
 
 namespace Plinthar::IO {
 
-// A logger over one printer: debug, info, error and warn lines. With
+// The logger package's own logger over one of its printers (not the package
+// loggers' tagged ILogger of core/logging): debug, info, error and warn lines. With
 // arguments the message is a composite format ("{0}"); without, it is
 // written as it stands.
 class ILogger {

@@ -4,7 +4,8 @@
 
 namespace Plinthar::IO {
 
-// Formats and hands one line to the logger's adapters.
+// The logger package's printer by priority: hands one line to its adapters.
+// (The package loggers' IPrinter of core/logging feeds this one.)
 class IPrinter {
 public:
     virtual ~IPrinter() = default;

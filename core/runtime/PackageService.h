@@ -1,5 +1,6 @@
 #pragma once
 #include <mutex>
+#include <stdexcept>
 #include <string>
 
 #include "core/logging/LogUtils.h"

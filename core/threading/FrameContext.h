@@ -66,6 +66,7 @@ public:
     // Complete once the first frame has run; before that one shared task,
     // made on the first call, that completes with true at the first frame.
     static engine::Task<bool> WaitForMonoFirstStarted();
+    static engine::Task<bool> WaitForFirstFrameStarted() { return WaitForMonoFirstStarted(); }
     static bool IsMonoStarted();
     // Forgets the first frame (tests).
     static void Reset();

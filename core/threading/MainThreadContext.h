@@ -22,6 +22,7 @@ public:
     static MainThreadAwaiter WaitForMainThread();
     // Compares contexts: throws std::runtime_error off the main context.
     static void CheckMainThreadContext();
+    static void CheckMainThread() { CheckMainThreadContext(); }
 
     static engine::SynchronizationContext* Context();
     // The main thread's id; -1 until installed.

@@ -5,6 +5,7 @@
 #include "core/runtime/GameContext.h"
 #include "core/runtime/PackageExtension.h"
 #include "core/runtime/PackageModule.h"
+#include "core/runtime/PackageService.h"
 #include "core/settings/GameServiceSettings.h"
 #include "core/settings/SettingStore.h"
 #include "core/threading/MainThreadContext.h"
@@ -311,6 +312,44 @@ TEST_F(GameContextTest, RunApplicationTellsTheHostOfTheAppsLife) {
     P().SendFocus(false);
     P().SendQuit();
     EXPECT_EQ(app.seen, (std::vector<std::string>{"create mode=d", "paused", "resumed", "blur", "destroy"}));
+}
+
+}  // namespace
+
+
+namespace {
+
+class SampleService : public PackageService<TestModule> {
+public:
+    using PackageService::PackageService;
+    bool Enable() const override { return enabled; }
+    void Finish(Status s) { SetStatus(s); }
+    bool enabled = true;
+    int starts = 0;
+
+protected:
+    void OnInitializing(TestModule*) override { ++starts; }
+};
+
+TEST_F(GameContextTest, ServicesStartOnceAndLogThroughTheirModule) {
+    TestModule module("Owner");
+    SampleService service(&module);
+    service.enabled = false;
+    service.Init();
+    EXPECT_EQ(service.starts, 0);
+    service.enabled = true;
+    qmtest::LogCapture log;
+    service.Init();
+    service.Init();
+    EXPECT_EQ(service.starts, 1);
+    EXPECT_EQ(service.CurrentStatus(), Status::Initializing);
+    EXPECT_EQ(qmtest::LinesWith(log, "Initializing"), std::vector<std::string>{"[Owner] |SampleService:Initializing...."});
+    log.Clear();
+    service.Finish(Status::Initializing);  // the current value again: nothing
+    EXPECT_TRUE(log.Lines().empty());
+    service.Finish(Status::InitializeFailed);
+    service.Init();  // a failed service may start again
+    EXPECT_EQ(service.starts, 2);
 }
 
 }  // namespace
