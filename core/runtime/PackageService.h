@@ -57,7 +57,7 @@ protected:
         if (!mainModule_) return;
         auto logger = mainModule_->Logger();
         if (!logger) return;
-        // Appended piece by piece: g++ 12 at -O3 misreads "|" + tag as overlapping copies.
+        // Appended bit by bit: g++ 12 at -O3 misreads "|" + tag as overlapping copies.
         std::string line = "|";
         line += LogUtils::ServiceTagWrapper(ServiceTag());
         line += ':';
