@@ -14,6 +14,9 @@ public:
     Plinthar::ExperimentGroup GetExperimentGroup(std::string_view experiment) const;
     void SetExperimentGroup(const std::string& experiment, Plinthar::ExperimentGroup group);
 
+    // Set when the experiment groups are initialised on Android.
+    bool isAndroid = false;
+
 private:
     std::map<std::string, Plinthar::ExperimentGroup, std::less<>> groups_;
 };
