@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Player.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/input/InputScript.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/WindowRenderer.h"
 #include "engine/scene/Screen.h"
@@ -57,6 +58,21 @@ int Run(const engine::CommandLine& options) {
     player.OnQuit.Add([] { engine::PlayerPrefs::Save(); });
 
     engine::AssetCatalog::Instance().Initialize(engine::AppInfo::AssetsPath());
+
+    // The script's screenshots are the presenter's, while it lives.
+    struct ScreenshotHook {
+        explicit ScreenshotHook(engine::ScreenPresenter& presenter) {
+            engine::ScriptRunner::SetScreenshotHandler([&presenter](const std::string& file) {
+                presenter.SaveScreenshot(file);
+                return true;
+            });
+        }
+        ~ScreenshotHook() { engine::ScriptRunner::SetScreenshotHandler({}); }
+    } hook(presenter);
+    std::unique_ptr<engine::ScriptRunner> script;
+    if (auto file = options.Text("script")) {
+        script = std::make_unique<engine::ScriptRunner>(engine::InputScript::Load(*file));
+    }
 
     player.Run(options.Count("frames").value_or(-1));
     int status = 0;

@@ -100,8 +100,14 @@ void EventSystem::ProcessPointer(PointerEventData& data, Vector2 position, bool 
     data.delta = pressed ? Vector2{} : position - data.position;
     data.position = position;
     data.used = false;
-    std::vector<RaycastResult> hits = RaycastAll(position);
-    data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    // A pointer that is not pressed, dragging or lifted hits nothing that
+    // cares (no hover events), so the raycast is spared.
+    if (pressed || released || data.pointerDrag != nullptr) {
+        std::vector<RaycastResult> hits = RaycastAll(position);
+        data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    } else {
+        data.pointerCurrentRaycast = {};
+    }
     if (pressed) ProcessPress(data);
     if (!pressed && !released && data.pointerDrag != nullptr) ProcessDrag(data);
     if (released) {

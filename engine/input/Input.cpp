@@ -48,8 +48,8 @@ State& S() {
 // including its first press or release; the rest waits for later frames.
 void ReadFrame() {
     State& s = S();
-    ScriptedInput::Feed();
     s.beforeRead.Invoke();
+    ScriptedInput::Feed();
     s.touches.clear();
     s.mouseDown = s.mouseUp = false;
     std::map<int, bool> changed;  // finger -> its press state flipped this frame
@@ -116,6 +116,8 @@ void Hook() {
 }
 
 }  // namespace
+
+void Input::Install() { Hook(); }
 
 bool Input::TouchSupported() { return S().touchSupported; }
 

@@ -50,9 +50,13 @@ public:
     static void Connect(RenderBackend& backend);
     static void Disconnect();
 
-    // Called at the start of every frame's update, before the readings are
-    // taken: scripted input feeds its samples here. Handlers survive Reset
-    // only when added again.
+    // Starts taking readings every frame (once; every way of feeding input
+    // calls it).
+    static void Install();
+
+    // Raised at the start of every frame's update, before scripted gestures
+    // play and the readings are taken (the input script runs its lines
+    // here). Reset drops the handlers.
     static Event<>& OnBeforeRead();
     // Raised once the readings of the frame are taken (the event system
     // dispatches pointer events here).

@@ -37,12 +37,22 @@ void ScriptedInput::Tap(Vector2 p, int finger) {
 }
 
 void ScriptedInput::Swipe(Vector2 from, Vector2 to, double seconds, int finger) {
+    Input::Install();
     Queues()[finger].push_back({Gesture::Kind::Swipe, from, to, seconds < 0 ? 0 : seconds});
 }
 
-void ScriptedInput::Press(Vector2 p, int finger) { Queues()[finger].push_back({Gesture::Kind::Press, p, p}); }
-void ScriptedInput::Move(Vector2 p, int finger) { Queues()[finger].push_back({Gesture::Kind::Move, p, p}); }
-void ScriptedInput::Release(Vector2 p, int finger) { Queues()[finger].push_back({Gesture::Kind::Release, p, p}); }
+void ScriptedInput::Press(Vector2 p, int finger) {
+    Input::Install();
+    Queues()[finger].push_back({Gesture::Kind::Press, p, p});
+}
+void ScriptedInput::Move(Vector2 p, int finger) {
+    Input::Install();
+    Queues()[finger].push_back({Gesture::Kind::Move, p, p});
+}
+void ScriptedInput::Release(Vector2 p, int finger) {
+    Input::Install();
+    Queues()[finger].push_back({Gesture::Kind::Release, p, p});
+}
 
 bool ScriptedInput::Busy() {
     for (auto& [finger, q] : Queues()) {

@@ -1,15 +1,15 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Event.h"
 #include "engine/input/EventData.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
-
-class Graphic;
 
 // Base of the controls a pointer works (buttons, sliders, input fields):
 // the interactable flag (also off under a canvas group that is not
@@ -54,12 +54,19 @@ private:
 };
 
 // The listeners of a button's click. Each gets the clicked button's object
-// name, or nothing. Copies (cloned buttons) start without listeners.
+// name, or nothing. Copies (cloned buttons) start without listeners; a move
+// hands the listeners over (a click gate takes a button's event and puts
+// its own in place).
 class ButtonClickedEvent {
 public:
     ButtonClickedEvent() = default;
     ButtonClickedEvent(const ButtonClickedEvent&) {}
     ButtonClickedEvent& operator=(const ButtonClickedEvent&) = delete;
+    ButtonClickedEvent(ButtonClickedEvent&& other) noexcept : event_(std::exchange(other.event_, {})) {}
+    ButtonClickedEvent& operator=(ButtonClickedEvent&& other) noexcept {
+        event_ = std::exchange(other.event_, {});
+        return *this;
+    }
 
     EventHandle AddListener(std::function<void()> listener);
     EventHandle AddListener(std::function<void(const std::string&)> listener);

@@ -52,3 +52,13 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_
 if(rc EQUAL 0 OR NOT err MATCHES "no display" OR NOT err MATCHES "--headless")
   message(FATAL_ERROR "without a display: status ${rc}, message: ${err}")
 endif()
+
+# A script's screenshot line saves that frame's picture.
+file(WRITE "${WORK}/shot.script" "2 screenshot ${WORK}/scripted.png\n3 quit\n")
+execute_process(COMMAND "${QUILLMARSH}" --headless --frames 100 --size 200x400 --script "${WORK}/shot.script"
+    --data-dir "${WORK}/data"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "scripted run failed (${rc}): ${out}${err}")
+endif()
+expect_png("${WORK}/scripted.png" 200 400)

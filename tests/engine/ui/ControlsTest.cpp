@@ -157,4 +157,20 @@ TEST_F(ControlsTest, TemplatesWireControlsToTheirParts) {
     EXPECT_EQ(copy->GetComponent<Button>()->onClick.ListenerCount(), 0u);
 }
 
+TEST_F(ControlsTest, AButtonsClickEventCanBeTakenOverByAGate) {
+    auto* button = At("btn_Hint", {500, 500}, {100, 100})->AddComponent<Button>();
+    std::vector<std::string> handled;
+    button->onClick.AddListener([&](const std::string& name) { handled.push_back(name); });
+    ButtonClickedEvent taken = std::move(button->onClick);
+    EXPECT_EQ(button->onClick.ListenerCount(), 0u);
+    bool open = false;
+    button->onClick.AddListener([&](const std::string& name) {
+        if (open) taken.Invoke(name);
+    });
+    button->Press();
+    open = true;
+    button->Press();
+    EXPECT_EQ(handled, (std::vector<std::string>{"btn_Hint"}));
+}
+
 }  // namespace

@@ -1,0 +1,96 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Event.h"
+
+namespace engine {
+
+// A script the runner cannot read: what() is "FILE:LINE: problem".
+class InputScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One line of an input script.
+struct ScriptCommand {
+    enum class Kind { Click, Swipe, Pause, Resume, Focus, Screenshot, Quit };
+    int frame = 1;
+    Kind kind = Kind::Quit;
+    std::string argument;            // click: the object name; screenshot: the file
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // swipe, design units, y down
+    int milliseconds = 0;            // swipe
+    bool focus = false;              // focus
+    int line = 0;
+};
+
+// The lines of a `--script FILE`, one command a line:
+//   FRAME click NAME            the first active, interactable button named NAME
+//   FRAME swipe X1 Y1 X2 Y2 MS  one finger, design units of the 1080 x 2135 canvas, y down
+//   FRAME pause | FRAME resume  as a phone sends them (focus lost, then pause;
+//                               pause ended, then focus gained)
+//   FRAME focus 0|1
+//   FRAME screenshot FILE       what the frame shows, once it is drawn
+//   FRAME quit
+// FRAME counts from 1 (the first frame), as --frames does. Blank lines and
+// lines starting with '#' are skipped; names and files run to the line's end.
+class InputScript {
+public:
+    // Throws InputScriptError.
+    static InputScript Parse(std::string_view text, const std::string& source = "script");
+    static InputScript Load(const std::filesystem::path& file);
+
+    // In frame order; lines of one frame in written order.
+    const std::vector<ScriptCommand>& Commands() const { return commands_; }
+
+private:
+    std::vector<ScriptCommand> commands_;
+};
+
+// Plays an input script on the running player, a line at the start of its
+// frame (before components update). A click whose button does not exist
+// yet is tried again every frame for up to 10 s of game time, then logged
+// and dropped; it holds back no other line.
+class ScriptRunner {
+public:
+    static constexpr double kClickRetrySeconds = 10.0;
+    // Saves the picture shown to the file; false (or a throw) when it could not.
+    using ScreenshotHandler = std::function<bool(const std::string& file)>;
+
+    explicit ScriptRunner(InputScript script);
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
+
+    // The app registers how screenshots are taken (the renderer owns the frame).
+    static void SetScreenshotHandler(ScreenshotHandler handler);
+
+    // Every line has run (or given up).
+    bool Finished() const;
+    int Frame() const { return frame_; }
+
+private:
+    struct PendingClick {
+        ScriptCommand command;
+        double since;
+    };
+    void OnFrame();
+    void Run(const ScriptCommand& command);
+    bool TryClick(const std::string& name);
+    void TakeScreenshot(const ScriptCommand& command);
+
+    InputScript script_;
+    std::size_t next_ = 0;
+    int frame_ = 0;
+    std::vector<PendingClick> clicks_;
+    std::vector<ScriptCommand> screenshots_;
+    EventHandle frameHandle_ = 0;
+    EventHandle endHandle_ = 0;
+};
+
+}  // namespace engine

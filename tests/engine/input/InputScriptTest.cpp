@@ -1,0 +1,183 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Player.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "support/PlayerFixture.h"
+
+using namespace engine;
+using Kind = ScriptCommand::Kind;
+
+namespace {
+
+TEST(InputScriptParse, ReadsEveryCommandInFrameOrder) {
+    InputScript s = InputScript::Parse(
+        "# warm up\n"
+        "\n"
+        "30 click btn_Play\n"
+        "10 swipe 100 200.5 300 400 250\n"
+        "30 pause\r\n"
+        "40 resume\n"
+        "41 focus 0\n"
+        "50 screenshot out/shot one.png\n"
+        "60   quit  \n");
+    const auto& c = s.Commands();
+    ASSERT_EQ(c.size(), 7u);
+    EXPECT_EQ(c[0].kind, Kind::Swipe);
+    EXPECT_EQ(c[0].frame, 10);
+    EXPECT_EQ(c[0].y1, 200.5f);
+    EXPECT_EQ(c[0].milliseconds, 250);
+    EXPECT_EQ(c[1].kind, Kind::Click);
+    EXPECT_EQ(c[1].argument, "btn_Play");
+    EXPECT_EQ(c[1].line, 3);
+    EXPECT_EQ(c[2].kind, Kind::Pause);  // same frame: written order
+    EXPECT_EQ(c[3].kind, Kind::Resume);
+    EXPECT_EQ(c[4].kind, Kind::Focus);
+    EXPECT_FALSE(c[4].focus);
+    EXPECT_EQ(c[5].argument, "out/shot one.png");
+    EXPECT_EQ(c[6].kind, Kind::Quit);
+}
+
+TEST(InputScriptParse, BadLinesNameTheirPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"x click a", "s:1: expected a frame number"},
+        {"0 quit", "s:1: expected a frame number"},
+        {"\n5 jump", "s:2: unknown command \"jump\""},
+        {"5 click", "s:1: click needs an object name"},
+        {"5 screenshot ", "s:1: screenshot needs a file"},
+        {"5 swipe 1 2 3", "s:1: swipe needs X1 Y1 X2 Y2 MS"},
+        {"5 swipe 1 2 3 4 -5", "s:1: swipe needs a duration"},
+        {"5 swipe 1 2 3 4 5 6", "s:1: unexpected \"6\""},
+        {"5 focus 2", "s:1: focus takes 0 or 1"},
+        {"5 quit now", "s:1: quit takes nothing"},
+    };
+    for (auto [text, message] : cases) {
+        try {
+            InputScript::Parse(text, "s");
+            ADD_FAILURE() << text;
+        } catch (const InputScriptError& e) {
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(InputScript::Load("/nonexistent/script.txt"), InputScriptError);
+}
+
+class ScriptRunnerTest : public qmtest::PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        Screen::SetSize(540, 1067);  // half the design size, rounded down
+        canvas = GameObject::CreateUI("Canvas")->AddComponent<Canvas>();
+        P().UseManualClock(1.0 / 60.0);
+    }
+    void TearDown() override {
+        ScriptRunner::SetScreenshotHandler(nullptr);
+        PlayerTest::TearDown();
+    }
+    Button* MakeButton(const std::string& name) {
+        auto* go = GameObject::CreateUI(name, canvas->GetTransform());
+        go->AddComponent<Image>();
+        auto* b = go->AddComponent<Button>();
+        b->onClick.AddListener([this](const std::string& n) { clicked.push_back(n); });
+        return b;
+    }
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) P().RunFrame();
+    }
+    Canvas* canvas = nullptr;
+    std::vector<std::string> clicked;
+};
+
+TEST_F(ScriptRunnerTest, AScriptedClickReachesTheNamedButtonsHandler) {
+    MakeButton("btn_Other");
+    Button* inactive = MakeButton("btn_Play");
+    inactive->GetGameObject()->SetActive(false);
+    MakeButton("btn_Play");
+    ScriptRunner runner(InputScript::Parse("3 click btn_Play"));
+    Run(2);
+    EXPECT_TRUE(clicked.empty());
+    Run(1);
+    EXPECT_EQ(clicked, (std::vector<std::string>{"btn_Play"}));
+    EXPECT_TRUE(runner.Finished());
+}
+
+TEST_F(ScriptRunnerTest, AClickWaitsForItsButtonUpToTenSecondsThenGoesOn) {
+    qmtest::LogCapture log;
+    ScriptRunner runner(InputScript::Parse("1 click btn_Late\n1 click btn_Never\n2 quit"));
+    Run(2);
+    EXPECT_TRUE(P().QuitRequested());  // the waiting clicks hold nothing back
+    Run(60 * 3);
+    Button* late = MakeButton("btn_Late");
+    late->SetInteractable(false);  // not clickable yet either
+    Run(60);
+    EXPECT_TRUE(clicked.empty());
+    late->SetInteractable(true);
+    Run(1);
+    EXPECT_EQ(clicked, (std::vector<std::string>{"btn_Late"}));
+    EXPECT_FALSE(log.Contains("btn_Never"));
+    Run(60 * 7);
+    EXPECT_TRUE(log.Contains("no active button named \"btn_Never\" after 10 s"));
+    EXPECT_TRUE(runner.Finished());
+    MakeButton("btn_Never");
+    Run(5);
+    EXPECT_EQ(clicked.size(), 1u);
+}
+
+TEST_F(ScriptRunnerTest, SwipesPlayInDesignUnitsWithYDown) {
+    Input::SetTouchSupported(true);
+    ScriptRunner runner(InputScript::Parse("1 swipe 1080 0 0 2135 100"));
+    std::vector<Touch> seen;
+    for (int i = 0; i < 10; ++i) {
+        P().RunFrame();
+        if (Input::TouchCount() > 0) seen.push_back(Input::GetTouch(0));
+    }
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ(seen.front().phase, TouchPhase::Began);
+    EXPECT_EQ(seen.front().position, (Vector2{540, 1067}));  // top right
+    EXPECT_EQ(seen.back().phase, TouchPhase::Ended);
+    EXPECT_EQ(seen.back().position, (Vector2{0, 0}));  // bottom left
+}
+
+TEST_F(ScriptRunnerTest, PauseResumeAndFocusArriveAsOnAPhone) {
+    std::vector<std::string> events;
+    P().OnPause.Add([&](bool p) { events.push_back(p ? "pause" : "unpause"); });
+    P().OnFocus.Add([&](bool f) { events.push_back(f ? "focus" : "blur"); });
+    ScriptRunner runner(InputScript::Parse("1 pause\n2 resume\n3 focus 0\n4 focus 1"));
+    Run(4);
+    EXPECT_EQ(events, (std::vector<std::string>{"blur", "pause", "unpause", "focus", "blur", "focus"}));
+}
+
+TEST_F(ScriptRunnerTest, ScreenshotsAreTakenOnceTheFrameIsDrawn) {
+    qmtest::LogCapture log;
+    std::vector<std::pair<std::string, int>> shots;
+    bool rendered = false;
+    P().OnRender.Add([&] { rendered = true; });
+    P().OnUpdate.Add([&] { rendered = false; });
+    ScriptRunner::SetScreenshotHandler([&](const std::string& file) {
+        EXPECT_TRUE(rendered);
+        shots.push_back({file, Time::FrameCount()});
+        return file != "fails.png";
+    });
+    ScriptRunner runner(InputScript::Parse("2 screenshot a.png\n3 screenshot fails.png\n4 quit"));
+    Run(4);
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_EQ(shots[0].first, "a.png");
+    EXPECT_TRUE(log.Contains("screenshot fails.png: not saved"));
+    EXPECT_TRUE(P().QuitRequested());
+
+    ScriptRunner::SetScreenshotHandler(nullptr);
+    ScriptRunner second(InputScript::Parse("1 screenshot b.png"));
+    Run(1);
+    EXPECT_TRUE(log.Contains("screenshot b.png: this run keeps no pictures"));
+}
+
+}  // namespace
