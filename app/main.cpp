@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/startup/Startup.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/AppInfo.h"
 #include "engine/core/CommandLine.h"
@@ -16,6 +17,7 @@
 #include "engine/render/WindowRenderer.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/ScreenPresenter.h"
+#include "game/app/GameContent.h"
 
 namespace {
 
@@ -42,6 +44,7 @@ std::unique_ptr<engine::RenderBackend> OpenBackend(const engine::CommandLine& op
 
 int Run(const engine::CommandLine& options) {
     options.ApplyToAppInfo();
+    Plinthar::Initializer::Startup::ApplyBuildIdentifier(options);
     auto& player = engine::Player::Instance();
     if (options.Has("headless")) player.UseManualClock(1.0 / 60.0);
 
@@ -58,6 +61,11 @@ int Run(const engine::CommandLine& options) {
     player.OnQuit.Add([] { engine::PlayerPrefs::Save(); });
 
     engine::AssetCatalog::Instance().Initialize(engine::AppInfo::AssetsPath());
+    LoadGameContent();
+
+    // The in-house packages start before the game's first scene.
+    Plinthar::Initializer::Startup::Install();
+    player.RunStartupHooks();
 
     // The script's screenshots are the presenter's, while it lives.
     struct ScreenshotHook {

@@ -10,10 +10,14 @@ if(QM_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# qm_library(NAME DIR <dir> [DEPS ...]): every .cpp under <dir> (recursively).
+# qm_library(NAME DIR <dir> [EXCLUDE <subdir> ...] [DEPS ...]): every .cpp
+# under <dir> (recursively), leaving out the named sub-folders of <dir>.
 function(qm_library name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp")
+  foreach(sub ${ARG_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "^${ARG_DIR}/${sub}/")
+  endforeach()
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})

@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/MainThreadDispatcher.h"
+#include "engine/core/RuntimeInitialize.h"
 #include "engine/core/Time.h"
 #include "engine/tasks/TaskScheduler.h"
 
@@ -46,7 +47,10 @@ void Raise(const E& e) {
 }
 }  // namespace
 
+void Player::RunStartupHooks() { RuntimeInitialize::RunAll(); }
+
 void Player::RunFrame() {
+    if (!started_) RunStartupHooks();
     if (manual_ && fixedStep_ > 0.0) manual_->Advance(fixedStep_);
     inFrame_ = true;
     Time::BeginFrame(clock_->Now(), manual_ == nullptr);
@@ -120,6 +124,7 @@ void Player::Reset() {
     OnPause.Clear();
     OnFocus.Clear();
     OnQuit.Clear();
+    RuntimeInitialize::Reset();
     TaskScheduler::Instance().Clear();
     MainThreadDispatcher::Instance().Clear();
     MainThreadDispatcher::Instance().BindToCurrentThread();

@@ -26,6 +26,9 @@ public:
     int TargetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
+    // Runs the start-up hooks (RuntimeInitialize) that have not run yet; the
+    // first frame does so itself if the app did not.
+    void RunStartupHooks();
     // Runs one frame.
     void RunFrame();
     // Advances the manual clock by `seconds` and runs one frame (tests).
@@ -57,8 +60,9 @@ public:
     Event<bool> OnFocus;
     Event<> OnQuit;
 
-    // Back to a fresh process state (tests): clears handlers, posted work,
-    // pending waits and time, and binds the calling thread as main thread.
+    // Back to a fresh process state (tests): clears handlers, start-up hooks,
+    // posted work, pending waits and time, and binds the calling thread as
+    // main thread.
     void Reset();
 
 private:

@@ -1,0 +1,52 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analytics/EventParameter.h"
+#include "core/runtime/PackageApi.h"
+#include "engine/core/Event.h"
+
+namespace Corvelle::Analysis {
+
+// The analytics back-ends, as flags.
+enum class Platform { Firebase = 1, Facebook = 2, ThinkingData = 4 };
+
+// True for the platforms that receive a send.
+using ConditionFilter = std::function<bool(Platform)>;
+
+// One delivered event.
+struct EventInfo {
+    std::string EventName;
+    bool IsSensitivity = false;
+    std::vector<EventParameter> Parameters;
+};
+
+// A road for events to some of the analytics platforms.
+class ICondition {
+public:
+    virtual ~ICondition() = default;
+    virtual void SendEvent(const std::string& eventName, bool isSensitivity,
+                           const std::vector<EventParameter>& parameters) = 0;
+    virtual void SetUserProperty(const std::string& key, const std::string& value) = 0;
+};
+
+// The analysis package's public face.
+class IAnalysis : public ICondition, public virtual Plinthar::GameServices::IAPI {
+public:
+    // Sends through the platforms `filter` admits; no filter: the module itself.
+    virtual std::shared_ptr<ICondition> CreateCondition(ConditionFilter filter) = 0;
+    virtual engine::Event<const EventInfo&>& OnSendEvent() = 0;
+};
+
+// The game's shorthand for sending an event.
+class AnalysisExtension {
+public:
+    static void SendEvent(ICondition* source, const std::string& eventName,
+                          const std::vector<EventParameter>& parameters = {}) {
+        if (source) source->SendEvent(eventName, false, parameters);
+    }
+};
+
+}  // namespace Corvelle::Analysis

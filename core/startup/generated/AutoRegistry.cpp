@@ -1,0 +1,19 @@
+#include "core/startup/generated/AutoRegistry.h"
+
+#include "core/compat/Target33CompatHandler.h"
+#include "core/runtime/TypeRegistry.h"
+#include "core/startup/AutoRegistryCompat.h"
+
+namespace Plinthar::Initializer::Generated {
+
+void AutoRegistry::InitializedWhenBeforeSceneLoad() {
+    Compat::Target33CompatModule module;
+    module.OnInitialized();
+}
+
+void AutoRegistry::Register() {
+    GameServices::TypeRegistry::RegisterMethod(AutoRegistryCompat::RegistryType, "InitializedWhenBeforeSceneLoad",
+                                               {&InitializedWhenBeforeSceneLoad, true});
+}
+
+}  // namespace Plinthar::Initializer::Generated

@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "debugbox/IUIDebugPanel.h"
+#include "debugbox/MessageType.h"
+#include "debugbox/WindowController.h"
+
+namespace Pryglass {
+
+// An alert the box was asked to show.
+struct AlertMessage {
+    std::string message;
+    MessageType type = MessageType::Info;
+};
+
+// What the debug box holds: its single-panel windows and its alerts. Main
+// thread only.
+class DebugBoxToolKit {
+public:
+    // Opens a new window with a panel made by T's parameterless constructor;
+    // false when T is abstract or not a panel. Each call opens a new window.
+    template <typename T>
+    static bool OpenUIPanel() {
+        if constexpr (std::is_abstract_v<T> || !std::is_base_of_v<Box::IUIDebugPanel, T> ||
+                      !std::is_default_constructible_v<T>) {
+            return false;
+        } else {
+            OpenWindow(std::make_unique<T>());
+            return true;
+        }
+    }
+
+    static void Alert(const std::string& message, MessageType type);
+
+    static const std::vector<std::unique_ptr<WindowController>>& Windows();
+    // Closes the window (the panel is disabled, then destroyed).
+    static void CloseWindow(const WindowController* window);
+    static const std::vector<AlertMessage>& Alerts();
+
+    // Closes everything (tests).
+    static void Reset();
+
+private:
+    static void OpenWindow(std::unique_ptr<Box::IUIDebugPanel> panel);
+};
+
+}  // namespace Pryglass

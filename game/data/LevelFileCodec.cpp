@@ -1,0 +1,40 @@
+#include "game/data/LevelFileCodec.h"
+
+#include <exception>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Json.h"
+#include "game/data/AssetName.h"
+#include "game/data/DataScrambler.h"
+
+using Gridquest::LevelDataStructure::WordMap;
+
+std::string LevelFileCodec::LoadLevelText(const std::string& name) {
+    CheckAssetName(name, "Level name");
+    auto handle = engine::AssetCatalog::Instance().Load<engine::TextAsset>("WordMap/" + name + ".json");
+    std::shared_ptr<engine::TextAsset> asset = handle.WaitForCompletion();
+    auto error = handle.OperationException();
+    std::string text = asset ? DataScrambler::DecodeText(asset->Bytes()) : std::string();
+    handle.Release();
+    if (error) std::rethrow_exception(error);
+    return text;
+}
+
+std::string LevelFileCodec::DecodeSavedMap(std::string_view text) {
+    return DataScrambler::DecodeText(DataScrambler::FromBase64(text));
+}
+
+std::string LevelFileCodec::EncodeSavedMap(const WordMap& map) {
+    std::string json = engine::ToJson(map).dump();
+    return DataScrambler::ToBase64(DataScrambler::EncodeText(json));
+}
+
+WordMap LevelFileCodec::ReadWordMap(std::string_view json) {
+    WordMap map;
+    engine::FromJson(nlohmann::json::parse(json), map);
+    return map;
+}

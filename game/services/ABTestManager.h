@@ -1,0 +1,19 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "analytics/experiments/ExperimentGroup.h"
+#include "game/app/Singleton.h"
+
+// The experiment groups the game reads.
+class ABTestManager : public Singleton<ABTestManager> {
+public:
+    // Until the experiment service is wired up every player is in the control
+    // group A of every experiment, unless a group was set below.
+    Plinthar::ExperimentGroup GetExperimentGroup(std::string_view experiment) const;
+    void SetExperimentGroup(const std::string& experiment, Plinthar::ExperimentGroup group);
+
+private:
+    std::map<std::string, Plinthar::ExperimentGroup, std::less<>> groups_;
+};

@@ -1,0 +1,13 @@
+#include "platform/android/DeviceClasses.h"
+
+#include "platform/android/AndroidBridge.h"
+
+namespace platform::android {
+
+void DeviceClasses::Install() {
+    if (!AndroidBridge::FindClass("com.target33.compat.CompatHandler")) {
+        AndroidBridge::RegisterClass("com.target33.compat.CompatHandler")->Method("startCompat", [] {});
+    }
+}
+
+}  // namespace platform::android

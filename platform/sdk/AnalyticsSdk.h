@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace platform::sdk {
+
+// One analytics parameter as the SDKs take it: an integer, a real or a text.
+struct AnalyticsParameter {
+    std::string key;
+    std::variant<std::int64_t, double, std::string> value;
+};
+
+// Stands in for the analytics SDKs: every logged event is appended to
+// "analytics/events.jsonl" in the data folder, one JSON object a line:
+// {"time": Unix milliseconds, "name": ..., "params": [[key, value], ...]},
+// so checks from outside read what the game sent. Safe from any thread.
+class AnalyticsSdk {
+public:
+    static void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters);
+    // The file the events go to.
+    static std::string EventsPath();
+};
+
+}  // namespace platform::sdk

@@ -1,0 +1,156 @@
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "analytics/AnalysisModule.h"
+#include "analytics/AnalysisSetting.h"
+#include "core/RuntimeFixture.h"
+#include "core/corvelle/Cv.h"
+#include "core/environment/AppRuntime.h"
+#include "core/runtime/GameContext.h"
+#include "core/runtime/TypeRegistry.h"
+#include "core/settings/GameServiceSettings.h"
+#include "core/settings/SettingStore.h"
+#include "core/startup/Manifest.h"
+#include "core/startup/Startup.h"
+#include "engine/core/AppInfo.h"
+#include "platform/android/AndroidBridge.h"
+#include "platform/sdk/AnalyticsSdk.h"
+
+using namespace Plinthar;
+using namespace Plinthar::GameServices;
+
+namespace {
+
+class StartupTest : public qmtest::RuntimeTest {
+protected:
+    void Start() {
+        Initializer::Startup::Install();
+        P().RunStartupHooks();
+    }
+};
+
+const std::vector<std::string> kPackages = {
+    "LoggerModule",     "VibrationModule", "RemoteConfigModule", "AudioModule",           "AnalysisModule",
+    "AttributeModule",  "CrashModule",     "PrivacyModule",      "ExperimentModule",      "NotificationsModule",
+    "UserValueEventReporter", "CoreEventExtension", "TagEventExtension"};
+
+TEST_F(StartupTest, RegistersSettingsThenPackagesThenStartsThemInOrder) {
+    qmtest::LogCapture log;
+    Start();
+    std::vector<std::string> expected;
+    for (auto name : {"RemoteConfigSetting", "VibrationSettings", "ExperimentSettings", "LoggerSettings",
+                      "NotificationsSetting", "AnalysisSetting", "AudioMasterSetting", "GameServiceSettings"}) {
+        expected.push_back(std::string("[Game-Services] 注册Settings配置：") + name);
+    }
+    for (const auto& name : kPackages) {
+        bool extension = name == "CrashModule" || name.find("Event") != std::string::npos;
+        expected.push_back(extension ? "[Game-Services] 注册扩展包 [" + name + "]."
+                                     : "[Game-Services] 注册模块包[" + name + "].");
+    }
+    expected.push_back("[Game-Services] AutoInitialized");
+    std::vector<std::string> got;
+    for (const auto& line : log.Lines()) {
+        if (line.text.find("注册") != std::string::npos || line.text.find("AutoInitialized") != std::string::npos) {
+            got.push_back(line.text);
+        }
+    }
+    EXPECT_EQ(got, expected);
+
+    auto packages = GameContext::Packages();
+    ASSERT_EQ(packages.size(), kPackages.size());
+    for (std::size_t i = 0; i < packages.size(); ++i) {
+        EXPECT_EQ(TypeNameOf(*packages[i]), kPackages[i]);
+        auto* status = dynamic_cast<IStatus*>(packages[i]);
+        ASSERT_NE(status, nullptr);
+        EXPECT_EQ(status->CurrentStatus(), Status::Initialized) << kPackages[i];
+    }
+    EXPECT_TRUE(GameContext::IsInitialized());
+
+    // The packages with a logger started in registration order.
+    auto starts = qmtest::LinesWith(log, "] Initializing....");
+    ASSERT_EQ(starts.size(), 11u);
+    EXPECT_EQ(starts.front(), "GameLog-[RemoteConfigModule] Initializing....");
+    EXPECT_EQ(starts.back(), "GameLog-[TagEventExtension] Initializing....");
+}
+
+TEST_F(StartupTest, HeadlessStartUpCallsStartCompatOnce) {
+    Start();
+    Step();
+    int calls = 0;
+    for (const auto& call : platform::android::AndroidBridge::Calls()) {
+        if (call.className == "com.target33.compat.CompatHandler" && call.member == "startCompat") {
+            EXPECT_EQ(call.kind, platform::android::JavaCallKind::Static);
+            EXPECT_TRUE(call.args.empty());
+            ++calls;
+        }
+    }
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(StartupTest, MissingGeneratedCodeFallsBackToDefaults) {
+    Initializer::Manifest::Boost();  // nothing registered in the type table
+    auto settings = GameServiceSettings::LoadSettings();
+    EXPECT_TRUE(settings->Domain.empty());
+    EXPECT_EQ(GameContext::Packages().size(), kPackages.size());
+}
+
+TEST_F(StartupTest, StartupArgumentsFillTheSettingsAndReachTheCommandSource) {
+    engine::AppInfo::SetStartupArguments({"-mode", "s", "-x", "1"});
+    int changes = 0;
+    AppRuntime::OnChangedEvent().Add([&](Environment, Environment) { ++changes; });
+    qmtest::LogCapture log;
+    Start();
+    EXPECT_EQ(GameServiceSettings::LoadSettings()->StartupArguments, "-mode s -x 1");
+    auto config = AppConfig(GameServiceSettings::LoadSettings()->StartupArguments);
+    EXPECT_EQ(config.ConfigData().at("mode"), "s");
+    EXPECT_EQ(AppRuntime::Current(), Environment::SandBox);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(log.Contains("Unrecognized command [-x 1]."));
+}
+
+TEST_F(StartupTest, ShippedSettingsKeepTheAttributionKeyOutOfSightInText) {
+    Start();
+    auto analysis = Corvelle::Analysis::AnalysisSetting::LoadSettings();
+    EXPECT_EQ(analysis->AppsFlyerSetting->DevKey, "Qm3TzpLx8RcvYd5NhfKw2E");
+    EXPECT_EQ(analysis->LogLevel(), static_cast<LogLevel>(30));
+    EXPECT_FALSE(analysis->Debug());
+    auto text = analysis->ToString();
+    EXPECT_EQ(text.find("Qm3TzpLx8RcvYd5NhfKw2E"), std::string::npos);
+    EXPECT_NE(text.find("Qm******************2E"), std::string::npos);
+}
+
+TEST_F(StartupTest, ProductionIdentifierLogsNothingOnceTheLoggerRuns) {
+    engine::AppInfo::SetIdentifier("com.quillmarsh.wordsearch");
+    qmtest::LogCapture log;
+    Start();
+    EXPECT_TRUE(log.Contains("AutoInitialized"));
+    EXPECT_EQ(qmtest::LinesWith(log, "Initializing....").size(), 0u);
+    log.Clear();
+    Corvelle::Core::Cv::Log("after start", LogLevel::Error);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(StartupTest, EventsSentThroughTheAnalysisModuleLandInTheDataFolder) {
+    Start();
+    auto* analysis = Corvelle::Core::Cv::Resolve<Corvelle::Analysis::IAnalysis>();
+    ASSERT_NE(analysis, nullptr);
+    Corvelle::Analysis::AnalysisExtension::SendEvent(analysis, "app_open", {{"type", "normal"}, {"node", 3}});
+    auto firebaseOnly = analysis->CreateCondition(
+        [](Corvelle::Analysis::Platform p) { return p == Corvelle::Analysis::Platform::Firebase; });
+    firebaseOnly->SendEvent("lib_app_launch", false, {{"ratio", 0.5}, {"flag", true}});
+    auto nowhere = analysis->CreateCondition([](Corvelle::Analysis::Platform) { return false; });
+    nowhere->SendEvent("dropped", false, {});
+    Step();
+    std::ifstream in(platform::sdk::AnalyticsSdk::EventsPath());
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["name"], "app_open");
+    EXPECT_EQ(lines[0]["params"], nlohmann::json::parse(R"([["type","normal"],["node",3]])"));
+    EXPECT_EQ(lines[1]["name"], "lib_app_launch");
+    EXPECT_EQ(lines[1]["params"], nlohmann::json::parse(R"([["ratio",0.5],["flag","True"]])"));
+    EXPECT_TRUE(lines[0]["time"].is_number_integer());
+}
+
+}  // namespace
