@@ -34,7 +34,7 @@ public:
         void GetLineRendererInfos(std::vector<engine::Vector3>& positions, std::vector<engine::Color>& colors, float& width) const {
             positions.clear();
             colors.clear();
-            width = 0;
+            width = LineWidth;
         }
         // The prompter's and the twister banner's animations.
         void PlayTravelKeyPreGuideAnimation() {}
@@ -43,6 +43,8 @@ public:
         int RefreshCount() const { return _refreshCount; }
 
         float lastAnswerWordAnimationDuration = 0.0f;
+        // The width of the board's found-word lines.
+        float LineWidth = 0.0f;
 
     private:
         bool _inputEnabled = true;
