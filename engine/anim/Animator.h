@@ -96,7 +96,7 @@ public:
     // Enters `state` on `layer` (-1: the first layer that has it) at
     // `normalizedTime` of its clip. Negative infinity keeps the time when
     // the state already plays and starts it from 0 otherwise; positive
-    // infinity shows its end pose. An unknown state is logged and ignored.
+    // infinity shows its end pose (and fires no event of the clip). An unknown state is logged and ignored.
     // Played while inactive, the state is entered on activation instead of
     // the default one.
     static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
@@ -143,6 +143,7 @@ private:
     struct LayerState {
         int state = -1;
         ClipPlayback playback;
+        unsigned entries = 0;  // states entered, so an event handler's Play is noticed
         bool pendingPlay = false;  // Play came while inactive
         int pendingState = -1;
         double pendingTime = 0;
@@ -150,7 +151,7 @@ private:
     };
     int FindLayer(std::string_view state, int layer) const;
     int FindState(int layer, std::string_view state) const;
-    void Enter(int layer, int state, double seconds);
+    void Enter(int layer, int state, double seconds, bool atEnd = false);
     void PlayAt(std::string_view state, int layer, float time, bool normalized);
     void FollowTransitions(int layer);
     bool Holds(const AnimatorController::Condition& c) const;
@@ -164,6 +165,7 @@ private:
     float speed_ = 1;
     bool paused_ = false;
     UpdateMode updateMode_ = UpdateMode::Normal;
+    bool evaluating_ = false;
 };
 
 }  // namespace engine

@@ -135,6 +135,9 @@ TEST_F(AnimatorTest, NormalisedTimeChoosesWhereTheStateStarts) {
     EXPECT_FLOAT_EQ(c.b, 1);
     EXPECT_FLOAT_EQ(c.r, 0);
 
+    Step();
+    EXPECT_EQ(std::count(log->seen.begin(), log->seen.end(), "Closed:done"), 0);  // shown, not played
+
     animator->Play("UIHome_close", 0, 0.5f);
     EXPECT_NEAR(PanelAlpha(), 0.5f, 1e-5);
     Step(0.1);
@@ -142,7 +145,7 @@ TEST_F(AnimatorTest, NormalisedTimeChoosesWhereTheStateStarts) {
     animator->Play("UIHome_close");
     EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.7f, 1e-5);
     animator->Play("Pulse");  // found on layer 1, playing since the start
-    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(1).normalizedTime, 0.2f, 1e-5);
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(1).normalizedTime, (1.0f / 60 + 0.1f) * 2, 1e-5);
     // ... and another state starts from its beginning.
     animator->Play("Open");
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Open"));
@@ -375,4 +378,15 @@ TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameParticles) {
     ASSERT_GT(a->ParticleCount(), 10);
     ASSERT_EQ(a->ParticleCount(), b->ParticleCount());
     for (int i = 0; i < a->ParticleCount(); ++i) EXPECT_EQ(a->Particles()[i].position, b->Particles()[i].position);
+}
+
+TEST_F(AnimatorTest, AnEventHandlerCanPlayAnotherState) {
+    animator->OnAnimationEvent.Add([this](const AnimationEvent& e) {
+        if (e.functionName == "Half") animator->Play("Open", 0, 0);
+    });
+    animator->Play("UIHome_close", 0, 0);
+    Step(0.6);  // passes "Half", then would pass "Closed"
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Open"));
+    EXPECT_EQ(std::count(log->seen.begin(), log->seen.end(), "Closed:done"), 0);
+    EXPECT_FLOAT_EQ(PanelAlpha(), 1);  // the close pose was not written over the new state's
 }

@@ -457,3 +457,39 @@ TEST_F(LevelManagerTest, TheColourSequenceSkipsUsedColoursAndClearsThemBeforeRun
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelManagerTest, ANewLevelOfAnUnlockedMegaEventCarriesATravelKeyThatCountsWhenFound) {
+    PassPlayerTo(1);
+    DataCenter::Instance().UserData().SetMegaUnlock(true);
+    auto& level = Enter(2);
+    ASSERT_EQ(level.GetTravelKeyCountInLevel(), 1);
+    EXPECT_EQ(DataCenter::Instance().UserData().StartTravelKeyLevelID, 2);
+    const auto keyWords = level.GetTravelKeyWords();
+    ASSERT_EQ(keyWords.size(), 1u);
+    const WordMap& map = *level.GetWordMap();
+    EXPECT_FALSE(map.IsHiddenWord(keyWords[0]));
+    EXPECT_EQ(DataCenter::Instance().ClassicLevelData().TravelKeyWordIndexes.size(), 1u);
+    for (const auto& line : map.Lines) {
+        Swipe(level, WordLine(line.EndPoint1, line.EndPoint2), map.GetMapCharsByWordLine(line));
+    }
+    EXPECT_EQ(level.GetFoundTravelKeyCountInLevel(), 1);
+    RunUntilSettle(level);
+    EXPECT_EQ(DataCenter::Instance().UserData().TotalTravelKeys, 1);
+}
+
+TEST_F(LevelManagerTest, CelebrationWordsShowFirstThenOnlyForTheLongestAnswersAndNeverRepeat) {
+    PassPlayerTo(1);
+    auto& level = Enter(2);
+    EXPECT_TRUE(level.ShouldShowCelebrationWord(1));
+    std::vector<std::string> words;
+    for (int i = 0; i < 3; ++i) words.push_back(level.GetCelebrationWord());
+    EXPECT_FALSE(level.ShouldShowCelebrationWord(99));
+    std::sort(words.begin(), words.end());
+    EXPECT_EQ(std::unique(words.begin(), words.end()), words.end());
+    for (const auto& w : words) EXPECT_FALSE(w.empty());
+    EXPECT_EQ(DataCenter::Instance().ClassicLevelData().CelebrationCount, 3);
+}
+
+}  // namespace
