@@ -109,28 +109,31 @@ void WordBoardRenderer::BuildObjects() {
 
 engine::GameObject* WordBoardRenderer::MakeEffect(const char* name) {
     auto* effect = engine::GameObject::CreateUI(name, _gridPanel);
-    auto* rt = effect->GetRectTransform();
-    rt->SetSizeDelta({WordGridRenderer::HintEffectDefaultSize, WordGridRenderer::HintEffectDefaultSize});
+    effect->GetRectTransform()->SetSizeDelta({WordGridRenderer::HintEffectDefaultSize, WordGridRenderer::HintEffectDefaultSize});
+    // The root takes the cell's placement and scale; the picture below it
+    // plays the effect's own animation.
+    auto* visual = engine::GameObject::CreateUI("Visual", effect->GetTransform());
+    Stretch(visual->GetRectTransform());
     const std::string kind = name;
     if (kind == "FanEffect") {
-        auto* text = effect->AddComponent<engine::Text>();
+        auto* text = visual->AddComponent<engine::Text>();
         text->SetAlignment(engine::TextAnchor::MiddleCenter);
         text->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
         text->SetVerticalOverflow(engine::VerticalWrapMode::Overflow);
         text->SetFontStyle(engine::FontStyle::Bold);
         text->SetSupportRichText(false);
         text->SetRaycastTarget(false);
-        WordBoardParts::AddAnimation(effect, {"wordboard_fan_effect"});
+        WordBoardParts::AddAnimation(visual, {"wordboard_fan_effect"});
     } else {
-        auto* image = effect->AddComponent<engine::Image>();
+        auto* image = visual->AddComponent<engine::Image>();
         image->SetSprite(WordBoardParts::DiscSprite());
         image->SetRaycastTarget(false);
         if (kind == "HintEffect") {
             image->SetColor(engine::Color(1, 1, 1, 0.8f));
-            WordBoardParts::AddAnimation(effect, {"wordboard_hint_effect"});
+            WordBoardParts::AddAnimation(visual, {"wordboard_hint_effect"});
         } else {
             image->SetColor(engine::Color(1, 0.95f, 0.4f, 1));
-            WordBoardParts::AddAnimation(effect, {"wordboard_dian_effect"});
+            WordBoardParts::AddAnimation(visual, {"wordboard_dian_effect"});
         }
     }
     effect->SetActive(false);
@@ -142,7 +145,7 @@ engine::GameObject* WordBoardRenderer::GetDianEffect() { return _dianEffectPool-
 engine::GameObject* WordBoardRenderer::GetFanEffect() { return _fanEffectPool->Get().Get(); }
 
 void WordBoardRenderer::ReleaseEffect(engine::GameObject* effect) {
-    if (auto* animation = effect->GetComponent<engine::Animation>()) animation->Stop();
+    if (auto* animation = effect->GetComponentInChildren<engine::Animation>(true)) animation->Stop();
     effect->SetActive(false);
     effect->GetTransform()->SetParent(_gridPanel, false);
 }

@@ -182,11 +182,11 @@ void WordGridRenderer::SetHinted(engine::Color color, bool anim, bool dian) {
     rt->SetAnchoredPosition({0, 0});
     const float scale = _gridSize / HintEffectDefaultSize;
     rt->SetLocalScale({scale, scale, 1});
-    if (auto* image = effect->GetComponent<engine::Image>()) {
+    if (auto* image = effect->GetComponentInChildren<engine::Image>(true)) {
         image->SetColor(engine::Color(color.r, color.g, color.b, image->GetColor().a));
     }
     effect->SetActive(true);
-    if (auto* animation = effect->GetComponent<engine::Animation>()) animation->Play();
+    if (auto* animation = effect->GetComponentInChildren<engine::Animation>(true)) animation->Play();
     if (dian) {
         _dianEffects.push_back(effect);
     } else {
@@ -196,6 +196,7 @@ void WordGridRenderer::SetHinted(engine::Color color, bool anim, bool dian) {
 }
 
 void WordGridRenderer::SetFaned(bool anim) {
+    const engine::Color letterColor = _text->GetColor();
     _isFaned = true;
     if (!_isHinted) _text->SetColor(FanedCharColor);
     if (!anim) return;
@@ -210,13 +211,13 @@ void WordGridRenderer::SetFaned(bool anim) {
     rt->SetAnchoredPosition({0, 0});
     rt->SetSizeDelta({_gridSize, _gridSize});
     rt->SetLocalScale({1, 1, 1});
-    if (auto* text = effect->GetComponent<engine::Text>()) {
+    if (auto* text = effect->GetComponentInChildren<engine::Text>(true)) {
         text->SetText(_letter);
         text->SetFontSize(_text->FontSize());
-        text->SetColor(NormalColor);
+        text->SetColor(letterColor);
     }
     effect->SetActive(true);
-    if (auto* animation = effect->GetComponent<engine::Animation>()) animation->Play();
+    if (auto* animation = effect->GetComponentInChildren<engine::Animation>(true)) animation->Play();
     _fanEffects.push_back(effect);
 }
 

@@ -313,3 +313,41 @@ TEST_F(WordBoardRendererTest, LevelCompleteShortensTheFoundLines) {
 }
 
 }  // namespace
+
+namespace {
+
+engine::GameObject* ChildNamed(engine::RectTransform* parent, const std::string& name) {
+    auto* t = parent->Find(name);
+    return t ? t->GetGameObject() : nullptr;
+}
+
+TEST_F(WordBoardRendererTest, HintAndFanEffectsComeFromPoolsAndGoBackWhenTheWordIsFound) {
+    WordLine answer({0, 1}, {2, 1});
+    board_->HintAnswerWord(answer, {0, 0, 1, 1}, true);
+    auto* first = board_->GetGridRenderer({0, 1});
+    auto* effect = ChildNamed(first->Root(), "HintEffect");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->ActiveSelf());
+    // Scaled from its 160-unit size to the cell.
+    EXPECT_FLOAT_EQ(effect->GetTransform()->LocalScale().x, 192.0f / 160.0f);
+
+    board_->FanChar(24, true);
+    auto* fanned = board_->GetGridRenderer({4, 4});
+    auto* fan = ChildNamed(fanned->Root(), "FanEffect");
+    ASSERT_NE(fan, nullptr);
+    EXPECT_EQ(fan->GetComponentInChildren<engine::Text>(true)->GetText(), "Y");
+    EXPECT_EQ(fanned->LetterText()->GetColor(), WordGridRenderer::FanedCharColor);
+
+    // A found word drops its hint: the effect is hidden back under the grid panel.
+    answer.Color = {0, 0, 255, 255};
+    board_->FindAnswerWord(answer, "fgh");
+    EXPECT_FALSE(first->IsHinted());
+    EXPECT_FALSE(effect->ActiveSelf());
+    EXPECT_EQ(effect->GetTransform()->Parent(), board_->GridPanel());
+    EXPECT_EQ(board_->HintRenderer()->Word(), "FGH");
+    // The next hint reuses the pooled effect.
+    board_->HintAnswerWord(WordLine({4, 0}, {4, 3}), {1, 0, 0, 1}, true);
+    EXPECT_EQ(ChildNamed(board_->GetGridRenderer({4, 0})->Root(), "HintEffect"), effect);
+}
+
+}  // namespace
