@@ -314,3 +314,22 @@ TEST_F(UIManagerTest, ATemplateCanCarryTheUIRootWithItsReferences) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UIManagerTest, AGatedButtonOfAViewReachesTheViewAtMostOnceInHalfASecond) {
+    WriteTemplate("UIPanel", R"({"name": "UIPanel", "rect": {}, "components": [{"type": "UIPanelView"}],
+        "children": [{"name": "btn_Play", "components": [{"type": "Button"}, {"type": "IntervalButtonComponent"}]}]})");
+    auto* manager = MakeManager();
+    auto panel = manager->OpenWindow<UIPanel>();
+    Step(0.6);
+    ASSERT_TRUE(panel->IsVisible());
+    auto* button = panel->View()->GetTransform()->Find("btn_Play")->GetComponent<Button>();
+    gLog.clear();
+    button->Press();
+    Step(0.3);
+    button->Press();
+    EXPECT_EQ(gLog, (std::vector<std::string>{"click btn_Play"}));
+}
+
+}  // namespace
