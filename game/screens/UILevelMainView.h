@@ -6,6 +6,9 @@
 #include "engine/scene/RectTransform.h"
 #include "game/app/UIView.h"
 #include "game/app/UIViewWindow.h"
+#include "game/puzzle/IWordPrompterRendererHandler.h"
+
+class WordPrompterRenderer;
 
 // The level screen. Its least form answers what the level session asks of
 // it: the opening time, input switches and a success animation that is
@@ -17,12 +20,22 @@ public:
     engine::Component* BoardRenderer = nullptr;
     engine::Component* PrompterRenderer = nullptr;
     engine::RectTransform* WordBoardContainer = nullptr;
+    // The coin and travel-key counters the prompter's flights aim at.
+    engine::RectTransform* CoinIcon = nullptr;
+    engine::RectTransform* TravelKeyIcon = nullptr;
 
-    class UILevelMain : public UI::UIViewWindow<UILevelMainView> {
+    WordPrompterRenderer* Prompter() const;
+
+    // The level main window; as the prompter's handler it gives the UI
+    // camera, the counters, the level's font configuration and the found
+    // effect colour.
+    class UILevelMain : public UI::UIViewWindow<UILevelMainView>, public IWordPrompterRendererHandler {
     public:
         UILevelMain();
+        ~UILevelMain() override;
 
-        void RefreshForChangeLevel() { ++_refreshCount; }
+        // Lays the prompter out for the level in play.
+        void RefreshForChangeLevel();
         void EnableInput(bool on) { _inputEnabled = on; }
         bool IsInputEnabled() const { return _inputEnabled; }
         void RefreshKey(bool addKey) { (void)addKey; }
@@ -37,8 +50,8 @@ public:
             width = LineWidth;
         }
         // The prompter's and the twister banner's animations.
-        void PlayTravelKeyPreGuideAnimation() {}
-        void PlayTravelKeyGuideAnimation() {}
+        void PlayTravelKeyPreGuideAnimation();
+        void PlayTravelKeyGuideAnimation();
         void PlayTwisterAnimation(const std::string& name) { (void)name; }
         int RefreshCount() const { return _refreshCount; }
 
@@ -46,11 +59,32 @@ public:
         // The width of the board's found-word lines.
         float LineWidth = 0.0f;
 
+        engine::Camera* UICamera() const override;
+        engine::RectTransform* CoinTransform() const override;
+        std::optional<GameFramework::Config::PromptAreaSetRow> GetCustomFontConfig() const override;
+        engine::Color GetFoundEffectColor() const override;
+        engine::RectTransform* TravelKeyTransform() const override;
+
+    protected:
+        void OnViewBound() override;
+        void OnClose() override;
+
     private:
+        void SubscribeLevelEvents();
+        void UnsubscribeLevelEvents();
+
+        bool _prompterReady = false;
+        engine::EventHandle _answerHandle = 0;
+        engine::EventHandle _bonusHandle = 0;
+        engine::EventHandle _failHandle = 0;
         bool _inputEnabled = true;
         bool _successAnimationFinished = false;
         int _refreshCount = 0;
     };
+
+protected:
+    void OnBind() override;
+    void OnButtonClick(const std::string& buttonName) override;
 };
 
 using UILevelMain = UILevelMainView::UILevelMain;
