@@ -15,6 +15,7 @@
 #include "game/data/ConfigTables.h"
 #include "game/data/DataCenter.h"
 #include "game/puzzle/LevelManager.h"
+#include "game/services/ABTestManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/BiReport.h"
 #include "support/PlayerFixture.h"
@@ -60,6 +61,7 @@ protected:
         BiReport::Instance().OnEvent.Remove(reportHandle_);
         GameApp::Instance().Deinit();
         AdManager::Instance().Deinit();
+        ABTestManager::Instance().Deinit();
         DataCenter::Instance().Deinit();
         PlayerTest::TearDown();
         engine::AssetCatalog::Instance().Reset();
