@@ -82,13 +82,19 @@ void WordPrompterRenderer::Clear() {
     };
     kill(_coinTweens);
     kill(_travelKeyTweens);
+    WithdrawLayout();
+    if (!*_alive) {
+        // Going down with the view: the elements go with it.
+        _sentencePlainText.clear();
+        _promptWordRenderers.clear();
+        return;
+    }
     if (_sentencePlainTextPool) _sentencePlainTextPool->Release(_sentencePlainText);
     _sentencePlainText.clear();
     if (_promptWordRendererPool) {
         for (auto& [word, renderer] : _promptWordRenderers) _promptWordRendererPool->Release(renderer);
     }
     _promptWordRenderers.clear();
-    WithdrawLayout();
 }
 
 void WordPrompterRenderer::Reset() {

@@ -57,6 +57,12 @@ void Forget(std::vector<std::pair<int, engine::Sequence>>& list, int id) {
     std::erase_if(list, [id](const auto& entry) { return entry.first == id; });
 }
 
+// The prompter is still there and not going down.
+bool Alive(const std::weak_ptr<bool>& alive) {
+    auto a = alive.lock();
+    return a && *a;
+}
+
 }  // namespace
 
 std::pair<Vector2, Vector2> WordPrompterRenderer::CalculateControlPoint(Vector2 startPoint, Vector2 endPoint, float height,
@@ -98,7 +104,7 @@ float WordPrompterRenderer::PlayCoinAnimation(const std::string& word, const std
         sequence.SetAutoKill(true);
         sequence.OnComplete([this, alive, finishCallback, number, renderer, coin, id] {
             if (finishCallback) finishCallback(number);
-            if (alive.expired()) return;
+            if (!Alive(alive)) return;
             renderer->RemoveCoin(coin);
             ReleaseCoinEffect(coin);
             Forget(_coinTweens, id);
@@ -130,7 +136,7 @@ float WordPrompterRenderer::PlayTravelKeyAnimation(const std::string& word, cons
     sequence.SetAutoKill(true);
     sequence.OnComplete([this, alive, callback, renderer, key, id] {
         if (callback) callback();
-        if (alive.expired()) return;
+        if (!Alive(alive)) return;
         renderer->RemoveTravelKey();
         ReleaseTravelKeyEffect(key);
         Forget(_travelKeyTweens, id);
@@ -188,7 +194,7 @@ void WordPrompterRenderer::PlayTravelKeyGuideAnimation() {
     std::weak_ptr<bool> alive = _alive;
     sequence.OnComplete([this, alive, canvas, id] {
         if (canvas) canvas->SetOverrideSorting(false);
-        if (!alive.expired()) Forget(_travelKeyTweens, id);
+        if (Alive(alive)) Forget(_travelKeyTweens, id);
     });
     // Kept with the key flights, so that a new level stops it with them.
     _travelKeyTweens.emplace_back(id, sequence);

@@ -161,3 +161,29 @@ TEST_F(PrompterFlightsTest, TheTwisterTipShowsAfterThreeFailuresOrFifteenIdleSec
     EXPECT_EQ(tips_, (std::vector<std::int64_t>{1, 2}));
     EXPECT_TRUE(TipPlaying());
 }
+
+TEST_F(PrompterFlightsTest, TheKeyGuideStartsAtItsSpotAndEndsBackOnItsWord) {
+    Show(WordList({"ASH", "KEY"}), {"KEY"});
+    auto* renderer = dynamic_cast<TravelKeyPromptWordRenderer*>(prompter_->GetPromptWordRenderer("KEY"));
+    auto* key = renderer->GetTravelKey();
+    ASSERT_NE(key, nullptr);
+    const engine::Vector3 home = key->LocalPosition();
+    prompter_->PlayTravelKeyGuideAniBefore();
+    EXPECT_EQ(key->LocalScale(), (engine::Vector3{0, 0, 0}));
+
+    // The guide starts where the world point lies in the key's parent.
+    prompter_->GuideKeyWorldPos = keyCounter_->Position();
+    prompter_->PlayTravelKeyGuideAnimation();
+    const engine::Vector3 start = key->GetTransform()->Parent()->InverseTransformPoint(keyCounter_->Position());
+    EXPECT_NEAR(key->LocalPosition().x, start.x, 0.5);
+    EXPECT_NEAR(key->LocalPosition().y, start.y, 0.5);
+    Frames(120);
+    EXPECT_NEAR(key->LocalPosition().x, home.x, 1e-3);
+    EXPECT_NEAR(key->LocalPosition().y, home.y, 1e-3);
+    EXPECT_NEAR(key->LocalScale().x, 1, 1e-3);
+
+    // Without a travel-key word nothing happens.
+    Show(WordList({"ASH"}));
+    prompter_->PlayTravelKeyGuideAniBefore();
+    prompter_->PlayTravelKeyGuideAnimation();
+}
