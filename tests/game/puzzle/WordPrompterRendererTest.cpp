@@ -259,3 +259,25 @@ TEST_F(WordPrompterRendererTest, ANewMapReturnsEveryElementToItsPoolAndReusesIt)
     Show(WordList({"elm", "elm"}));
     EXPECT_NE(prompter_->GetPromptWordRenderer("elm"), nullptr);
 }
+
+TEST_F(WordPrompterRendererTest, ASentenceGapNarrowerThanItsUnderlinesIsMeasuredAsUnderlinesWithTheSameIndexes) {
+    WordMap map;
+    map.SearchType = GridquestType::Sentence;
+    map.Sentence = "@ and @";
+    map.PromptWords = {"iii", "wow"};
+    map.AnswerWords = {"III", "WOW"};
+    prompter_->SetWordMap(map, {});
+    const std::string before = prompter_->JoinedDisplayedString();
+    const auto indexes = prompter_->JoinedDisplayedWordIndexes();
+    Step();
+    const std::string& after = prompter_->JoinedDisplayedString();
+    const std::size_t iii = static_cast<std::size_t>(prompter_->JoinedPromptWordIndexes()[0]);
+    const std::size_t wow = static_cast<std::size_t>(prompter_->JoinedPromptWordIndexes()[1]);
+    EXPECT_EQ(after.substr(iii, 3), "___");
+    EXPECT_EQ(after.substr(wow, 3), "WOW");  // wide letters keep their place
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(prompter_->JoinedDisplayedWordIndexes(), indexes);
+    EXPECT_EQ(prompter_->PlaceHolderText->GetText(), after);
+    // The element stands over the underlines as laid out again.
+    ExpectElementOver(*prompter_->GetPromptWordRenderer("iii"), EngineWordRect(static_cast<int>(iii), 3));
+}
