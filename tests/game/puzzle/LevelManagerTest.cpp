@@ -7,6 +7,7 @@
 #include "game/features/UIBonusWordView.h"
 #include "game/features/UIDailyView.h"
 #include "game/features/UIWinningStreakView.h"
+#include "game/puzzle/WordBoardLayoutMetricsData.h"
 #include "game/screens/UILevelMainView.h"
 #include "game/screens/UISettleView.h"
 #include "game/services/ABTestManager.h"
@@ -99,7 +100,6 @@ TEST_F(LevelManagerTest, PlaysAShippedClassicLevelFromFirstSwipeToSettle) {
     const WordLine other = NonAnswerLine(map);
     const auto& first = map.Lines[0];
     const std::string firstWord = map.GetMapCharsByWordLine(first);
-    manager_->GetWindow<UILevelMain>()->LineWidth = 100.0f;
 
     Swipe(level, WordLine(first.EndPoint1, first.EndPoint2), firstWord);
     Swipe(level, other, bonus);
@@ -130,7 +130,9 @@ TEST_F(LevelManagerTest, PlaysAShippedClassicLevelFromFirstSwipeToSettle) {
     ASSERT_NE(settle, nullptr);
     // The glow of the settle view narrows the lines of the small grids.
     const float factor = map.Row == 4 && map.Column == 4 ? 0.8125f : map.Row == 5 && map.Column == 5 ? 0.9f : 1.0f;
-    EXPECT_FLOAT_EQ(settle->GlowWidth, 100.0f * factor);
+    // The board's lines are as thick as its hotspots.
+    const float lineWidth = WordBoardLayoutMetricsData::CreateLayoutMetricsData(map.Row, map.Column).HotpotSize;
+    EXPECT_FLOAT_EQ(settle->GlowWidth, lineWidth * factor);
     EXPECT_EQ(DataCenter::Instance().UserData().PassedClassicLevelID, 2);
     const auto& saved = DataCenter::Instance().ClassicLevelData();
     EXPECT_EQ(saved.TotalSwipeTimes, static_cast<int>(map.Lines.size()) + 4);
