@@ -5,9 +5,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TemplateProps.h"
 #include "game/app/AudioManager.h"
+#include "game/app/EffectManager.h"
 #include "game/app/UIManager.h"
 #include "game/data/GameConfig.h"
 #include "game/puzzle/LevelManager.h"
+#include "game/puzzle/WordPrompterRenderer.h"
 #include "game/screens/ViewRegistration.h"
 
 namespace {
@@ -19,9 +21,12 @@ void RegisterLevelMainComponents() {
             p.Reference("BoardRenderer", v.BoardRenderer);
             p.Reference("WordBoardContainer", v.WordBoardContainer);
             p.Reference("PointerEventMask", v.PointerEventMask);
+            p.Reference("CoinIcon", v.CoinIcon);
+            p.Reference("TravelKeyIcon", v.TravelKeyIcon);
         });
     }
     if (registry.NameOf<WordBoardRenderer>() == nullptr) registry.Register<WordBoardRenderer>("WordBoardRenderer");
+    WordPrompterRenderer::RegisterComponent();
 }
 
 }  // namespace
@@ -31,12 +36,25 @@ WordBoardRenderer* UILevelMainView::Board() const {
     return BoardRenderer ? BoardRenderer->GetComponent<WordBoardRenderer>() : nullptr;
 }
 
+WordPrompterRenderer* UILevelMainView::Prompter() const { return dynamic_cast<WordPrompterRenderer*>(PrompterRenderer); }
+
 void UILevelMainView::OnBind() {
-    if (auto* board = Board()) board->Initialize(dynamic_cast<UILevelMain*>(Window()));
+    auto* window = dynamic_cast<UILevelMain*>(Window());
+    if (auto* board = Board()) board->Initialize(window);
+    // The prompt area lies somewhere below the view; its own component is the renderer.
+    if (!PrompterRenderer) PrompterRenderer = GetGameObject()->GetComponentInChildren<WordPrompterRenderer>(true);
+    if (auto* prompter = Prompter()) prompter->Initialize(window);
 }
 
 void UILevelMainView::OnUnbind() {
     if (auto* board = Board()) board->DeInitialize();
+    if (auto* prompter = Prompter()) prompter->DeInitialize();
+}
+
+void UILevelMainView::OnButtonClick(const std::string& buttonName) {
+    if (buttonName == "btn_Twister") {
+        if (auto* prompter = Prompter()) prompter->ShowTwisterGuide();
+    }
 }
 
 UILevelMainView::UILevelMain::UILevelMain() { RegisterLevelMainComponents(); }
@@ -45,12 +63,15 @@ UILevelMainView::UILevelMain::~UILevelMain() { UnsubscribeLevelEvents(); }
 
 WordBoardRenderer* UILevelMainView::UILevelMain::Board() const { return View() ? View()->Board() : nullptr; }
 
+WordPrompterRenderer* UILevelMainView::UILevelMain::Prompter() const { return View() ? View()->Prompter() : nullptr; }
+
 void UILevelMainView::UILevelMain::RefreshForChangeLevel() {
     ++_refreshCount;
     _successAnimationFinished = false;
     lastAnswerWordAnimationDuration = 0.0f;
     SubscribeLevelEvents();
     auto* level = LevelManager::Instance();
+    if (level && level->GetWordMap()) RefreshPrompter(*level);
     auto* board = Board();
     if (!level || !board || !level->GetWordMap()) return;
     board->SetWordMap(*level->GetWordMap());
@@ -58,6 +79,17 @@ void UILevelMainView::UILevelMain::RefreshForChangeLevel() {
     board->SetHintAnswerWordLines(level->GetHintAnswerLines());
     board->SetFanChars(level->GetFanCharIndexes());
     board->SetBoardReverse(level->IsWordBoardReversed());
+}
+
+// The prompter lays the level's words out before the next drawing, with
+// what is already found or hinted.
+void UILevelMainView::UILevelMain::RefreshPrompter(LevelManager& level) {
+    auto* prompter = Prompter();
+    if (!prompter) return;
+    prompter->SetWordMap(*level.GetWordMap(), level.GetTravelKeyWords());
+    if (auto found = level.GetFoundPromptWords()) prompter->SetFoundPromptWords(*found);
+    auto [hintWords, hintColors] = level.GetHintPromptWords();
+    if (hintWords && hintColors) prompter->SetHintPromptWords(*hintWords, *hintColors);
 }
 
 void UILevelMainView::UILevelMain::EnableInput(bool on) {
@@ -93,15 +125,28 @@ void UILevelMainView::UILevelMain::SubscribeLevelEvents() {
     _subscribed = level;
     // Each answer reaches the board before the hand-over returns.
     _answerHandle = level->SearchAnswerWordSucceedEvent.Add(
-        [this](const WordLine& searchLine, const std::string& searchWord, const WordLine&, const std::string&, bool) {
+        [this](const WordLine& searchLine, const std::string& searchWord, const WordLine& answerLine, const std::string&, bool) {
             AudioManager::Instance().PlaySound("se_target_word");
             if (auto* board = Board()) board->FindAnswerWord(searchLine, searchWord);
+            // The prompt takes its found look; the twister tip starts counting again.
+            if (auto* prompter = Prompter()) {
+                auto* session = LevelManager::Instance();
+                if (const std::string* word = session ? session->GetPromptWordByAnswerLine(answerLine) : nullptr) {
+                    prompter->FoundPromptWord(*word);
+                }
+                prompter->ResetFaileAndTime();
+            }
         });
     _bonusHandle = level->SearchBonusWordSucceedEvent.Add([this](const WordLine& searchLine, const std::string& searchWord) {
         if (auto* board = Board()) board->FindBonusWord(searchLine, searchWord);
+        if (auto* prompter = Prompter()) prompter->ResetFaileAndTime();
     });
     _failHandle = level->SearchWordFailEvent.Add([this](const WordLine& searchLine, const std::string& searchWord, bool, bool) {
         if (auto* board = Board()) board->SearchWordFail(searchLine, searchWord);
+        if (auto* prompter = Prompter()) {
+            prompter->FailAdd();
+            prompter->ResetTime();
+        }
     });
 }
 
@@ -149,4 +194,29 @@ void UILevelMainView::UILevelMain::SelectChar(int count) {
     const int i = count < 1 ? 0 : std::min(count - 1, last);
     AudioManager::Instance().PlaySound(std::string(sounds[static_cast<std::size_t>(i)]));
     // The medium haptic pulse comes with the game's vibration manager.
+}
+
+void UILevelMainView::UILevelMain::PlayTravelKeyPreGuideAnimation() {
+    if (auto* prompter = Prompter()) prompter->PlayTravelKeyGuideAniBefore();
+}
+
+void UILevelMainView::UILevelMain::PlayTravelKeyGuideAnimation() {
+    if (auto* prompter = Prompter()) prompter->PlayTravelKeyGuideAnimation();
+}
+
+engine::RectTransform* UILevelMainView::UILevelMain::CoinTransform() const { return View() ? View()->CoinIcon : nullptr; }
+
+engine::RectTransform* UILevelMainView::UILevelMain::TravelKeyTransform() const { return View() ? View()->TravelKeyIcon : nullptr; }
+
+std::optional<GameFramework::Config::PromptAreaSetRow> UILevelMainView::UILevelMain::GetCustomFontConfig() const {
+    auto* level = LevelManager::Instance();
+    return level ? level->GetRealCustomFontConfig() : std::nullopt;
+}
+
+// The current skin's entry of the profile's colour list; until skins come,
+// the first skin's, and magenta as for a skin without one.
+engine::Color UILevelMainView::UILevelMain::GetFoundEffectColor() const {
+    const auto& colors = EffectManager::Instance().Profile().Prompter_FoundAnswerWordEffectColor;
+    if (!colors.empty()) return colors.front();
+    return {1, 0, 1, 1};
 }

@@ -7,12 +7,14 @@
 #include "engine/scene/RectTransform.h"
 #include "game/app/UIView.h"
 #include "game/app/UIViewWindow.h"
+#include "game/puzzle/IWordPrompterRendererHandler.h"
 #include "game/puzzle/WordBoardRenderer.h"
 
 namespace engine {
 class Image;
 }
 class LevelManager;
+class WordPrompterRenderer;
 
 // The level screen. Its least form answers what the level session asks of
 // it: the opening time, input switches and a success animation that is
@@ -28,14 +30,24 @@ public:
     // Full-screen; catches touches (locking the screen's buttons) while
     // input is off.
     engine::Image* PointerEventMask = nullptr;
+    // The coin and travel-key counters the prompter's flights aim at.
+    engine::RectTransform* CoinIcon = nullptr;
+    engine::RectTransform* TravelKeyIcon = nullptr;
 
     // The board component behind BoardRenderer, or none.
     WordBoardRenderer* Board() const;
+    // The prompt area component behind PrompterRenderer, or none.
+    WordPrompterRenderer* Prompter() const;
 
     void OnBind() override;
     void OnUnbind() override;
+    void OnButtonClick(const std::string& buttonName) override;
 
-    class UILevelMain : public UI::UIViewWindow<UILevelMainView>, public WordBoardRenderer::IWordBoardRendererHandler {
+    // As the prompter's handler the window gives the UI camera, the
+    // counters, the level's font configuration and the found effect colour.
+
+    class UILevelMain : public UI::UIViewWindow<UILevelMainView>, public WordBoardRenderer::IWordBoardRendererHandler,
+                       public IWordPrompterRendererHandler {
     public:
         using WordLine = WordBoardRenderer::WordLine;
         UILevelMain();
@@ -54,8 +66,8 @@ public:
         // colour; the width is the board's line width scaled as the board is.
         void GetLineRendererInfos(std::vector<engine::Vector3>& positions, std::vector<engine::Color>& colors, float& width) const;
         // The prompter's and the twister banner's animations.
-        void PlayTravelKeyPreGuideAnimation() {}
-        void PlayTravelKeyGuideAnimation() {}
+        void PlayTravelKeyPreGuideAnimation();
+        void PlayTravelKeyGuideAnimation();
         void PlayTwisterAnimation(const std::string& name) { (void)name; }
         int RefreshCount() const { return _refreshCount; }
 
@@ -67,6 +79,12 @@ public:
         void FinishDrawSearchLine() override;
         void CancelDrawSearchLine() override;
         void SelectChar(int count) override;
+
+        // IWordPrompterRendererHandler
+        engine::RectTransform* CoinTransform() const override;
+        std::optional<GameFramework::Config::PromptAreaSetRow> GetCustomFontConfig() const override;
+        engine::Color GetFoundEffectColor() const override;
+        engine::RectTransform* TravelKeyTransform() const override;
 
         float lastAnswerWordAnimationDuration = 0.0f;
         // The width of the board's found-word lines when no board is bound.
@@ -80,6 +98,8 @@ public:
         void SubscribeLevelEvents();
         void UnsubscribeLevelEvents();
         WordBoardRenderer* Board() const;
+        WordPrompterRenderer* Prompter() const;
+        void RefreshPrompter(LevelManager& level);
 
         bool _inputEnabled = true;
         bool _uiInputEnabled = true;
