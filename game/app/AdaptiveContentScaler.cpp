@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
 
 void AdaptiveContentScaler::Start() {
     _selfRect = GetRectTransform();
@@ -27,8 +28,8 @@ void AdaptiveContentScaler::Start() {
 
 void AdaptiveContentScaler::PerformScaleFit() {
     if (!_selfRect || !_viewportRect) return;
-    // Layout groups lay their children out as canvases update.
     engine::Canvas::ForceUpdateCanvases();
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(_selfRect.Get());
     engine::Rect b = CalculateLocalBounds();
     if (b == engine::Rect{}) {
         engine::Debug::LogWarning("[AdaptiveContentScaler] 包围盒大小为0，可能没有激活的子物体。");

@@ -9,11 +9,15 @@
 #include "game/app/JianTouCtrl.h"
 #include "game/app/RectAutoSize.h"
 #include "game/app/TipAdapt.h"
+#include "game/app/UIManager.h"
 #include "game/app/UIAdapter.h"
 #include "game/app/UIToast.h"
 
 namespace {
 
+// "AdapterItems": [{"Item": "Top/Title", "IsFitNotch": true, "IsFitStatusBar": false,
+//                   "Adapters": [{"AdapterLevel": 1, "PositionOffest": [0, 40], "SacleOffest": -0.1}]}]
+// (AdapterLevel: 0 Normal, 1 Pad, 2 Other).
 void ReadAdapterItems(UIAdapter& adapter, engine::TemplateProps& p) {
     const auto& json = p.Json();
     auto it = json.find("AdapterItems");
@@ -56,6 +60,20 @@ void RegisterAppComponents() {
         "IntervalButtonComponent", [](IntervalButtonComponent& c, engine::TemplateProps& p) { p.Read("DelayTime", c.DelayTime); });
     registry.Register<SoundButtonComponent>("SoundButtonComponent");
     registry.Register<SkinnedButton>("SkinnedButton");
+    // The scene's UI root: its references are read before the manager wakes.
+    registry.Register<UI::UIManager>("UIManager", [](UI::UIManager& m, engine::TemplateProps& p) {
+        p.Read("DontDestroyWhenLoad", m.DontDestroyWhenLoad);
+        std::string root, camera, canvas;
+        if (p.Read("UIRoot", root)) {
+            p.ResolvePath<engine::RectTransform>(root, [&m](engine::RectTransform* r) { m.SetUIRoot(r); }, "UIRoot");
+        }
+        if (p.Read("UICamera", camera)) {
+            p.ResolvePath<engine::Camera>(camera, [&m](engine::Camera* c) { m.SetUICamera(c); }, "UICamera");
+        }
+        if (p.Read("UIRootCanvas", canvas)) {
+            p.ResolvePath<engine::Canvas>(canvas, [&m](engine::Canvas* c) { m.SetUIRootCanvas(c); }, "UIRootCanvas");
+        }
+    });
     registry.Register<UIAdapter>("UIAdapter", ReadAdapterItems);
     registry.Register<CovertAdapt>("CovertAdapt");
     registry.Register<AdaptiveContentScaler>("AdaptiveContentScaler", [](AdaptiveContentScaler& c, engine::TemplateProps& p) {
@@ -80,5 +98,7 @@ void RegisterAppComponents() {
                    {{"Zero", Align::Zero}, {"Left", Align::Left}, {"Center", Align::Center}, {"Right", Align::Right}});
     });
     registry.Register<PlayPS>("PlayPS");
+    registry.Register<MaskAniTest>("MaskAniTest");
+    registry.Register<MaskUITest>("MaskUITest");
     registry.Register<RotateAni>("RotateAni", [](RotateAni& c, engine::TemplateProps& p) { p.Read("Speed", c.Speed); });
 }

@@ -13,13 +13,12 @@
 #include "engine/ui/ComponentRegistry.h"
 #include "game/app/AppComponents.h"
 #include "game/app/UIView.h"
+#include "game/services/TapDebug.h"
 
 namespace UI {
 namespace {
 
-// TapDebug.LogError's road: the engine's error log. The services glue's
-// TapDebug takes its place once it lands on this branch.
-void LogError(const std::string& message) { engine::Debug::LogError(message); }
+void LogError(const std::string& message) { TapDebug::LogError(message); }
 
 std::string ShortName(const std::string& full) {
     auto pos = full.rfind("::");

@@ -3,6 +3,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Layout.h"
 #include "game/app/UIAdapter.h"
 #include "game/app/UIManager.h"
 
@@ -70,8 +71,7 @@ void UIViewWindowBase::MakeAdapting(UIView* view) {
         if (!item.Item) engine::Debug::LogError("预制体：" + view->Name() + " 上有空的适配目标，请检查！！！");
         UIAdapter::Adapting(item);
     }
-    // The layout of the view's rectangle is rebuilt with the engine's
-    // layout groups on their next pass.
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(view->ViewRoot());
 }
 
 void UIViewWindowBase::StopFade() {

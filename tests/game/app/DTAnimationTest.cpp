@@ -92,3 +92,32 @@ TEST_F(DTAnimationFlightTest, AngleFlightPassesThroughTheTriangleTip) {
 }
 
 }  // namespace
+
+#include "engine/anim/Tweens.h"
+#include "game/app/TweenTools.h"
+
+namespace {
+
+class ShineEffect : public engine::Component {
+public:
+    float TransitionRate() const { return rate; }
+    void SetTransitionRate(float v) { rate = v; }
+    float rate = 0.2f;
+};
+
+TEST_F(DTAnimationFlightTest, TransitionRateSweepsToTheClampedEndAndStopsByTarget) {
+    auto* shine = engine::GameObject::CreateUI("Shine")->AddComponent<ShineEffect>();
+    TweenTools::DOTransitionRate(shine, 3.0f, 0.5f);
+    Step(0.6);
+    EXPECT_FLOAT_EQ(shine->rate, 1.0f);
+
+    TweenTools::DOTransitionRate(shine, -1.0f, 0.5f);
+    Step(0.1);
+    float partWay = shine->rate;
+    EXPECT_GT(partWay, 0.0f);
+    EXPECT_EQ(engine::Tweens::Kill(shine), 1);
+    Step(0.5);
+    EXPECT_FLOAT_EQ(shine->rate, partWay);
+}
+
+}  // namespace

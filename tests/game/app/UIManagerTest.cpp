@@ -7,6 +7,7 @@
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"  // Selectable.h needs the complete type
 #include "engine/ui/Selectable.h"
+#include "game/app/AppComponents.h"
 #include "game/app/UIViewWindow.h"
 #include "UIFixture.h"
 
@@ -292,6 +293,43 @@ TEST_F(UIManagerTest, EnableInputStoresTheSwitch) {
     EXPECT_TRUE(manager->IsInputEnabled());
     manager->EnableInput(false);
     EXPECT_FALSE(manager->IsInputEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UIManagerTest, ATemplateCanCarryTheUIRootWithItsReferences) {
+    RegisterAppComponents();
+    auto* root = Instantiate(nlohmann::json::parse(R"({"name": "UIRoot", "rect": {},
+        "components": [{"type": "Canvas"}, {"type": "CanvasScaler"},
+                       {"type": "UIManager", "UIRoot": "Windows", "UICamera": "UICamera", "UIRootCanvas": ""}],
+        "children": [{"name": "Windows", "rect": {}}, {"name": "UICamera", "transform": {}, "components": [{"type": "Camera"}]}]})"));
+    auto* manager = UI::UIManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->UIRoot()->GetGameObject()->Name(), "Windows");
+    EXPECT_EQ(manager->UICamera(), root->GetTransform()->Find("UICamera")->GetComponent<Camera>());
+    EXPECT_EQ(manager->UIRootCanvas(), root->GetComponent<Canvas>());
+    EXPECT_EQ(root->GetComponent<CanvasScaler>()->ReferenceResolution(), Vector2(1080, 2135));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UIManagerTest, AGatedButtonOfAViewReachesTheViewAtMostOnceInHalfASecond) {
+    WriteTemplate("UIPanel", R"({"name": "UIPanel", "rect": {}, "components": [{"type": "UIPanelView"}],
+        "children": [{"name": "btn_Play", "components": [{"type": "Button"}, {"type": "IntervalButtonComponent"}]}]})");
+    auto* manager = MakeManager();
+    auto panel = manager->OpenWindow<UIPanel>();
+    Step(0.6);
+    ASSERT_TRUE(panel->IsVisible());
+    auto* button = panel->View()->GetTransform()->Find("btn_Play")->GetComponent<Button>();
+    gLog.clear();
+    button->Press();
+    Step(0.3);
+    button->Press();
+    EXPECT_EQ(gLog, (std::vector<std::string>{"click btn_Play"}));
 }
 
 }  // namespace
