@@ -6,7 +6,13 @@ if(QM_WERROR)
 endif()
 
 if(QM_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # -O1 keeps the sanitizers' reports readable and the whole-game runs of the
+  # software renderer several times faster than -O0.
+  # The sanitizers' instrumentation makes g++ 12's maybe-uninitialized
+  # analysis report libstdc++'s own std::function and regex code; the
+  # release build keeps the warning.
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -O1
+                      -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
