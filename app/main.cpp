@@ -1,6 +1,8 @@
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "core/startup/Startup.h"
@@ -11,15 +13,45 @@
 #include "engine/core/Player.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/render/WindowRenderer.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/ScreenPresenter.h"
 #include "game/app/GameContent.h"
 
 namespace {
+
+// The window fails clearly, before SDL would, where there is no display.
+class NoDisplayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::unique_ptr<engine::RenderBackend> OpenBackend(const engine::CommandLine& options) {
+    engine::Vector2Int size = options.ScreenSize();
+    if (options.Has("headless")) {
+        // Nothing of SDL may look for a display either.
+        ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+        return std::make_unique<engine::HeadlessRenderer>(size.x, size.y);
+    }
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    bool chosenDriver = driver && *driver;
+    if (!chosenDriver && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        throw NoDisplayError("there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    }
+    return std::make_unique<engine::WindowRenderer>(engine::WindowOptions{"Quillmarsh", size.x, size.y});
+}
 
 int Run(const engine::CommandLine& options) {
     options.ApplyToAppInfo();
     Plinthar::Initializer::Startup::ApplyBuildIdentifier(options);
     auto& player = engine::Player::Instance();
     if (options.Has("headless")) player.UseManualClock(1.0 / 60.0);
+
+    const engine::Rect safeArea = options.SafeArea();
+    auto backend = OpenBackend(options);
+    engine::ScreenPresenter presenter(*backend);
+    engine::Screen::SetSafeArea(safeArea);
 
     // Preferences reach the disk when the app goes to the background or ends,
     // as a phone's player does.
@@ -41,8 +73,17 @@ int Run(const engine::CommandLine& options) {
     }
 
     player.Run(options.Count("frames").value_or(-1));
+    int status = 0;
+    if (auto shot = options.Text("screenshot")) {
+        try {
+            presenter.SaveScreenshot(*shot);
+        } catch (const std::exception& e) {
+            engine::Debug::LogError("quillmarsh: cannot save the screenshot " + *shot + ": " + e.what());
+            status = 1;
+        }
+    }
     player.SendQuit();
-    return 0;
+    return status;
 }
 
 }  // namespace
@@ -58,6 +99,12 @@ int main(int argc, char** argv) {
     } catch (const engine::CommandLineError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 2;
+    } catch (const NoDisplayError& e) {
+        std::fprintf(stderr, "quillmarsh: %s.\nRun with --headless to draw off-screen instead.\n", e.what());
+        return 3;
+    } catch (const engine::WindowError& e) {
+        std::fprintf(stderr, "quillmarsh: %s\nRun with --headless to draw off-screen instead.\n", e.what());
+        return 3;
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("quillmarsh: ") + e.what());
         return 1;

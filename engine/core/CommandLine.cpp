@@ -17,7 +17,7 @@ constexpr CommandLineOption kOptions[] = {
     {"data-dir", OptionValue::Text, "DIR", "keep saves and preferences in DIR"},
     {"screenshot", OptionValue::Text, "FILE", "save the last frame as a picture in FILE"},
     {"size", OptionValue::Size, "WxH", "screen size in pixels"},
-    {"safe-area", OptionValue::Area, "X,Y,W,H", "the screen's safe area in pixels"},
+    {"safe-area", OptionValue::Area, "X,Y,W,H", "the screen's safe area in pixels, from the bottom-left"},
     {"app-id", OptionValue::Text, "ID", "the application identifier"},
     {"script", OptionValue::Text, "FILE", "play the input script in FILE"},
     {"help", OptionValue::None, "", "show this text"},
@@ -166,6 +166,20 @@ std::optional<Vector2Int> CommandLine::Size(std::string_view name) const {
 std::optional<Rect> CommandLine::Area(std::string_view name) const {
     auto* raw = Raw(name, OptionValue::Area);
     return raw ? AreaOf(*raw) : std::nullopt;
+}
+
+Vector2Int CommandLine::ScreenSize() const { return Size("size").value_or(Vector2Int{1080, 2135}); }
+
+Rect CommandLine::SafeArea() const {
+    Vector2Int screen = ScreenSize();
+    Rect whole(0, 0, static_cast<float>(screen.x), static_cast<float>(screen.y));
+    auto area = Area("safe-area");
+    if (!area) return whole;
+    if (area->xMax() > whole.width || area->yMax() > whole.height) {
+        throw CommandLineError("Option '--safe-area' " + *Raw("safe-area", OptionValue::Area) + " reaches outside the " +
+                               std::to_string(screen.x) + "x" + std::to_string(screen.y) + " screen.");
+    }
+    return *area;
 }
 
 void CommandLine::ApplyToAppInfo() const {

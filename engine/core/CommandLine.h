@@ -60,6 +60,13 @@ public:
     std::optional<Rect> Area(std::string_view name) const;
     bool HelpRequested() const { return Has("help"); }
 
+    // The screen: --size, else the 1080 x 2135 design size.
+    Vector2Int ScreenSize() const;
+    // --safe-area (pixels from the bottom-left, y up, as the engine's
+    // screen reports it), else the whole screen. An area reaching outside
+    // the screen throws CommandLineError.
+    Rect SafeArea() const;
+
     const std::vector<std::string>& GameArguments() const { return gameArguments_; }
 
     // Hands --app-id, --data-dir and the game's arguments to AppInfo.

@@ -54,6 +54,7 @@ void Player::RunFrame() {
     if (manual_ && fixedStep_ > 0.0) manual_->Advance(fixedStep_);
     inFrame_ = true;
     Time::BeginFrame(clock_->Now(), manual_ == nullptr);
+    Raise(OnBeginFrame);
     if (!started_) {
         started_ = true;
         Raise(OnFirstFrame);
@@ -113,6 +114,7 @@ void Player::SendQuit() {
 }
 
 void Player::Reset() {
+    OnBeginFrame.Clear();
     OnFirstFrame.Clear();
     OnUpdate.Clear();
     OnLateUpdate.Clear();

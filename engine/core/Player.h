@@ -7,8 +7,8 @@
 namespace engine {
 
 // The frame loop. One per process; everything that runs per frame hangs on
-// its phase events. Phases of one frame, in order: first frame (once),
-// update (posted callbacks, then resumed waits, then update handlers),
+// its phase events. Phases of one frame, in order: begin frame (the
+// platform's events are read), first frame (once), update (posted callbacks, then resumed waits, then update handlers),
 // late update, will-render-canvases, render, end of frame.
 class Player {
 public:
@@ -49,6 +49,7 @@ public:
     bool HasFocus() const { return focused_; }
     bool HasStarted() const { return started_; }
 
+    Event<> OnBeginFrame;
     Event<> OnFirstFrame;
     Event<> OnUpdate;
     Event<> OnLateUpdate;

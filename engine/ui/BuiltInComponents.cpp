@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/AnimationComponents.h"
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -360,6 +361,7 @@ void RegisterBuiltInComponents(ComponentRegistry& registry) {
     registry.Register<Canvas>("Canvas", ReadCanvas);
     registry.Register<CanvasScaler>("CanvasScaler", ReadCanvasScaler);
     registry.Register<CanvasGroup>("CanvasGroup", ReadCanvasGroup);
+    RegisterAnimationComponents(registry);
     registry.Register<Graphic>("Graphic", ReadGraphic);
     registry.Register<Image>("Image", ReadImage);
     registry.Register<RawImage>("RawImage", ReadRawImage);

@@ -74,6 +74,8 @@ public:
     void RemoveAllListeners() { event_.Clear(); }
     std::size_t ListenerCount() const { return event_.Count(); }
     void Invoke(const std::string& buttonName) const { event_.Invoke(buttonName); }
+    // Trades listeners with `other`: how a gate takes over a button's click.
+    void SwapListeners(ButtonClickedEvent& other) noexcept { std::swap(event_, other.event_); }
 
 private:
     Event<const std::string&> event_;

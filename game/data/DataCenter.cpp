@@ -1,7 +1,316 @@
 #include "game/data/DataCenter.h"
 
-bool DataCenter::IsLevelDataValid(int id, LevelMode mode) const {
-    (void)id;
-    (void)mode;
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Format.h"
+#include "engine/core/Player.h"
+#include "engine/tasks/Waits.h"
+#include "game/app/GlobalTimer.h"
+#include "game/data/ConfigTables.h"
+#include "game/data/GameConfig.h"
+#include "game/data/LevelDataManager.h"
+#include "game/data/SaveManager.h"
+#include "game/features/DailyTaskMgr.h"
+#include "game/services/BiReport.h"
+
+using engine::DateTime;
+using GameFramework::Config::ConfigTables;
+
+namespace {
+
+// Process-wide, like the hub itself: a hub made again after Deinit replaces
+// the handlers instead of adding a second set. The handlers look the hub up
+// when they run, so none outlives the object it calls.
+struct Subscriptions {
+    const GlobalTimer* timer = nullptr;  // whose event the two day handles are in
+    engine::EventHandle sync = 0;
+    engine::EventHandle streak = 0;
+    engine::EventHandle quit = 0;
+};
+Subscriptions& Hooks() {
+    static Subscriptions hooks;
+    return hooks;
+}
+
+}  // namespace
+
+void DataCenter::Init() {
+    auto& hooks = Hooks();
+    auto& timer = GlobalTimer::Instance();
+    if (hooks.timer == &timer) {
+        timer.NewDayAction.Remove(hooks.sync);
+        timer.NewDayAction.Remove(hooks.streak);
+    }
+    hooks.timer = &timer;
+    hooks.sync = timer.NewDayAction.Add([] { DataCenter::Instance().SyncDailyData(); });
+    hooks.streak = timer.NewDayAction.Add([] { DataCenter::Instance().GetWinningStreakDate(); });
+    // What changed in the last frames reaches the disk before the process ends.
+    auto& player = engine::Player::Instance();
+    player.OnQuit.Remove(hooks.quit);
+    hooks.quit = player.OnQuit.Add([] {
+        DataCenter::Instance().SaveData();
+        SaveManager::Instance().Flush();
+    });
+    LoadData();
+}
+
+void DataCenter::LoadData() {
+    auto& saves = SaveManager::Instance();
+    saves.Init();
+    userData_ = saves.LoadData<::UserData>();
+    classicLevelData_ = saves.LoadData<::ClassicLevelData>();
+    dailyChallengeData_ = saves.LoadData<::DailyChallengeData>();
+    dailyChallengeLevelData_ = saves.LoadData<::DailyChallengeLevelData>();
+    settingData_ = saves.LoadData<::SettingData>();
+    guideSaveData_ = saves.LoadData<::GuideSaveData>();
+    biReportData_ = saves.LoadData<::BiReportData>();
+    activitySaveData_ = saves.LoadData<::ActivitySaveData>();
+}
+
+engine::Task<> DataCenter::CreateDatas() {
+    try {
+        SyncDailyData();
+        co_await engine::NextFrame();
+        CalculateQuoteData();
+        co_await engine::NextFrame();
+        CalculateBadgeData();
+        co_await engine::NextFrame();
+        GetWinningStreakDate();
+    } catch (const std::exception& e) {
+        engine::Debug::LogException(e);
+    }
+}
+
+void DataCenter::SaveData() {
+    userData_.Save();
+    settingData_.Save();
+    classicLevelData_.Save();
+    dailyChallengeData_.Save();
+    dailyChallengeLevelData_.Save();
+    guideSaveData_.Save();
+    biReportData_.Save();
+    activitySaveData_.Save();
+}
+
+void DataCenter::ClearData() {
+    userData_.Clear();
+    settingData_.Clear();
+    classicLevelData_.Clear();
+    dailyChallengeData_.Clear();
+    dailyChallengeLevelData_.Clear();
+    guideSaveData_.Clear();
+    biReportData_.Clear();
+    activitySaveData_.Clear();
+}
+
+bool DataCenter::AddCoin(int count, const std::string& reason, bool notify) {
+    if (count == 0) return false;
+    int old = userData_.CoinCount;
+    if (count < 0 && old + count < 0) return false;
+    if (count < 0) userData_.AddConsumedCoinCount(count);
+    userData_.AddCoinCount(count);
+    if (!reason.empty()) BiReport::Instance().ReportCoinChange(reason, count);
+    if (notify && !OnCoinChangeEvent.Empty()) OnCoinChangeEvent.Invoke(userData_.CoinCount, old);
+    return true;
+}
+
+bool DataCenter::AddBonusScore(int count, int /*reason*/, bool notify) {
+    if (count == 0) return false;
+    int old = userData_.BonusScore;
+    if (count < 0 && old + count < 0) return false;
+    userData_.AddBonusScore(count);
+    if (notify && !OnBonusScoreChangeEvent.Empty()) OnBonusScoreChangeEvent.Invoke(userData_.BonusScore, old);
+    return true;
+}
+
+int DataCenter::GetNewestClassicLevelID() const {
+    return LevelDataManager::GetNextClassicLevelID(userData_.PassedClassicLevelID);
+}
+
+int DataCenter::GetNewestLevelID(LevelMode mode) const {
+    switch (mode) {
+        case LevelMode::Classic: return GetNewestClassicLevelID();
+        case LevelMode::DailyChallenge: return GetNewestDailyChallengeLevelID();
+    }
+    return -1;
+}
+
+bool DataCenter::IsNewClassicLevel(int id) const {
+    if (userData_.NewClassicLevelID > 0) return id >= userData_.NewClassicLevelID;
+    return (id == 1 && classicLevelData_.LevelID <= 0) || GetNewestClassicLevelID() < id;
+}
+
+bool DataCenter::IsNewDailyChallengeLevel(int /*id*/) const { return dailyChallengeData_.IsNewLevel; }
+
+bool DataCenter::IsNewLevel(int id, LevelMode mode) const {
+    switch (mode) {
+        case LevelMode::Classic: return IsNewClassicLevel(id);
+        case LevelMode::DailyChallenge: return IsNewDailyChallengeLevel(id);
+    }
     return false;
+}
+
+bool DataCenter::IsClassicLevelDataValid(int id) const {
+    return id == classicLevelData_.LevelID && id == GetNewestClassicLevelID();
+}
+
+bool DataCenter::IsDailyChallengeLevelDataValid(int id) const {
+    return id == dailyChallengeLevelData_.LevelID && !dailyChallengeData_.IsNewLevel;
+}
+
+bool DataCenter::IsLevelDataValid(int id, LevelMode mode) const {
+    switch (mode) {
+        case LevelMode::Classic: return IsClassicLevelDataValid(id);
+        case LevelMode::DailyChallenge: return IsDailyChallengeLevelDataValid(id);
+    }
+    return false;
+}
+
+void DataCenter::PlayClassicLevel(int id, std::optional<std::string> wordMap,
+                                  std::optional<std::string> promptAreaSet) {
+    if (IsNewClassicLevel(id)) userData_.SetNewClassicLevelID(-1);
+    if (!IsClassicLevelDataValid(id)) {
+        classicLevelData_.Reset();
+        classicLevelData_.SetLevelID(id, std::nullopt, std::nullopt);
+    }
+    classicLevelData_.SetWordMap(std::move(wordMap), std::move(promptAreaSet));
+}
+
+void DataCenter::PlayDailyChallengeLevel(int id, std::optional<std::string> wordMap,
+                                         std::optional<std::string> promptAreaSet) {
+    if (!IsDailyChallengeLevelDataValid(id)) {
+        dailyChallengeLevelData_.Reset();
+        dailyChallengeLevelData_.SetLevelID(id, std::nullopt, std::nullopt);
+    }
+    dailyChallengeLevelData_.SetWordMap(std::move(wordMap), std::move(promptAreaSet));
+    dailyChallengeData_.SetIsNewLevel(false);
+}
+
+void DataCenter::PlayLevel(int id, LevelMode mode, std::optional<std::string> wordMap,
+                           std::optional<std::string> promptAreaSet) {
+    switch (mode) {
+        case LevelMode::Classic: PlayClassicLevel(id, std::move(wordMap), std::move(promptAreaSet)); break;
+        case LevelMode::DailyChallenge: PlayDailyChallengeLevel(id, std::move(wordMap), std::move(promptAreaSet)); break;
+    }
+}
+
+void DataCenter::PassClassicLevel(int id) {
+    if (userData_.PassedClassicLevelID >= id) return;
+    userData_.SetPassedClassicLevelID(id);
+    userData_.SetNewClassicLevelID(LevelDataManager::GetNextClassicLevelID(id));
+}
+
+void DataCenter::PassDailyChallengeLevel(int id) {
+    // The short date of the en-US culture, the one the game runs in.
+    BiReport::Instance().ReportQuoteCollect(id, DateTime::Now().ToString("d"));
+}
+
+void DataCenter::PassLevel(int id, LevelMode mode) {
+    switch (mode) {
+        case LevelMode::Classic: PassClassicLevel(id); break;
+        case LevelMode::DailyChallenge: PassDailyChallengeLevel(id); break;
+    }
+}
+
+std::pair<int, int> DataCenter::MainLevelSettle(const Gridquest::LevelDataStructure::WordMap& wordMap) {
+    userData_.AddTotalTravel(static_cast<int>(wordMap.AnswerWords.size()));
+    if (userData_.TotalTravel >= userData_.TargetTravel) {
+        userData_.SetNextTargetTravel(GameConfig::GetNextTargetTravelAdd(userData_.TargetTravel));
+    }
+
+    const auto& tables = ConfigTables::Instance();
+    const auto& bgSets = tables.BgSetTableDict();
+    int nextFirstLevel = MaxBadgeLevel + 1;
+    if (CurrentBgSetId < static_cast<int>(tables.BgSetTable().size())) {
+        if (auto next = bgSets.find(CurrentBgSetId + 1); next != bgSets.end()) nextFirstLevel = next->second.levelID;
+    }
+    int span = 4;
+    int progressed = 0;  // without a current set there is no progress towards the next one
+    if (auto current = bgSets.find(CurrentBgSetId); current != bgSets.end()) {
+        span = nextFirstLevel - current->second.levelID;
+        progressed = GetNewestClassicLevelID() - current->second.levelID;
+    }
+
+    auto& tasks = DailyTaskMgr::Instance();
+    if (progressed >= span) {
+        userData_.SetNewBadge(true);
+        tasks.AddProgress(DailyTaskType::NewPlace, 1);
+    }
+    tasks.AddProgress(DailyTaskType::MainLevel, 1);
+    if (GetNewestClassicLevelID() >= 6) activitySaveData_.SetDailyTaskUnlock(true);
+    return {span, progressed};
+}
+
+void DataCenter::DailyLevelSettle() {
+    dailyChallengeData_.SetCompletedToday(true);
+    dailyChallengeData_.SetQuoteRedDot(true);
+    dailyChallengeData_.SetRefreshTime(GlobalTimer::GetTimestamp(GlobalTimer::GetTomorrowTime()));
+    std::string now = GlobalTimer::GetTimestamp(DateTime::Now());
+    dailyChallengeData_.AddCompletedTimestamps(now);
+    AddQuoteData(now);
+    CalculateDailyCount();
+    DailyTaskMgr::Instance().AddProgress(DailyTaskType::DailyQuote, 1);
+}
+
+void DataCenter::SyncDailyData() {
+    auto& daily = dailyChallengeData_;
+    if (DateTime::Now() < GlobalTimer::GetDateTimeForTimestamp(daily.RefreshTimestamp).Date()) return;
+    if (daily.CompletedToday) {
+        daily.SetDailyLevel(LevelDataManager::GetNextLevelID(daily.DailyLevel, LevelMode::DailyChallenge));
+        dailyChallengeLevelData_.Reset();
+        daily.SetIsNewLevel(true);
+    }
+    daily.SetCompletedToday(false);
+    daily.SetCompletedNumberToday(0);
+}
+
+float DataCenter::GetTravelPlanValue() const {
+    int diff = userData_.TargetTravel - userData_.LastTravel;
+    int prog = userData_.TotalTravel - userData_.LastTravel;
+    if (diff < 3 || prog < 1 || prog > diff) return 0;
+    double angle;
+    if (prog == 1) {
+        angle = 15;
+    } else if (prog == diff - 1) {
+        angle = 345;
+    } else {
+        angle = 330.0 / (diff - 2) * (prog - 1) + 15;
+    }
+    return static_cast<float>(angle / 360.0);
+}
+
+std::string DataCenter::GetBgPath(int bgIndex) const {
+    const auto& tables = ConfigTables::Instance();
+    const auto& rows = tables.BgSetTable();
+    if (rows.empty()) {
+        engine::Debug::LogError("The background table is empty; no background for level " + std::to_string(bgIndex));
+        return "";
+    }
+    int count = static_cast<int>(rows.size());
+    int key = static_cast<int>(std::llabs(static_cast<long long>(bgIndex) - 1) % count) + 1;
+    const auto& dict = tables.BgSetTableDict();
+    if (auto it = dict.find(key); it != dict.end()) return it->second.BgName;
+    engine::Debug::LogError(engine::Format("背景图加载失败,返回了默认的背景图‘{0}’。 level= {1}", rows.front().BgName, key));
+    return rows.front().BgName;
+}
+
+engine::Task<> DataCenter::RedressTravelPointsForLevel() {
+    int current = GetNewestClassicLevelID();
+    int total = 0;
+    for (int id = 1; id < current; ++id) {
+        total += static_cast<int>(LevelDataManager::LoadWordMapConfig(id, LevelMode::Classic).AnswerWords.size());
+        if (id % 3 == 0) co_await engine::NextFrame();
+    }
+    co_await engine::NextFrame();
+    userData_.SetTotalTravel(total);
+    int last = 0;
+    int travel = 20;
+    while (travel <= total) {
+        last = travel;
+        travel += GameConfig::GetNextTargetTravelAdd(travel);
+    }
+    userData_.SetLastTravel(last);
+    userData_.SetTargetTravel(travel);
 }

@@ -15,16 +15,21 @@ using GameFramework::Config::ConfigTables;
 
 namespace {
 
-// The texts the saved level record of `mode` holds. The player's level
-// records are not kept yet, so there are none; DataCenter only vouches for a
-// record through IsLevelDataValid.
+// The texts the saved level record of `mode` holds; asked only after
+// DataCenter vouched for the record through IsLevelDataValid.
 struct SavedLevelTexts {
     std::string wordMap;
     std::string promptAreaSet;
     std::string version;
 };
 
-SavedLevelTexts SavedLevel(LevelMode) { return {}; }
+SavedLevelTexts SavedLevel(LevelMode mode) {
+    const auto& dc = DataCenter::Instance();
+    const LevelData& record = mode == LevelMode::DailyChallenge
+                                  ? static_cast<const LevelData&>(dc.DailyChallengeLevelData())
+                                  : static_cast<const LevelData&>(dc.ClassicLevelData());
+    return {record.WordMap.value_or(""), record.WordMapPromptAreaSet.value_or(""), record.Version};
+}
 
 const ConfigTables& Tables() { return ConfigTables::Instance(); }
 

@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/scene/Component.h"
+
+// One-line effects placed on view templates.
+
+// Plays the particle system on its object when it starts.
+class PlayPS : public engine::Component {
+protected:
+    void Start() override;
+};
+
+// Turns its object about z, `Speed` degrees a second, clockwise.
+class RotateAni : public engine::Component {
+public:
+    float Speed = 2;
+
+protected:
+    void Update() override;
+};

@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "game/data/DailyTaskData.h"
+#include "game/data/SaveData.h"
+
+// The daily-task and word-brain features' saved state.
+class ActivitySaveData : public SaveRecord<ActivitySaveData> {
+public:
+    static constexpr const char* Name = "ActivitySaveData";
+
+    bool IsDailyTaskGuideShow = false;
+    bool IsDailyTaskUnlock = false;
+    std::int64_t DailyTaskRefreshTime = 0;
+    bool HasRedDotForDailyTaskIcon = false;
+    std::map<int, DailyTaskData> DailyTaskDataDic;
+    bool IsWordBrainUnlock = false;
+    bool IsWordBrainGuideShow = false;
+    std::int64_t WordBrainRefreshTime = 0;
+    std::uint16_t WordBrainTotalWords = 0;
+    std::uint16_t WordBrainAddedWords = 0;
+    std::uint8_t WordBrainRewardLevel = 0;
+    bool HasRedDotForWordBrainIcon = false;
+    std::int64_t WordBrainHasDoubleScore = 0;  // ticks
+    std::uint16_t WordBrainLastScoreRecord = 0;
+    std::string WordBrainDoubleTimeString;
+
+    QM_FIELDS(ActivitySaveData, IsDailyTaskGuideShow, IsDailyTaskUnlock, DailyTaskRefreshTime,
+              HasRedDotForDailyTaskIcon, DailyTaskDataDic, IsWordBrainUnlock, IsWordBrainGuideShow,
+              WordBrainRefreshTime, WordBrainTotalWords, WordBrainAddedWords, WordBrainRewardLevel,
+              HasRedDotForWordBrainIcon, WordBrainHasDoubleScore, WordBrainLastScoreRecord, WordBrainDoubleTimeString)
+
+    // Each changes one field of the entry for `id`, creating the entry
+    // (zeros and false elsewhere) when missing.
+    void SetDailyTaskData(int id, int progress);
+    void SetDailyTaskData(int id, bool isReceived);
+    // Sets both the progress and the last progress.
+    void SetDailyTaskLastProgress(int id, int progress);
+    void SetDailyTaskRewardCache(int id, int reward);
+    // The saved entry of `id`, or a fresh one.
+    DailyTaskData GetDailyTaskData(int id) const;
+    // A new day: no tasks yet, and the icon shows its dot.
+    void RefreshDailyTaskData();
+    void RefreshWordBrainData();
+
+    void SetDailyTaskUnlock(bool value) { IsDailyTaskUnlock = value; SetDirty(); }
+    void SetDailyTaskGuideShow(bool value) { IsDailyTaskGuideShow = value; SetDirty(); }
+    void SetDailyTaskRefreshTime(std::int64_t ticks) { DailyTaskRefreshTime = ticks; SetDirty(); }
+    void SetHasRedDotForDailyTask(bool value) { HasRedDotForDailyTaskIcon = value; SetDirty(); }
+
+private:
+    DailyTaskData& Entry(int id);
+};

@@ -1,0 +1,17 @@
+#include "game/data/SaveData.h"
+
+#include "game/data/SaveManager.h"
+
+SaveSettings SaveData::GetSaveSettings() const {
+    SaveSettings settings = SaveSerializer::DefaultSettings();
+    settings.path = FileName();
+    return settings;
+}
+
+void SaveData::Save() {
+    if (!_isDirty) return;
+    SaveManager::Instance().SaveData(CopyTo());
+    _isDirty = false;
+}
+
+void SaveData::Clear() { SaveManager::Instance().DeleteData(*this); }

@@ -1,0 +1,122 @@
+#pragma once
+#include <atomic>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "game/app/Singleton.h"
+#include "game/data/SaveData.h"
+#include "game/services/TapDebug.h"
+
+// Writes the save records on a worker thread, so that the main thread never
+// waits for the disk. The main thread queues snapshots by key; the worker
+// takes all of them at once and writes each, then rests 200 ms, so changes
+// within one pass collapse into one write per record.
+class SaveManager : public Singleton<SaveManager> {
+public:
+    SaveManager() = default;
+    ~SaveManager() override;
+    SaveManager(const SaveManager&) = delete;
+    SaveManager& operator=(const SaveManager&) = delete;
+
+    // Makes the save folder and starts the worker (once).
+    void Init() override;
+
+    // The stored record, or its default when none is stored. A file that
+    // cannot be read is restored from its backup; failing that it is deleted
+    // and the default used. Never throws.
+    template <typename T>
+    T LoadData();
+
+    // Queues the snapshot under its key (replacing one not yet taken) and
+    // wakes the worker.
+    void SaveData(std::unique_ptr<::SaveData> data);
+    // Deletes the record's file; failures are ignored.
+    void DeleteData(const ::SaveData& data);
+
+    // Blocks until every queued snapshot has been written (or has failed).
+    // Used when the app quits and by tests.
+    void Flush();
+
+private:
+    // Guards the hand-over only; no file work happens under it.
+    class SpinLock {
+    public:
+        void lock() {
+            while (flag_.test_and_set(std::memory_order_acquire)) flag_.wait(true, std::memory_order_relaxed);
+        }
+        void unlock() {
+            flag_.clear(std::memory_order_release);
+            flag_.notify_one();
+        }
+
+    private:
+        std::atomic_flag flag_;
+    };
+
+    // Signals wake the worker once however many arrive before it waits.
+    class AutoResetEvent {
+    public:
+        void Set();
+        // False when woken by Stop.
+        bool Wait();
+        void Stop();
+
+    private:
+        std::mutex mutex_;
+        std::condition_variable cv_;
+        bool signalled_ = false;
+        bool stopped_ = false;
+    };
+
+    void SaveToFile();
+    bool IsIdle();
+
+    // The settings are taken on the main thread when the snapshot is queued,
+    // so the worker reads nothing the game may change meanwhile.
+    struct Snapshot {
+        std::shared_ptr<const ::SaveData> data;
+        SaveSettings settings;
+    };
+    std::map<std::string, Snapshot> _receivedData;
+    std::map<std::string, Snapshot> _savedData;
+    AutoResetEvent _autoResetEvent;
+    SpinLock _spinlock;
+
+    std::thread worker_;
+    std::atomic<bool> stopping_{false};
+    std::mutex idleMutex_;
+    std::condition_variable idleCv_;
+    bool writing_ = false;  // under idleMutex_
+};
+
+template <typename T>
+T SaveManager::LoadData() {
+    T bare;
+    auto defaultRecord = bare.GetDefaultData();
+    const T& defaultValue = static_cast<const T&>(*defaultRecord);
+    SaveSettings settings = bare.GetSaveSettings();
+    const std::string key = bare.Key();
+    try {
+        T value = SaveSerializer::Read<T>(key, defaultValue, settings);
+        try {
+            if (SaveSerializer::Exists(settings)) SaveSerializer::CreateBackup(settings);
+        } catch (const std::exception&) {
+            // A missing backup only matters if the file goes bad later.
+        }
+        return value;
+    } catch (const std::exception&) {
+    }
+    try {
+        if (SaveSerializer::RestoreBackup(settings)) return SaveSerializer::Read<T>(key, defaultValue, settings);
+    } catch (const std::exception&) {
+    }
+    try {
+        SaveSerializer::Delete(settings);
+    } catch (const std::exception&) {
+    }
+    return defaultValue;
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include <vector>
+
+#include "game/app/Singleton.h"
+#include "game/data/DailyATaskData.h"
+#include "game/features/DailyTaskType.h"
+
+// Today's daily tasks. The new-day set-up of the tasks comes with the daily
+// task feature; until then the list holds what was put in it.
+class DailyTaskMgr : public Singleton<DailyTaskMgr> {
+public:
+    // While daily tasks are unlocked, adds `count` to every task of `type`
+    // and saves each new progress.
+    void AddProgress(DailyTaskType type, int count);
+
+    std::vector<DailyATaskData>& Tasks() { return tasks_; }
+
+private:
+    std::vector<DailyATaskData> tasks_;
+};

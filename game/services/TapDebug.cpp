@@ -1,0 +1,5 @@
+#include "game/services/TapDebug.h"
+
+#include "engine/core/Debug.h"
+
+void TapDebug::LogError(std::string_view message) { engine::Debug::LogError(message); }

@@ -1,0 +1,54 @@
+# cmake -DQUILLMARSH=<exe> -DWORK=<dir> -P QuillmarshCommandLine.cmake
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+function(expect_png file width height)
+  if(NOT EXISTS "${file}")
+    message(FATAL_ERROR "no screenshot at ${file}")
+  endif()
+  file(READ "${file}" head LIMIT 24 HEX)
+  string(SUBSTRING "${head}" 0 16 signature)
+  if(NOT signature STREQUAL "89504e470d0a1a0a")
+    message(FATAL_ERROR "${file} is not a PNG (${head})")
+  endif()
+  # IHDR: width and height, big-endian, at bytes 16..23.
+  string(SUBSTRING "${head}" 32 8 w)
+  string(SUBSTRING "${head}" 40 8 h)
+  math(EXPR w "0x${w}")
+  math(EXPR h "0x${h}")
+  if(NOT w EQUAL ${width} OR NOT h EQUAL ${height})
+    message(FATAL_ERROR "${file} is ${w} x ${h}, expected ${width} x ${height}")
+  endif()
+endfunction()
+
+# Headless, the design size.
+execute_process(COMMAND "${QUILLMARSH}" --headless --frames 5 --screenshot "${WORK}/shot.png" --data-dir "${WORK}/data"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "headless run failed (${rc}): ${out}${err}")
+endif()
+expect_png("${WORK}/shot.png" 1080 2135)
+
+# Headless at another size with a safe area.
+execute_process(COMMAND "${QUILLMARSH}" --headless --frames 1 --size 360x712 --safe-area 0,40,360,632
+    --screenshot "${WORK}/small.png" --data-dir "${WORK}/data"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "sized run failed (${rc}): ${out}${err}")
+endif()
+expect_png("${WORK}/small.png" 360 712)
+
+# A safe area outside the screen is refused.
+execute_process(COMMAND "${QUILLMARSH}" --headless --frames 1 --size 360x712 --safe-area 0,0,400,712
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(rc EQUAL 0 OR NOT err MATCHES "reaches outside the 360x712 screen")
+  message(FATAL_ERROR "a safe area outside the screen was not refused (${rc}): ${err}")
+endif()
+
+# No display and no --headless: a clear message and a failure status.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
+    "${QUILLMARSH}" --frames 1 --data-dir "${WORK}/data"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(rc EQUAL 0 OR NOT err MATCHES "no display" OR NOT err MATCHES "--headless")
+  message(FATAL_ERROR "without a display: status ${rc}, message: ${err}")
+endif()

@@ -1,0 +1,63 @@
+#pragma once
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/assets/AssetCatalog.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "game/app/UIAdapter.h"
+#include "game/app/UIManager.h"
+#include "support/PlayerFixture.h"
+
+namespace qmtest {
+
+// A scene with a UI root carrying the root canvas, its scaler and the UI
+// manager, over a catalogue of view templates written by the test.
+class UIFixture : public PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        engine::AssetCatalog::Instance().Reset();
+        UIAdapter::ResetMeasurements();
+        Write("catalog.json", R"({"groups": [{"dir": "UI", "address": "path-without-extension"}]})");
+        std::filesystem::create_directories(dir_.Path() / "UI");
+    }
+
+    void TearDown() override {
+        // Lets pending template loads end, so no suspended load outlives the test.
+        Frames(2);
+        PlayerTest::TearDown();
+        engine::AssetCatalog::Instance().Reset();
+        UIAdapter::ResetMeasurements();
+    }
+
+    void Write(const std::string& relative, const std::string& text) {
+        auto path = dir_.Path() / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    }
+    void WriteTemplate(const std::string& name, const std::string& json) { Write("UI/" + name + ".json", json); }
+
+    // Builds the root (screen size first, if any) and wakes the manager.
+    UI::UIManager* MakeManager(int width = 1080, int height = 2135) {
+        engine::Screen::SetSize(width, height);
+        engine::AssetCatalog::Instance().Initialize(dir_.Path());
+        auto* root = engine::GameObject::CreateUI("UIRoot");
+        root->SetActive(false);
+        canvas_ = root->AddComponent<engine::Canvas>();
+        root->AddComponent<engine::CanvasScaler>();
+        auto* manager = root->AddComponent<UI::UIManager>();
+        manager->SetUIRoot(root->GetRectTransform());
+        manager->SetUIRootCanvas(canvas_);
+        root->SetActive(true);
+        return manager;
+    }
+
+    TempDir dir_;
+    engine::Canvas* canvas_ = nullptr;
+};
+
+}  // namespace qmtest
