@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/settings/PackageModuleSettings.h"
 
@@ -21,6 +23,15 @@ public:
     bool releaseEnvForAps = false;
 };
 
+// A weekly notification. Nothing in the game schedules from these yet.
+struct NotificationTask {
+    int WeekDay = 0;  // Sunday 0 to Saturday 6
+    int Hour = 0;
+    int Minute = 0;
+    std::string Title;
+    std::string Content;
+};
+
 // The notifications package's settings.
 class NotificationsSetting : public Plinthar::GameServices::PackageModuleSettings<NotificationsSetting> {
 public:
@@ -29,6 +40,7 @@ public:
     std::shared_ptr<Corvelle::Notifications::AppleSetting> AppleSetting = std::make_shared<Notifications::AppleSetting>();
     bool ActiveAndroidTask = true;
     bool ActiveAppleTask = true;
+    std::vector<NotificationTask> Tasks;
 };
 
 }  // namespace Corvelle::Notifications

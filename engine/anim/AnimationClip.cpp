@@ -256,9 +256,9 @@ void ClipPlayback::Rebind(GameObject& root) {
     if (clip_) targets_ = clip_->Bind(root);
 }
 
-void ClipPlayback::Jump(double time) {
+void ClipPlayback::Jump(double time, bool withEventsAtTime) {
     time_ = std::max(0.0, time);
-    fresh_ = true;
+    fresh_ = withEventsAtTime;
 }
 
 float ClipPlayback::LocalTime() const {

@@ -100,8 +100,8 @@ public:
     // Seconds since the start, loops included (not wrapped).
     double Time() const { return time_; }
     // To `time` without firing events; the events at exactly `time` are
-    // still to come.
-    void Jump(double time);
+    // still to come unless `withEventsAtTime` is false.
+    void Jump(double time, bool withEventsAtTime = true);
     // Forward by `dt` (dt <= 0 moves nothing), handing each event passed
     // to `fire`; an event exactly at the start fires on the first move.
     void Advance(double dt, const std::function<void(const AnimationEvent&)>& fire);

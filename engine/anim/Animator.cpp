@@ -242,12 +242,12 @@ int Animator::FindLayer(std::string_view state, int layer) const {
     return -1;
 }
 
-void Animator::Enter(int layer, int state, double seconds) {
+void Animator::Enter(int layer, int state, double seconds, bool atEnd) {
     LayerState& ls = layers_[static_cast<std::size_t>(layer)];
     ls.state = state;
     const auto& s = controller_->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
     ls.playback = ClipPlayback(s.clip, *GetGameObject());
-    ls.playback.Jump(seconds);
+    ls.playback.Jump(seconds, !atEnd);
     ls.playback.Apply();
 }
 
@@ -269,16 +269,14 @@ void Animator::PlayAt(std::string_view state, int layer, float time, bool normal
         ls.pendingAsNormalized = normalized;
         return;
     }
-    double seconds;
     if (std::isnan(time) || time == kKeepTime) {
         if (ls.state == s && ls.playback) return;  // already playing: goes on
-        seconds = 0;
+        Enter(l, s, 0);
     } else if (std::isinf(time)) {
-        seconds = length;
+        Enter(l, s, length, true);
     } else {
-        seconds = normalized ? time * length : time;
+        Enter(l, s, normalized ? time * length : time);
     }
-    Enter(l, s, seconds);
 }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) { PlayAt(state, layer, normalizedTime, true); }
@@ -413,9 +411,9 @@ void Animator::OnEnable() {
             ls.pendingPlay = false;
             const auto& s = lay.states[static_cast<std::size_t>(ls.pendingState)];
             double length = s.clip ? s.clip->Length() : 0;
-            double seconds = std::isinf(ls.pendingTime) ? length : ls.pendingTime;
-            if (ls.pendingAsNormalized && !std::isinf(ls.pendingTime)) seconds *= length;
-            Enter(l, ls.pendingState, seconds);
+            bool atEnd = std::isinf(ls.pendingTime);
+            double seconds = atEnd ? length : ls.pendingTime * (ls.pendingAsNormalized ? length : 1.0);
+            Enter(l, ls.pendingState, seconds, atEnd);
         } else if (lay.defaultState >= 0) {
             Enter(l, lay.defaultState, 0);
         }

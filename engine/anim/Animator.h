@@ -96,7 +96,7 @@ public:
     // Enters `state` on `layer` (-1: the first layer that has it) at
     // `normalizedTime` of its clip. Negative infinity keeps the time when
     // the state already plays and starts it from 0 otherwise; positive
-    // infinity shows its end pose. An unknown state is logged and ignored.
+    // infinity shows its end pose (and fires no event of the clip). An unknown state is logged and ignored.
     // Played while inactive, the state is entered on activation instead of
     // the default one.
     static constexpr float kKeepTime = -std::numeric_limits<float>::infinity();
@@ -150,7 +150,7 @@ private:
     };
     int FindLayer(std::string_view state, int layer) const;
     int FindState(int layer, std::string_view state) const;
-    void Enter(int layer, int state, double seconds);
+    void Enter(int layer, int state, double seconds, bool atEnd = false);
     void PlayAt(std::string_view state, int layer, float time, bool normalized);
     void FollowTransitions(int layer);
     bool Holds(const AnimatorController::Condition& c) const;

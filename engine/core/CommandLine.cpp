@@ -88,8 +88,14 @@ std::string CommandLine::Usage() {
     std::vector<std::string> heads;
     std::size_t width = 0;
     for (const auto& o : kOptions) {
-        std::string head = "--" + std::string(o.name);
-        if (o.value != OptionValue::None) head += " " + std::string(o.valueName);
+        // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict)
+        // about a literal plus a string here.
+        std::string head = "--";
+        head += o.name;
+        if (o.value != OptionValue::None) {
+            head += ' ';
+            head += o.valueName;
+        }
         width = std::max(width, head.size());
         heads.push_back(std::move(head));
     }

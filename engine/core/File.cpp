@@ -119,7 +119,11 @@ std::string File::ReadAllText(const fs::path& path) { return ReadWhole<std::stri
 fs::path File::TempPathFor(const fs::path& path) {
     // Hidden and with an ending of its own, so that folder listings by
     // extension never take it for a real file.
-    return path.parent_path() / ("." + path.filename().string() + ".writing");
+    // (Appended piece by piece: GCC 12 at -O3 warns falsely about "." + name.)
+    std::string name = ".";
+    name += path.filename().string();
+    name += ".writing";
+    return path.parent_path() / name;
 }
 
 void File::WriteAtomic(const fs::path& path, std::string_view content) {

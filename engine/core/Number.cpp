@@ -45,7 +45,7 @@ struct Digits {
         if (up) {
             while (!digits.empty() && digits.back() == '9') digits.pop_back();
             if (digits.empty()) {
-                digits = "1";
+                digits.assign(1, '1');  // not = "1": GCC 12 at -O3 warns falsely (-Wrestrict)
                 ++scale;
             } else {
                 ++digits.back();

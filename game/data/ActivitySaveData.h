@@ -46,6 +46,7 @@ public:
     void RefreshWordBrainData();
 
     void SetDailyTaskUnlock(bool value) { IsDailyTaskUnlock = value; SetDirty(); }
+    void SetWordBrainUnLock() { IsWordBrainUnlock = true; SetDirty(); }
     void SetDailyTaskGuideShow(bool value) { IsDailyTaskGuideShow = value; SetDirty(); }
     void SetDailyTaskRefreshTime(std::int64_t ticks) { DailyTaskRefreshTime = ticks; SetDirty(); }
     void SetHasRedDotForDailyTask(bool value) { HasRedDotForDailyTaskIcon = value; SetDirty(); }

@@ -53,6 +53,9 @@ public:
     // Appends each found line's prompt-word index in `wordMap` that is 0 or more.
     void GetFoundPromptWordIndexesInWordMap(const Gridquest::LevelDataStructure::WordMap& wordMap,
                                             std::vector<int>& indexes) const;
+    // Level play writes the fields above directly as it goes and marks the
+    // record for the next save.
+    void MarkDirty() { SetDirty(); }
 
 protected:
     LevelData() = default;

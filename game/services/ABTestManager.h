@@ -14,6 +14,14 @@ public:
     Plinthar::ExperimentGroup GetExperimentGroup(std::string_view experiment) const;
     void SetExperimentGroup(const std::string& experiment, Plinthar::ExperimentGroup group);
 
+    // The mega event and travel keys run until the player's mega test is closed.
+    bool IsMegaTest() const;
+    // The twister-plus look; off in this build.
+    bool IsTwisterPlus() const { return false; }
+    bool IsTpFeedbackGroup() const { return GetExperimentGroup("tp_feedback") == Plinthar::ExperimentGroup::B; }
+    // Set when the experiment groups are initialised on Android.
+    bool isAndroid = false;
+
 private:
     std::map<std::string, Plinthar::ExperimentGroup, std::less<>> groups_;
 };

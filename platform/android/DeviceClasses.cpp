@@ -1,6 +1,7 @@
 #include "platform/android/DeviceClasses.h"
 
 #include "platform/android/AndroidBridge.h"
+#include "platform/android/VibrateClient.h"
 
 namespace platform::android {
 
@@ -8,6 +9,7 @@ void DeviceClasses::Install() {
     if (!AndroidBridge::FindClass("com.target33.compat.CompatHandler")) {
         AndroidBridge::RegisterClass("com.target33.compat.CompatHandler")->Method("startCompat", [] {});
     }
+    if (!AndroidBridge::FindClass(VibrateClient::ClassName)) VibrateClient::Register();
 }
 
 }  // namespace platform::android

@@ -5,6 +5,7 @@
 #include "core/io/LoggerObjects.h"
 #include "core/logging/GameServiceLogger.h"
 #include "core/logging/LogUtils.h"
+#include "core/notifications/NotificationsModule.h"
 #include "core/runtime/GameContext.h"
 #include "core/runtime/TypeRegistry.h"
 #include "core/settings/SettingStore.h"
@@ -30,6 +31,7 @@ void ResetRuntime() {
     AppRuntime::Reset();
     InitializerUtils::Reset();
     Corvelle::Core::FirebaseUtil::Reset();
+    Corvelle::Notifications::NotificationsModule::SetIsFirstOpened(true);
     platform::sdk::FirebaseSdk::Reset();
     platform::android::AndroidBridge::Reset();
     Pryglass::DebugBoxToolKit::Reset();

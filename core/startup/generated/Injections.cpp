@@ -148,13 +148,12 @@ std::string Injections::ServiceKeysPath() { return engine::AppInfo::AssetsPath()
 
 void Injections::Inject() {
     SettingStore::RegisterSettings(RemoteConfig());
-    // The haptics level table and the audio groups come with those packages.
-    SettingStore::RegisterSettings(std::make_shared<Kit::Vibrate::VibrationSettings>());
+    SettingStore::RegisterSettings(Kit::Vibrate::VibrationSettings::Shipped());
     SettingStore::RegisterSettings(Experiments());
     SettingStore::RegisterSettings(Logger());
     SettingStore::RegisterSettings(Notifications());
     SettingStore::RegisterSettings(Analysis());
-    SettingStore::RegisterSettings(std::make_shared<Audio::AudioMasterSetting>());
+    SettingStore::RegisterSettings(Audio::AudioMasterSetting::Shipped());
     SettingStore::RegisterSettings(GameServiceDefaults());
 }
 

@@ -24,6 +24,13 @@ namespace {
 
 class StartupTest : public qmtest::RuntimeTest {
 protected:
+    // The started packages finish their asynchronous starts (the push
+    // service waits for Firebase's check, frames later) before the runtime
+    // is reset, so no start is left waiting.
+    void TearDown() override {
+        Frames(5);
+        RuntimeTest::TearDown();
+    }
     void Start() {
         Initializer::Startup::Install();
         P().RunStartupHooks();
@@ -63,7 +70,9 @@ TEST_F(StartupTest, RegistersSettingsThenPackagesThenStartsThemInOrder) {
         EXPECT_EQ(TypeNameOf(*packages[i]), kPackages[i]);
         auto* status = dynamic_cast<IStatus*>(packages[i]);
         ASSERT_NE(status, nullptr);
-        EXPECT_EQ(status->CurrentStatus(), Status::Initialized) << kPackages[i];
+        // The audio package finishes its start once its descriptors have loaded, frames later.
+        auto want = kPackages[i] == "AudioModule" ? Status::Initializing : Status::Initialized;
+        EXPECT_EQ(status->CurrentStatus(), want) << kPackages[i];
     }
     EXPECT_TRUE(GameContext::IsInitialized());
 
@@ -145,12 +154,15 @@ TEST_F(StartupTest, EventsSentThroughTheAnalysisModuleLandInTheDataFolder) {
     std::ifstream in(platform::sdk::AnalyticsSdk::EventsPath());
     std::vector<nlohmann::json> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0]["name"], "app_open");
-    EXPECT_EQ(lines[0]["params"], nlohmann::json::parse(R"([["type","normal"],["node",3]])"));
-    EXPECT_EQ(lines[1]["name"], "lib_app_launch");
-    EXPECT_EQ(lines[1]["params"], nlohmann::json::parse(R"([["ratio",0.5],["flag","True"]])"));
-    EXPECT_TRUE(lines[0]["time"].is_number_integer());
+    // First the notifications package's own launch report, sent as it starts.
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["name"], "lib_app_launch");
+    EXPECT_EQ(lines[0]["params"], nlohmann::json::parse(R"([["from","other"],["item","unknown"]])"));
+    EXPECT_EQ(lines[1]["name"], "app_open");
+    EXPECT_EQ(lines[1]["params"], nlohmann::json::parse(R"([["type","normal"],["node",3]])"));
+    EXPECT_EQ(lines[2]["name"], "lib_app_launch");
+    EXPECT_EQ(lines[2]["params"], nlohmann::json::parse(R"([["ratio",0.5],["flag","True"]])"));
+    EXPECT_TRUE(lines[1]["time"].is_number_integer());
 }
 
 }  // namespace

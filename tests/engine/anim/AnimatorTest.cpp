@@ -135,6 +135,9 @@ TEST_F(AnimatorTest, NormalisedTimeChoosesWhereTheStateStarts) {
     EXPECT_FLOAT_EQ(c.b, 1);
     EXPECT_FLOAT_EQ(c.r, 0);
 
+    Step();
+    EXPECT_EQ(std::count(log->seen.begin(), log->seen.end(), "Closed:done"), 0);  // shown, not played
+
     animator->Play("UIHome_close", 0, 0.5f);
     EXPECT_NEAR(PanelAlpha(), 0.5f, 1e-5);
     Step(0.1);
@@ -142,7 +145,7 @@ TEST_F(AnimatorTest, NormalisedTimeChoosesWhereTheStateStarts) {
     animator->Play("UIHome_close");
     EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.7f, 1e-5);
     animator->Play("Pulse");  // found on layer 1, playing since the start
-    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(1).normalizedTime, 0.2f, 1e-5);
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(1).normalizedTime, (1.0f / 60 + 0.1f) * 2, 1e-5);
     // ... and another state starts from its beginning.
     animator->Play("Open");
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Open"));

@@ -34,6 +34,24 @@ TEST(CommandLineTest, RepeatedOptionTakesTheLastValue) {
     EXPECT_EQ(cl.Count("frames"), 0);
 }
 
+TEST(CommandLineTest, ScreenAndSafeAreaDefaultToTheDesignAndStayOnScreen) {
+    auto none = CommandLine::Parse(std::vector<std::string>{});
+    EXPECT_EQ(none.ScreenSize(), (engine::Vector2Int{1080, 2135}));
+    EXPECT_EQ(none.SafeArea(), (engine::Rect{0, 0, 1080, 2135}));
+    auto sized = CommandLine::Parse({"--size", "720x1280"});
+    EXPECT_EQ(sized.SafeArea(), (engine::Rect{0, 0, 720, 1280}));
+    EXPECT_EQ(CommandLine::Parse({"--size", "720x1280", "--safe-area", "0,0,720,1280"}).SafeArea(),
+              (engine::Rect{0, 0, 720, 1280}));
+    try {
+        CommandLine::Parse({"--size", "720x1280", "--safe-area", "0,100,720,1200"}).SafeArea();
+        ADD_FAILURE() << "a safe area beyond the screen's top was taken";
+    } catch (const CommandLineError& e) {
+        EXPECT_EQ(e.Problem(), "Option '--safe-area' 0,100,720,1200 reaches outside the 720x1280 screen.");
+    }
+    // Against the design size when no size is given.
+    EXPECT_THROW(CommandLine::Parse({"--safe-area", "0,0,1081,10"}).SafeArea(), CommandLineError);
+}
+
 TEST(CommandLineTest, BadCommandLinesSayWhatIsWrongAndShowUsage) {
     const struct {
         std::vector<std::string> args;

@@ -1,0 +1,77 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/text/TextAnchor.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace Pryglass::Box {
+
+// One widget of the box's retained-mode UI. Until the box draws its own UI,
+// a widget is a UI object carrying this component, which keeps what the
+// widget shows (text, style, value) and what it does (click, change), so
+// panels are built and driven the same way now and later.
+class DebugWidget : public engine::Component {
+public:
+    static constexpr bool kRequiresRectTransform = true;
+    static constexpr bool kCloneable = false;  // handlers belong to their panel
+
+    enum class Kind { Element, ScrollView, Label, Button, EnumField, IntegerField, FloatField, TextField };
+
+    Kind kind = Kind::Element;
+    std::string text;                  // a label's or button's text, a field's label
+    std::optional<std::string> value;  // a field's value as text; none: no text at all
+    std::vector<std::string> choices;  // an enumeration field's names, by value
+    bool enabled = true;
+
+    // Looks.
+    int fontSize = 24;
+    engine::Color color{1, 1, 1, 1};
+    engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft;
+    std::string styleClass;
+    float maxHeight = -1;        // none
+    float labelMinWidth = -1;    // none
+    // Layout, as the box's flexible rows and columns read it.
+    bool row = false;
+    std::string justifyContent = "flex-start";  // or "space-between"
+    float flexGrow = 0, flexShrink = 1;
+    float marginTop = 0, marginBottom = 0;
+
+    engine::Event<> clicked;
+    engine::Event<const std::optional<std::string>&> changed;
+
+    // What the user does.
+    void Click();
+    void SetValue(std::optional<std::string> newValue);
+
+    // The field's value read as a number; 0 when it is not one.
+    int IntValue() const;
+    float FloatValue() const;
+};
+
+// Builders of the box's styled widgets. Each returns a new, unattached
+// widget; the caller sets it up and adds it to its parent (Add).
+class UIFactory {
+public:
+    // At most 40 high, text centred, white, size 24, style class "CommonButton".
+    static DebugWidget* CreateButton();
+    // A drop-down over `names`; its label has no minimum width, size 24, white.
+    static DebugWidget* CreateEnumField(std::vector<std::string> names);
+    // Middle-left, white, size 24.
+    static DebugWidget* CreateLabel();
+
+    // Plain elements the builders above do not style.
+    static DebugWidget* CreateElement(DebugWidget::Kind kind, std::string name);
+    // Puts `widget` last under `parent` (a null parent leaves it on its own).
+    static DebugWidget* Add(engine::RectTransform* parent, DebugWidget* widget);
+    static DebugWidget* Add(DebugWidget* parent, DebugWidget* widget);
+};
+
+}  // namespace Pryglass::Box

@@ -1,0 +1,5 @@
+#include "game/features/UIBonusWordView.h"
+
+#include "game/screens/ViewRegistration.h"
+
+UIBonusWordView::UIBonusWord::UIBonusWord() { RegisterViewComponent<UIBonusWordView>("UIBonusWordView"); }

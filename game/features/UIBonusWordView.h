@@ -1,0 +1,15 @@
+#pragma once
+#include "game/app/UIView.h"
+#include "game/app/UIViewWindow.h"
+
+// The bonus-word jar; its least form only opens and closes.
+class UIBonusWordView : public UI::UIView {
+public:
+    class UIBonusWord : public UI::UIViewWindow<UIBonusWordView> {
+    public:
+        UIBonusWord();
+
+    };
+};
+
+using UIBonusWord = UIBonusWordView::UIBonusWord;

@@ -1,0 +1,5 @@
+#include "game/features/UIDailyView.h"
+
+#include "game/screens/ViewRegistration.h"
+
+UIDailyView::UIDaily::UIDaily() { RegisterViewComponent<UIDailyView>("UIDailyView"); }

@@ -1,0 +1,15 @@
+#pragma once
+#include "game/app/UIView.h"
+#include "game/app/UIViewWindow.h"
+
+// The daily challenge screen; its least form keeps whether it opened on a completed level.
+class UIDailyView : public UI::UIView {
+public:
+    class UIDaily : public UI::UIViewWindow<UIDailyView> {
+    public:
+        UIDaily();
+        bool IsCompelting = false;
+    };
+};
+
+using UIDaily = UIDailyView::UIDaily;

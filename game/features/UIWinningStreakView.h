@@ -1,0 +1,17 @@
+#pragma once
+#include "game/app/UIView.h"
+#include "game/app/UIViewWindow.h"
+
+// The winning-streak window; when it closes the level's pass view follows.
+class UIWinningStreakView : public UI::UIView {
+public:
+    class UIWinningStreak : public UI::UIViewWindow<UIWinningStreakView> {
+    public:
+        UIWinningStreak();
+
+    protected:
+        void OnClose() override;
+    };
+};
+
+using UIWinningStreak = UIWinningStreakView::UIWinningStreak;

@@ -1,0 +1,23 @@
+#pragma once
+#include "game/data/WordBrainRewardType.h"
+
+// The word-brain feature's manager, as far as level play calls it.
+class WordBrainMgr {
+public:
+    void Init() { _initialised = true; }
+    void AddScore(int score) { _score += score; }
+    int Score() const { return _score; }
+    bool IsInitialised() const { return _initialised; }
+    // Whether a word-brain reward halves the price of an item; none until
+    // the word-brain rewards are built.
+    bool HasBuffFromItem(WordBrainRewardType type) const {
+        (void)type;
+        return false;
+    }
+
+    int CacheScore = 0;
+
+private:
+    int _score = 0;
+    bool _initialised = false;
+};

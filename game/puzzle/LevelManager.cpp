@@ -1,0 +1,453 @@
+#include "game/puzzle/LevelManager.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+#include "engine/tasks/Waits.h"
+#include "game/app/AudioManager.h"
+#include "game/app/EffectManager.h"
+#include "game/app/GameApp.h"
+#include "game/app/UIManager.h"
+#include "game/data/ConfigTables.h"
+#include "game/data/DataCenter.h"
+#include "game/data/GameConfig.h"
+#include "game/features/ActivityManager.h"
+#include "game/features/GuideMgr.h"
+#include "game/features/WordBrainMgr.h"
+#include "game/services/UIAdCoinView.h"
+#include "game/screens/UIAnswerWordFoundView.h"
+#include "game/screens/UIBackgroundView.h"
+#include "game/screens/UIGameStartEffectView.h"
+#include "game/screens/UILevelMainView.h"
+#include "game/features/UIBonusWordView.h"
+#include "game/services/ABTestManager.h"
+#include "game/services/AdManager.h"
+#include "game/services/BiReport.h"
+
+using UI::UIManager;
+
+namespace {
+
+bool IsAndroid() { return ABTestManager::Instance().isAndroid; }
+
+int WholeMilliseconds(double seconds) { return static_cast<int>(seconds * 1000.0); }
+
+}  // namespace
+
+LevelManager::LevelManager() { _instance = this; }
+
+LevelManager::~LevelManager() {
+    *_alive = false;
+    if (_levelLoadToken) _levelLoadToken->Cancel();
+    if (_levelPassToken) _levelPassToken->Cancel();
+    UnsubscribeEvents();
+    if (_instance == this) _instance = nullptr;
+}
+
+void LevelManager::EnterLevel(int levelID, ::LevelMode levelMode) {
+    AudioManager::Instance().PauseMainBackgroundMusic(true);
+    UnloadLevel();
+    _levelID = levelID;
+    _levelMode = levelMode;
+    LoadLevel().Forget();
+}
+
+engine::Task<> LevelManager::LoadLevel() {
+    try {
+        _levelStatus = ::LevelStatus::Init;
+        _disableTimerCount = 0;
+        _levelLoadToken.emplace();
+        auto token = _levelLoadToken->Token();
+        auto* uiManager = UIManager::Instance();
+        if (uiManager == nullptr) throw std::logic_error("A level needs the UI manager.");
+        auto& ui = *uiManager;
+        ui.EnableInput(false);
+
+        _levelRuntimeData = std::make_unique<LevelRuntimeData>(_levelID, _levelMode);
+
+        auto& data = DataCenter::Instance();
+        auto& bi = BiReport::Instance();
+        const bool isNew = _levelRuntimeData->IsNewLevel();
+        {
+            auto& report = data.BiReportData();
+            const long long last = report.LastStartGameDate;
+            const auto today = engine::DateTime::Today();
+            if (last == 0 || today.Ticks() > last) {
+                int days = static_cast<int>((today - engine::DateTime(report.SetupDate).Date()).TotalDays());
+                bi.ReportGameNewDailyStart(isNew ? "new" : "continue", days);
+                report.SetLastStartGameDate(today.Ticks());
+            }
+        }
+        std::string scene;
+        if (isNew) {
+            bi.ReportGameNewStart();
+            scene = _levelMode == ::LevelMode::Classic ? "classic_game_start" : "daily_game_start";
+        } else {
+            bi.ReportGameContinue("saved_play");
+            bi.ReportGameContinueFromSaved();
+            scene = _levelMode == ::LevelMode::Classic ? "classic_game_continue" : "daily_game_coninue";
+        }
+
+        _pauseHandle = GameApp::Instance().OnApplicationPausedEvent.Add([this](bool paused) { OnApplicationPauseEvent(paused); });
+        auto levelMain = ui.OpenWindow<UILevelMain>();
+        if (!levelMain->IsVisible()) {
+            co_await engine::WaitUntil([levelMain] { return levelMain->IsVisible(); }, token);
+        }
+
+        levelMain->RefreshForChangeLevel();
+        levelMain->EnableInput(false);
+        SubscribeWindowEvents();
+        AudioManager::Instance().PlayLevelBackgroundMusic(true);
+        AudioManager::Instance().PlaySound("se_game_start", false);
+        PlayBlurDelay().Forget();
+
+        auto& guide = GuideMgr::Instance();
+        if (guide.IsGuiding()) {
+            _guideBackHandle = guide.EndGuideEvent.Add([this] { GuideBack(); });
+        } else if (!guide.JudgeAndShowMegaForGameStart()) {
+            levelMain->RefreshKey(false);
+            co_await ShowAndWaitInterAds(scene, token);
+        } else {
+            levelMain->PlayTravelKeyPreGuideAnimation();
+            _megaGuideBackHandle = guide.EndGuideEvent.Add([this] { MegaGuideBack(); });
+        }
+
+        if (!IsTwisterLevel()) {
+            co_await engine::Delay(WholeMilliseconds(levelMain->GetUIOpenAnimationDuration()), engine::DelayType::DeltaTime, token);
+        } else if (!ABTestManager::Instance().IsTwisterPlus()) {
+            if (isNew) {
+                auto effect = ui.OpenWindow<UIGameStartEffect>();
+                co_await engine::WaitUntil(
+                    [] {
+                        auto* m = UIManager::Instance();
+                        auto w = m ? m->GetWindow<UIGameStartEffect>() : nullptr;
+                        return w == nullptr || !w->IsShown();
+                    },
+                    token);
+            } else {
+                co_await engine::Delay(WholeMilliseconds(levelMain->GetUIOpenAnimationDuration()), engine::DelayType::DeltaTime, token);
+            }
+        } else {
+            ui.OpenWindow<UIGameStartEffect1>();
+            co_await engine::WaitForSeconds(EffectManager::Instance().Profile().TransmissionTime, false, token);
+            levelMain->PlayTwisterAnimation("eff_ani_prompter");
+            co_await engine::WaitUntil(
+                [] {
+                    auto* m = UIManager::Instance();
+                    auto w = m ? m->GetWindow<UIGameStartEffect1>() : nullptr;
+                    return w == nullptr || !w->IsShown();
+                },
+                token);
+        }
+
+        _levelStatus = ::LevelStatus::Run;
+        _levelLoadToken.reset();
+        if (!guide.IsGuiding()) {
+            levelMain->EnableInput(true);
+            ui.EnableInput(true);
+        }
+
+        auto& activity = ActivityManager::Instance();
+        if (activity.IsWordBrainActive() && _levelID >= GameConfig::WordBrainUnlockedLevelID) {
+            auto& saved = data.ActivitySaveData();
+            if (!saved.IsWordBrainUnlock) {
+                saved.SetWordBrainUnLock();
+                if (activity.WordBrain() != nullptr) activity.WordBrain()->Init();
+            }
+            if (activity.WordBrain() != nullptr) activity.WordBrain()->CacheScore = 0;
+        }
+
+        AdManager::Instance().ShowBannerAd();
+        levelMain->UpdateBounds();
+        LevelStartEvent.Invoke(_levelMode, _levelID);
+    } catch (const engine::OperationCanceledException&) {
+        // Cancelled by an unload: the session may be gone, touch nothing.
+    } catch (...) {
+        engine::Debug::LogException(std::current_exception());
+    }
+}
+
+void LevelManager::UnloadLevel() {
+    UnsubscribeEvents();
+    auto* uiManager = UIManager::Instance();
+    if (uiManager == nullptr) {
+        if (_levelLoadToken) _levelLoadToken->Cancel();
+        if (_levelPassToken) _levelPassToken->Cancel();
+        return;
+    }
+    auto& ui = *uiManager;
+    switch (_levelStatus) {
+        case ::LevelStatus::Finish:
+            if (_levelPassToken) _levelPassToken->Cancel();
+            break;
+        case ::LevelStatus::Run:
+            ui.CloseWindow<UIBonusWord>();
+            ui.CloseWindow<UIAdCoin>();
+            break;
+        case ::LevelStatus::Init:
+            if (_levelLoadToken) _levelLoadToken->Cancel();
+            if (ui.GetWindow<UIGameStartEffect>() != nullptr) ui.CloseWindow<UIGameStartEffect>();
+            break;
+        default:
+            break;
+    }
+    ui.CloseWindow<UIAnswerWordFound>();
+}
+
+void LevelManager::ExitLevel() {
+    const bool inLevel = GameApp::Instance().IsInLevel();
+    UnloadLevel();
+    AudioManager::Instance().StopLevelBackgroundMusic();
+    auto* ui = UIManager::Instance();
+    if (ui != nullptr) {
+        ui->CloseWindow<UILevelMain>();
+        ui->CloseWindow<UIBonusWord>();
+        ui->CloseWindow<UIAdCoin>();
+        ui->CloseWindow<UIAnswerWordFound>();
+    }
+    if (inLevel) BiReport::Instance().ReportGameQuit("page_back", GuideMgr::Instance().IsGuiding());
+    if (!IsAndroid() && ui != nullptr) {
+        if (auto bg = ui->GetWindow<UIBackground>()) bg->OpenBlur(false, 1.6f);
+    }
+    if (_instance == this) _instance = nullptr;
+}
+
+void LevelManager::Update(float delta) {
+    if (_levelStatus != ::LevelStatus::Run || _disableTimerCount > 0 || !GameApp::Instance().IsRunning()) return;
+    if (_levelRuntimeData) _levelRuntimeData->UpdateSearchWordTime(delta);
+}
+
+namespace {
+bool CountsAsTimerStop(UI::UIWindow* window) {
+    return dynamic_cast<UIAdCoin*>(window) != nullptr || dynamic_cast<UIBonusWord*>(window) != nullptr;
+}
+}  // namespace
+
+void LevelManager::OnWindowOpenedEvent(UI::UIWindow* window) {
+    if (CountsAsTimerStop(window) && GameApp::Instance().IsInLevel()) _disableTimerCount += 1;
+}
+
+void LevelManager::OnWindowClosedEvent(UI::UIWindow* window) {
+    if (CountsAsTimerStop(window) && GameApp::Instance().IsInLevel()) {
+        _disableTimerCount -= 1;
+        if (_disableTimerCount < 0) _disableTimerCount = 0;
+    }
+}
+
+void LevelManager::OnApplicationPauseEvent(bool paused) {
+    if (!GameApp::Instance().IsInLevel()) return;
+    auto& bi = BiReport::Instance();
+    // The game has no shop window, so a resume in a level always reports.
+    if (paused) {
+        bi.ReportGameQuit(BiReport::GetGameQuitContinueType(true), GuideMgr::Instance().IsGuiding());
+    } else {
+        bi.ReportGameContinue(BiReport::GetGameQuitContinueType(false));
+    }
+}
+
+void LevelManager::SubscribeWindowEvents() {
+    auto* ui = UIManager::Instance();
+    if (ui == nullptr) return;
+    _windowOpenedHandle = ui->OnWindowOpenedEvent.Add([this](UI::UIWindow* w) { OnWindowOpenedEvent(w); });
+    _windowClosedHandle = ui->OnWindowClosedEvent.Add([this](UI::UIWindow* w) { OnWindowClosedEvent(w); });
+}
+
+void LevelManager::UnsubscribeEvents() {
+    if (_pauseHandle != 0) GameApp::Instance().OnApplicationPausedEvent.Remove(_pauseHandle);
+    _pauseHandle = 0;
+    if (auto* ui = UIManager::Instance()) {
+        if (_windowOpenedHandle != 0) ui->OnWindowOpenedEvent.Remove(_windowOpenedHandle);
+        if (_windowClosedHandle != 0) ui->OnWindowClosedEvent.Remove(_windowClosedHandle);
+    }
+    _windowOpenedHandle = _windowClosedHandle = 0;
+}
+
+void LevelManager::GuideBack() {
+    GuideMgr::Instance().EndGuideEvent.Remove(_guideBackHandle);
+    _guideBackHandle = 0;
+    auto* ui = UIManager::Instance();
+    if (auto w = ui ? ui->GetWindow<UILevelMain>() : nullptr) w->RefreshKey(false);
+}
+
+void LevelManager::MegaGuideBack() {
+    GuideMgr::Instance().EndGuideEvent.Remove(_megaGuideBackHandle);
+    _megaGuideBackHandle = 0;
+    auto* ui = UIManager::Instance();
+    if (auto w = ui ? ui->GetWindow<UILevelMain>() : nullptr) {
+        w->RefreshKey(true);
+        w->PlayTravelKeyGuideAnimation();
+    }
+}
+
+engine::Task<> LevelManager::PlayBlurDelay() {
+    if (IsAndroid()) co_return;
+    try {
+        co_await engine::NextFrame();
+        auto& data = DataCenter::Instance();
+        const auto& sets = GameFramework::Config::ConfigTables::Instance().BgSetTableDict();
+        auto it = sets.find(data.CurrentBgSetId);
+        float blur = it != sets.end() ? it->second.BgBlur : 0.0f;
+        auto* ui = UIManager::Instance();
+        if (auto bg = ui ? ui->GetWindow<UIBackground>() : nullptr) bg->OpenBlur(true, blur);
+    } catch (...) {
+        engine::Debug::LogException(std::current_exception());
+    }
+}
+
+void LevelManager::BeginSearchLine() {
+    _searchLineTime = 0;
+    _searchLineBeginTime = engine::Time::RealtimeSinceStartup();
+}
+
+int LevelManager::GetLineTimeWithinOneSearch() const { return static_cast<int>(_searchLineTime * 1000.0); }
+
+// ---- Queries ----
+
+LevelManager::WordMap* LevelManager::GetWordMap() const { return _levelRuntimeData ? &_levelRuntimeData->GetWordMap() : nullptr; }
+
+std::string LevelManager::CurrentLevelVersion() const { return _levelRuntimeData ? _levelRuntimeData->CurrentLevelVersion() : std::string(); }
+
+int LevelManager::SearchType() const { return _levelRuntimeData ? static_cast<int>(_levelRuntimeData->GetWordMap().SearchType) : 0; }
+
+int LevelManager::WordMapID() const { return _levelRuntimeData ? _levelRuntimeData->GetWordMap().ID : 0; }
+
+bool LevelManager::IsTwisterLevel() const { return _levelRuntimeData && _levelRuntimeData->GetWordMap().IsTwisterType(); }
+
+bool LevelManager::IsNewLevel() const { return _levelRuntimeData && _levelRuntimeData->IsNewLevel(); }
+
+std::vector<LevelManager::WordLine> LevelManager::GetFoundAnswerLines() const {
+    return _levelRuntimeData ? _levelRuntimeData->GetFoundAnswerLines() : std::vector<WordLine>{};
+}
+
+std::vector<LevelManager::WordLine> LevelManager::GetHintAnswerLines() const {
+    return _levelRuntimeData ? _levelRuntimeData->GetHintAnswerLines() : std::vector<WordLine>{};
+}
+
+std::vector<int> LevelManager::GetFanCharIndexes() const {
+    return _levelRuntimeData ? _levelRuntimeData->GetFanCharIndexes() : std::vector<int>{};
+}
+
+std::vector<std::string> LevelManager::GetFoundBonusWord() const {
+    return _levelRuntimeData ? _levelRuntimeData->GetFoundBonusWord() : std::vector<std::string>{};
+}
+
+bool LevelManager::HasAnyPromptWordToHint() const { return _levelRuntimeData && _levelRuntimeData->HasAnyPromptWordToHint(); }
+
+bool LevelManager::HasAnyConfusedWordCharToFan() const { return _levelRuntimeData && _levelRuntimeData->HasAnyConfusedWordCharToFan(); }
+
+LevelManager::LineColor LevelManager::GetHighlightColor() const { return _levelRuntimeData ? _levelRuntimeData->GetHighlightColor() : LineColor{}; }
+
+bool LevelManager::ShouldShowCelebrationWord(int length) const {
+    return _levelRuntimeData && _levelRuntimeData->ShouldShowCelebrationWord(length);
+}
+
+std::string LevelManager::GetCelebrationWord() { return _levelRuntimeData ? _levelRuntimeData->GetCelebrationWord() : std::string(); }
+
+bool LevelManager::IsWordBoardReversed() const { return _levelRuntimeData && _levelRuntimeData->IsWordBoardReversed(); }
+
+const std::string* LevelManager::GetPromptWordByAnswerLine(const WordLine& line) const {
+    if (!_levelRuntimeData) return nullptr;
+    return _levelRuntimeData->GetWordMap().GetPromptWordByWordLine(line);
+}
+
+std::string LevelManager::GetAnswerWordByAnswerLine(const WordLine& line) const {
+    return _levelRuntimeData ? _levelRuntimeData->GetWordMap().GetMapCharsByWordLine(line) : std::string();
+}
+
+bool LevelManager::IsHiddenWord(const std::string& word) const { return _levelRuntimeData && _levelRuntimeData->GetWordMap().IsHiddenWord(word); }
+
+bool LevelManager::HasHiddenWord() const { return _levelRuntimeData && !_levelRuntimeData->GetWordMap().HiddenWords.empty(); }
+
+int LevelManager::GetRemainHiddenWordCount() const {
+    if (!_levelRuntimeData) return 0;
+    const auto& map = _levelRuntimeData->GetWordMap();
+    int remain = 0;
+    for (std::size_t i = 0; i < map.Lines.size(); ++i) {
+        auto prompt = map.GetPromptWordByWordLineIndex(static_cast<int>(i));
+        if (prompt && map.IsHiddenWord(*prompt) && !_levelRuntimeData->IsFoundLine(map.Lines[i])) ++remain;
+    }
+    return remain;
+}
+
+std::optional<LevelManager::PromptAreaSetRow> LevelManager::GetRealCustomFontConfig() const {
+    return _levelRuntimeData ? _levelRuntimeData->PromptAreaSet() : std::nullopt;
+}
+
+bool LevelManager::IsAllAnswerWordFound() const { return _levelRuntimeData && _levelRuntimeData->IsAllAnswerWordFound(); }
+
+bool LevelManager::IsTravelKeyAnswerWord(const WordLine& line) const {
+    return _levelRuntimeData && _levelRuntimeData->IsTravelKeyAnswerWord(line);
+}
+
+int LevelManager::GetTravelKeyCountInLevel() const { return _levelRuntimeData ? _levelRuntimeData->GetTravelKeyCountInLevel() : 0; }
+
+int LevelManager::GetFoundTravelKeyCountInLevel() const {
+    return _levelRuntimeData ? _levelRuntimeData->GetFoundTravelKeyCountInLevel() : 0;
+}
+
+std::vector<std::string> LevelManager::GetTravelKeyWords() const {
+    return _levelRuntimeData ? _levelRuntimeData->GetTravelKeyWords() : std::vector<std::string>{};
+}
+
+std::optional<std::vector<std::string>> LevelManager::GetFoundPromptWords() const {
+    if (!_levelRuntimeData || _levelRuntimeData->GetFoundAnswerLines().empty()) return std::nullopt;
+    std::vector<std::string> words;
+    for (const auto& line : _levelRuntimeData->GetFoundAnswerLines()) {
+        auto prompt = _levelRuntimeData->GetWordMap().GetPromptWordByWordLine(line);
+        words.push_back(prompt ? *prompt : std::string());
+    }
+    return words;
+}
+
+std::pair<std::optional<std::vector<std::string>>, std::optional<std::vector<LevelManager::LineColor>>> LevelManager::GetHintPromptWords() const {
+    if (!_levelRuntimeData || _levelRuntimeData->GetHintAnswerLines().empty()) return {std::nullopt, std::nullopt};
+    std::vector<std::string> words;
+    std::vector<LineColor> colors;
+    for (const auto& line : _levelRuntimeData->GetHintAnswerLines()) {
+        const std::string* prompt = _levelRuntimeData->GetWordMap().GetPromptWordByWordLine(line);
+        words.push_back(prompt ? *prompt : std::string());
+        colors.push_back(line.Color);
+    }
+    return {std::move(words), std::move(colors)};
+}
+
+// ---- Boosters ----
+
+float LevelManager::SearchTimeForReport() const {
+    return _levelRuntimeData ? _levelRuntimeData->SearchTimeForCurrentTargetWord() : 0.0f;
+}
+
+std::optional<std::pair<LevelManager::WordLine, std::string>> LevelManager::FindOnePromptWordForHint(const std::string& scene) {
+    if (!_levelRuntimeData) return std::nullopt;
+    auto hinted = _levelRuntimeData->FindOnePromptWordForHint();
+    if (hinted) BiReport::Instance().ReportItemUse(scene, SearchTimeForReport());
+    return hinted;
+}
+
+std::vector<int> LevelManager::FindHalfConfusedWordChars() {
+    if (!_levelRuntimeData) return {};
+    auto cells = _levelRuntimeData->FindHalfConfusedWordChars();
+    if (!cells.empty()) BiReport::Instance().ReportItemUse("fan", SearchTimeForReport());
+    return cells;
+}
+
+void LevelManager::ReverseWordBoard() {
+    if (!_levelRuntimeData) return;
+    _levelRuntimeData->ReverseWordBoard();
+    BiReport::Instance().ReportItemUse("rotate", SearchTimeForReport());
+}
+
+bool LevelManager::CheckTravelKeyCanUnlock(bool isNewLevel) {
+    if (!ABTestManager::Instance().IsMegaTest() || _levelMode != ::LevelMode::Classic) return false;
+    auto& user = DataCenter::Instance().UserData();
+    if (user.TotalTravelKeys >= GameConfig::MegaTravelKeyCount) return false;
+    if (user.IsMegaUnlock) return true;
+    if (!isNewLevel) return false;
+    if (_levelID < GameConfig::MegaUnlockLevel) return false;
+    if (!GuideMgr::Instance().HasBeenGuided(GuideMgr::GuideType::Level, _levelID, _levelMode)) return false;
+    user.SetMegaUnlock(true);
+    return true;
+}

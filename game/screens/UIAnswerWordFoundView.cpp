@@ -1,0 +1,11 @@
+#include "game/screens/UIAnswerWordFoundView.h"
+
+#include "game/screens/ViewRegistration.h"
+
+UIAnswerWordFoundView::UIAnswerWordFound::UIAnswerWordFound() {
+    RegisterViewComponent<UIAnswerWordFoundView>("UIAnswerWordFoundView");
+}
+
+void UIAnswerWordFoundView::UIAnswerWordFound::SetTopMost() {
+    if (auto* root = WindowRoot()) root->SetAsLastSibling();
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include "game/app/UIView.h"
+#include "game/app/UIViewWindow.h"
+
+// The background behind every screen; its least form keeps the blur asked.
+class UIBackgroundView : public UI::UIView {
+public:
+    class UIBackground : public UI::UIViewWindow<UIBackgroundView> {
+    public:
+        UIBackground();
+        void OpenBlur(bool on, float amount) {
+            _blurOn = on;
+            _blurAmount = amount;
+        }
+        bool IsBlurOn() const { return _blurOn; }
+        float BlurAmount() const { return _blurAmount; }
+
+    private:
+        bool _blurOn = false;
+        float _blurAmount = 0;
+    };
+};
+
+using UIBackground = UIBackgroundView::UIBackground;

@@ -1,0 +1,23 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/app/Singleton.h"
+
+// The game's ad placements. Until the mediation is linked in, every ad is
+// answered at once as not available.
+class AdManager : public Singleton<AdManager> {
+public:
+    void Init() {}
+    void ShowInterstitialAd(const std::string& scene, std::function<void()> onSuccess, std::function<void()> onFailed);
+    void ShowBannerAd() { _bannerShown = true; }
+    void HideBannerAd() { _bannerShown = false; }
+    bool IsBannerShown() const { return _bannerShown; }
+    // The interstitial scenes asked for so far, oldest first.
+    const std::vector<std::string>& InterstitialScenes() const { return _interstitialScenes; }
+
+private:
+    bool _bannerShown = false;
+    std::vector<std::string> _interstitialScenes;
+};

@@ -1,0 +1,5 @@
+#include "game/services/UIAdCoinView.h"
+
+#include "game/screens/ViewRegistration.h"
+
+UIAdCoinView::UIAdCoin::UIAdCoin() { RegisterViewComponent<UIAdCoinView>("UIAdCoinView"); }

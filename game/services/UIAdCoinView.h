@@ -1,0 +1,15 @@
+#pragma once
+#include "game/app/UIView.h"
+#include "game/app/UIViewWindow.h"
+
+// The coins-for-an-ad offer; its least form only opens and closes.
+class UIAdCoinView : public UI::UIView {
+public:
+    class UIAdCoin : public UI::UIViewWindow<UIAdCoinView> {
+    public:
+        UIAdCoin();
+
+    };
+};
+
+using UIAdCoin = UIAdCoinView::UIAdCoin;

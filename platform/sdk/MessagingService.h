@@ -1,0 +1,39 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Event.h"
+
+namespace platform::sdk {
+
+// A push message as the messaging client hands it over. Everything in it
+// comes from outside: the game keeps it as text.
+struct RemoteMessage {
+    struct NotificationPart {
+        std::string Title;
+        std::string Body;
+        std::string Badge;  // as sent: not necessarily a number
+    };
+    std::string MessageId;
+    std::optional<NotificationPart> Notification;  // none: a data-only message
+    std::vector<std::pair<std::string, std::string>> Data;  // in the message's order
+};
+
+// Stands in for the Firebase messaging client: its registration-token and
+// message events, raised on the delivering thread. Nothing arrives on its
+// own here; tests and scripts deliver, from the main thread.
+class MessagingService {
+public:
+    static engine::Event<const std::string&>& OnTokenReceived();
+    static engine::Event<const RemoteMessage&>& OnMessageReceived();
+
+    static void DeliverToken(const std::string& token);
+    static void DeliverMessage(const RemoteMessage& message);
+
+    // No subscribers (tests).
+    static void Reset();
+};
+
+}  // namespace platform::sdk

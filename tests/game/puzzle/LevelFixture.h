@@ -1,0 +1,96 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetCatalog.h"
+#include "engine/core/AppInfo.h"
+#include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "game/app/GameApp.h"
+#include "game/app/UIManager.h"
+#include "game/data/ConfigTables.h"
+#include "game/data/DataCenter.h"
+#include "game/puzzle/LevelManager.h"
+#include "game/services/AdManager.h"
+#include "game/services/BiReport.h"
+#include "support/PlayerFixture.h"
+
+namespace qmtest {
+
+// The shipped game content with a UI root and the UI manager, the player's
+// records in a fresh data folder, and the application running.
+class LevelFixture : public PlayerTest {
+protected:
+    using WordLine = LevelManager::WordLine;
+    using WordMap = LevelManager::WordMap;
+
+    static std::filesystem::path AssetsRoot() { return std::filesystem::path(QM_FIXTURES_DIR) / ".." / ".." / "assets"; }
+
+    void SetUp() override {
+        PlayerTest::SetUp();
+        engine::Random::InitState(20260101);
+        engine::AppInfo::SetPersistentDataPath(dataDir_.Str());
+        auto& catalog = engine::AssetCatalog::Instance();
+        catalog.Reset();
+        catalog.Initialize(AssetsRoot());
+        UI::UIManager::RegisterViewTemplateLoader();
+        engine::Screen::SetSize(1080, 2135);
+        auto* root = engine::GameObject::CreateUI("UIRoot");
+        root->SetActive(false);
+        auto* canvas = root->AddComponent<engine::Canvas>();
+        root->AddComponent<engine::CanvasScaler>();
+        manager_ = root->AddComponent<UI::UIManager>();
+        manager_->SetUIRoot(root->GetRectTransform());
+        manager_->SetUIRootCanvas(canvas);
+        root->SetActive(true);
+
+        GameFramework::Config::ConfigTables::Instance().Init();
+        DataCenter::Instance().Init();
+        GameApp::Instance().SetGameStatus(GameStatus::Run);
+        reportHandle_ = BiReport::Instance().OnEvent.Add([this](const std::string& name, const BiParams&) { reports_.push_back(name); });
+    }
+
+    void TearDown() override {
+        GameApp::Instance().ExitLevel();
+        Frames(2);
+        BiReport::Instance().OnEvent.Remove(reportHandle_);
+        GameApp::Instance().Deinit();
+        AdManager::Instance().Deinit();
+        DataCenter::Instance().Deinit();
+        PlayerTest::TearDown();
+        engine::AssetCatalog::Instance().Reset();
+    }
+
+    // Enters a level and runs frames until it is playing.
+    LevelManager& Enter(int levelID, LevelMode mode = LevelMode::Classic) {
+        GameApp::Instance().GotoLevel(levelID, mode);
+        auto* level = GameApp::Instance().Level();
+        for (int i = 0; i < 300 && level->LevelStatus() != LevelStatus::Run; ++i) Step();
+        EXPECT_EQ(level->LevelStatus(), LevelStatus::Run);
+        return *level;
+    }
+
+    // One swipe from the first cell to the last, as the board hands it over.
+    void Swipe(LevelManager& level, WordLine line, const std::string& word, double seconds = 0.5) {
+        level.BeginSearchLine();
+        Step(seconds);
+        level.OnSearchWordFinishEvent(line, word);
+    }
+
+    static WordLine Reversed(const WordLine& line) { return WordLine(line.EndPoint2, line.EndPoint1); }
+
+    void RunUntilSettle(LevelManager& level) {
+        for (int i = 0; i < 600 && level.LevelStatus() != LevelStatus::Settle; ++i) Step();
+    }
+
+    TempDir dataDir_;
+    UI::UIManager* manager_ = nullptr;
+    std::vector<std::string> reports_;
+    engine::EventHandle reportHandle_ = 0;
+};
+
+}  // namespace qmtest
