@@ -12,6 +12,7 @@
 #include "game/app/UIManager.h"
 #include "game/app/UIAdapter.h"
 #include "game/app/UIToast.h"
+#include "game/app/WidgetComponents.h"
 
 namespace {
 
@@ -96,4 +97,5 @@ void RegisterAppComponents() {
     });
     registry.Register<PlayPS>("PlayPS");
     registry.Register<RotateAni>("RotateAni", [](RotateAni& c, engine::TemplateProps& p) { p.Read("Speed", c.Speed); });
+    RegisterWidgetComponents();
 }
