@@ -78,6 +78,13 @@ void RegisterWidgetComponents() {
         p.Read("LanguageID", c.LanguageID);
         p.Read("FormatArgs", c.FormatArgs);
     });
+    r.Register<SettingCtrl>("SettingCtrl", [](SettingCtrl& c, engine::TemplateProps& p) {
+        using K = UISettingView::SettingType;
+        p.Reference("_Icon", c._Icon);
+        p.Reference("_Animator", c._Animator);
+        p.ReadEnum("_Key", c._Key, {{"Music", K::Music}, {"Sound", K::Sound}, {"Vibration", K::Vibration}});
+        p.Read("_IsOn", c._IsOn);
+    });
     r.Register<WinStreakTitle>("WinStreakTitle", [](WinStreakTitle& c, engine::TemplateProps& p) {
         p.Reference("IsWinObj", c.IsWinObj);
         p.Reference("WeekTxt", c.WeekTxt);

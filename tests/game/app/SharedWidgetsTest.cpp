@@ -9,6 +9,7 @@
 #include "engine/text/TextGenerator.h"
 #include "game/app/ArcItemView.h"
 #include "game/app/ArcScrollList.h"
+#include "game/app/AudioManager.h"
 #include "game/app/SharedWidgets.h"
 #include "game/data/ConfigTables.h"
 #include "game/data/DataCenter.h"
@@ -271,6 +272,69 @@ TEST_F(ArcItemViewTest, SetupNamesTheCountryAndFillsThePhotosInOrder) {
     EXPECT_EQ(view->badgePhotos[2]->Data().id, 12);
     EXPECT_EQ(view->badgePhotos[2]->Index(), 11);
     EXPECT_EQ(view->badgePhotos[2]->LevelTxt->GetText(), "Lv.201~Lv.300");
+}
+
+}  // namespace
+
+namespace {
+
+class SettingCtrlTest : public qmtest::PlayerTest {
+protected:
+    SettingCtrl* Make() {
+        auto* go = GameObject::CreateUI("Switch");
+        auto* ctrl = go->AddComponent<SettingCtrl>();
+        ctrl->_Icon = go->AddComponent<Image>();
+        ctrl->_On = Sprite::Create(std::make_shared<Texture>(4, 2), "on");
+        ctrl->_Off = Sprite::Create(std::make_shared<Texture>(3, 2), "off");
+        return ctrl;
+    }
+};
+
+TEST_F(SettingCtrlTest, InitShowsThePoseAndChangeStatusSavesOnlyWithItsWindow) {
+    UISetting window;
+    auto* ctrl = Make();
+    ctrl->Init(&window, UISettingView::SettingType::Sound, true);
+    EXPECT_EQ(ctrl->_Icon->GetSprite()->name, "on");
+    EXPECT_EQ(window.SaveCount(), 0) << "Init saves nothing";
+
+    ctrl->ChangeStatus();
+    EXPECT_FALSE(ctrl->_IsOn);
+    EXPECT_EQ(ctrl->_Icon->GetSprite()->name, "off");
+    ctrl->ChangeStatus();
+    EXPECT_EQ(window.SaveCount(), 2);
+    EXPECT_TRUE(window.Saved().at(UISettingView::SettingType::Sound));
+
+    auto* lone = Make();
+    lone->Init(nullptr, UISettingView::SettingType::Music, false);
+    lone->ChangeStatus();
+    EXPECT_TRUE(lone->_IsOn) << "without a window it only animates and flips";
+    EXPECT_EQ(window.SaveCount(), 2);
+}
+
+class ButtonAnimatorTest : public qmtest::PlayerTest {
+protected:
+    void TearDown() override {
+        AudioManager::Instance().Deinit();
+        PlayerTest::TearDown();
+    }
+};
+
+TEST_F(ButtonAnimatorTest, ClicksSoundOnlyWhileInteractableAndAMissingAnimatorIsLogged) {
+    qmtest::LogCapture log;
+    auto* go = GameObject::CreateUI("btn");
+    auto* button = go->AddComponent<ButtonAnimator>();
+    EXPECT_TRUE(log.Contains("Animator component is missing on the button."));
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    PointerEventData data;
+    button->OnPointerClick(data);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(AudioManager::Instance().LastSound(), "se_button_click");
+    AudioManager::Instance().PlaySound("other");
+    button->SetInteractable(false);
+    button->OnPointerClick(data);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(AudioManager::Instance().LastSound(), "other");
 }
 
 }  // namespace
