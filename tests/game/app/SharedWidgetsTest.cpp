@@ -338,3 +338,39 @@ TEST_F(ButtonAnimatorTest, ClicksSoundOnlyWhileInteractableAndAMissingAnimatorIs
 }
 
 }  // namespace
+
+namespace {
+
+class SmallWidgetsTest : public qmtest::PlayerTest {};
+
+TEST_F(SmallWidgetsTest, VectorShadowFollowsItsTargetAfterEachFrame) {
+    auto* parent = GameObject::CreateUI("Parent");
+    auto* target = GameObject::CreateUI("Target", parent->GetTransform());
+    auto* shadowObject = GameObject::CreateUI("Shadow", parent->GetTransform());
+    auto* shadow = shadowObject->AddComponent<UITools::VectorShadow>();
+    shadow->Target = target->GetTransform();
+    target->GetTransform()->SetLocalPosition({5, 5, 0});
+    target->GetTransform()->SetLocalEulerAngles({0, 0, 30});
+    Step();
+    Vector3 p = shadowObject->GetTransform()->LocalPosition();
+    EXPECT_NEAR(p.x, 16, 1e-4);
+    EXPECT_NEAR(p.y, -6, 1e-4);
+    EXPECT_NEAR(shadowObject->GetTransform()->LocalEulerAngles().z, 30, 1e-3);
+}
+
+TEST_F(SmallWidgetsTest, CustomInputFieldReportsTapsAndLostFocus) {
+    auto* go = GameObject::CreateUI("Field");
+    auto* field = go->AddComponent<CuntomInputField>();
+    int selects = 0, deselects = 0;
+    field->OnSelectAction = [&] { ++selects; };
+    field->OnDeselectAction = [&] { ++deselects; };
+    PointerEventData up;
+    BaseEventData base;
+    field->OnPointerUp(up);
+    field->OnDeselect(base);
+    field->OnDeselect(base);
+    EXPECT_EQ(selects, 1);
+    EXPECT_EQ(deselects, 2);
+}
+
+}  // namespace
