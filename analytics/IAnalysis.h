@@ -40,9 +40,14 @@ public:
     virtual engine::Event<const EventInfo&>& OnSendEvent() = 0;
 };
 
+class IPrivacy;
+
 // The game's shorthand for sending an event.
 class AnalysisExtension {
 public:
+    // The terms are settled once the player agreed to the current version.
+    static bool PrivacyIsProcessed(const IPrivacy* privacy);
+
     static void SendEvent(ICondition* source, const std::string& eventName,
                           const std::vector<EventParameter>& parameters = {}) {
         if (source) source->SendEvent(eventName, false, parameters);

@@ -1,6 +1,7 @@
 #include "analytics/PrivacyModule.h"
 
 #include "core/logging/LogUtils.h"
+#include "engine/core/PlayerPrefs.h"
 
 namespace Corvelle::Analysis {
 
@@ -8,6 +9,17 @@ PrivacyModule::PrivacyModule()
     : logger_(Plinthar::GameServices::LogUtils::Provide("PrivacyModule", AnalysisSetting::LoadSettings()->LogLevel())) {}
 
 float PrivacyModule::PrivacyVersion() const { return AnalysisSetting::LoadSettings()->PrivacySetting->PrivacyVersion; }
+
+void PrivacyModule::SetPrivacyIsRefused(bool refused) {
+    privacyIsRefused_ = refused;
+    if (!refused) engine::PlayerPrefs::SetFloat(AgreedVersionKey, PrivacyVersion());
+}
+
+float PrivacyModule::PrivacyAgreedVersion() const { return engine::PlayerPrefs::GetFloat(AgreedVersionKey, 0.0f); }
+
+bool AnalysisExtension::PrivacyIsProcessed(const IPrivacy* privacy) {
+    return privacy != nullptr && privacy->PrivacyAgreedVersion() >= privacy->PrivacyVersion();
+}
 
 void PrivacyModule::Init() { SetStatus(Plinthar::GameServices::Status::Initialized); }
 

@@ -5,6 +5,7 @@
 #include "analytics/AnalysisSetting.h"
 #include "core/runtime/PackageModule.h"
 #include "core/runtime/PackageExtension.h"
+#include "analytics/IAnalysis.h"
 
 namespace Corvelle::Analysis {
 
@@ -18,14 +19,18 @@ public:
 };
 
 // The privacy package. Its settings are the analysis settings' PrivacySetting.
+// The version the player agreed to is kept in stored preferences; answering
+// the terms (refused set to false) agrees to the current version.
 class PrivacyModule : public Plinthar::GameServices::PackageModule, public IPrivacy {
 public:
     PrivacyModule();
     std::string Id() const override { return "PrivacyModule"; }
     std::shared_ptr<Plinthar::GameServices::ILogger> Logger() override { return logger_; }
+    static constexpr const char* AgreedVersionKey = "PrivacyAgreedVersion";
+
     bool PrivacyIsRefused() const override { return privacyIsRefused_; }
-    void SetPrivacyIsRefused(bool refused) override { privacyIsRefused_ = refused; }
-    float PrivacyAgreedVersion() const override { return 0.0f; }
+    void SetPrivacyIsRefused(bool refused) override;
+    float PrivacyAgreedVersion() const override;
     float PrivacyVersion() const override;
 
 private:

@@ -17,7 +17,7 @@
 #include "engine/render/WindowRenderer.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/ScreenPresenter.h"
-#include "game/app/GameContent.h"
+#include "game/app/StartScene.h"
 
 namespace {
 
@@ -61,11 +61,15 @@ int Run(const engine::CommandLine& options) {
     player.OnQuit.Add([] { engine::PlayerPrefs::Save(); });
 
     engine::AssetCatalog::Instance().Initialize(engine::AppInfo::AssetsPath());
-    LoadGameContent();
 
     // The in-house packages start before the game's first scene.
     Plinthar::Initializer::Startup::Install();
     player.RunStartupHooks();
+    BuildStartScene();
+    engine::ScriptRunner::SetScreenshotHandler([&presenter](const std::string& file) {
+        presenter.RequestScreenshot(file);
+        return true;
+    });
 
     std::unique_ptr<engine::ScriptRunner> script;
     if (auto file = options.Text("script")) {

@@ -1,11 +1,167 @@
 #include "game/app/GameApp.h"
 
+#include <exception>
+
+#include "analytics/IAnalysis.h"
+#include "analytics/PrivacyModule.h"
+#include "core/runtime/GameContext.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/core/AppInfo.h"
+#include "engine/core/Player.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/tasks/Waits.h"
+#include "game/app/AudioManager.h"
+#include "game/app/EffectManager.h"
+#include "game/app/GlobalTimer.h"
+#include "game/app/UIAdapter.h"
+#include "game/app/UIAppStart.h"
+#include "game/app/UIManager.h"
+#include "game/app/VibrationManager.h"
+#include "game/data/ConfigTables.h"
 #include "game/data/DataCenter.h"
 #include "game/data/LevelDataManager.h"
+#include "game/features/ActivityManager.h"
 #include "game/puzzle/LevelManager.h"
+#include "game/screens/UIBackgroundView.h"
+#include "game/screens/UIHomeView.h"
+#include "game/services/ABTestManager.h"
+#include "game/services/AdManager.h"
+#include "game/services/BiReport.h"
+#include "game/services/NotificationManager.h"
+#include "game/services/UIPrivacyView.h"
+
+namespace {
+
+// Waits built outside the co_await: g++ 12 destroys a lambda temporary in an
+// awaited expression twice.
+engine::Task<> WaitFor(std::function<bool()> condition) {
+    engine::Task<> wait = engine::WaitUntil(std::move(condition));
+    co_await wait;
+}
+
+}  // namespace
 
 GameApp::GameApp() = default;
 GameApp::~GameApp() = default;
+
+GameApp& GameApp::Instance() { return *GetOrCreateInstance(true); }
+
+void GameApp::OnAwake() {
+    _pauseHandle = engine::Player::Instance().OnPause.Add([this](bool paused) { OnApplicationPause(paused); });
+}
+
+void GameApp::OnDestroy() {
+    if (_pauseHandle != 0) engine::Player::Instance().OnPause.Remove(_pauseHandle);
+    _pauseHandle = 0;
+    if (_levelManager) {
+        _levelManager->ExitLevel();
+        _levelManager.reset();
+    }
+    ComponentSingleton::OnDestroy();
+}
+
+void GameApp::Start() {
+    // Start-up begins from a fresh Init status only.
+    if (_gameStatus != ::GameStatus::Init) return;
+    RunStartup().Forget();
+}
+
+engine::Task<> GameApp::RunStartup() {
+    engine::Ref<GameApp> self(this);
+    SetGameStatus(::GameStatus::Init);
+    engine::Player::Instance().SetTargetFrameRate(60);
+    co_await Initiate();
+    if (!self) co_return;
+    SetGameStatus(::GameStatus::Loading);
+    co_await Loading();
+    if (!self) co_return;
+    SetGameStatus(::GameStatus::Run);
+}
+
+engine::Task<> GameApp::Initiate() {
+    _initStartTime = engine::Time::RealtimeSinceStartup();
+    co_await BiReport::Instance().InitAsync();
+    ReportInit(1);
+    auto& catalog = engine::AssetCatalog::Instance();
+    if (!catalog.IsInitialized()) co_await catalog.InitializeAsync(engine::AppInfo::AssetsPath());
+    ReportInit(2);
+    DataCenter::Instance().Init();
+    ReportInit(3);
+    const double elapsed = engine::Time::RealtimeSinceStartup() - _initStartTime;
+    if (InitDuration > elapsed) co_await engine::WaitForSeconds(InitDuration - elapsed);
+    ReportStart();
+}
+
+engine::Task<> GameApp::Loading() {
+    auto& tables = GameFramework::Config::ConfigTables::Instance();
+    tables.Init();
+    EffectManager::Instance().Init();
+    co_await AudioManager::Instance().InitAsync();
+    ReportInit(4);
+    UIAdapter::Init();
+    AdManager::Instance().Init();
+    GlobalTimer::Instance().Init();
+    VibrationManager::Instance().Init();
+    co_await ABTestManager::Instance().InitAsync();
+    co_await tables.InitABTestConfig();
+    NotificationManager::Instance().Init();
+    co_await DataCenter::Instance().CreateDatas();
+    ActivityManager::Instance().Init();
+    ReportInit(5);
+    BiReport::Instance().ReportAppUpdateIfNeeded();
+
+    std::shared_ptr<UILoading> loading = co_await OpenUILoading();
+    if (auto* appStart = engine::Scene::Instance().FindObjectOfType<UIAppStart>(true)) appStart->Close();
+    co_await OpenUIPrivacy();
+    ReportInit(6);
+    loading->Load();
+    auto* ui = UI::UIManager::Instance();
+    std::shared_ptr<UIBackground> background = ui->OpenWindow<UIBackground>();
+    loading->SetTopMost();
+    co_await WaitFor([background] { return background->IsVisible(); });
+    ReportInit(7);
+    co_await WaitFor([loading] { return loading->IsLoadingComplete(); });
+    if (DataCenter::Instance().GetNewestClassicLevelID() == 1) {
+        GotoNewestClassicLevel();
+    } else {
+        UI::UIManager::Instance()->OpenWindow<UIHome>();
+    }
+    loading->Close();
+    ReportInit(8);
+}
+
+engine::Task<std::shared_ptr<UILoading>> GameApp::OpenUILoading() {
+    auto* ui = UI::UIManager::Instance();
+    if (ui == nullptr) throw std::runtime_error("GameApp: the scene has no UI manager.");
+    std::shared_ptr<UILoading> loading = ui->OpenWindow<UILoading>();
+    co_await WaitFor([loading] { return loading->IsVisible(); });
+    co_return loading;
+}
+
+engine::Task<> GameApp::OpenUIPrivacy() {
+    using Corvelle::Analysis::AnalysisExtension;
+    auto* privacy = Plinthar::GameServices::GameContext::Resolve<Corvelle::Analysis::IPrivacy>();
+    if (privacy == nullptr) throw std::runtime_error("GameApp: no privacy service is registered.");
+    if (AnalysisExtension::PrivacyIsProcessed(privacy) || privacy->PrivacyIsRefused()) co_return;
+    std::shared_ptr<UIPrivacy> window = UI::UIManager::Instance()->OpenWindow<UIPrivacy>();
+    co_await WaitFor([window] { return window->IsCountinue(); });
+    privacy->SetPrivacyIsRefused(false);
+    window->Close();
+    if (privacy->PrivacyAgreedVersion() >= 1.0f) {
+        auto* analysis = Plinthar::GameServices::GameContext::Resolve<Corvelle::Analysis::IAnalysis>();
+        AnalysisExtension::SendEvent(analysis, "ppeula_update_pv");
+    }
+}
+
+void GameApp::ReportInit(int step) { BiReport::Instance().ReportGameConfigInit(step); }
+
+void GameApp::ReportStart() {
+    auto& bi = BiReport::Instance();
+    bi.ReportAppFirstOpenIfNeeded();
+    bi.ReportAppOpen();
+    bi.ReportPushClickIfNeeded(false);
+}
 
 bool GameApp::IsInLevel() const {
     return _levelManager && static_cast<int>(_levelManager->LevelStatus()) < static_cast<int>(::LevelStatus::Settle);
@@ -13,6 +169,8 @@ bool GameApp::IsInLevel() const {
 
 bool GameApp::IsInSettle() const { return _levelManager && _levelManager->LevelStatus() == ::LevelStatus::Settle; }
 
+// There is no collector to run and the catalogue frees an asset with its
+// last handle, so entering and leaving a level ask nothing more of either.
 void GameApp::GotoLevel(int levelID, LevelMode levelMode) {
     if (levelMode == LevelMode::Classic && levelID > LevelDataManager::GetMaxClassicLevelID()) return;
     if (!_levelManager) _levelManager = std::make_unique<LevelManager>();
@@ -27,9 +185,42 @@ void GameApp::ExitLevel() {
     _levelManager.reset();
 }
 
+void GameApp::Update() { Update(static_cast<float>(engine::Time::DeltaTime())); }
+
 void GameApp::Update(float deltaTime) {
     if (!IsRunning()) return;
+    GlobalTimer::Instance().Update();
+    AudioManager::Instance().Update();
     if (_levelManager && static_cast<int>(_levelManager->LevelStatus()) <= static_cast<int>(::LevelStatus::Finish)) {
         _levelManager->Update(deltaTime);
     }
+}
+
+void GameApp::LateUpdate() {
+    if (_gameStatus == ::GameStatus::Loading || _gameStatus == ::GameStatus::Run) DataCenter::Instance().SaveData();
+}
+
+void GameApp::OnApplicationPause(bool pauseStatus) {
+    if (_gameStatus == ::GameStatus::Init) return;
+    const bool paused = _gameStatus == ::GameStatus::Pause;
+    if (paused == pauseStatus) return;
+    SetGameStatus(pauseStatus ? ::GameStatus::Pause : ::GameStatus::Run);
+    OnApplicationPausedEvent.Invoke(pauseStatus);
+    auto& bi = BiReport::Instance();
+    const std::string scene = BiReport::GetAppQuitResumeScene();
+    auto& timer = GlobalTimer::Instance();
+    if (pauseStatus) {
+        bi.ReportAppQuit(scene, BiReport::GetAppQuitResumeType(true));
+        timer.SaveAndRemoveAllTimers();
+        return;
+    }
+    bi.ReportAppResume(scene, BiReport::GetAppQuitResumeType(false));
+    timer.GetAndRestartAllTimers();
+    timer.Init();
+    auto& center = DataCenter::Instance();
+    center.GetWinningStreakDate();
+    center.SyncDailyData();
+    auto& activity = ActivityManager::Instance();
+    if (activity.IsDailyTaskActive() && activity.DailyTask()) activity.DailyTask()->NewDailyAction();
+    if (activity.IsWordBrainActive() && activity.WordBrain()) activity.WordBrain()->NewDailyAction();
 }

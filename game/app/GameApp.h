@@ -2,20 +2,34 @@
 #include <memory>
 
 #include "engine/core/Event.h"
-#include "game/app/Singleton.h"
+#include "engine/tasks/Task.h"
+#include "game/app/ComponentSingleton.h"
+#include "game/app/UILoadingView.h"
 #include "game/data/GridquestType.h"
 
 class LevelManager;
 
+
 enum class GameStatus { Init = 0, Loading = 1, Run = 2, Pause = 3 };
 
-// The application root, as far as the level session needs it: the status,
-// the level session it owns and the pause event. The start-up sequence and
-// the frame hooks come with the application root itself.
-class GameApp : public Singleton<GameApp> {
+// The root component of the game's scene: runs start-up from the first frame
+// to the first interactive screen, holds the application status, drives the
+// per-frame update of the timer, the audio and the level in play, saves
+// dirty player data after every frame and reacts to pause and resume.
+class GameApp : public ComponentSingleton<GameApp> {
 public:
+    static constexpr bool kCloneable = false;
+
+    // The scene's root; one is made when the scene has none (tests). Made
+    // that way it still runs start-up on its first frame unless the status
+    // was moved on from Init before then.
+    static GameApp& Instance();
+
     GameApp();
     ~GameApp() override;
+
+    // The least time, in seconds, from the start of initiation to its end.
+    float InitDuration = 2.0f;
 
     ::GameStatus GameStatus() const { return _gameStatus; }
     void SetGameStatus(::GameStatus status) { _gameStatus = status; }
@@ -23,18 +37,43 @@ public:
     bool IsInLevel() const;
     bool IsInSettle() const;
 
-    // Creates the level session on first use and enters the level.
+    // Creates the level session on first use and enters the level; a
+    // classic id beyond the catalogue does nothing.
     void GotoLevel(int levelID, LevelMode levelMode);
     void GotoNewestClassicLevel();
     void ExitLevel();
     LevelManager* Level() const { return _levelManager.get(); }
 
-    // The per-frame work of a running game that concerns the level.
+    void ReportInit(int step);
+    void ReportStart();
+
+    // The start-up phases.
+    engine::Task<> Initiate();
+    engine::Task<> Loading();
+    engine::Task<> OpenUIPrivacy();
+    engine::Task<std::shared_ptr<UILoadingView::UILoading>> OpenUILoading();
+
+    // The per-frame work of a running game, with the frame's scaled delta time.
     void Update(float deltaTime);
+
+    // The engine's application-pause notification.
+    void OnApplicationPause(bool pauseStatus);
 
     engine::Event<bool> OnApplicationPausedEvent;
 
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+protected:
+    void OnAwake() override;
+
 private:
+    engine::Task<> RunStartup();
+
     ::GameStatus _gameStatus = ::GameStatus::Init;
     std::unique_ptr<LevelManager> _levelManager;
+    double _initStartTime = 0;
+    engine::EventHandle _pauseHandle = 0;
 };

@@ -4,14 +4,13 @@
 #include <cmath>
 #include <stdexcept>
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <vector>
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/AppInfo.h"
 #include "engine/core/Debug.h"
+#include "engine/core/File.h"
 #include "engine/core/Format.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Readback.h"
@@ -21,31 +20,6 @@
 namespace {
 
 using SpriteHandle = engine::AssetHandle<engine::SpritePtr>;
-
-struct FileResponse {
-    bool ok = false;
-    std::string error;
-    std::vector<std::uint8_t> bytes;
-};
-
-// The player reads its streaming assets as a web request does: the answer
-// comes on a later frame.
-engine::Task<FileResponse> GetFile(std::string path) {
-    co_await engine::NextFrame();
-    FileResponse response;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        response.error = "Cannot open file";
-        co_return response;
-    }
-    response.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        response.error = "Cannot read file";
-        co_return response;
-    }
-    response.ok = true;
-    co_return response;
-}
 
 // A cached small picture: the entry is written on every success, so a later
 // completion for the same name wins.
@@ -194,13 +168,18 @@ engine::Task<engine::TexturePtr> TextureCache::LoadWebpTextureAsync(std::string 
     std::string path;
     try {
         path = WebpPath(name);
-        FileResponse response = co_await GetFile(path);
-        if (!response.ok) {
-            engine::Debug::LogError("Failed to load WebP file: " + path + ", Error: " + response.error);
+        // On the phone the folder is a URL read by a web request; here it is
+        // a plain folder, read a frame later as a request would answer.
+        co_await engine::NextFrame();
+        std::vector<std::uint8_t> bytes;
+        try {
+            bytes = engine::File::ReadAllBytes(path);
+        } catch (const std::exception& e) {
+            engine::Debug::LogError("Failed to load WebP file: " + path + ", Error: " + e.what());
             co_return nullptr;
         }
         try {
-            auto texture = engine::ImageCodec::DecodeWebP(response.bytes);
+            auto texture = engine::ImageCodec::DecodeWebP(bytes);
             texture->SetName(name);
             co_return texture;
         } catch (const engine::ImageCodecError& e) {
@@ -214,12 +193,13 @@ engine::Task<engine::TexturePtr> TextureCache::LoadWebpTextureAsync(std::string 
     co_return nullptr;
 }
 
-void TextureCache::LoadWebpTexture(std::string name, TextureCallback callback) {
-    [](std::string n, TextureCallback cb) -> engine::Task<> {
-        auto texture = co_await LoadWebpTextureAsync(std::move(n));
-        if (cb) cb(texture);
-    }(std::move(name), std::move(callback))
-                                                  .Forget();
+void TextureCache::LoadWebpTexture(const std::string& name, TextureCallback callback) {
+    LoadWebpTextureThen(name, std::move(callback)).Forget();
+}
+
+engine::Task<> TextureCache::LoadWebpTextureThen(std::string name, TextureCallback callback) {
+    engine::TexturePtr texture = co_await LoadWebpTextureAsync(std::move(name));
+    if (callback) callback(std::move(texture));
 }
 
 engine::Task<engine::TexturePtr> TextureCache::ConvertToReadableWebPToJPGAsync(engine::TexturePtr texture) {

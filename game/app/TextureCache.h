@@ -39,7 +39,7 @@ public:
     // The streaming-assets "Background/<name>.webp", decoded; null on any
     // failure, after one error line. The caller owns the texture.
     static engine::Task<engine::TexturePtr> LoadWebpTextureAsync(std::string name);
-    static void LoadWebpTexture(std::string name, TextureCallback callback);
+    static void LoadWebpTexture(const std::string& name, TextureCallback callback);
 
     // A 24-bit RGB copy of any texture, by GPU readback where the device has
     // it. Despite the name no JPEG is made here. Exceptions reach the awaiter.
@@ -49,4 +49,7 @@ public:
 
     // The WebP file of a background name.
     static std::string WebpPath(const std::string& name);
+
+private:
+    static engine::Task<> LoadWebpTextureThen(std::string name, TextureCallback callback);
 };

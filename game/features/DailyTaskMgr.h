@@ -12,6 +12,8 @@ public:
     // While daily tasks are unlocked, adds `count` to every task of `type`
     // and saves each new progress.
     void AddProgress(DailyTaskType type, int count);
+    // The new day's tasks; they come with the daily-task feature.
+    void NewDailyAction() {}
 
     std::vector<DailyATaskData>& Tasks() { return tasks_; }
 

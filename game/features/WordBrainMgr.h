@@ -5,6 +5,8 @@
 class WordBrainMgr {
 public:
     void Init() { _initialised = true; }
+    // The new day's reset of word brain.
+    void NewDailyAction() { Init(); }
     void AddScore(int score) { _score += score; }
     int Score() const { return _score; }
     bool IsInitialised() const { return _initialised; }

@@ -12,3 +12,8 @@ void ABTestManager::SetExperimentGroup(const std::string& experiment, Plinthar::
 }
 
 bool ABTestManager::IsMegaTest() const { return !DataCenter::Instance().UserData().IsMegaTestClose; }
+
+engine::Task<> ABTestManager::InitAsync() {
+    isAndroid = true;
+    co_return;
+}

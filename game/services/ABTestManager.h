@@ -4,11 +4,14 @@
 #include <string_view>
 
 #include "analytics/experiments/ExperimentGroup.h"
+#include "engine/tasks/Task.h"
 #include "game/app/Singleton.h"
 
 // The experiment groups the game reads.
 class ABTestManager : public Singleton<ABTestManager> {
 public:
+    // The groups are known when it completes; awaited once during loading.
+    engine::Task<> InitAsync();
     // Until the experiment service is wired up every player is in the control
     // group A of every experiment, unless a group was set below.
     Plinthar::ExperimentGroup GetExperimentGroup(std::string_view experiment) const;

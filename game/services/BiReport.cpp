@@ -1,7 +1,20 @@
 #include "game/services/BiReport.h"
 
+#include <stdexcept>
+
+#include "analytics/IAnalysis.h"
+#include "core/notifications/NotificationsModule.h"
+#include "core/runtime/AbstractPackage.h"
+#include "core/runtime/GameContext.h"
+#include "engine/core/AppInfo.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Number.h"
+#include "game/app/GameApp.h"
+#include "game/app/UIManager.h"
 #include "game/data/DataCenter.h"
+#include "game/features/UIDailyView.h"
+#include "game/puzzle/LevelManager.h"
+#include "game/screens/UIHomeView.h"
 
 namespace {
 
@@ -18,7 +31,102 @@ BiParams SwipeParams(const std::string& swipeLetter, const WordLine& line) {
 
 }  // namespace
 
-void BiReport::SendEvent(const std::string& name, const BiParams& parameters) { OnEvent.Invoke(name, parameters); }
+engine::Task<> BiReport::InitAsync() {
+    _analysis = Plinthar::GameServices::GameContext::Resolve<Corvelle::Analysis::IAnalysis>();
+    if (_analysis == nullptr) throw std::runtime_error("BiReport: no analysis service is registered.");
+    if (auto* awaitable = dynamic_cast<Plinthar::GameServices::IAwaitInit*>(_analysis)) {
+        auto result = co_await awaitable->InitTask();
+        if (result != Plinthar::GameServices::InitResult::Success) {
+            throw std::runtime_error("BiReport: the analysis service failed to start.");
+        }
+    }
+}
+
+void BiReport::SendEvent(const std::string& name, const BiParams& parameters) {
+    if (_analysis != nullptr) {
+        std::vector<Corvelle::Analysis::EventParameter> converted;
+        converted.reserve(parameters.size());
+        for (const auto& [key, value] : parameters) {
+            std::visit([&](const auto& v) { converted.emplace_back(key, v); }, value);
+        }
+        Corvelle::Analysis::AnalysisExtension::SendEvent(_analysis, name, converted);
+    }
+    OnEvent.Invoke(name, parameters);
+}
+
+void BiReport::ReportGameConfigInit(int num) { SendEvent("game_config_init", {{"node", std::int64_t{num}}}); }
+
+void BiReport::ReportAppFirstOpenIfNeeded() {
+    auto& report = DataCenter::Instance().BiReportData();
+    if (!report.FirstOpen) return;
+    report.SetFirstOpen();
+    SendEvent("app_first_open");
+}
+
+void BiReport::ReportAppOpen() {
+    SendEvent("app_open", {{"type", std::string(LastRemoteNotificationId().empty() ? "normal" : "push")}});
+}
+
+void BiReport::ReportPushClickIfNeeded(bool iosRestricted) {
+    (void)iosRestricted;  // an iPhone-only restriction
+    std::string id = LastRemoteNotificationId();
+    if (id.empty()) return;
+    SendEvent("push_click", {{"push_id", id}});
+}
+
+void BiReport::ReportAppUpdateIfNeeded() {
+    auto& center = DataCenter::Instance();
+    auto& report = center.BiReportData();
+    const std::string version = engine::AppInfo::Version();
+    if (report.LastVersion.empty()) {
+        report.SetSetupDate(engine::DateTime::Today().Ticks());
+    } else if (report.LastVersion != version) {
+        SendEvent("app_update_open", {{"last_version", report.LastVersion},
+                                      {"last_daily_levelid", std::int64_t{center.GetNewestDailyChallengeLevelID()}},
+                                      {"last_classic_levelid", std::int64_t{center.GetNewestClassicLevelID()}}});
+    } else {
+        return;
+    }
+    report.SetLastVersion(version);
+}
+
+void BiReport::ReportAppQuit(const std::string& scene, const std::string& type) {
+    SendEvent("app_quit", {{"scene", scene}, {"type", type}});
+}
+
+void BiReport::ReportAppResume(const std::string& scene, const std::string& type) {
+    SendEvent("app_resume", {{"scene", scene}, {"type", type}});
+}
+
+std::string BiReport::GetAppQuitResumeScene() {
+    auto* ui = UI::UIManager::Instance();
+    if (ui == nullptr) return "other";
+    auto& app = GameApp::Instance();
+    if (app.IsInLevel()) return app.Level()->LevelMode() == LevelMode::DailyChallenge ? "daily_gaming" : "classic_gaming";
+    // The background-check, new-badge and quote windows come with their screens.
+    if (app.IsInSettle() && app.Level()->LevelMode() == LevelMode::Classic) return "classic_success";
+    if (ui->GetWindow<UIDaily>()) return "daily";
+    if (ui->GetWindow<UIHome>()) return "home";
+    return "other";
+}
+
+std::string BiReport::GetAppQuitResumeType(bool quit) {
+    // No ad shows in this build (every ad is answered as not available), so
+    // nothing is remembered for the resume.
+    if (quit) {
+        _quitAdType.clear();
+        return "front_to_back";
+    }
+    if (!LastRemoteNotificationId().empty()) return "push";
+    if (!_quitAdType.empty()) return std::exchange(_quitAdType, std::string());
+    return "front_to_back";
+}
+
+std::string BiReport::LastRemoteNotificationId() {
+    auto* module = Plinthar::GameServices::GameContext::JustResolveAPI<Corvelle::Notifications::NotificationsModule>();
+    if (module == nullptr || !module->LastNotificationId()) return {};
+    return *module->LastNotificationId();
+}
 
 void BiReport::ReportCoinChange(const std::string& scene, int num) {
     SendEvent("coin_change", {{"scene", scene}, {"num", std::int64_t{num}}});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/tasks/Task.h"
 #include "game/app/Singleton.h"
 #include "game/data/WordLine.h"
 
@@ -13,14 +14,31 @@
 using BiValue = std::variant<std::int64_t, double, bool, std::string>;
 using BiParams = std::vector<std::pair<std::string, BiValue>>;
 
-// The game's analytics reports. Until the analytics pipeline is linked in,
-// every report goes out through OnEvent, where the pipeline (and tests)
-// listen; the reports keep their names and parameters either way.
+namespace Corvelle::Analysis {
+class IAnalysis;
+}
+
+// The game's analytics reports. Once InitAsync found the analysis service
+// every report goes to it; each is also raised on OnEvent (tests listen).
 class BiReport : public Singleton<BiReport> {
 public:
     engine::Event<const std::string&, const BiParams&> OnEvent;
 
+    // Resolves the analysis service and completes when it has started; a
+    // failed start passes to the awaiter.
+    engine::Task<> InitAsync();
     void SendEvent(const std::string& name, const BiParams& parameters = {});
+
+    // Start-up, quit and resume.
+    void ReportGameConfigInit(int num);
+    void ReportAppFirstOpenIfNeeded();
+    void ReportAppOpen();
+    void ReportPushClickIfNeeded(bool iosRestricted);
+    void ReportAppUpdateIfNeeded();
+    void ReportAppQuit(const std::string& scene, const std::string& type);
+    void ReportAppResume(const std::string& scene, const std::string& type);
+    static std::string GetAppQuitResumeScene();
+    static std::string GetAppQuitResumeType(bool quit);
 
     // `num` is negative for a spend.
     void ReportCoinChange(const std::string& scene, int num);
@@ -46,4 +64,12 @@ public:
     // "front_to_back" on quit, "back_to_front" on resume, until ads are
     // remembered here.
     static std::string GetGameQuitContinueType(bool quit);
+
+private:
+    // The id of the remote notification the app was opened from, or empty.
+    static std::string LastRemoteNotificationId();
+
+    Corvelle::Analysis::IAnalysis* _analysis = nullptr;
+    // The ad that was showing when the app went to the background.
+    static inline std::string _quitAdType;
 };

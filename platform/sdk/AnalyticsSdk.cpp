@@ -31,7 +31,7 @@ void AnalyticsSdk::LogEvent(const std::string& name, const std::vector<Analytics
     for (const auto& p : parameters) {
         std::visit([&](const auto& v) { params.push_back(nlohmann::ordered_json::array({p.key, v})); }, p.value);
     }
-    line["params"] = std::move(params);
+    line["parameters"] = std::move(params);
     auto text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 
     std::lock_guard lock(gMutex);

@@ -16,7 +16,7 @@ struct AnalyticsParameter {
 
 // Stands in for the analytics SDKs: every logged event is appended to
 // "analytics/events.jsonl" in the data folder, one JSON object a line:
-// {"time": Unix milliseconds, "name": ..., "params": [[key, value], ...]},
+// {"time": Unix milliseconds, "name": ..., "parameters": [[key, value], ...]},
 // so checks from outside read what the game sent. Safe from any thread.
 class AnalyticsSdk {
 public:

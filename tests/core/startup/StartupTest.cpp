@@ -157,11 +157,11 @@ TEST_F(StartupTest, EventsSentThroughTheAnalysisModuleLandInTheDataFolder) {
     // First the notifications package's own launch report, sent as it starts.
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0]["name"], "lib_app_launch");
-    EXPECT_EQ(lines[0]["params"], nlohmann::json::parse(R"([["from","other"],["item","unknown"]])"));
+    EXPECT_EQ(lines[0]["parameters"], nlohmann::json::parse(R"([["from","other"],["item","unknown"]])"));
     EXPECT_EQ(lines[1]["name"], "app_open");
-    EXPECT_EQ(lines[1]["params"], nlohmann::json::parse(R"([["type","normal"],["node",3]])"));
+    EXPECT_EQ(lines[1]["parameters"], nlohmann::json::parse(R"([["type","normal"],["node",3]])"));
     EXPECT_EQ(lines[2]["name"], "lib_app_launch");
-    EXPECT_EQ(lines[2]["params"], nlohmann::json::parse(R"([["ratio",0.5],["flag","True"]])"));
+    EXPECT_EQ(lines[2]["parameters"], nlohmann::json::parse(R"([["ratio",0.5],["flag","True"]])"));
     EXPECT_TRUE(lines[1]["time"].is_number_integer());
 }
 

@@ -58,7 +58,6 @@ protected:
         GameApp::Instance().ExitLevel();
         Frames(2);
         BiReport::Instance().OnEvent.Remove(reportHandle_);
-        GameApp::Instance().Deinit();
         AdManager::Instance().Deinit();
         DataCenter::Instance().Deinit();
         PlayerTest::TearDown();

@@ -1,0 +1,8 @@
+#pragma once
+
+class GameApp;
+
+// Builds the game's only scene: the UI root with its canvas, scaler and UI
+// manager, the start screen ("UI/UIAppStart") and the application root,
+// which starts the game on the first frame. The asset catalogue must be open.
+GameApp* BuildStartScene();

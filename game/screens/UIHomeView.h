@@ -1,0 +1,14 @@
+#pragma once
+#include "game/app/UIView.h"
+#include "game/app/UIViewWindow.h"
+
+// The home screen; start-up opens it for a player past the first level.
+class UIHomeView : public UI::UIView {
+public:
+    class UIHome : public UI::UIViewWindow<UIHomeView> {
+    public:
+        UIHome();
+    };
+};
+
+using UIHome = UIHomeView::UIHome;

@@ -1,0 +1,10 @@
+#include "game/services/UIPrivacyView.h"
+
+#include "game/screens/ViewRegistration.h"
+
+void UIPrivacyView::OnButtonClick(const std::string& buttonName) {
+    if (buttonName != "btn_Close") return;
+    if (auto* window = dynamic_cast<UIPrivacy*>(Window())) window->Continue();
+}
+
+UIPrivacyView::UIPrivacy::UIPrivacy() { RegisterViewComponent<UIPrivacyView>("UIPrivacyView"); }
