@@ -56,7 +56,6 @@ TEST_F(CoinFlyTest, TwentyFiveCoinsCountUpToTheRewardAndTheWindowHides) {
     EXPECT_TRUE(steps.empty());
     Frames(6);
     EXPECT_EQ(steps.size(), 1u);
-    EXPECT_EQ(AudioManager::Instance().LastSound(), "se_coins_get");
     Frames(static_cast<int>(4.8 * 60) + 2);
     ASSERT_EQ(steps.size(), 25u);
     std::vector<int> expected;

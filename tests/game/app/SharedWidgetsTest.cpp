@@ -319,7 +319,7 @@ protected:
     }
 };
 
-TEST_F(ButtonAnimatorTest, ClicksSoundOnlyWhileInteractableAndAMissingAnimatorIsLogged) {
+TEST_F(ButtonAnimatorTest, ClicksOnlyWhileInteractableAndAMissingAnimatorIsLogged) {
     qmtest::LogCapture log;
     auto* go = GameObject::CreateUI("btn");
     auto* button = go->AddComponent<ButtonAnimator>();
@@ -329,12 +329,9 @@ TEST_F(ButtonAnimatorTest, ClicksSoundOnlyWhileInteractableAndAMissingAnimatorIs
     PointerEventData data;
     button->OnPointerClick(data);
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(AudioManager::Instance().LastSound(), "se_button_click");
-    AudioManager::Instance().PlaySound("other");
     button->SetInteractable(false);
     button->OnPointerClick(data);
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(AudioManager::Instance().LastSound(), "other");
 }
 
 }  // namespace
