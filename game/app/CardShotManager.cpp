@@ -204,8 +204,11 @@ engine::Task<bool> CardShotManager::SaveFromMoblie(std::vector<std::uint8_t> byt
         answer->answered = true;
     });
     const double start = engine::Time::ScaledTime();
-    co_await engine::WaitUntil(
+    // Started outside the co_await: g++ 12 destroys a lambda temporary of a
+    // co_await expression twice.
+    engine::Task<> wait = engine::WaitUntil(
         [answer, start] { return answer->answered || engine::Time::ScaledTime() - start >= GalleryTimeoutSeconds; });
+    co_await wait;
     bool ok = answer->answered && answer->success;
     if (ok) {
         ShowSavedToast();
