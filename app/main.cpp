@@ -15,6 +15,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/WindowRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/ScreenPresenter.h"
 #include "game/app/StartScene.h"
@@ -87,6 +88,11 @@ int Run(const engine::CommandLine& options) {
         }
     }
     player.SendQuit();
+    // Work still waiting (a start-up cut short by --frames) is cancelled with
+    // the scene and ends on one more frame instead of outliving it.
+    engine::Scene::Instance().Reset();
+    player.RunFrame();
+    player.Reset();
     return status;
 }
 

@@ -33,11 +33,12 @@
 
 namespace {
 
-// Waits built outside the co_await: g++ 12 destroys a lambda temporary in an
-// awaited expression twice.
-engine::Task<> WaitFor(std::function<bool()> condition) {
-    engine::Task<> wait = engine::WaitUntil(std::move(condition));
-    co_await wait;
+// A wait on a condition, made outside any co_await: g++ 12 destroys a lambda
+// temporary in an awaited expression twice, which would release a captured
+// window once too often. Callers write
+//     engine::Task<> wait = WaitFor(condition, token); co_await wait;
+engine::Task<> WaitFor(std::function<bool()> condition, engine::CancellationToken token) {
+    return engine::WaitUntil(std::move(condition), token);
 }
 
 }  // namespace
@@ -54,6 +55,7 @@ void GameApp::OnAwake() {
 void GameApp::OnDestroy() {
     if (_pauseHandle != 0) engine::Player::Instance().OnPause.Remove(_pauseHandle);
     _pauseHandle = 0;
+    _cancel.Cancel();
     if (_levelManager) {
         _levelManager->ExitLevel();
         _levelManager.reset();
@@ -71,10 +73,14 @@ engine::Task<> GameApp::RunStartup() {
     engine::Ref<GameApp> self(this);
     SetGameStatus(::GameStatus::Init);
     engine::Player::Instance().SetTargetFrameRate(60);
-    co_await Initiate();
-    if (!self) co_return;
-    SetGameStatus(::GameStatus::Loading);
-    co_await Loading();
+    try {
+        co_await Initiate();
+        if (!self) co_return;
+        SetGameStatus(::GameStatus::Loading);
+        co_await Loading();
+    } catch (const engine::OperationCanceledException&) {
+        co_return;  // the scene ended first
+    }
     if (!self) co_return;
     SetGameStatus(::GameStatus::Run);
 }
@@ -89,7 +95,7 @@ engine::Task<> GameApp::Initiate() {
     DataCenter::Instance().Init();
     ReportInit(3);
     const double elapsed = engine::Time::RealtimeSinceStartup() - _initStartTime;
-    if (InitDuration > elapsed) co_await engine::WaitForSeconds(InitDuration - elapsed);
+    if (InitDuration > elapsed) co_await engine::WaitForSeconds(InitDuration - elapsed, false, _cancel.Token());
     ReportStart();
 }
 
@@ -119,9 +125,15 @@ engine::Task<> GameApp::Loading() {
     auto* ui = UI::UIManager::Instance();
     std::shared_ptr<UIBackground> background = ui->OpenWindow<UIBackground>();
     loading->SetTopMost();
-    co_await WaitFor([background] { return background->IsVisible(); });
+    {
+        engine::Task<> wait = WaitFor([background] { return background->IsVisible(); }, _cancel.Token());
+        co_await wait;
+    }
     ReportInit(7);
-    co_await WaitFor([loading] { return loading->IsLoadingComplete(); });
+    {
+        engine::Task<> wait = WaitFor([loading] { return loading->IsLoadingComplete(); }, _cancel.Token());
+        co_await wait;
+    }
     if (DataCenter::Instance().GetNewestClassicLevelID() == 1) {
         GotoNewestClassicLevel();
     } else {
@@ -135,7 +147,10 @@ engine::Task<std::shared_ptr<UILoading>> GameApp::OpenUILoading() {
     auto* ui = UI::UIManager::Instance();
     if (ui == nullptr) throw std::runtime_error("GameApp: the scene has no UI manager.");
     std::shared_ptr<UILoading> loading = ui->OpenWindow<UILoading>();
-    co_await WaitFor([loading] { return loading->IsVisible(); });
+    {
+        engine::Task<> wait = WaitFor([loading] { return loading->IsVisible(); }, _cancel.Token());
+        co_await wait;
+    }
     co_return loading;
 }
 
@@ -145,7 +160,10 @@ engine::Task<> GameApp::OpenUIPrivacy() {
     if (privacy == nullptr) throw std::runtime_error("GameApp: no privacy service is registered.");
     if (AnalysisExtension::PrivacyIsProcessed(privacy) || privacy->PrivacyIsRefused()) co_return;
     std::shared_ptr<UIPrivacy> window = UI::UIManager::Instance()->OpenWindow<UIPrivacy>();
-    co_await WaitFor([window] { return window->IsCountinue(); });
+    {
+        engine::Task<> wait = WaitFor([window] { return window->IsCountinue(); }, _cancel.Token());
+        co_await wait;
+    }
     privacy->SetPrivacyIsRefused(false);
     window->Close();
     if (privacy->PrivacyAgreedVersion() >= 1.0f) {

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/core/Event.h"
+#include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "game/app/ComponentSingleton.h"
 #include "game/app/UILoadingView.h"
@@ -76,4 +77,7 @@ private:
     std::unique_ptr<LevelManager> _levelManager;
     double _initStartTime = 0;
     engine::EventHandle _pauseHandle = 0;
+    // Cancelled when the component goes, so a start-up cut short ends its
+    // waits on the next frame instead of keeping them for ever.
+    engine::CancellationTokenSource _cancel;
 };

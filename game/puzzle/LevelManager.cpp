@@ -94,7 +94,11 @@ engine::Task<> LevelManager::LoadLevel() {
         _pauseHandle = GameApp::Instance().OnApplicationPausedEvent.Add([this](bool paused) { OnApplicationPauseEvent(paused); });
         auto levelMain = ui.OpenWindow<UILevelMain>();
         if (!levelMain->IsVisible()) {
-            co_await engine::WaitUntil([levelMain] { return levelMain->IsVisible(); }, token);
+            // Made outside the co_await: g++ 12 destroys a lambda temporary in
+            // an awaited expression twice, releasing the window once too often.
+            std::function<bool()> visible = [levelMain] { return levelMain->IsVisible(); };
+            engine::Task<> wait = engine::WaitUntil(std::move(visible), token);
+            co_await wait;
         }
 
         levelMain->RefreshForChangeLevel();
