@@ -16,6 +16,9 @@
 
 namespace {
 
+// "AdapterItems": [{"Item": "Top/Title", "IsFitNotch": true, "IsFitStatusBar": false,
+//                   "Adapters": [{"AdapterLevel": 1, "PositionOffest": [0, 40], "SacleOffest": -0.1}]}]
+// (AdapterLevel: 0 Normal, 1 Pad, 2 Other).
 void ReadAdapterItems(UIAdapter& adapter, engine::TemplateProps& p) {
     const auto& json = p.Json();
     auto it = json.find("AdapterItems");
@@ -96,6 +99,8 @@ void RegisterAppComponents() {
                    {{"Zero", Align::Zero}, {"Left", Align::Left}, {"Center", Align::Center}, {"Right", Align::Right}});
     });
     registry.Register<PlayPS>("PlayPS");
+    registry.Register<MaskAniTest>("MaskAniTest");
+    registry.Register<MaskUITest>("MaskUITest");
     registry.Register<RotateAni>("RotateAni", [](RotateAni& c, engine::TemplateProps& p) { p.Read("Speed", c.Speed); });
     RegisterWidgetComponents();
 }

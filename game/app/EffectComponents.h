@@ -17,3 +17,15 @@ public:
 protected:
     void Update() override;
 };
+
+// Plays the animator state "ABTest17" when created, on Android builds.
+class MaskAniTest : public engine::Component {
+protected:
+    void Awake() override;
+};
+
+// Makes its image 166/255 opaque when created, on Android builds.
+class MaskUITest : public engine::Component {
+protected:
+    void Awake() override;
+};

@@ -13,6 +13,8 @@
 #include "game/app/JianTouCtrl.h"
 #include "game/app/UIAdapter.h"
 #include "game/app/UIView.h"
+#include "game/services/ABTestManager.h"
+#include "engine/ui/Image.h"
 #include "support/PlayerFixture.h"
 
 using namespace engine;
@@ -158,6 +160,26 @@ TEST_F(FrameworkComponentsTest, CloseAnimationWaitLastsThePlayingClip) {
     auto none = UI::UIView::WaitForCloseAnimationEnd(nullptr, [&] { called = false; });
     EXPECT_TRUE(none.IsCompleted());
     EXPECT_TRUE(called);  // no clip: no call
+}
+
+TEST_F(FrameworkComponentsTest, AndroidTweaksApplyOnlyOnAndroid) {
+    RegisterAppComponents();
+    const char* tree = R"({"name": "Mask", "rect": {}, "components": [
+        {"type": "Image", "color": "#336699"}, {"type": "MaskUITest"},
+        {"type": "Animator", "clips": [{"name": "idle"}, {"name": "test", "length": 1}],
+         "layers": [{"name": "Base", "defaultState": "Idle",
+                     "states": [{"name": "Idle", "clip": "idle"}, {"name": "ABTest17", "clip": "test"}]}]},
+        {"type": "MaskAniTest"}]})";
+    for (bool android : {false, true}) {
+        ABTestManager::Instance().isAndroid = android;
+        auto* go = Instantiate(nlohmann::json::parse(tree));
+        Step();
+        auto color = go->GetComponent<Image>()->GetColor();
+        EXPECT_FLOAT_EQ(color.a, android ? 0.6509804f : 1.0f);
+        EXPECT_FLOAT_EQ(color.b, 0x99 / 255.0f);
+        EXPECT_EQ(go->GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).IsName("ABTest17"), android);
+    }
+    ABTestManager::Instance().Deinit();
 }
 
 TEST_F(FrameworkComponentsTest, TemplatesCarryTheFrameworkComponents) {
