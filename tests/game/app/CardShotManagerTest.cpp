@@ -38,6 +38,8 @@ protected:
         Gallery::Reset();
     }
     void TearDown() override {
+        // Toasts wait out their time, so no wait outlives the test.
+        for (int i = 0; i < 60 * 10 && ToastManager::Instance().IsHasToast(); ++i) Step();
         Frames(2);
         CardShotManager::Instance().Deinit();
         ToastManager::Instance().Deinit();
