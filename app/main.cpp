@@ -67,11 +67,17 @@ int Run(const engine::CommandLine& options) {
     Plinthar::Initializer::Startup::Install();
     player.RunStartupHooks();
     BuildStartScene();
-    engine::ScriptRunner::SetScreenshotHandler([&presenter](const std::string& file) {
-        presenter.RequestScreenshot(file);
-        return true;
-    });
 
+    // The script's screenshots are the presenter's, while it lives.
+    struct ScreenshotHook {
+        explicit ScreenshotHook(engine::ScreenPresenter& presenter) {
+            engine::ScriptRunner::SetScreenshotHandler([&presenter](const std::string& file) {
+                presenter.SaveScreenshot(file);
+                return true;
+            });
+        }
+        ~ScreenshotHook() { engine::ScriptRunner::SetScreenshotHandler({}); }
+    } hook(presenter);
     std::unique_ptr<engine::ScriptRunner> script;
     if (auto file = options.Text("script")) {
         script = std::make_unique<engine::ScriptRunner>(engine::InputScript::Load(*file));

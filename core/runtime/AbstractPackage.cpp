@@ -22,7 +22,12 @@ engine::Task<InitResult> AbstractPackage::InitTask() {
 
 engine::Task<InitResult> AbstractPackage::WaitForFinalStatus() {
     // Packages live until the process ends, so `this` outlives the wait.
-    if (!IsFinal()) co_await engine::WaitUntil([this] { return IsFinal(); });
+    if (!IsFinal()) {
+        // Built before it is awaited: g++ 12 destroys temporaries of an
+        // awaited expression twice.
+        auto finalStatus = engine::WaitUntil([this] { return IsFinal(); });
+        co_await finalStatus;
+    }
     co_return CurrentStatus() == Status::Initialized ? InitResult::Success : InitResult::Failure;
 }
 

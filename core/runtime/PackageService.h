@@ -55,7 +55,14 @@ protected:
     // "|" + tag + ":" + msg, through the module's logger.
     void Log(const std::string& msg, LogLevel level = LogLevel::Info) {
         if (!mainModule_) return;
-        if (auto logger = mainModule_->Logger()) logger->Log("|" + LogUtils::ServiceTagWrapper(ServiceTag()) + ":" + msg, level);
+        auto logger = mainModule_->Logger();
+        if (!logger) return;
+        // Appended bit by bit: g++ 12 at -O3 misreads "|" + tag as overlapping copies.
+        std::string line = "|";
+        line += LogUtils::ServiceTagWrapper(ServiceTag());
+        line += ':';
+        line += msg;
+        logger->Log(line, level);
     }
 
 private:

@@ -45,6 +45,7 @@ bool Animation::Select(std::string_view name) {
     for (const auto& c : clips_) {
         if (c->Name() == name) {
             current_ = c->Name();
+            ++starts_;
             playback_ = ClipPlayback(c, *GetGameObject());
             return true;
         }
@@ -100,12 +101,15 @@ void Animation::Rewind(std::string_view name) {
 
 void Animation::Evaluate(float deltaTime) {
     if (!playing_ || !playback_) return;
-    playback_.Advance(deltaTime, [this](const AnimationEvent& e) {
+    const unsigned starts = starts_;
+    // An event handler may stop or replace the clip: the rest of its events
+    // are then dropped.
+    playback_.Advance(deltaTime, [this, starts](const AnimationEvent& e) {
+        if (starts_ != starts || !playing_) return;
         SendAnimationEvent(*GetGameObject(), e);
         OnAnimationEvent.Invoke(e);
     });
-    // An event handler may have stopped or replaced the clip.
-    if (!playing_) return;
+    if (starts_ != starts || !playing_) return;
     playback_.Apply();
     const AnimationClip* clip = playback_.Clip();
     if (!clip->IsLooping() && playback_.Time() >= clip->Length()) {

@@ -71,6 +71,7 @@ private:
     std::string current_;
     ClipPlayback playback_;
     bool playing_ = false;
+    unsigned starts_ = 0;  // clips selected, so an event handler's Play is noticed
 };
 
 }  // namespace engine

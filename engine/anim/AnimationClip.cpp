@@ -275,8 +275,10 @@ float ClipPlayback::LocalTime() const {
 
 void ClipPlayback::FireBetween(double from, double to, bool includeFrom,
                                const std::function<void(const AnimationEvent&)>& fire) const {
-    const double length = clip_->Length();
-    const auto& events = clip_->Events();
+    // A handler may replace this playback; the clip stays alive till the end.
+    const AnimationClipPtr keep = clip_;
+    const double length = keep->Length();
+    const auto& events = keep->Events();
     if (events.empty() || !fire) return;
     auto fireRange = [&](double a, double b, bool withA, double loopStart) {
         for (const AnimationEvent& e : events) {

@@ -212,6 +212,11 @@ Animator::Animator(const Animator& other)
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    if (evaluating_) {
+        // The layers being advanced would go from under the advance.
+        Debug::LogError("Animator on \"" + Name() + "\": the controller cannot change while an event of it runs");
+        return;
+    }
     controller_ = std::move(controller);
     layers_.assign(controller_ ? controller_->layers.size() : 0, LayerState{});
     parameters_.clear();
@@ -245,6 +250,7 @@ int Animator::FindLayer(std::string_view state, int layer) const {
 void Animator::Enter(int layer, int state, double seconds, bool atEnd) {
     LayerState& ls = layers_[static_cast<std::size_t>(layer)];
     ls.state = state;
+    ++ls.entries;
     const auto& s = controller_->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
     ls.playback = ClipPlayback(s.clip, *GetGameObject());
     ls.playback.Jump(seconds, !atEnd);
@@ -387,14 +393,22 @@ void Animator::Fire(const AnimationEvent& e) {
 void Animator::Evaluate(float deltaTime) {
     if (!controller_) return;
     double dt = paused_ ? 0.0 : static_cast<double>(deltaTime) * speed_;
+    evaluating_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{evaluating_};
     for (int l = 0; l < LayerCount(); ++l) {
         LayerState& ls = layers_[static_cast<std::size_t>(l)];
         if (ls.state < 0) continue;
         const auto& s = controller_->layers[static_cast<std::size_t>(l)].states[static_cast<std::size_t>(ls.state)];
-        int state = ls.state;
-        ls.playback.Advance(dt * s.speed, [this](const AnimationEvent& e) { Fire(e); });
-        // An event handler may have played another state.
-        if (ls.state != state) continue;
+        const unsigned entries = ls.entries;
+        // An event handler may play another state: the rest of this clip's
+        // events are then dropped, and its pose is not written.
+        ls.playback.Advance(dt * s.speed, [this, &ls, entries](const AnimationEvent& e) {
+            if (ls.entries == entries) Fire(e);
+        });
+        if (ls.entries != entries) continue;
         ls.playback.Apply();
         if (!paused_) FollowTransitions(l);
     }

@@ -143,6 +143,7 @@ private:
     struct LayerState {
         int state = -1;
         ClipPlayback playback;
+        unsigned entries = 0;  // states entered, so an event handler's Play is noticed
         bool pendingPlay = false;  // Play came while inactive
         int pendingState = -1;
         double pendingTime = 0;
@@ -164,6 +165,7 @@ private:
     float speed_ = 1;
     bool paused_ = false;
     UpdateMode updateMode_ = UpdateMode::Normal;
+    bool evaluating_ = false;
 };
 
 }  // namespace engine

@@ -14,8 +14,10 @@
 namespace engine {
 
 AudioSystem& AudioSystem::Instance() {
-    static AudioSystem system;
-    return system;
+    // Never destroyed: sources held by other process-wide objects (the audio
+    // package's pools) may be freed after any static of ours at exit.
+    static AudioSystem* system = new AudioSystem;
+    return *system;
 }
 
 AudioBackend& AudioSystem::Backend() {

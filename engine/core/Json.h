@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Record.h"
+#include "engine/core/TypeTraits.h"
 
 // JSON conversion of records and the values they hold.
 //
@@ -78,19 +79,11 @@ double FloatToDouble(float value);
 std::optional<double> NonFiniteFromText(std::string_view text);
 const char* NonFiniteText(double value);
 
-template <typename T> struct IsVector : std::false_type {};
-template <typename T, typename A> struct IsVector<std::vector<T, A>> : std::true_type {};
-template <typename T> struct IsSet : std::false_type {};
-template <typename T, typename C, typename A> struct IsSet<std::set<T, C, A>> : std::true_type {};
-template <typename T> struct IsMap : std::false_type {};
-template <typename K, typename V, typename C, typename A> struct IsMap<std::map<K, V, C, A>> : std::true_type {};
-template <typename K, typename V, typename H, typename E, typename A>
-struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
-template <typename T> struct IsUnorderedMap : std::false_type {};
-template <typename K, typename V, typename H, typename E, typename A>
-struct IsUnorderedMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
-template <typename T> struct IsOptional : std::false_type {};
-template <typename T> struct IsOptional<std::optional<T>> : std::true_type {};
+using engine::IsMap;
+using engine::IsOptional;
+using engine::IsSet;
+using engine::IsUnorderedMap;
+using engine::IsVector;
 
 template <typename T>
 constexpr bool IsCharacter = std::is_same_v<T, char> || std::is_same_v<T, wchar_t> || std::is_same_v<T, char8_t> ||

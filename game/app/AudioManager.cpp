@@ -19,10 +19,9 @@ void AddUnique(std::vector<std::string>& names, const std::string& name) {
 
 }  // namespace
 
-AudioManager::~AudioManager() {
-    CancelMainMusicTween();
-    CancelLevelMusicTween();
-}
+// The fades are left to the tween runner, which may already be gone when
+// the process ends; the manager lives until then.
+AudioManager::~AudioManager() = default;
 
 engine::Task<> AudioManager::InitAsync() {
     _soundNames.clear();
@@ -212,11 +211,11 @@ void AudioManager::SetVolume(Handle& handle, float volume) {
 engine::Tween AudioManager::FadeAudio(Handle handle, float from, float to, float duration, engine::Ease ease,
                                       std::function<void()> callback) {
     const float factor = _androidVolumeFactor;
-    auto tween = engine::Tweens::Float(from, to, duration, [this, handle, factor](float value) mutable {
+    auto tween = engine::Tweens::Float(from, to, duration, [handle, factor](float value) mutable {
         SetVolume(handle, value * factor);
     });
     tween.SetEase(ease);
-    tween.OnComplete([this, handle, to, factor, callback = std::move(callback)]() mutable {
+    tween.OnComplete([handle, to, factor, callback = std::move(callback)]() mutable {
         SetVolume(handle, to * factor);
         if (callback) callback();
     });

@@ -69,7 +69,7 @@ public:
 private:
     engine::Tween FadeAudio(Handle handle, float from, float to, float duration, engine::Ease ease,
                             std::function<void()> callback);
-    void SetVolume(Handle& handle, float volume);
+    static void SetVolume(Handle& handle, float volume);
 
     bool _isMusicEnabled = true;
     bool _isSoundEnabled = true;

@@ -27,9 +27,13 @@ void Read(const json& value, engine::Color& out) {
     if (!value.is_array() || value.size() < 3 || value.size() > 4) throw std::runtime_error("a colour is [r, g, b(, a)]");
     out = {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value.size() == 4 ? value[3].get<float>() : 1.0f};
 }
-void Read(const json& value, std::vector<engine::Color>& out) {
+void Read(const json& value, std::vector<engine::Color32>& out) {
     out.clear();
-    for (const auto& item : value) Read(item, out.emplace_back());
+    for (const auto& item : value) {
+        engine::Color c;
+        Read(item, c);
+        out.push_back(engine::Color32::From(c));
+    }
 }
 void Read(const json& value, CelebrationConfig& out) {
     Read(value.at("StringTableId"), out.StringTableId);

@@ -48,7 +48,7 @@ struct EffectProfile {
     float Prompter_TravelKeyGuideStartScale = 3;
     float Prompter_TravelKeyGuideTime = 0.5f;
     engine::Ease Prompter_TravelKeyGuideMoveCurve = engine::Ease::InSine;
-    std::vector<engine::Color> Prompter_FoundAnswerWordEffectColor;
+    std::vector<engine::Color32> Prompter_FoundAnswerWordEffectColor;
 
     float BoardRotate_ScaleDownValue = 0.8f;
     float BoardRotate_ScaleDownTime = 0.2333f;

@@ -15,6 +15,7 @@
 
 #include "engine/core/Record.h"
 #include "engine/core/TimeSpan.h"
+#include "engine/core/TypeTraits.h"
 #include "game/data/Decimal.h"
 
 // The values a save record holds, to and from the save file's tree.
@@ -38,16 +39,10 @@ struct SaveValueTraits;  // specialise: static SaveTree Write(const T&); static 
 
 namespace save_detail {
 
-template <typename T> struct IsVector : std::false_type {};
-template <typename T, typename A> struct IsVector<std::vector<T, A>> : std::true_type {};
-template <typename T> struct IsSet : std::false_type {};
-template <typename T, typename C, typename A> struct IsSet<std::set<T, C, A>> : std::true_type {};
-template <typename T> struct IsMap : std::false_type {};
-template <typename K, typename V, typename C, typename A> struct IsMap<std::map<K, V, C, A>> : std::true_type {};
-template <typename K, typename V, typename H, typename E, typename A>
-struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
-template <typename T> struct IsOptional : std::false_type {};
-template <typename T> struct IsOptional<std::optional<T>> : std::true_type {};
+using engine::IsMap;
+using engine::IsOptional;
+using engine::IsSet;
+using engine::IsVector;
 
 template <typename T, typename = void> struct HasTraits : std::false_type {};
 template <typename T> struct HasTraits<T, std::void_t<decltype(SaveValueTraits<T>::Write)>> : std::true_type {};

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "game/app/Singleton.h"
 #include "game/data/GridquestType.h"
 
@@ -23,6 +24,15 @@ public:
         (void)levelID;
         return {};
     }
+
+    // The board's swipe arbitration: with no tutorial running no click is
+    // the tutorial's, nothing is projected and no target was hit.
+    bool CheckGuideClick(float x, float y) {
+        (void)x, (void)y;
+        return false;
+    }
+    engine::Vector2 GetMousePositionProjection(float x, float y) const { return {x, y}; }
+    bool HasDonk() const { return false; }
 
     engine::Event<> EndGuideEvent;
 

@@ -1,6 +1,7 @@
 #include "game/puzzle/LevelManager.h"
 
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 #include "engine/core/DateTime.h"
@@ -55,6 +56,8 @@ void LevelManager::EnterLevel(int levelID, ::LevelMode levelMode) {
     LoadLevel().Forget();
 }
 
+// g++ 12 destroys temporaries of an awaited expression twice, so every wait
+// is built in a statement of its own and then awaited by name.
 engine::Task<> LevelManager::LoadLevel() {
     try {
         _levelStatus = ::LevelStatus::Init;
@@ -113,38 +116,42 @@ engine::Task<> LevelManager::LoadLevel() {
             _guideBackHandle = guide.EndGuideEvent.Add([this] { GuideBack(); });
         } else if (!guide.JudgeAndShowMegaForGameStart()) {
             levelMain->RefreshKey(false);
-            co_await ShowAndWaitInterAds(scene, token);
+            engine::Task<> wait = ShowAndWaitInterAds(scene, token);
+            co_await wait;
         } else {
             levelMain->PlayTravelKeyPreGuideAnimation();
             _megaGuideBackHandle = guide.EndGuideEvent.Add([this] { MegaGuideBack(); });
         }
 
         if (!IsTwisterLevel()) {
-            co_await engine::Delay(WholeMilliseconds(levelMain->GetUIOpenAnimationDuration()), engine::DelayType::DeltaTime, token);
+            engine::Task<> wait = engine::Delay(WholeMilliseconds(levelMain->GetUIOpenAnimationDuration()), engine::DelayType::DeltaTime, token);
+            co_await wait;
         } else if (!ABTestManager::Instance().IsTwisterPlus()) {
             if (isNew) {
                 auto effect = ui.OpenWindow<UIGameStartEffect>();
-                co_await engine::WaitUntil(
-                    [] {
-                        auto* m = UIManager::Instance();
-                        auto w = m ? m->GetWindow<UIGameStartEffect>() : nullptr;
-                        return w == nullptr || !w->IsShown();
-                    },
-                    token);
+                std::function<bool()> closed = [] {
+                    auto* m = UIManager::Instance();
+                    auto w = m ? m->GetWindow<UIGameStartEffect>() : nullptr;
+                    return w == nullptr || !w->IsShown();
+                };
+                engine::Task<> wait = engine::WaitUntil(std::move(closed), token);
+                co_await wait;
             } else {
-                co_await engine::Delay(WholeMilliseconds(levelMain->GetUIOpenAnimationDuration()), engine::DelayType::DeltaTime, token);
+                engine::Task<> wait = engine::Delay(WholeMilliseconds(levelMain->GetUIOpenAnimationDuration()), engine::DelayType::DeltaTime, token);
+                co_await wait;
             }
         } else {
             ui.OpenWindow<UIGameStartEffect1>();
-            co_await engine::WaitForSeconds(EffectManager::Instance().Profile().TransmissionTime, false, token);
+            engine::Task<> transmission = engine::WaitForSeconds(EffectManager::Instance().Profile().TransmissionTime, false, token);
+            co_await transmission;
             levelMain->PlayTwisterAnimation("eff_ani_prompter");
-            co_await engine::WaitUntil(
-                [] {
-                    auto* m = UIManager::Instance();
-                    auto w = m ? m->GetWindow<UIGameStartEffect1>() : nullptr;
-                    return w == nullptr || !w->IsShown();
-                },
-                token);
+            std::function<bool()> closed = [] {
+                auto* m = UIManager::Instance();
+                auto w = m ? m->GetWindow<UIGameStartEffect1>() : nullptr;
+                return w == nullptr || !w->IsShown();
+            };
+            engine::Task<> wait = engine::WaitUntil(std::move(closed), token);
+            co_await wait;
         }
 
         _levelStatus = ::LevelStatus::Run;
@@ -289,7 +296,8 @@ void LevelManager::MegaGuideBack() {
 engine::Task<> LevelManager::PlayBlurDelay() {
     if (IsAndroid()) co_return;
     try {
-        co_await engine::NextFrame();
+        engine::Task<> frame = engine::NextFrame();
+        co_await frame;
         auto& data = DataCenter::Instance();
         const auto& sets = GameFramework::Config::ConfigTables::Instance().BgSetTableDict();
         auto it = sets.find(data.CurrentBgSetId);

@@ -1,5 +1,6 @@
 // Passing a level: results, the interstitial, the success animation and the
 // winning-streak window or the pass view.
+#include <functional>
 #include <stdexcept>
 
 #include "engine/core/DateTime.h"
@@ -40,7 +41,9 @@ engine::Task<> LevelManager::ShowAndWaitInterAds(std::string scene, engine::Canc
         if (auto a = alive.lock(); a && *a) _adReturn = true;
     };
     AdManager::Instance().ShowInterstitialAd(scene, done, done);
-    co_await engine::WaitUntil([this] { return _adReturn; }, token);
+    std::function<bool()> returned = [this] { return _adReturn; };
+    engine::Task<> wait = engine::WaitUntil(std::move(returned), token);
+    co_await wait;
 }
 
 engine::Task<> LevelManager::PassLevel() {
@@ -80,10 +83,12 @@ engine::Task<> LevelManager::PassLevel() {
         if (levelMain) levelMain->EnableInput(false);
 
         if (levelMain && levelMain->lastAnswerWordAnimationDuration > 0) {
-            co_await engine::Delay(static_cast<int>(levelMain->lastAnswerWordAnimationDuration * 1000.0f),
-                                   engine::DelayType::DeltaTime, token);
+            engine::Task<> wait = engine::Delay(static_cast<int>(levelMain->lastAnswerWordAnimationDuration * 1000.0f),
+                                                engine::DelayType::DeltaTime, token);
+            co_await wait;
         }
-        co_await ShowAndWaitInterAds(_levelMode == ::LevelMode::Classic ? "classic_game_win" : "daily_game_win", token);
+        engine::Task<> ad = ShowAndWaitInterAds(_levelMode == ::LevelMode::Classic ? "classic_game_win" : "daily_game_win", token);
+        co_await ad;
 
         _isHasWs = IsNeedShowWinStreak();
         levelMain = ui.GetWindow<UILevelMain>();
@@ -93,13 +98,13 @@ engine::Task<> LevelManager::PassLevel() {
             }
             levelMain->ShowCombo(false, true);
             levelMain->PlaySuccessAnimation();
-            co_await engine::WaitUntil(
-                [] {
-                    auto* m = UIManager::Instance();
-                    auto w = m ? m->GetWindow<UILevelMain>() : nullptr;
-                    return w == nullptr || !w->IsShown() || w->IsSuccessAnimationFinished();
-                },
-                token);
+            std::function<bool()> finished = [] {
+                auto* m = UIManager::Instance();
+                auto w = m ? m->GetWindow<UILevelMain>() : nullptr;
+                return w == nullptr || !w->IsShown() || w->IsSuccessAnimationFinished();
+            };
+            engine::Task<> wait = engine::WaitUntil(std::move(finished), token);
+            co_await wait;
         }
 
         _levelStatus = ::LevelStatus::Settle;

@@ -2,14 +2,24 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/scene/RectTransform.h"
 #include "game/app/UIView.h"
 #include "game/app/UIViewWindow.h"
+#include "game/puzzle/IWordPrompterRendererHandler.h"
+#include "game/puzzle/WordBoardRenderer.h"
+
+namespace engine {
+class Image;
+}
+class LevelManager;
+class WordPrompterRenderer;
 
 // The level screen. Its least form answers what the level session asks of
 // it: the opening time, input switches and a success animation that is
-// over as soon as it starts.
+// over as soon as it starts; it hosts the word board and hands its swipes
+// to the level session.
 class UILevelMainView : public UI::UIView {
 public:
     // The word board's and the prompter's components (their rectangles are
@@ -17,13 +27,34 @@ public:
     engine::Component* BoardRenderer = nullptr;
     engine::Component* PrompterRenderer = nullptr;
     engine::RectTransform* WordBoardContainer = nullptr;
+    // Full-screen; catches touches (locking the screen's buttons) while
+    // input is off.
+    engine::Image* PointerEventMask = nullptr;
+    // The coin and travel-key counters the prompter's flights aim at.
+    engine::RectTransform* CoinIcon = nullptr;
+    engine::RectTransform* TravelKeyIcon = nullptr;
 
-    class UILevelMain : public UI::UIViewWindow<UILevelMainView> {
+    // The board component behind BoardRenderer, or none.
+    WordBoardRenderer* Board() const;
+    // The prompt area component behind PrompterRenderer, or none.
+    WordPrompterRenderer* Prompter() const;
+
+    void OnBind() override;
+    void OnUnbind() override;
+    void OnButtonClick(const std::string& buttonName) override;
+
+    // As the prompter's handler the window gives the UI camera, the
+    // counters, the level's font configuration and the found effect colour.
+
+    class UILevelMain : public UI::UIViewWindow<UILevelMainView>, public WordBoardRenderer::IWordBoardRendererHandler,
+                       public IWordPrompterRendererHandler {
     public:
+        using WordLine = WordBoardRenderer::WordLine;
         UILevelMain();
+        ~UILevelMain() override;
 
-        void RefreshForChangeLevel() { ++_refreshCount; }
-        void EnableInput(bool on) { _inputEnabled = on; }
+        void RefreshForChangeLevel();
+        void EnableInput(bool on);
         bool IsInputEnabled() const { return _inputEnabled; }
         void RefreshKey(bool addKey) { (void)addKey; }
         void UpdateBounds() {}
@@ -31,23 +62,53 @@ public:
         void ShowCombo(bool show, bool immediately) { (void)show, (void)immediately; }
         void PlaySuccessAnimation() { _successAnimationFinished = true; }
         bool IsSuccessAnimationFinished() const { return _successAnimationFinished; }
-        void GetLineRendererInfos(std::vector<engine::Vector3>& positions, std::vector<engine::Color>& colors, float& width) const {
-            positions.clear();
-            colors.clear();
-            width = 0;
-        }
+        // Per found line the screen point of its middle letter and its
+        // colour; the width is the board's line width scaled as the board is.
+        void GetLineRendererInfos(std::vector<engine::Vector3>& positions, std::vector<engine::Color>& colors, float& width) const;
         // The prompter's and the twister banner's animations.
-        void PlayTravelKeyPreGuideAnimation() {}
-        void PlayTravelKeyGuideAnimation() {}
+        void PlayTravelKeyPreGuideAnimation();
+        void PlayTravelKeyGuideAnimation();
         void PlayTwisterAnimation(const std::string& name) { (void)name; }
         int RefreshCount() const { return _refreshCount; }
 
+        // IWordBoardRendererHandler
+        engine::Camera* UICamera() const override;
+        engine::Color GetHighlightColor() override;
+        void FinishSearchWord(WordLine& searchLine, const std::string& searchWord) override;
+        void BeginDrawSearchLine() override;
+        void FinishDrawSearchLine() override;
+        void CancelDrawSearchLine() override;
+        void SelectChar(int count) override;
+
+        // IWordPrompterRendererHandler
+        engine::RectTransform* CoinTransform() const override;
+        std::optional<GameFramework::Config::PromptAreaSetRow> GetCustomFontConfig() const override;
+        engine::Color GetFoundEffectColor() const override;
+        engine::RectTransform* TravelKeyTransform() const override;
+
         float lastAnswerWordAnimationDuration = 0.0f;
+        // The width of the board's found-word lines when no board is bound.
+        float LineWidth = 0.0f;
+
+    protected:
+        void OnClose() override;
 
     private:
+        void EnableUIInput(bool enabled);
+        void SubscribeLevelEvents();
+        void UnsubscribeLevelEvents();
+        WordBoardRenderer* Board() const;
+        WordPrompterRenderer* Prompter() const;
+        void RefreshPrompter(LevelManager& level);
+
         bool _inputEnabled = true;
+        bool _uiInputEnabled = true;
         bool _successAnimationFinished = false;
         int _refreshCount = 0;
+        LevelManager* _subscribed = nullptr;
+        engine::EventHandle _answerHandle = 0;
+        engine::EventHandle _bonusHandle = 0;
+        engine::EventHandle _failHandle = 0;
     };
 };
 

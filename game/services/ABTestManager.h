@@ -21,6 +21,11 @@ public:
     bool IsMegaTest() const;
     // The twister-plus look; off in this build.
     bool IsTwisterPlus() const { return false; }
+    // Keeps the map's own title on twister levels; on in this build.
+    bool IsTwisterClamp() const { return true; }
+    // Coins for every letter of a hidden word: only for players on the
+    // iPhone in India, so never here.
+    bool IsHiddenCoin() const { return false; }
     bool IsTpFeedbackGroup() const { return GetExperimentGroup("tp_feedback") == Plinthar::ExperimentGroup::B; }
     // Set when the experiment groups are initialised on Android.
     bool isAndroid = false;

@@ -190,4 +190,8 @@ void BiReport::ReportStreakIgnite(const std::string& date, int streakCount, bool
               {{"streak_date", date}, {"streak_days", std::int64_t{streakCount}}, {"is_guide", std::int64_t{isGuide ? 1 : 0}}});
 }
 
+void BiReport::ReportTwisterTipShow(int num) { SendEvent("twister_tip_show", {{"type", std::int64_t{num}}}); }
+
+void BiReport::ReportTwisterGuideClick() { SendEvent("twister_guide_click"); }
+
 std::string BiReport::GetGameQuitContinueType(bool quit) { return quit ? "front_to_back" : "back_to_front"; }

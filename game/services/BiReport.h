@@ -61,6 +61,9 @@ public:
     void ReportRepeatWordSwipe(const std::string& swipeLetter, const Gridquest::LevelDataStructure::WordLine& searchLine);
     void ReportInvalidSwipe(const std::string& swipeLetter, const Gridquest::LevelDataStructure::WordLine& searchLine);
     void ReportStreakIgnite(const std::string& date, int streakCount, bool isGuide);
+    // The twister tip: 1 after three failed swipes, 2 after a long pause.
+    void ReportTwisterTipShow(int num);
+    void ReportTwisterGuideClick();
     // "front_to_back" on quit, "back_to_front" on resume, until ads are
     // remembered here.
     static std::string GetGameQuitContinueType(bool quit);

@@ -50,7 +50,10 @@ protected:
         Write("AudioMaster/Button.descriptor",
               R"([{"Id":"click","AddressKeys":["Audio/b"],"Volume":0.5},
                   {"Id":"dry","AddressKeys":[]},
-                  {"Id":"missingclip","AddressKeys":["Audio/none"]}])");
+                  {"Id":"missingclip","AddressKeys":["Audio/none"]},
+                  {"Id":"filtered","AddressKeys":["Audio/c"],"VolumeAttenuation":-6,"LowPassCutoffFrequency":800,
+                   "LowPassResonance":1,"HighPassCutoffFrequency":100,"HighPassResonance":0.5},
+                  {"Id":"attenuated","AddressKeys":["Audio/c"],"VolumeAttenuation":3}])");
         engine::AssetCatalog::Instance().Reset();
         engine::AssetCatalog::Instance().Initialize(dir_.Path());
     }
@@ -199,6 +202,32 @@ TEST_F(AudioTest, SetterChangesOnlyItsOwnSound) {
     EXPECT_FLOAT_EQ(volumes[0], 0.6f);
     EXPECT_FLOAT_EQ(volumes[1], 0.5f);
     EXPECT_FLOAT_EQ(volumes[2], 0.6f);
+}
+
+TEST_F(AudioTest, FiltersAndAttenuationFollowTheReference) {
+    auto& module = Start();
+    auto& pool = AudioSourcePool::Instance();
+    const int free = pool.FreeMixerGroups();
+    auto filtered = module.Play("filtered");
+    auto attenuated = module.Play("attenuated");
+    Step();
+    filtered.ExeCmd([&](engine::AudioSource& s) {
+        ASSERT_TRUE(s.LowPassFilter().has_value());
+        EXPECT_FLOAT_EQ(s.LowPassFilter()->cutoffFrequency, 800.0f);
+        EXPECT_FALSE(s.HighPassFilter().has_value());  // resonance below 1
+        EXPECT_EQ(s.OutputAudioMixerGroup(), nullptr);  // no attenuation above 0
+    });
+    std::string group;
+    attenuated.ExeCmd([&](engine::AudioSource& s) {
+        ASSERT_NE(s.OutputAudioMixerGroup(), nullptr);
+        group = s.OutputAudioMixerGroup()->Name();
+    });
+    float volume = 0;
+    EXPECT_TRUE(pool.Mixer().GetFloat(group + "Volume", volume));
+    EXPECT_FLOAT_EQ(volume, 3.0f);
+    EXPECT_EQ(pool.FreeMixerGroups(), free - 1);
+    Frames(12);  // both ended and released
+    EXPECT_EQ(pool.FreeMixerGroups(), free);
 }
 
 TEST_F(AudioTest, MuteFollowsTheHandle) {

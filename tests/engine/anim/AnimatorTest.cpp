@@ -379,3 +379,14 @@ TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameParticles) {
     ASSERT_EQ(a->ParticleCount(), b->ParticleCount());
     for (int i = 0; i < a->ParticleCount(); ++i) EXPECT_EQ(a->Particles()[i].position, b->Particles()[i].position);
 }
+
+TEST_F(AnimatorTest, AnEventHandlerCanPlayAnotherState) {
+    animator->OnAnimationEvent.Add([this](const AnimationEvent& e) {
+        if (e.functionName == "Half") animator->Play("Open", 0, 0);
+    });
+    animator->Play("UIHome_close", 0, 0);
+    Step(0.6);  // passes "Half", then would pass "Closed"
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Open"));
+    EXPECT_EQ(std::count(log->seen.begin(), log->seen.end(), "Closed:done"), 0);
+    EXPECT_FLOAT_EQ(PanelAlpha(), 1);  // the close pose was not written over the new state's
+}

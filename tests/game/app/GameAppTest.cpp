@@ -127,7 +127,7 @@ TEST(EffectProfileTest, TheResourceOverridesOnlyWhatItSets) {
     EXPECT_FLOAT_EQ(profile.Music_AndroidVolumeFactor, 2.0f);
     EXPECT_EQ(profile.WordFly_TextFlySpeedCurve, engine::Ease::OutBack);
     ASSERT_EQ(profile.Prompter_FoundAnswerWordEffectColor.size(), 2u);
-    EXPECT_FLOAT_EQ(profile.Prompter_FoundAnswerWordEffectColor[1].a, 0.5f);
+    EXPECT_EQ(profile.Prompter_FoundAnswerWordEffectColor[1].a, 128);
     EXPECT_FLOAT_EQ(profile.Music_MainBackgroundMusicVolume, 0.3f);
     EXPECT_EQ(profile.Prompter_DefaultPromptWordFontSize, 69);
 

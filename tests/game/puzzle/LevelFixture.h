@@ -15,6 +15,7 @@
 #include "game/data/ConfigTables.h"
 #include "game/data/DataCenter.h"
 #include "game/puzzle/LevelManager.h"
+#include "game/services/ABTestManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/BiReport.h"
 #include "support/PlayerFixture.h"
@@ -59,6 +60,7 @@ protected:
         Frames(2);
         BiReport::Instance().OnEvent.Remove(reportHandle_);
         AdManager::Instance().Deinit();
+        ABTestManager::Instance().Deinit();
         DataCenter::Instance().Deinit();
         PlayerTest::TearDown();
         engine::AssetCatalog::Instance().Reset();

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "game/features/UIBonusWordView.h"
+#include "game/features/UIDailyView.h"
+#include "game/features/UIWinningStreakView.h"
+#include "game/puzzle/WordBoardLayoutMetricsData.h"
 #include "game/screens/UILevelMainView.h"
 #include "game/screens/UISettleView.h"
 #include "game/services/ABTestManager.h"
@@ -123,7 +126,13 @@ TEST_F(LevelManagerTest, PlaysAShippedClassicLevelFromFirstSwipeToSettle) {
 
     RunUntilSettle(level);
     ASSERT_EQ(level.LevelStatus(), LevelStatus::Settle);
-    EXPECT_NE(manager_->GetWindow<UISettle>(), nullptr);
+    auto settle = manager_->GetWindow<UISettle>();
+    ASSERT_NE(settle, nullptr);
+    // The glow of the settle view narrows the lines of the small grids.
+    const float factor = map.Row == 4 && map.Column == 4 ? 0.8125f : map.Row == 5 && map.Column == 5 ? 0.9f : 1.0f;
+    // The board's lines are as thick as its hotspots.
+    const float lineWidth = WordBoardLayoutMetricsData::CreateLayoutMetricsData(map.Row, map.Column).HotpotSize;
+    EXPECT_FLOAT_EQ(settle->GlowWidth, lineWidth * factor);
     EXPECT_EQ(DataCenter::Instance().UserData().PassedClassicLevelID, 2);
     const auto& saved = DataCenter::Instance().ClassicLevelData();
     EXPECT_EQ(saved.TotalSwipeTimes, static_cast<int>(map.Lines.size()) + 4);
@@ -230,6 +239,7 @@ TEST_F(LevelManagerTest, AHintedAnswerTakesTheHintColourForwardsAndTheSequenceCo
     const WordLine& backLine = second->first;
     Swipe(level, Reversed(backLine), Reverse(map.GetMapCharsByWordLine(backLine)));
     EXPECT_EQ(lastColor_, runtime->GetFinishedHighlightColorByIndex(sequenceIndex));
+    EXPECT_NE(lastColor_, runtime->GetFinishedHighlightColorByIndex(secondHintIndex));
     EXPECT_NE(events_.back().find(" hinted"), std::string::npos);
     EXPECT_TRUE(runtime->GetHintAnswerLines().empty());
 }
@@ -391,6 +401,95 @@ TEST_F(LevelManagerTest, InterstitialsBeginAfterTheFirstTenLevels) {
     for (const auto& line : map.Lines) Swipe(level, WordLine(line.EndPoint1, line.EndPoint2), map.GetMapCharsByWordLine(line));
     RunUntilSettle(level);
     EXPECT_EQ(AdManager::Instance().InterstitialScenes(), (std::vector<std::string>{"classic_game_start", "classic_game_win"}));
+
+    // Past level 7 a first win of the day lights the streak; the settle view follows its window.
+    EXPECT_NE(manager_->GetWindow<UIWinningStreak>(), nullptr);
+    EXPECT_EQ(manager_->GetWindow<UISettle>(), nullptr);
+    EXPECT_TRUE(DataCenter::Instance().IsWinningToday);
+    EXPECT_NE(std::find(reports_.begin(), reports_.end(), "streak_ignite"), reports_.end());
+    manager_->CloseWindow<UIWinningStreak>();
+    EXPECT_NE(manager_->GetWindow<UISettle>(), nullptr);
+}
+
+TEST_F(LevelManagerTest, ADailyLevelEndsOnTheDailyViewAndResumesWithItsOwnAdScene) {
+    PassPlayerTo(11);
+    const int daily = DataCenter::Instance().GetNewestDailyChallengeLevelID();
+    {
+        auto& level = Enter(daily, LevelMode::DailyChallenge);
+        const auto& line = level.GetWordMap()->Lines[0];
+        Swipe(level, WordLine(line.EndPoint1, line.EndPoint2), level.GetWordMap()->GetMapCharsByWordLine(line));
+        GameApp::Instance().ExitLevel();
+    }
+    auto& level = Enter(daily, LevelMode::DailyChallenge);
+    EXPECT_EQ(AdManager::Instance().InterstitialScenes(), (std::vector<std::string>{"daily_game_start", "daily_game_coninue"}));
+    ASSERT_EQ(level.GetFoundAnswerLines().size(), 1u);
+    const WordMap& map = *level.GetWordMap();
+    for (std::size_t i = 1; i < map.Lines.size(); ++i) {
+        Swipe(level, WordLine(map.Lines[i].EndPoint1, map.Lines[i].EndPoint2), map.GetMapCharsByWordLine(map.Lines[i]));
+    }
+    RunUntilSettle(level);
+    ASSERT_EQ(level.LevelStatus(), LevelStatus::Settle);
+    auto dailyView = manager_->GetWindow<UIDaily>();
+    ASSERT_NE(dailyView, nullptr);
+    EXPECT_TRUE(dailyView->IsCompelting);
+    EXPECT_FALSE(manager_->GetWindow<UILevelMain>()->IsShown());
+    EXPECT_TRUE(DataCenter::Instance().DailyChallengeData().CompletedToday);
+}
+
+TEST_F(LevelManagerTest, TheColourSequenceSkipsUsedColoursAndClearsThemBeforeRunningOut) {
+    PassPlayerTo(1);
+    auto& level = Enter(2);
+    auto* runtime = level.RuntimeData();
+    const int count = static_cast<int>(runtime->ColorSequence().size());
+    ASSERT_GE(count, 5);
+    std::vector<int> expectedUsed;
+    for (int step = 0; step < count - 3; ++step) {
+        EXPECT_EQ(runtime->UsedColorSequenceIndexes(), expectedUsed);
+        expectedUsed.push_back(runtime->CurrentColorSequenceIndex());
+        runtime->UseCurrentColorSequenceIndex();
+        runtime->AdvanceColorSequenceIndex();
+        EXPECT_EQ(std::count(expectedUsed.begin(), expectedUsed.end(), runtime->CurrentColorSequenceIndex()), 0);
+    }
+    // Three colours left: the next use starts the list afresh.
+    runtime->UseCurrentColorSequenceIndex();
+    EXPECT_TRUE(runtime->UsedColorSequenceIndexes().empty());
+    EXPECT_TRUE(DataCenter::Instance().ClassicLevelData().UsedColorSequenceIndexes.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelManagerTest, ANewLevelOfAnUnlockedMegaEventCarriesATravelKeyThatCountsWhenFound) {
+    PassPlayerTo(1);
+    DataCenter::Instance().UserData().SetMegaUnlock(true);
+    auto& level = Enter(2);
+    ASSERT_EQ(level.GetTravelKeyCountInLevel(), 1);
+    EXPECT_EQ(DataCenter::Instance().UserData().StartTravelKeyLevelID, 2);
+    const auto keyWords = level.GetTravelKeyWords();
+    ASSERT_EQ(keyWords.size(), 1u);
+    const WordMap& map = *level.GetWordMap();
+    EXPECT_FALSE(map.IsHiddenWord(keyWords[0]));
+    EXPECT_EQ(DataCenter::Instance().ClassicLevelData().TravelKeyWordIndexes.size(), 1u);
+    for (const auto& line : map.Lines) {
+        Swipe(level, WordLine(line.EndPoint1, line.EndPoint2), map.GetMapCharsByWordLine(line));
+    }
+    EXPECT_EQ(level.GetFoundTravelKeyCountInLevel(), 1);
+    RunUntilSettle(level);
+    EXPECT_EQ(DataCenter::Instance().UserData().TotalTravelKeys, 1);
+}
+
+TEST_F(LevelManagerTest, CelebrationWordsShowFirstThenOnlyForTheLongestAnswersAndNeverRepeat) {
+    PassPlayerTo(1);
+    auto& level = Enter(2);
+    EXPECT_TRUE(level.ShouldShowCelebrationWord(1));
+    std::vector<std::string> words;
+    for (int i = 0; i < 3; ++i) words.push_back(level.GetCelebrationWord());
+    EXPECT_FALSE(level.ShouldShowCelebrationWord(99));
+    std::sort(words.begin(), words.end());
+    EXPECT_EQ(std::unique(words.begin(), words.end()), words.end());
+    for (const auto& w : words) EXPECT_FALSE(w.empty());
+    EXPECT_EQ(DataCenter::Instance().ClassicLevelData().CelebrationCount, 3);
 }
 
 }  // namespace

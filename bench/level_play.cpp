@@ -1,0 +1,81 @@
+// Cost of judging one swipe, and of one frame while a shipped classic level
+// is in play (the frame loop, the level's timers, the save hand-over).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "engine/assets/AssetCatalog.h"
+#include "engine/core/AppInfo.h"
+#include "engine/core/Player.h"
+#include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "game/app/GameApp.h"
+#include "game/app/UIManager.h"
+#include "game/data/ConfigTables.h"
+#include "game/data/DataCenter.h"
+#include "game/puzzle/LevelManager.h"
+
+namespace {
+
+// One level in play on a manual clock, built once for the program.
+LevelManager& LevelInPlay() {
+    static LevelManager* level = [] {
+        auto& player = engine::Player::Instance();
+        player.Reset();
+        player.UseManualClock(1.0 / 60.0);
+        engine::Random::InitState(7);
+        auto data = std::filesystem::temp_directory_path() / "quillmarsh_bench_level_play";
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        engine::AppInfo::SetPersistentDataPath(data.string());
+        engine::AssetCatalog::Instance().Initialize(std::filesystem::path(QM_SOURCE_DIR) / "assets");
+        UI::UIManager::RegisterViewTemplateLoader();
+        engine::Screen::SetSize(1080, 2135);
+        auto* root = engine::GameObject::CreateUI("UIRoot");
+        root->SetActive(false);
+        auto* canvas = root->AddComponent<engine::Canvas>();
+        root->AddComponent<engine::CanvasScaler>();
+        auto* manager = root->AddComponent<UI::UIManager>();
+        manager->SetUIRoot(root->GetRectTransform());
+        manager->SetUIRootCanvas(canvas);
+        root->SetActive(true);
+        GameFramework::Config::ConfigTables::Instance().Init();
+        DataCenter::Instance().Init();
+        DataCenter::Instance().PassClassicLevel(1);
+        GameApp::Instance().SetGameStatus(GameStatus::Run);
+        player.OnUpdate.Add([] { GameApp::Instance().Update(1.0f / 60.0f); });
+        player.OnLateUpdate.Add([] { DataCenter::Instance().SaveData(); });
+        GameApp::Instance().GotoLevel(2, LevelMode::Classic);
+        auto* lm = GameApp::Instance().Level();
+        for (int i = 0; i < 300 && lm->LevelStatus() != LevelStatus::Run; ++i) player.RunFrame();
+        return lm;
+    }();
+    return *level;
+}
+
+// A swipe that finds nothing: it walks every branch of the judging.
+void BM_JudgeOneSwipe(benchmark::State& state) {
+    auto& level = LevelInPlay();
+    const auto& map = *level.GetWordMap();
+    LevelManager::WordLine line({0, 0}, {2, 0});
+    if (map.ContainWordLine(line)) line = LevelManager::WordLine({0, 1}, {2, 1});
+    for (auto _ : state) {
+        level.BeginSearchLine();
+        level.OnSearchWordFinishEvent(line, "QZXQ");
+    }
+}
+BENCHMARK(BM_JudgeOneSwipe);
+
+void BM_FrameOfALevelInPlay(benchmark::State& state) {
+    LevelInPlay();
+    auto& player = engine::Player::Instance();
+    for (auto _ : state) player.RunFrame();
+}
+BENCHMARK(BM_FrameOfALevelInPlay);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,5 @@
+#include "game/features/UITwisterTipView.h"
+
+#include "game/screens/ViewRegistration.h"
+
+UITwisterTipView::UITwisterTip::UITwisterTip() { RegisterViewComponent<UITwisterTipView>("UITwisterTipView"); }

@@ -1,0 +1,17 @@
+#pragma once
+#include "game/app/UIView.h"
+#include "game/app/UIViewWindow.h"
+#include "game/data/GridquestType.h"
+
+// The twister help window; its least form keeps the level's search type.
+class UITwisterTipView : public UI::UIView {
+public:
+    class UITwisterTip : public UI::UIViewWindow<UITwisterTipView> {
+    public:
+        UITwisterTip();
+
+        Gridquest::LevelDataStructure::GridquestType type = Gridquest::LevelDataStructure::GridquestType::Theme;
+    };
+};
+
+using UITwisterTip = UITwisterTipView::UITwisterTip;
