@@ -40,7 +40,7 @@ engine::Color SkinnedMgr::GetHomeTPTitleColor() { return HomeTPTitleColors[SkinI
 engine::Color SkinnedMgr::GetPromptFoundEffectColor() {
     int i = CurrentRow().SkinID - 1;
     const auto& colors = EffectManager::Instance().Profile().Prompter_FoundAnswerWordEffectColor;
-    // The profile keeps its colours in 0..1 already.
+    // 8-bit colours; the conversion divides each channel by 255.
     if (i >= 0 && i < static_cast<int>(colors.size())) return colors[static_cast<std::size_t>(i)];
     return engine::Color::Magenta();
 }

@@ -73,7 +73,7 @@ TEST_F(SkinsTest, TitleColoursFollowTheCurrentSetsSkin) {
 
 TEST_F(SkinsTest, FoundEffectColourComesFromTheProfileOrIsMagenta) {
     EffectManager::Instance().Profile().Prompter_FoundAnswerWordEffectColor = {
-        {1, 0, 0, 1}, {0, 1, 0, 1}, {0.2f, 0.4f, 0.8f, 1}};
+        {255, 0, 0, 255}, {0, 255, 0, 255}, {51, 102, 204, 255}};
     SetBgSet(3);
     EXPECT_EQ(Color32::From(SkinnedMgr::GetPromptFoundEffectColor()), (Color32{51, 102, 204, 255}));
     SetBgSet(4);  // three colours in the profile: none for skin 4
