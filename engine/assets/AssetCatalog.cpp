@@ -9,6 +9,8 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/File.h"
 #include "engine/core/Time.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/Sprite.h"
 #include "engine/tasks/TaskScheduler.h"
 
 namespace engine {
@@ -32,6 +34,17 @@ AssetCatalog& AssetCatalog::Instance() {
 AssetCatalog::AssetCatalog() {
     RegisterLoader<TextAsset>([](const AssetLocation& location, std::vector<std::uint8_t> bytes) {
         return std::make_shared<TextAsset>(location.name, std::string(bytes.begin(), bytes.end()));
+    });
+    // Pictures load as a texture, or as a sprite over the whole of one.
+    RegisterLoader<Texture>([](const AssetLocation& location, std::vector<std::uint8_t> bytes) {
+        auto texture = ImageCodec::Decode(bytes);
+        texture->SetName(location.name);
+        return texture;
+    });
+    RegisterLoader<Sprite>([](const AssetLocation& location, std::vector<std::uint8_t> bytes) {
+        auto texture = ImageCodec::Decode(bytes);
+        texture->SetName(location.name);
+        return Sprite::Create(std::move(texture), location.name);
     });
 }
 

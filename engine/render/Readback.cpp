@@ -1,12 +1,20 @@
 #include "engine/render/Readback.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <string>
 
 #include "engine/tasks/Waits.h"
 
 namespace engine {
+
+namespace {
+std::atomic<bool> asyncReadbackSupported{true};
+}  // namespace
+
+bool Readback::SupportsAsyncGPUReadback() { return asyncReadbackSupported.load(); }
+void Readback::SetSupportsAsyncGPUReadback(bool supported) { asyncReadbackSupported.store(supported); }
 
 TexturePtr Readback::ReadPixels(const Texture& source, int x, int y, int width, int height, ReadbackFormat format) {
     auto describe = [&] {

@@ -24,6 +24,12 @@ public:
     // update. A null or empty source fails the task then, with
     // std::invalid_argument.
     static Task<TexturePtr> RequestAsync(TexturePtr source, ReadbackFormat format = ReadbackFormat::RGBA32);
+
+    // Whether this device reads render targets back asynchronously; callers
+    // fall back to ReadPixels when not. On by default; tests switch it off to
+    // run the synchronous road.
+    static bool SupportsAsyncGPUReadback();
+    static void SetSupportsAsyncGPUReadback(bool supported);
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
+
 #include "engine/core/Math.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Matrix4x4.h"
 #include "engine/scene/Ray.h"
@@ -24,6 +27,13 @@ public:
     float FarClipPlane() const { return farClipPlane_; }
     void SetFarClipPlane(float v) { farClipPlane_ = v; }
 
+    // A camera with a target draws into it, when rendered, instead of onto
+    // the screen (see UIRenderer::RenderCamera); its canvases leave the frame.
+    const RenderTexturePtr& TargetTexture() const { return targetTexture_; }
+    void SetTargetTexture(RenderTexturePtr target) { targetTexture_ = std::move(target); }
+    Color BackgroundColor() const { return backgroundColor_; }
+    void SetBackgroundColor(Color color) { backgroundColor_ = color; }
+
     engine::Rect PixelRect() const;
     float Aspect() const;
 
@@ -44,6 +54,8 @@ private:
     float fieldOfView_ = 60.0f;
     float nearClipPlane_ = 0.3f;
     float farClipPlane_ = 1000.0f;
+    RenderTexturePtr targetTexture_;
+    Color backgroundColor_{0.19f, 0.3f, 0.47f, 1.0f};
 };
 
 }  // namespace engine

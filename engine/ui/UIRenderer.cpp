@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -112,9 +113,18 @@ UIRenderer::UIRenderer() {
     });
 }
 
-void UIRenderer::VisitGraphics(const Visitor& visit) {
+void UIRenderer::VisitGraphics(const Visitor& visit) { VisitGraphics(visit, nullptr, false); }
+
+void UIRenderer::VisitGraphics(const Visitor& visit, const Camera* camera, bool filter) {
     std::vector<Slot> slots;
     for (GameObject* root : Scene::Instance().RootObjects()) CollectSlots(root, false, slots);
+    if (filter) {
+        std::erase_if(slots, [camera](const Slot& slot) {
+            const Camera* seen = slot.canvas->EventCamera();
+            if (camera) return seen != camera;
+            return seen != nullptr && seen->TargetTexture() != nullptr;
+        });
+    }
     std::stable_sort(slots.begin(), slots.end(), [](const Slot& a, const Slot& b) {
         return std::tie(a.overlay, a.sortingOrder, a.index) < std::tie(b.overlay, b.sortingOrder, b.index);
     });
@@ -122,7 +132,18 @@ void UIRenderer::VisitGraphics(const Visitor& visit) {
     for (const Slot& slot : slots) walker.WalkSlot(slot);
 }
 
-void UIRenderer::Build(DrawList& out) {
+void UIRenderer::Build(DrawList& out) { BuildFor(out, nullptr); }
+
+void UIRenderer::RenderCamera(const Camera& camera) {
+    const RenderTexturePtr& target = camera.TargetTexture();
+    if (!target) return;
+    DrawList list;
+    BuildFor(list, &camera);
+    target->Clear(camera.BackgroundColor());
+    target->Draw(list);
+}
+
+void UIRenderer::BuildFor(DrawList& out, const Camera* camera) {
     out.Clear();
     VisitGraphics([&](Graphic& g, const UIDrawContext& ctx) {
         if (ctx.alpha <= 0) return;
@@ -149,7 +170,7 @@ void UIRenderer::Build(DrawList& out) {
             g.OnEmit(cmd, ctx);
             out.Add(std::move(cmd));
         }
-    });
+    }, camera, true);
 }
 
 }  // namespace engine

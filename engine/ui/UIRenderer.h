@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Camera;
 class Graphic;
 
 // The canvas draw pass. In the player's render phase it walks the active
@@ -20,8 +21,12 @@ public:
     UIRenderer(const UIRenderer&) = delete;
     UIRenderer& operator=(const UIRenderer&) = delete;
 
-    // Clears `out` and draws every canvas into it.
+    // Clears `out` and draws every canvas into it, except those seen by a
+    // camera with a target texture.
     void Build(DrawList& out);
+    // Clears the camera's target to its background colour and draws the
+    // canvases it sees into it; nothing without a target.
+    void RenderCamera(const Camera& camera);
     // The draw list of the last render phase.
     const DrawList& Frame() const { return frame_; }
     Event<const DrawList&> OnFrameReady;
@@ -37,6 +42,10 @@ public:
 
 private:
     UIRenderer();
+    // Only canvases whose camera is `camera`, or, when null, those whose
+    // camera draws to the screen.
+    void BuildFor(DrawList& out, const Camera* camera);
+    void VisitGraphics(const Visitor& visit, const Camera* camera, bool filter);
     DrawList frame_;
 };
 

@@ -12,6 +12,7 @@
 #include "game/app/UIManager.h"
 #include "game/app/UIAdapter.h"
 #include "game/app/UIToast.h"
+#include "game/app/WidgetComponents.h"
 
 namespace {
 
@@ -101,4 +102,5 @@ void RegisterAppComponents() {
     registry.Register<MaskAniTest>("MaskAniTest");
     registry.Register<MaskUITest>("MaskUITest");
     registry.Register<RotateAni>("RotateAni", [](RotateAni& c, engine::TemplateProps& p) { p.Read("Speed", c.Speed); });
+    RegisterWidgetComponents();
 }

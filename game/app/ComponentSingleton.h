@@ -27,8 +27,8 @@ public:
             if (T* found = engine::Scene::Instance().FindObjectOfType<T>(true)) {
                 found->Register();
             } else {
-                engine::GameObject* object = engine::GameObject::Create(engine::detail::TypeName<T>());
-                T* created = object->AddComponent<T>();  // registers itself in Awake
+                auto* object = engine::GameObject::Create(engine::detail::TypeName<T>());
+                T* created = object->template AddComponent<T>();  // registers itself in Awake
                 if (dontDestroyWhenLoad) engine::Scene::Instance().DontDestroyOnLoad(object);
                 created->DontDestroyWhenLoad = dontDestroyWhenLoad;
             }
@@ -51,7 +51,7 @@ public:
         if (error) std::rethrow_exception(error);
         auto view = engine::ViewTemplate::Parse(asset->Text(), asset->Name());
         engine::GameObject* object = view.Instantiate();
-        T* component = object->GetComponentInChildren<T>(true);
+        T* component = object->template GetComponentInChildren<T>(true);
         if (!component) {
             engine::Object::Destroy(object);
             throw std::runtime_error(path + " holds no " + engine::detail::TypeName<T>() + ".");

@@ -1,0 +1,27 @@
+#include "game/app/ArcItemView.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/scene/CloneMap.h"
+#include "game/data/DataCenter.h"
+
+void ArcItemView::Setup(int index) {
+    auto& data = DataCenter::Instance();
+    if (index < 0 || index >= static_cast<int>(data.BadgeDatas.size())) {
+        throw std::out_of_range("ArcItemView.Setup: no badge country " + std::to_string(index));
+    }
+    const auto& item = data.BadgeDatas[static_cast<std::size_t>(index)];
+    if (CountryTxt) CountryTxt->SetText("- " + item.country + " -");
+    bool isMax = data.GetNewestClassicLevelID() > 1900;
+    std::size_t n = std::min(badgePhotos.size(), item.badges.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (badgePhotos[i]) badgePhotos[i]->SetData(item.badges[i], data.CurrentBgSetId, isMax);
+    }
+}
+
+void ArcItemView::RemapReferences(const engine::CloneMap& map) {
+    CountryTxt = map.Remap(CountryTxt);
+    for (auto*& photo : badgePhotos) photo = map.Remap(photo);
+}

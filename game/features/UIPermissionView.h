@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "game/app/UIView.h"
+#include "game/app/UIViewWindow.h"
+
+// The gallery-permission window: sends the player to the app's settings
+// page or closes.
+class UIPermissionView : public UI::UIView {
+public:
+    void OnButtonClick(const std::string& buttonName) override;
+
+    class UIPermission : public UI::UIViewWindow<UIPermissionView> {
+    public:
+        UIPermission();
+
+    protected:
+        void OnShow() override;
+    };
+};
+
+using UIPermission = UIPermissionView::UIPermission;

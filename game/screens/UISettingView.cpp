@@ -1,0 +1,10 @@
+#include "game/screens/UISettingView.h"
+
+#include "game/screens/ViewRegistration.h"
+
+UISettingView::UISetting::UISetting() { RegisterViewComponent<UISettingView>("UISettingView"); }
+
+void UISettingView::UISetting::Save(SettingType key, bool isOn) {
+    _saved[key] = isOn;
+    ++_saveCount;
+}
