@@ -47,7 +47,12 @@ int Run(const engine::CommandLine& options) {
     options.ApplyToAppInfo();
     Plinthar::Initializer::Startup::ApplyBuildIdentifier(options);
     auto& player = engine::Player::Instance();
-    if (options.Has("headless")) player.UseManualClock(1.0 / 60.0);
+    if (options.Has("headless")) {
+        player.UseManualClock(1.0 / 60.0);
+        // Frames run faster than real time here, so no sound device is
+        // opened; the silent back end keeps the playback times.
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
 
     const engine::Rect safeArea = options.SafeArea();
     auto backend = OpenBackend(options);
