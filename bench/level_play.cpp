@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/app/GameApp.h"
+#include "game/app/StartScene.h"
 #include "game/app/UIManager.h"
 #include "game/data/ConfigTables.h"
 #include "game/data/DataCenter.h"
@@ -34,14 +35,7 @@ LevelManager& LevelInPlay() {
         engine::AssetCatalog::Instance().Initialize(std::filesystem::path(QM_SOURCE_DIR) / "assets");
         UI::UIManager::RegisterViewTemplateLoader();
         engine::Screen::SetSize(1080, 2135);
-        auto* root = engine::GameObject::CreateUI("UIRoot");
-        root->SetActive(false);
-        auto* canvas = root->AddComponent<engine::Canvas>();
-        root->AddComponent<engine::CanvasScaler>();
-        auto* manager = root->AddComponent<UI::UIManager>();
-        manager->SetUIRoot(root->GetRectTransform());
-        manager->SetUIRootCanvas(canvas);
-        root->SetActive(true);
+        auto* manager = BuildUIRoot();
         GameFramework::Config::ConfigTables::Instance().Init();
         DataCenter::Instance().Init();
         DataCenter::Instance().PassClassicLevel(1);

@@ -85,29 +85,14 @@ using engine::IsSet;
 using engine::IsUnorderedMap;
 using engine::IsVector;
 
-template <typename T>
-constexpr bool IsCharacter = std::is_same_v<T, char> || std::is_same_v<T, wchar_t> || std::is_same_v<T, char8_t> ||
-                             std::is_same_v<T, char16_t> || std::is_same_v<T, char32_t>;
-template <typename T>
-constexpr bool IsInteger = std::is_integral_v<T> && !std::is_same_v<T, bool> && !IsCharacter<T>;
+using engine::IsCharacter;
+using engine::IsInteger;
 
 std::string IntegerName(std::size_t size, bool isSigned);
 std::string WithArticle(const std::string& typeName);  // "an int32", "a uint8"
 template <typename T>
 std::string IntegerName() { return IntegerName(sizeof(T), std::is_signed_v<T>); }
 
-// Map keys as JSON member names.
-template <typename K>
-std::string KeyToText(const K& key) {
-    if constexpr (std::is_same_v<K, std::string>) {
-        return key;
-    } else if constexpr (std::is_enum_v<K>) {
-        return std::to_string(static_cast<std::underlying_type_t<K>>(key));
-    } else {
-        static_assert(IsInteger<K>, "map keys must be integers, enums or strings");
-        return std::to_string(key);
-    }
-}
 
 bool ParseSignedKey(std::string_view text, std::int64_t& out);
 bool ParseUnsignedKey(std::string_view text, std::uint64_t& out);
@@ -143,9 +128,9 @@ J WriteMap(const Map& map) {
         entries.reserve(map.size());
         for (auto& e : map) entries.push_back(&e);
         std::sort(entries.begin(), entries.end(), [](auto* a, auto* b) { return a->first < b->first; });
-        for (auto* e : entries) out[KeyToText(e->first)] = Write<J>(e->second);
+        for (auto* e : entries) out[engine::MapKeyText(e->first)] = Write<J>(e->second);
     } else {
-        for (auto& [k, v] : map) out[KeyToText(k)] = Write<J>(v);
+        for (auto& [k, v] : map) out[engine::MapKeyText(k)] = Write<J>(v);
     }
     return out;
 }

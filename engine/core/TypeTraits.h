@@ -2,6 +2,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -22,5 +23,24 @@ template <typename K, typename V, typename H, typename E, typename A>
 struct IsUnorderedMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
 template <typename T> struct IsOptional : std::false_type {};
 template <typename T> struct IsOptional<std::optional<T>> : std::true_type {};
+
+template <typename T>
+constexpr bool IsCharacter = std::is_same_v<T, char> || std::is_same_v<T, wchar_t> || std::is_same_v<T, char8_t> ||
+                             std::is_same_v<T, char16_t> || std::is_same_v<T, char32_t>;
+template <typename T>
+constexpr bool IsInteger = std::is_integral_v<T> && !std::is_same_v<T, bool> && !IsCharacter<T>;
+
+// A map key as text: strings as they are, enums and integers as numbers.
+template <typename K>
+std::string MapKeyText(const K& key) {
+    if constexpr (std::is_same_v<K, std::string>) {
+        return key;
+    } else if constexpr (std::is_enum_v<K>) {
+        return std::to_string(static_cast<std::underlying_type_t<K>>(key));
+    } else {
+        static_assert(IsInteger<K>, "map keys must be integers, enums or strings");
+        return std::to_string(key);
+    }
+}
 
 }  // namespace engine

@@ -13,7 +13,8 @@
 #include "game/app/UIAppStart.h"
 #include "game/app/UIManager.h"
 
-GameApp* BuildStartScene() {
+UI::UIManager* BuildUIRoot() {
+    // Wired while inactive, so the manager wakes with its root and canvas set.
     auto* root = engine::GameObject::CreateUI("UIRoot");
     root->SetActive(false);
     auto* canvas = root->AddComponent<engine::Canvas>();
@@ -22,6 +23,11 @@ GameApp* BuildStartScene() {
     manager->SetUIRoot(root->GetRectTransform());
     manager->SetUIRootCanvas(canvas);
     root->SetActive(true);
+    return manager;
+}
+
+GameApp* BuildStartScene() {
+    auto* root = BuildUIRoot()->GetGameObject();
 
     // Loaded at once: the start screen is up on the very first frame.
     auto* startScreen = engine::GameObject::Create("UIAppStart");

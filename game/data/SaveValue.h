@@ -52,17 +52,6 @@ constexpr bool IsInteger = std::is_integral_v<T> && !std::is_same_v<T, bool>;
 
 [[noreturn]] inline void Fail(const std::string& what) { throw SaveFormatError(what); }
 
-template <typename K>
-std::string KeyText(const K& key) {
-    if constexpr (std::is_same_v<K, std::string>) {
-        return key;
-    } else if constexpr (std::is_enum_v<K>) {
-        return std::to_string(static_cast<std::underlying_type_t<K>>(key));
-    } else {
-        static_assert(IsInteger<K>, "map keys must be integers, enums or strings");
-        return std::to_string(key);
-    }
-}
 
 template <typename K>
 K KeyFromText(const std::string& text) {
@@ -143,7 +132,7 @@ SaveTree WriteSaveValue(const T& value) {
         SaveTree out = SaveTree::object();
         std::map<typename T::key_type, const typename T::mapped_type*> sorted;  // equal maps, equal files
         for (const auto& [k, v] : value) sorted.emplace(k, &v);
-        for (const auto& [k, v] : sorted) out[KeyText(k)] = WriteSaveValue(*v);
+        for (const auto& [k, v] : sorted) out[engine::MapKeyText(k)] = WriteSaveValue(*v);
         return out;
     } else {
         static_assert(sizeof(T) == 0, "no save form for this type: declare QM_FIELDS or specialise SaveValueTraits");

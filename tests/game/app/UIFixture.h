@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/app/UIAdapter.h"
+#include "game/app/StartScene.h"
 #include "game/app/UIManager.h"
 #include "support/PlayerFixture.h"
 
@@ -45,14 +46,8 @@ protected:
     UI::UIManager* MakeManager(int width = 1080, int height = 2135) {
         engine::Screen::SetSize(width, height);
         engine::AssetCatalog::Instance().Initialize(dir_.Path());
-        auto* root = engine::GameObject::CreateUI("UIRoot");
-        root->SetActive(false);
-        canvas_ = root->AddComponent<engine::Canvas>();
-        root->AddComponent<engine::CanvasScaler>();
-        auto* manager = root->AddComponent<UI::UIManager>();
-        manager->SetUIRoot(root->GetRectTransform());
-        manager->SetUIRootCanvas(canvas_);
-        root->SetActive(true);
+        auto* manager = BuildUIRoot();
+        canvas_ = manager->UIRootCanvas();
         return manager;
     }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/app/GameApp.h"
+#include "game/app/StartScene.h"
 #include "game/app/UIManager.h"
 #include "game/data/ConfigTables.h"
 #include "game/data/DataCenter.h"
@@ -40,14 +41,7 @@ protected:
         catalog.Initialize(AssetsRoot());
         UI::UIManager::RegisterViewTemplateLoader();
         engine::Screen::SetSize(1080, 2135);
-        auto* root = engine::GameObject::CreateUI("UIRoot");
-        root->SetActive(false);
-        auto* canvas = root->AddComponent<engine::Canvas>();
-        root->AddComponent<engine::CanvasScaler>();
-        manager_ = root->AddComponent<UI::UIManager>();
-        manager_->SetUIRoot(root->GetRectTransform());
-        manager_->SetUIRootCanvas(canvas);
-        root->SetActive(true);
+        manager_ = BuildUIRoot();
 
         GameFramework::Config::ConfigTables::Instance().Init();
         DataCenter::Instance().Init();
