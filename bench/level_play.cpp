@@ -35,7 +35,7 @@ LevelManager& LevelInPlay() {
         engine::AssetCatalog::Instance().Initialize(std::filesystem::path(QM_SOURCE_DIR) / "assets");
         UI::UIManager::RegisterViewTemplateLoader();
         engine::Screen::SetSize(1080, 2135);
-        auto* manager = BuildUIRoot();
+        BuildUIRoot();
         GameFramework::Config::ConfigTables::Instance().Init();
         DataCenter::Instance().Init();
         DataCenter::Instance().PassClassicLevel(1);
