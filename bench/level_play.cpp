@@ -33,7 +33,6 @@ LevelManager& LevelInPlay() {
         std::filesystem::create_directories(data);
         engine::AppInfo::SetPersistentDataPath(data.string());
         engine::AssetCatalog::Instance().Initialize(std::filesystem::path(QM_SOURCE_DIR) / "assets");
-        UI::UIManager::RegisterViewTemplateLoader();
         engine::Screen::SetSize(1080, 2135);
         BuildUIRoot();
         GameFramework::Config::ConfigTables::Instance().Init();

@@ -12,6 +12,7 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Sprite.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "engine/ui/ViewTemplate.h"
 
 namespace engine {
 namespace {
@@ -45,6 +46,11 @@ AssetCatalog::AssetCatalog() {
         auto texture = ImageCodec::Decode(bytes);
         texture->SetName(location.name);
         return Sprite::Create(std::move(texture), location.name);
+    });
+    // View templates ("UI/UIHome") are parsed once, when loaded.
+    RegisterLoader<ViewTemplate>([](const AssetLocation& location, std::vector<std::uint8_t> bytes) {
+        return std::make_shared<ViewTemplate>(ViewTemplate::Parse(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), location.primaryKey));
     });
 }
 

@@ -76,7 +76,6 @@ void ToastManager::HideToast(UIToast* toast) {
 
 engine::Ref<UIToast> ToastManager::CreateToast() {
     try {
-        UI::UIManager::RegisterViewTemplateLoader();
         Handle handle = engine::AssetCatalog::Instance().Load<engine::ViewTemplate>(kToastTemplate);
         const auto& viewTemplate = handle.WaitForCompletion();
         if (handle.Status() != engine::LoadStatus::Succeeded || !viewTemplate) {

@@ -27,16 +27,7 @@ std::string ShortName(const std::string& full) {
 
 }  // namespace
 
-void UIManager::RegisterViewTemplateLoader() {
-    engine::AssetCatalog::Instance().RegisterLoader<engine::ViewTemplate>(
-        [](const engine::AssetLocation& location, std::vector<std::uint8_t> bytes) {
-            return std::make_shared<engine::ViewTemplate>(engine::ViewTemplate::Parse(
-                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), location.primaryKey));
-        });
-}
-
 void UIManager::OnAwake() {
-    RegisterViewTemplateLoader();
     RegisterAppComponents();
     if (!_uiRoot) _uiRoot = GetRectTransform();
     _windowPool = std::make_unique<WindowPool>(_uiRoot.Get(), GetTransform());

@@ -33,9 +33,6 @@ public:
 
     using ViewHandle = engine::AssetHandle<std::shared_ptr<engine::ViewTemplate>>;
 
-    // Lets the asset catalogue make view templates out of "UI/..." files.
-    static void RegisterViewTemplateLoader();
-
     // Scene-set references, read when the manager wakes.
     void SetUIRoot(engine::RectTransform* root) { _uiRoot = root; }
     void SetUICamera(engine::Camera* camera) { _uiCamera = camera; }

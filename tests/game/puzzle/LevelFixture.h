@@ -39,7 +39,6 @@ protected:
         auto& catalog = engine::AssetCatalog::Instance();
         catalog.Reset();
         catalog.Initialize(AssetsRoot());
-        UI::UIManager::RegisterViewTemplateLoader();
         engine::Screen::SetSize(1080, 2135);
         manager_ = BuildUIRoot();
 
