@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UITweens.h"
 
 namespace engine {
 
@@ -150,36 +151,21 @@ void ScrollRect::SetNormalizedPosition(Vector2 v) {
 }
 
 Tween ScrollRect::DONormalizedPos(Vector2 to, float duration) {
-    Ref<ScrollRect> self(this);
     StopMovement();
-    return Tweens::To([self] { return self ? self->NormalizedPosition() : Vector2{}; },
-                      [self](Vector2 v) {
-                          if (self) self->SetNormalizedPosition(v);
-                      },
-                      to, duration)
-        .SetTarget(this);
+    return UITweens::Of(this, to, duration, [](ScrollRect& s) { return s.NormalizedPosition(); },
+                        [](ScrollRect& s, Vector2 v) { s.SetNormalizedPosition(v); }, "A scroll position");
 }
 
 Tween ScrollRect::DOVerticalNormalizedPos(float to, float duration) {
-    Ref<ScrollRect> self(this);
     StopMovement();
-    return Tweens::To([self] { return self ? self->VerticalNormalizedPosition() : 0.0f; },
-                      [self](float v) {
-                          if (self) self->SetVerticalNormalizedPosition(v);
-                      },
-                      to, duration)
-        .SetTarget(this);
+    return UITweens::Of(this, to, duration, [](ScrollRect& s) { return s.VerticalNormalizedPosition(); },
+                        [](ScrollRect& s, float v) { s.SetVerticalNormalizedPosition(v); }, "A scroll position");
 }
 
 Tween ScrollRect::DOHorizontalNormalizedPos(float to, float duration) {
-    Ref<ScrollRect> self(this);
     StopMovement();
-    return Tweens::To([self] { return self ? self->HorizontalNormalizedPosition() : 0.0f; },
-                      [self](float v) {
-                          if (self) self->SetHorizontalNormalizedPosition(v);
-                      },
-                      to, duration)
-        .SetTarget(this);
+    return UITweens::Of(this, to, duration, [](ScrollRect& s) { return s.HorizontalNormalizedPosition(); },
+                        [](ScrollRect& s, float v) { s.SetHorizontalNormalizedPosition(v); }, "A scroll position");
 }
 
 bool ScrollRect::LocalPointer(const PointerEventData& data, Vector2& local) const {
