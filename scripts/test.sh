@@ -9,7 +9,7 @@ bash "$root/scripts/setup.sh"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-jobs="$(nproc 2>/dev/null || echo 4)"
+jobs="${QM_JOBS:-$(nproc 2>/dev/null || echo 4)}"
 
 bash "$root/scripts/build.sh" sanitize
 ctest --test-dir "$root/build/sanitize" --output-on-failure -j "$jobs" --timeout 300
