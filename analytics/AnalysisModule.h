@@ -2,7 +2,7 @@
 #include <string>
 
 #include "analytics/AnalysisSetting.h"
-#include "analytics/IAnalysis.h"
+#include "core/analysis/IAnalysis.h"
 #include "core/runtime/PackageModuleBenchmark.h"
 
 namespace Corvelle::Analysis {

@@ -5,7 +5,7 @@
 #include "analytics/AnalysisSetting.h"
 #include "core/runtime/PackageModule.h"
 #include "core/runtime/PackageExtension.h"
-#include "analytics/IAnalysis.h"
+#include "core/analysis/IAnalysis.h"
 
 namespace Corvelle::Analysis {
 

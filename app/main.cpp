@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/startup/Startup.h"
+#include "startup/Startup.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/AppInfo.h"
 #include "engine/core/CommandLine.h"
@@ -18,7 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/ScreenPresenter.h"
-#include "game/app/StartScene.h"
+#include "game/root/StartScene.h"
 
 namespace {
 

@@ -11,15 +11,15 @@
 #include <unistd.h>
 
 #include "analytics/PrivacyModule.h"
-#include "core/startup/Startup.h"
+#include "startup/Startup.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/AppInfo.h"
 #include "engine/core/Player.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/ui/ScreenPresenter.h"
-#include "game/app/GameApp.h"
-#include "game/app/StartScene.h"
+#include "game/root/GameApp.h"
+#include "game/root/StartScene.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/File.h"
-#include "game/data/BonusWordLexicon.h"
-#include "game/data/ConfigTables.h"
-#include "game/data/DataScrambler.h"
-#include "game/data/LevelDataManager.h"
+#include "game/data/config/BonusWordLexicon.h"
+#include "game/data/config/ConfigTables.h"
+#include "game/data/levels/DataScrambler.h"
+#include "game/data/levels/LevelDataManager.h"
 
 using GameFramework::Config::BonusWordLexicon;
 using GameFramework::Config::ConfigTables;

@@ -12,12 +12,12 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "game/app/GameApp.h"
-#include "game/app/StartScene.h"
-#include "game/app/UIManager.h"
-#include "game/data/ConfigTables.h"
+#include "game/root/GameApp.h"
+#include "game/root/StartScene.h"
+#include "game/ui/window/UIManager.h"
+#include "game/data/config/ConfigTables.h"
 #include "game/data/DataCenter.h"
-#include "game/puzzle/LevelManager.h"
+#include "game/puzzle/session/LevelManager.h"
 
 namespace {
 

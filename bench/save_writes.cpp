@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/core/File.h"
-#include "game/data/ActivitySaveData.h"
-#include "game/data/BiReportData.h"
-#include "game/data/ClassicLevelData.h"
-#include "game/data/SaveSerializer.h"
-#include "game/data/UserData.h"
+#include "game/data/records/ActivitySaveData.h"
+#include "game/data/records/BiReportData.h"
+#include "game/data/records/ClassicLevelData.h"
+#include "game/data/saves/SaveSerializer.h"
+#include "game/data/records/UserData.h"
 
 namespace {
 

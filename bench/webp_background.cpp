@@ -16,7 +16,7 @@
 #include "engine/core/AppInfo.h"
 #include "engine/core/Player.h"
 #include "engine/render/Texture.h"
-#include "game/app/TextureCache.h"
+#include "game/ui/pictures/TextureCache.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "core/startup/AutoRegistryCompat.h"
+#include "startup/AutoRegistryCompat.h"
 
 #include <string>
 

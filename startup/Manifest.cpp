@@ -1,4 +1,4 @@
-#include "core/startup/Manifest.h"
+#include "startup/Manifest.h"
 
 #include <memory>
 
@@ -17,7 +17,7 @@
 #include "core/notifications/NotificationsModule.h"
 #include "core/runtime/GameContext.h"
 #include "core/runtime/TypeRegistry.h"
-#include "core/startup/AutoRegistryCompat.h"
+#include "startup/AutoRegistryCompat.h"
 #include "core/threading/MainThreadContext.h"
 
 namespace Plinthar::Initializer {

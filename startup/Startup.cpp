@@ -1,12 +1,12 @@
-#include "core/startup/Startup.h"
+#include "startup/Startup.h"
 
 #include <string>
 #include <vector>
 
 #include "core/environment/AppRuntime.h"
-#include "core/startup/Manifest.h"
-#include "core/startup/generated/AutoRegistry.h"
-#include "core/startup/generated/Injections.h"
+#include "startup/Manifest.h"
+#include "startup/registrations/AutoRegistry.h"
+#include "startup/registrations/Injections.h"
 #include "engine/core/AppInfo.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/RuntimeInitialize.h"

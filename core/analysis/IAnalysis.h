@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "analytics/EventParameter.h"
+#include "core/analysis/EventParameter.h"
 #include "core/runtime/PackageApi.h"
 #include "engine/core/Event.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "analytics/IAnalysis.h"
+#include "core/analysis/IAnalysis.h"
 #include "core/notifications/AndroidAppNotification.h"
 #include "core/notifications/AppNotification.h"
 #include "core/notifications/INotifications.h"

@@ -1,4 +1,4 @@
-#include "game/app/GameUtils.h"
+#include "game/common/GameUtils.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "game/services/TapDebug.h"
+#include "game/common/TapDebug.h"
 
 #include "engine/core/Debug.h"
 

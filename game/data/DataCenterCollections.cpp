@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
-#include "game/app/GlobalTimer.h"
-#include "game/data/ConfigTables.h"
+#include "game/data/GlobalTimer.h"
+#include "game/data/config/ConfigTables.h"
 #include "game/data/DataCenter.h"
-#include "game/data/LevelDataManager.h"
+#include "game/data/levels/LevelDataManager.h"
 
 using engine::DateTime;
 using engine::TimeSpan;

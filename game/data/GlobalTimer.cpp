@@ -1,4 +1,4 @@
-#include "game/app/GlobalTimer.h"
+#include "game/data/GlobalTimer.h"
 
 #include <stdexcept>
 

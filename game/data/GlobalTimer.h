@@ -6,7 +6,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
 #include "engine/core/TimeSpan.h"
-#include "game/app/Singleton.h"
+#include "game/common/Singleton.h"
 
 // The game's clock: second, minute, hour and new-day events from the local
 // wall clock (engine::WallClock, which tests replace), named stopwatches

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "game/app/Singleton.h"
+#include "game/common/Singleton.h"
 #include "game/features/DailyTaskMgr.h"
 #include "game/features/WordBrainMgr.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "game/app/Singleton.h"
-#include "game/data/DailyATaskData.h"
-#include "game/features/DailyTaskType.h"
+#include "game/common/Singleton.h"
+#include "game/data/records/DailyATaskData.h"
+#include "game/data/records/DailyTaskType.h"
 
 // Today's daily tasks. The new-day set-up of the tasks comes with the daily
 // task feature; until then the list holds what was put in it.

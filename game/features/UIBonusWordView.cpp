@@ -1,5 +1,5 @@
 #include "game/features/UIBonusWordView.h"
 
-#include "game/screens/ViewRegistration.h"
+#include "game/ui/window/ViewRegistration.h"
 
 UIBonusWordView::UIBonusWord::UIBonusWord() { RegisterViewComponent<UIBonusWordView>("UIBonusWordView"); }

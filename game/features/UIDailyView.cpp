@@ -1,5 +1,5 @@
 #include "game/features/UIDailyView.h"
 
-#include "game/screens/ViewRegistration.h"
+#include "game/ui/window/ViewRegistration.h"
 
 UIDailyView::UIDaily::UIDaily() { RegisterViewComponent<UIDailyView>("UIDailyView"); }

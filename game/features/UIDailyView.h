@@ -1,6 +1,6 @@
 #pragma once
-#include "game/app/UIView.h"
-#include "game/app/UIViewWindow.h"
+#include "game/ui/window/UIView.h"
+#include "game/ui/window/UIViewWindow.h"
 
 // The daily challenge screen; its least form keeps whether it opened on a completed level.
 class UIDailyView : public UI::UIView {

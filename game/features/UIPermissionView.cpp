@@ -1,7 +1,7 @@
 #include "game/features/UIPermissionView.h"
 
-#include "game/app/AudioManager.h"
-#include "game/screens/ViewRegistration.h"
+#include "game/ui/audio/AudioManager.h"
+#include "game/ui/window/ViewRegistration.h"
 #include "platform/gallery/NativeGallery.h"
 
 void UIPermissionView::OnButtonClick(const std::string& buttonName) {

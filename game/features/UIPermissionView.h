@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "game/app/UIView.h"
-#include "game/app/UIViewWindow.h"
+#include "game/ui/window/UIView.h"
+#include "game/ui/window/UIViewWindow.h"
 
 // The gallery-permission window: sends the player to the app's settings
 // page or closes.

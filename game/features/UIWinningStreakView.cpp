@@ -1,7 +1,7 @@
 #include "game/features/UIWinningStreakView.h"
 
-#include "game/puzzle/LevelManager.h"
-#include "game/screens/ViewRegistration.h"
+#include "game/puzzle/session/LevelManager.h"
+#include "game/ui/window/ViewRegistration.h"
 
 UIWinningStreakView::UIWinningStreak::UIWinningStreak() { RegisterViewComponent<UIWinningStreakView>("UIWinningStreakView"); }
 

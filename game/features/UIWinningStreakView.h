@@ -1,6 +1,6 @@
 #pragma once
-#include "game/app/UIView.h"
-#include "game/app/UIViewWindow.h"
+#include "game/ui/window/UIView.h"
+#include "game/ui/window/UIViewWindow.h"
 
 // The winning-streak window; when it closes the level's pass view follows.
 class UIWinningStreakView : public UI::UIView {

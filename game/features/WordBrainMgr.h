@@ -1,5 +1,5 @@
 #pragma once
-#include "game/data/WordBrainRewardType.h"
+#include "game/data/records/WordBrainRewardType.h"
 
 // The word-brain feature's manager, as far as level play calls it.
 class WordBrainMgr {

@@ -4,9 +4,9 @@
 #include "engine/core/Event.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
-#include "game/app/ComponentSingleton.h"
-#include "game/app/UILoadingView.h"
-#include "game/data/GridquestType.h"
+#include "game/common/ComponentSingleton.h"
+#include "game/ui/shell/UILoadingView.h"
+#include "game/data/levels/GridquestType.h"
 
 class LevelManager;
 

@@ -1,4 +1,4 @@
-#include "game/app/StartScene.h"
+#include "game/root/StartScene.h"
 
 #include <exception>
 #include <memory>
@@ -9,9 +9,9 @@
 #include "engine/ui/ViewTemplate.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "game/app/GameApp.h"
-#include "game/app/UIAppStart.h"
-#include "game/app/UIManager.h"
+#include "game/root/GameApp.h"
+#include "game/ui/shell/UIAppStart.h"
+#include "game/ui/window/UIManager.h"
 
 UI::UIManager* BuildUIRoot() {
     // Wired while inactive, so the manager wakes with its root and canvas set.

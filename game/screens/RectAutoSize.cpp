@@ -1,4 +1,4 @@
-#include "game/app/RectAutoSize.h"
+#include "game/screens/RectAutoSize.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,5 +1,5 @@
-#include "game/services/UIAdCoinView.h"
+#include "game/screens/UIAdCoinView.h"
 
-#include "game/screens/ViewRegistration.h"
+#include "game/ui/window/ViewRegistration.h"
 
 UIAdCoinView::UIAdCoin::UIAdCoin() { RegisterViewComponent<UIAdCoinView>("UIAdCoinView"); }

@@ -1,6 +1,6 @@
 #include "game/screens/UIAnswerWordFoundView.h"
 
-#include "game/screens/ViewRegistration.h"
+#include "game/ui/window/ViewRegistration.h"
 
 UIAnswerWordFoundView::UIAnswerWordFound::UIAnswerWordFound() {
     RegisterViewComponent<UIAnswerWordFoundView>("UIAnswerWordFoundView");

@@ -1,5 +1,5 @@
 #include "game/screens/UIBackgroundView.h"
 
-#include "game/screens/ViewRegistration.h"
+#include "game/ui/window/ViewRegistration.h"
 
 UIBackgroundView::UIBackground::UIBackground() { RegisterViewComponent<UIBackgroundView>("UIBackgroundView"); }

@@ -1,6 +1,6 @@
 #pragma once
-#include "game/app/UIView.h"
-#include "game/app/UIViewWindow.h"
+#include "game/ui/window/UIView.h"
+#include "game/ui/window/UIViewWindow.h"
 
 // The background behind every screen; its least form keeps the blur asked.
 class UIBackgroundView : public UI::UIView {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/tasks/Waits.h"
-#include "game/screens/ViewRegistration.h"
+#include "game/ui/window/ViewRegistration.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "game/app/UIView.h"
-#include "game/app/UIViewWindow.h"
+#include "game/ui/window/UIView.h"
+#include "game/ui/window/UIViewWindow.h"
 
 // The game-start banner of twister levels. Its least form closes itself on
 // the frame after its view arrives, as the banner does when its animation

@@ -1,5 +1,5 @@
 #include "game/screens/UIHomeView.h"
 
-#include "game/screens/ViewRegistration.h"
+#include "game/ui/window/ViewRegistration.h"
 
 UIHomeView::UIHome::UIHome() { RegisterViewComponent<UIHomeView>("UIHomeView"); }

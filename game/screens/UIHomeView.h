@@ -1,6 +1,6 @@
 #pragma once
-#include "game/app/UIView.h"
-#include "game/app/UIViewWindow.h"
+#include "game/ui/window/UIView.h"
+#include "game/ui/window/UIViewWindow.h"
 
 // The home screen; start-up opens it for a player past the first level.
 class UIHomeView : public UI::UIView {

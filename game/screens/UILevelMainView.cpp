@@ -4,13 +4,13 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/TemplateProps.h"
-#include "game/app/AudioManager.h"
-#include "game/app/EffectManager.h"
-#include "game/app/UIManager.h"
-#include "game/data/GameConfig.h"
-#include "game/puzzle/LevelManager.h"
-#include "game/puzzle/WordPrompterRenderer.h"
-#include "game/screens/ViewRegistration.h"
+#include "game/ui/audio/AudioManager.h"
+#include "game/data/config/EffectManager.h"
+#include "game/ui/window/UIManager.h"
+#include "game/data/config/GameConfig.h"
+#include "game/puzzle/session/LevelManager.h"
+#include "game/puzzle/prompter/WordPrompterRenderer.h"
+#include "game/ui/window/ViewRegistration.h"
 
 namespace {
 

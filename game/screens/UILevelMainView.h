@@ -5,10 +5,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/scene/RectTransform.h"
-#include "game/app/UIView.h"
-#include "game/app/UIViewWindow.h"
-#include "game/puzzle/IWordPrompterRendererHandler.h"
-#include "game/puzzle/WordBoardRenderer.h"
+#include "game/ui/window/UIView.h"
+#include "game/ui/window/UIViewWindow.h"
+#include "game/puzzle/prompter/IWordPrompterRendererHandler.h"
+#include "game/puzzle/board/WordBoardRenderer.h"
 
 namespace engine {
 class Image;

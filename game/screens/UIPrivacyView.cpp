@@ -1,6 +1,6 @@
-#include "game/services/UIPrivacyView.h"
+#include "game/screens/UIPrivacyView.h"
 
-#include "game/screens/ViewRegistration.h"
+#include "game/ui/window/ViewRegistration.h"
 
 void UIPrivacyView::OnButtonClick(const std::string& buttonName) {
     if (buttonName != "btn_Close") return;

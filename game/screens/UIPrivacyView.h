@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "game/app/UIView.h"
-#include "game/app/UIViewWindow.h"
+#include "game/ui/window/UIView.h"
+#include "game/ui/window/UIViewWindow.h"
 
 // The privacy dialog. Its least form shows the terms' template; its
 // "btn_Close" button answers the dialog, after which start-up goes on.

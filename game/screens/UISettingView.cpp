@@ -1,6 +1,6 @@
 #include "game/screens/UISettingView.h"
 
-#include "game/screens/ViewRegistration.h"
+#include "game/ui/window/ViewRegistration.h"
 
 UISettingView::UISetting::UISetting() { RegisterViewComponent<UISettingView>("UISettingView"); }
 

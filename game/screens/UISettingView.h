@@ -1,8 +1,8 @@
 #pragma once
 #include <map>
 
-#include "game/app/UIView.h"
-#include "game/app/UIViewWindow.h"
+#include "game/ui/window/UIView.h"
+#include "game/ui/window/UIViewWindow.h"
 
 // The settings screen. Its least form keeps the switch states its rows
 // save; the music, sound and vibration switchboards come with the screen.

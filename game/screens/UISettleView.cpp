@@ -1,6 +1,6 @@
 #include "game/screens/UISettleView.h"
 
-#include "game/screens/ViewRegistration.h"
+#include "game/ui/window/ViewRegistration.h"
 
 UISettleView::UISettle::UISettle() { RegisterViewComponent<UISettleView>("UISettleView"); }
 

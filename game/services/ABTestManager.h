@@ -5,7 +5,7 @@
 
 #include "analytics/experiments/ExperimentGroup.h"
 #include "engine/tasks/Task.h"
-#include "game/app/Singleton.h"
+#include "game/common/Singleton.h"
 
 // The experiment groups the game reads.
 class ABTestManager : public Singleton<ABTestManager> {

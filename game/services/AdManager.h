@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/Singleton.h"
+#include "game/common/Singleton.h"
 
 // The game's ad placements. Until the mediation is linked in, every ad is
 // answered at once as not available.

@@ -2,18 +2,18 @@
 
 #include <stdexcept>
 
-#include "analytics/IAnalysis.h"
+#include "core/analysis/IAnalysis.h"
 #include "core/notifications/NotificationsModule.h"
 #include "core/runtime/AbstractPackage.h"
 #include "core/runtime/GameContext.h"
 #include "engine/core/AppInfo.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Number.h"
-#include "game/app/GameApp.h"
-#include "game/app/UIManager.h"
+#include "game/root/GameApp.h"
+#include "game/ui/window/UIManager.h"
 #include "game/data/DataCenter.h"
 #include "game/features/UIDailyView.h"
-#include "game/puzzle/LevelManager.h"
+#include "game/puzzle/session/LevelManager.h"
 #include "game/screens/UIHomeView.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/tasks/Task.h"
-#include "game/app/Singleton.h"
-#include "game/data/WordLine.h"
+#include "game/common/Singleton.h"
+#include "game/data/levels/WordLine.h"
 
 // One parameter of an analytics event.
 using BiValue = std::variant<std::int64_t, double, bool, std::string>;

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/app/Singleton.h"
+#include "game/common/Singleton.h"
 
 // The game's notification hooks. The notifications package does the work
 // (channel, permission, launch reports); the game adds nothing yet.

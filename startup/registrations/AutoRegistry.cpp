@@ -1,8 +1,8 @@
-#include "core/startup/generated/AutoRegistry.h"
+#include "startup/registrations/AutoRegistry.h"
 
 #include "core/compat/Target33CompatHandler.h"
 #include "core/runtime/TypeRegistry.h"
-#include "core/startup/AutoRegistryCompat.h"
+#include "startup/AutoRegistryCompat.h"
 
 namespace Plinthar::Initializer::Generated {
 

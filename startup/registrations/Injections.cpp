@@ -1,4 +1,4 @@
-#include "core/startup/generated/Injections.h"
+#include "startup/registrations/Injections.h"
 
 #include <memory>
 
@@ -15,7 +15,7 @@
 #include "core/runtime/TypeRegistry.h"
 #include "core/settings/GameServiceSettings.h"
 #include "core/settings/SettingStore.h"
-#include "core/startup/Manifest.h"
+#include "startup/Manifest.h"
 #include "engine/core/AppInfo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/File.h"

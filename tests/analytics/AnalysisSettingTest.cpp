@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "analytics/AnalysisSetting.h"
-#include "analytics/EventParameter.h"
+#include "core/analysis/EventParameter.h"
 
 using namespace Corvelle::Analysis;
 

@@ -1,4 +1,4 @@
-#include "game/data/BonusWordLexicon.h"
+#include "game/data/config/BonusWordLexicon.h"
 
 #include <stdexcept>
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/puzzle/WordTrie.h"
+#include "game/data/config/WordTrie.h"
 
 namespace GameFramework::Config {
 

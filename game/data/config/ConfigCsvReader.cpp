@@ -1,4 +1,4 @@
-#include "game/data/ConfigCsvReader.h"
+#include "game/data/config/ConfigCsvReader.h"
 
 #include "engine/core/Number.h"
 #include "engine/core/Utf8.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Number.h"
-#include "game/data/ConfigCsvReader.h"
+#include "game/data/config/ConfigCsvReader.h"
 
 namespace GameFramework::Config {
 

@@ -1,4 +1,4 @@
-#include "game/data/ConfigTables.h"
+#include "game/data/config/ConfigTables.h"
 
 #include <exception>
 #include <stdexcept>
@@ -10,7 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Json.h"
 #include "engine/core/Utf8.h"
-#include "game/data/DataScrambler.h"
+#include "game/data/levels/DataScrambler.h"
 #include "game/services/ABTestManager.h"
 
 namespace GameFramework::Config {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/tasks/Task.h"
-#include "game/app/Singleton.h"
-#include "game/data/BonusWordLexicon.h"
-#include "game/data/ConfigRows.h"
-#include "game/data/ConfigTable.h"
+#include "game/common/Singleton.h"
+#include "game/data/config/BonusWordLexicon.h"
+#include "game/data/config/ConfigRows.h"
+#include "game/data/config/ConfigTable.h"
 
 namespace GameFramework::Config {
 

@@ -1,4 +1,4 @@
-#include "game/app/EffectManager.h"
+#include "game/data/config/EffectManager.h"
 
 #include <functional>
 #include <map>

@@ -4,7 +4,7 @@
 
 #include "engine/anim/Ease.h"
 #include "engine/core/Math.h"
-#include "game/app/Singleton.h"
+#include "game/common/Singleton.h"
 
 // One celebration banner of the board.
 struct CelebrationConfig {

@@ -1,4 +1,4 @@
-#include "game/data/GameConfig.h"
+#include "game/data/config/GameConfig.h"
 
 int GameConfig::GetTravelKeyCountForLevel(int levelId, int start) {
     if (start <= 0) return 1;

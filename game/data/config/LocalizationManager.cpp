@@ -1,4 +1,4 @@
-#include "game/data/LocalizationManager.h"
+#include "game/data/config/LocalizationManager.h"
 
 #include <exception>
 

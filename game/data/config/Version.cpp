@@ -1,4 +1,4 @@
-#include "game/data/Version.h"
+#include "game/data/config/Version.h"
 
 #include <algorithm>
 #include <limits>

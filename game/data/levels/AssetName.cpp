@@ -1,4 +1,4 @@
-#include "game/data/AssetName.h"
+#include "game/data/levels/AssetName.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/data/DataScrambler.h"
+#include "game/data/levels/DataScrambler.h"
 
 #include <algorithm>
 #include <array>

@@ -1,15 +1,15 @@
-#include "game/data/LevelDataManager.h"
+#include "game/data/levels/LevelDataManager.h"
 
 #include <exception>
 #include <stdexcept>
 
 #include "engine/core/Number.h"
 #include "engine/core/Utf8.h"
-#include "game/data/ConfigTables.h"
+#include "game/data/config/ConfigTables.h"
 #include "game/data/DataCenter.h"
-#include "game/data/LevelFileCodec.h"
-#include "game/data/LocalizationManager.h"
-#include "game/data/Version.h"
+#include "game/data/levels/LevelFileCodec.h"
+#include "game/data/config/LocalizationManager.h"
+#include "game/data/config/Version.h"
 
 using GameFramework::Config::ConfigTables;
 

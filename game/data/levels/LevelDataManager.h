@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/data/ConfigRows.h"
-#include "game/data/GridquestType.h"
-#include "game/data/WordMap.h"
+#include "game/data/config/ConfigRows.h"
+#include "game/data/levels/GridquestType.h"
+#include "game/data/levels/WordMap.h"
 
 // Which level comes next, which level file belongs to a level id, and where
 // the word map of a level comes from. Classic levels are the rows of

@@ -1,4 +1,4 @@
-#include "game/data/LevelFileCodec.h"
+#include "game/data/levels/LevelFileCodec.h"
 
 #include <exception>
 #include <memory>
@@ -8,8 +8,8 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Json.h"
-#include "game/data/AssetName.h"
-#include "game/data/DataScrambler.h"
+#include "game/data/levels/AssetName.h"
+#include "game/data/levels/DataScrambler.h"
 
 using Gridquest::LevelDataStructure::WordMap;
 

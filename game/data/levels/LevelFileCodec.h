@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/data/WordMap.h"
+#include "game/data/levels/WordMap.h"
 
 // Level files ("WordMap/" + name + ".json", scrambled JSON) and the saved
 // form of a word map (Base64 of scrambled JSON). Unscrambled input reads too.

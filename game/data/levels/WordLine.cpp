@@ -1,4 +1,4 @@
-#include "game/data/WordLine.h"
+#include "game/data/levels/WordLine.h"
 
 #include <algorithm>
 

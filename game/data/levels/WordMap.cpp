@@ -1,4 +1,4 @@
-#include "game/data/WordMap.h"
+#include "game/data/levels/WordMap.h"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/Record.h"
-#include "game/data/GridquestType.h"
-#include "game/data/WordLine.h"
+#include "game/data/levels/GridquestType.h"
+#include "game/data/levels/WordLine.h"
 
 namespace Gridquest::LevelDataStructure {
 

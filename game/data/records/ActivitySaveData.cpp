@@ -1,4 +1,4 @@
-#include "game/data/ActivitySaveData.h"
+#include "game/data/records/ActivitySaveData.h"
 
 DailyTaskData& ActivitySaveData::Entry(int id) {
     auto [it, added] = DailyTaskDataDic.try_emplace(id);

@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "game/data/DailyTaskData.h"
-#include "game/data/SaveData.h"
+#include "game/data/records/DailyTaskData.h"
+#include "game/data/saves/SaveData.h"
 
 // The daily-task and word-brain features' saved state.
 class ActivitySaveData : public SaveRecord<ActivitySaveData> {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "game/features/BadgeData.h"
+#include "game/data/records/BadgeData.h"
 
 // One country of badges: up to four background sets, fewer when the
 // country is cut short at the level cap.

@@ -1,4 +1,4 @@
-#include "game/data/BiReportData.h"
+#include "game/data/records/BiReportData.h"
 
 #include "engine/core/DateTime.h"
 

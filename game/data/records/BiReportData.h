@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/TimeSpan.h"
-#include "game/data/SaveData.h"
-#include "game/data/UserValueStruct.h"
+#include "game/data/saves/SaveData.h"
+#include "game/data/records/UserValueStruct.h"
 
 // What the analytics reports remember between runs.
 class BiReportData : public SaveRecord<BiReportData> {

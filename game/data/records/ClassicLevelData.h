@@ -1,5 +1,5 @@
 #pragma once
-#include "game/data/LevelData.h"
+#include "game/data/records/LevelData.h"
 
 // The classic level in play.
 class ClassicLevelData : public LevelRecord<ClassicLevelData> {

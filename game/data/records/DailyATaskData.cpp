@@ -1,9 +1,9 @@
-#include "game/data/DailyATaskData.h"
+#include "game/data/records/DailyATaskData.h"
 
 #include <algorithm>
 
 #include "engine/core/Debug.h"
-#include "game/data/ConfigTables.h"
+#include "game/data/config/ConfigTables.h"
 #include "game/data/DataCenter.h"
 #include "game/services/BiReport.h"
 

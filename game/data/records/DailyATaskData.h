@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/data/ConfigRows.h"
-#include "game/data/DailyTaskData.h"
+#include "game/data/config/ConfigRows.h"
+#include "game/data/records/DailyTaskData.h"
 
 // One daily task as the daily-task feature shows it: its table row joined
 // with the player's saved progress, and today's rewards.

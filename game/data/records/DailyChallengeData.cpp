@@ -1,6 +1,6 @@
-#include "game/data/DailyChallengeData.h"
+#include "game/data/records/DailyChallengeData.h"
 
-#include "game/data/LevelDataManager.h"
+#include "game/data/levels/LevelDataManager.h"
 
 void DailyChallengeData::SetDailyLevel(int level) {
     if (level < 1) return;

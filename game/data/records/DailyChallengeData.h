@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/SaveData.h"
+#include "game/data/saves/SaveData.h"
 
 // The daily challenge's progress: today's level and its completions.
 class DailyChallengeData : public SaveRecord<DailyChallengeData> {

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/data/LevelData.h"
+#include "game/data/records/LevelData.h"
 
 // The daily-challenge level in play.
 class DailyChallengeLevelData : public LevelRecord<DailyChallengeLevelData> {

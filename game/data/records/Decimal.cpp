@@ -1,4 +1,4 @@
-#include "game/data/Decimal.h"
+#include "game/data/records/Decimal.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "game/data/GuideSaveData.h"
+#include "game/data/records/GuideSaveData.h"
 
 int GuideSaveData::GetCurrentStep(int level) const {
     auto it = GuideStep.find(level);

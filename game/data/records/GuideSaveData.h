@@ -2,7 +2,7 @@
 #include <map>
 #include <vector>
 
-#include "game/data/SaveData.h"
+#include "game/data/saves/SaveData.h"
 
 // Which tutorials the player has seen.
 class GuideSaveData : public SaveRecord<GuideSaveData> {

@@ -1,4 +1,4 @@
-#include "game/data/LevelData.h"
+#include "game/data/records/LevelData.h"
 
 #include <stdexcept>
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "game/data/SaveData.h"
-#include "game/data/Version.h"
-#include "game/data/WordLine.h"
-#include "game/data/WordMap.h"
+#include "game/data/saves/SaveData.h"
+#include "game/data/config/Version.h"
+#include "game/data/levels/WordLine.h"
+#include "game/data/levels/WordMap.h"
 
 // The saved state of a level in play; the classic and the daily-challenge
 // records share it.

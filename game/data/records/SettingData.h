@@ -1,5 +1,5 @@
 #pragma once
-#include "game/data/SaveData.h"
+#include "game/data/saves/SaveData.h"
 
 // The player's sound, music and vibration switches.
 class SettingData : public SaveRecord<SettingData> {

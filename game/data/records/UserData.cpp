@@ -1,4 +1,4 @@
-#include "game/data/UserData.h"
+#include "game/data/records/UserData.h"
 
 void UserData::SetNextTargetTravel(int add) {
     LastTravel = TargetTravel;

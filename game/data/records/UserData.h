@@ -3,9 +3,9 @@
 #include <map>
 
 #include "engine/core/DateTime.h"
-#include "game/data/Decimal.h"
-#include "game/data/SaveData.h"
-#include "game/data/WordBrainRewardType.h"
+#include "game/data/records/Decimal.h"
+#include "game/data/saves/SaveData.h"
+#include "game/data/records/WordBrainRewardType.h"
 
 // The player's economy and progress. Read the fields; change them through
 // the methods, which mark the record dirty.

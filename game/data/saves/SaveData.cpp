@@ -1,6 +1,6 @@
-#include "game/data/SaveData.h"
+#include "game/data/saves/SaveData.h"
 
-#include "game/data/SaveManager.h"
+#include "game/data/saves/SaveManager.h"
 
 SaveSettings SaveData::GetSaveSettings() const {
     SaveSettings settings = SaveSerializer::DefaultSettings();

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/SaveSerializer.h"
+#include "game/data/saves/SaveSerializer.h"
 
 // One of the player's save records. Every setter marks the record dirty;
 // Save hands a snapshot of a dirty record to the save writer.

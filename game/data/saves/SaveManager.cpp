@@ -1,4 +1,4 @@
-#include "game/data/SaveManager.h"
+#include "game/data/saves/SaveManager.h"
 
 #include <chrono>
 

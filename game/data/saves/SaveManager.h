@@ -7,9 +7,9 @@
 #include <string>
 #include <thread>
 
-#include "game/app/Singleton.h"
-#include "game/data/SaveData.h"
-#include "game/services/TapDebug.h"
+#include "game/common/Singleton.h"
+#include "game/data/saves/SaveData.h"
+#include "game/common/TapDebug.h"
 
 // Writes the save records on a worker thread, so that the main thread never
 // waits for the disk. The main thread queues snapshots by key; the worker

@@ -1,4 +1,4 @@
-#include "game/data/SaveSerializer.h"
+#include "game/data/saves/SaveSerializer.h"
 
 #include <array>
 #include <system_error>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/SaveValue.h"
+#include "game/data/saves/SaveValue.h"
 
 // Where and how one record file is written. The path is the file name,
 // relative to the folder.

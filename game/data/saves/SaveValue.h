@@ -16,7 +16,7 @@
 #include "engine/core/Record.h"
 #include "engine/core/TimeSpan.h"
 #include "engine/core/TypeTraits.h"
-#include "game/data/Decimal.h"
+#include "game/data/records/Decimal.h"
 
 // The values a save record holds, to and from the save file's tree.
 // Records (QM_FIELDS) become objects under their field names; maps become

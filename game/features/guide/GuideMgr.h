@@ -3,8 +3,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
-#include "game/app/Singleton.h"
-#include "game/data/GridquestType.h"
+#include "game/common/Singleton.h"
+#include "game/data/levels/GridquestType.h"
 
 // The tutorial controller, as far as level play asks it. No tutorial runs
 // until the tutorial itself is built.

@@ -1,4 +1,4 @@
-#include "game/app/JianTouCtrl.h"
+#include "game/features/guide/JianTouCtrl.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/scene/RectTransform.h"

@@ -1,10 +1,10 @@
-#include "game/app/TipAdapt.h"
+#include "game/features/guide/TipAdapt.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/app/JianTouCtrl.h"
-#include "game/app/UIManager.h"
-#include "game/features/GuideMgr.h"
-#include "game/features/HandCtrl.h"
+#include "game/features/guide/JianTouCtrl.h"
+#include "game/ui/window/UIManager.h"
+#include "game/features/guide/GuideMgr.h"
+#include "game/features/guide/HandCtrl.h"
 #include "game/screens/UILevelMainView.h"
 
 using engine::RectTransform;

@@ -1,11 +1,11 @@
-#include "game/puzzle/WordBoardCelebrationBannerRenderer.h"
+#include "game/puzzle/board/WordBoardCelebrationBannerRenderer.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/puzzle/WordBoardParts.h"
+#include "game/puzzle/board/WordBoardParts.h"
 
 WordBoardCelebrationBannerRenderer* WordBoardCelebrationBannerRenderer::Create(engine::RectTransform* parent) {
     auto* root = engine::GameObject::CreateUI("CelebrationBanner", parent);

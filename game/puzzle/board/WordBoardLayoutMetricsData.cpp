@@ -1,4 +1,4 @@
-#include "game/puzzle/WordBoardLayoutMetricsData.h"
+#include "game/puzzle/board/WordBoardLayoutMetricsData.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/puzzle/WordBoardParts.h"
+#include "game/puzzle/board/WordBoardParts.h"
 
 #include <algorithm>
 #include <cmath>

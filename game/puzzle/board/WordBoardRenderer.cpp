@@ -1,4 +1,4 @@
-#include "game/puzzle/WordBoardRenderer.h"
+#include "game/puzzle/board/WordBoardRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,11 +11,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
-#include "game/app/EffectManager.h"
-#include "game/puzzle/WordBoardCelebrationBannerRenderer.h"
-#include "game/puzzle/WordBoardParts.h"
-#include "game/puzzle/WordHintRenderer.h"
-#include "game/puzzle/WordLineRenderer.h"
+#include "game/data/config/EffectManager.h"
+#include "game/puzzle/board/WordBoardCelebrationBannerRenderer.h"
+#include "game/puzzle/board/WordBoardParts.h"
+#include "game/puzzle/board/WordHintRenderer.h"
+#include "game/puzzle/board/WordLineRenderer.h"
 
 namespace {
 

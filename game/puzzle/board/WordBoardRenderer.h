@@ -11,9 +11,9 @@
 #include "engine/core/ObjectPool.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/data/WordMap.h"
-#include "game/puzzle/WordBoardLayoutMetricsData.h"
-#include "game/puzzle/WordGridRenderer.h"
+#include "game/data/levels/WordMap.h"
+#include "game/puzzle/board/WordBoardLayoutMetricsData.h"
+#include "game/puzzle/board/WordGridRenderer.h"
 
 namespace engine {
 class Camera;

@@ -6,10 +6,10 @@
 #include "engine/input/Input.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "game/features/GuideMgr.h"
-#include "game/puzzle/WordBoardRenderer.h"
-#include "game/puzzle/WordHintRenderer.h"
-#include "game/puzzle/WordLineRenderer.h"
+#include "game/features/guide/GuideMgr.h"
+#include "game/puzzle/board/WordBoardRenderer.h"
+#include "game/puzzle/board/WordHintRenderer.h"
+#include "game/puzzle/board/WordLineRenderer.h"
 
 namespace {
 constexpr float kPi = 3.14159265358979323846f;

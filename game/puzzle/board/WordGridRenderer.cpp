@@ -1,12 +1,12 @@
-#include "game/puzzle/WordGridRenderer.h"
+#include "game/puzzle/board/WordGridRenderer.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/puzzle/WordBoardLayoutMetricsData.h"
-#include "game/puzzle/WordBoardParts.h"
+#include "game/puzzle/board/WordBoardLayoutMetricsData.h"
+#include "game/puzzle/board/WordBoardParts.h"
 
 namespace {
 

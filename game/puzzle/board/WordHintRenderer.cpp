@@ -1,4 +1,4 @@
-#include "game/puzzle/WordHintRenderer.h"
+#include "game/puzzle/board/WordHintRenderer.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/scene/GameObject.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/puzzle/WordBoardParts.h"
+#include "game/puzzle/board/WordBoardParts.h"
 
 namespace {
 constexpr float kBubbleHeight = 110;

@@ -1,11 +1,11 @@
-#include "game/puzzle/WordLineRenderer.h"
+#include "game/puzzle/board/WordLineRenderer.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Tweens.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
-#include "game/puzzle/WordBoardParts.h"
+#include "game/puzzle/board/WordBoardParts.h"
 
 WordLineRenderer* WordLineRenderer::Create(engine::RectTransform* parent) {
     auto* root = engine::GameObject::CreateUI("WordLine", parent);

@@ -1,4 +1,4 @@
-#include "game/puzzle/FanCharAniCtrl.h"
+#include "game/puzzle/boosters/FanCharAniCtrl.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/Random.h"

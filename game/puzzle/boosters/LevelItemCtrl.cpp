@@ -1,10 +1,10 @@
-#include "game/puzzle/LevelItemCtrl.h"
+#include "game/puzzle/boosters/LevelItemCtrl.h"
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "game/data/DataCenter.h"
-#include "game/data/GameConfig.h"
+#include "game/data/config/GameConfig.h"
 #include "game/features/ActivityManager.h"
 
 LevelItemCtrl::ItemData LevelItemCtrl::ReadItemData(ItemType type) {

@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
-#include "game/data/WordBrainRewardType.h"
+#include "game/data/records/WordBrainRewardType.h"
 
 // The in-level booster button: free, owned count or price, the masks of an
 // unusable button, and the word-brain boost timers.

@@ -1,9 +1,9 @@
-#include "game/puzzle/PlayButtonCtrl.h"
+#include "game/puzzle/boosters/PlayButtonCtrl.h"
 
 #include "engine/core/Format.h"
-#include "game/data/ConfigTables.h"
+#include "game/data/config/ConfigTables.h"
 #include "game/data/DataCenter.h"
-#include "game/data/LevelDataManager.h"
+#include "game/data/levels/LevelDataManager.h"
 #include "game/services/ABTestManager.h"
 
 namespace {

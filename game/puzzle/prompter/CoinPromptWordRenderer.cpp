@@ -1,10 +1,10 @@
-#include "game/puzzle/CoinPromptWordRenderer.h"
+#include "game/puzzle/prompter/CoinPromptWordRenderer.h"
 
 #include <algorithm>
 
 #include "engine/core/Utf8.h"
 #include "engine/ui/Text.h"
-#include "game/app/EffectManager.h"
+#include "game/data/config/EffectManager.h"
 #include "game/services/ABTestManager.h"
 
 void CoinPromptWordRenderer::RemoveCoin(engine::RectTransform* coin) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "game/puzzle/PromptWordRenderer.h"
+#include "game/puzzle/prompter/PromptWordRenderer.h"
 
 // A hidden word: coins stand in for its letters until it is hinted; when it
 // is found the prompter flies its coins to the coin counter.

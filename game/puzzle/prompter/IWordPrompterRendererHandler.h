@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "engine/core/Math.h"
-#include "game/data/ConfigRows.h"
+#include "game/data/config/ConfigRows.h"
 
 namespace engine {
 class Camera;

@@ -1,7 +1,7 @@
-#include "game/puzzle/PromptWordElementPool.h"
+#include "game/puzzle/prompter/PromptWordElementPool.h"
 
 #include "engine/scene/Scene.h"
-#include "game/puzzle/PromptWordRenderer.h"
+#include "game/puzzle/prompter/PromptWordRenderer.h"
 
 PromptWordElementPool::PromptWordElementPool(engine::Transform* root, engine::GameObject* elementTemplate)
     : _root(root),

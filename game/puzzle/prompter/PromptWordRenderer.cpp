@@ -1,4 +1,4 @@
-#include "game/puzzle/PromptWordRenderer.h"
+#include "game/puzzle/prompter/PromptWordRenderer.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/ui/Image.h"

@@ -1,9 +1,9 @@
-#include "game/puzzle/PromptWordRendererPool.h"
+#include "game/puzzle/prompter/PromptWordRendererPool.h"
 
 #include "engine/scene/Scene.h"
-#include "game/puzzle/CoinPromptWordRenderer.h"
-#include "game/puzzle/SentencePromptWordRenderer.h"
-#include "game/puzzle/TravelKeyPromptWordRenderer.h"
+#include "game/puzzle/prompter/CoinPromptWordRenderer.h"
+#include "game/puzzle/prompter/SentencePromptWordRenderer.h"
+#include "game/puzzle/prompter/TravelKeyPromptWordRenderer.h"
 
 PromptWordRendererPool::PromptWordRendererPool(engine::Transform* root, PromptWordRenderer::IPromptWordRendererHandler* handler)
     : _root(root), _handler(handler) {

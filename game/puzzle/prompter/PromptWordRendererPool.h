@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/ObjectPool.h"
-#include "game/puzzle/PromptWordRenderer.h"
+#include "game/puzzle/prompter/PromptWordRenderer.h"
 
 // The prompt-word elements, one pool per kind, instances of the handler's
 // prompt-word template under the pool root.

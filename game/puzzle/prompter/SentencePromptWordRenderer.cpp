@@ -1,4 +1,4 @@
-#include "game/puzzle/SentencePromptWordRenderer.h"
+#include "game/puzzle/prompter/SentencePromptWordRenderer.h"
 
 #include "engine/core/Utf8.h"
 #include "engine/ui/Image.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/puzzle/PromptWordRenderer.h"
+#include "game/puzzle/prompter/PromptWordRenderer.h"
 
 // A gap of the quote sentence: bold, underlined letters until the word is
 // hinted or found.

@@ -1,4 +1,4 @@
-#include "game/puzzle/TravelKeyPromptWordRenderer.h"
+#include "game/puzzle/prompter/TravelKeyPromptWordRenderer.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/ui/Image.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/puzzle/PromptWordRenderer.h"
+#include "game/puzzle/prompter/PromptWordRenderer.h"
 
 // A travel-key word: a key sits in the slot before its letters and flies to
 // the key counter when the word is found.

@@ -1,5 +1,5 @@
-#include "game/features/UITwisterTipView.h"
+#include "game/puzzle/prompter/UITwisterTipView.h"
 
-#include "game/screens/ViewRegistration.h"
+#include "game/ui/window/ViewRegistration.h"
 
 UITwisterTipView::UITwisterTip::UITwisterTip() { RegisterViewComponent<UITwisterTipView>("UITwisterTipView"); }

@@ -1,7 +1,7 @@
 #pragma once
-#include "game/app/UIView.h"
-#include "game/app/UIViewWindow.h"
-#include "game/data/GridquestType.h"
+#include "game/ui/window/UIView.h"
+#include "game/ui/window/UIViewWindow.h"
+#include "game/data/levels/GridquestType.h"
 
 // The twister help window; its least form keeps the level's search type.
 class UITwisterTipView : public UI::UIView {

@@ -1,4 +1,4 @@
-#include "game/puzzle/WordPrompterRenderer.h"
+#include "game/puzzle/prompter/WordPrompterRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,10 +14,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "game/app/EffectManager.h"
-#include "game/data/ConfigTables.h"
-#include "game/puzzle/CoinPromptWordRenderer.h"
-#include "game/puzzle/LevelManager.h"
+#include "game/data/config/EffectManager.h"
+#include "game/data/config/ConfigTables.h"
+#include "game/puzzle/prompter/CoinPromptWordRenderer.h"
+#include "game/puzzle/session/LevelManager.h"
 #include "game/services/ABTestManager.h"
 
 using engine::Rect;

@@ -11,13 +11,13 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/data/ConfigRows.h"
-#include "game/data/WordLine.h"
-#include "game/data/WordMap.h"
-#include "game/puzzle/IWordPrompterRendererHandler.h"
-#include "game/puzzle/PromptWordElementPool.h"
-#include "game/puzzle/PromptWordRenderer.h"
-#include "game/puzzle/PromptWordRendererPool.h"
+#include "game/data/config/ConfigRows.h"
+#include "game/data/levels/WordLine.h"
+#include "game/data/levels/WordMap.h"
+#include "game/puzzle/prompter/IWordPrompterRendererHandler.h"
+#include "game/puzzle/prompter/PromptWordElementPool.h"
+#include "game/puzzle/prompter/PromptWordRenderer.h"
+#include "game/puzzle/prompter/PromptWordRendererPool.h"
 
 namespace engine {
 class Animator;

@@ -9,8 +9,8 @@
 #include "engine/core/Math.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
-#include "game/puzzle/LevelRuntimeData.h"
-#include "game/puzzle/LevelStatus.h"
+#include "game/puzzle/session/LevelRuntimeData.h"
+#include "game/puzzle/session/LevelStatus.h"
 
 namespace UI {
 class UIWindow;

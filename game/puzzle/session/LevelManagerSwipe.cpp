@@ -3,13 +3,13 @@
 #include <cctype>
 
 #include "engine/core/Time.h"
-#include "game/app/EffectManager.h"
-#include "game/data/ConfigTables.h"
+#include "game/data/config/EffectManager.h"
+#include "game/data/config/ConfigTables.h"
 #include "game/data/DataCenter.h"
 #include "game/features/ActivityManager.h"
 #include "game/features/DailyTaskMgr.h"
 #include "game/features/WordBrainMgr.h"
-#include "game/puzzle/LevelManager.h"
+#include "game/puzzle/session/LevelManager.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/BiReport.h"
 

@@ -1,4 +1,4 @@
-#include "game/puzzle/LevelRuntimeData.h"
+#include "game/puzzle/session/LevelRuntimeData.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,13 +6,13 @@
 
 #include "engine/core/AppInfo.h"
 #include "engine/core/Random.h"
-#include "game/data/ConfigTables.h"
+#include "game/data/config/ConfigTables.h"
 #include "game/data/DataCenter.h"
-#include "game/data/GameConfig.h"
-#include "game/data/LevelDataManager.h"
-#include "game/data/LevelFileCodec.h"
-#include "game/features/GuideMgr.h"
-#include "game/puzzle/LevelManager.h"
+#include "game/data/config/GameConfig.h"
+#include "game/data/levels/LevelDataManager.h"
+#include "game/data/levels/LevelFileCodec.h"
+#include "game/features/guide/GuideMgr.h"
+#include "game/puzzle/session/LevelManager.h"
 #include "game/services/ABTestManager.h"
 
 using Gridquest::LevelDataStructure::LineColor;

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/data/GridquestType.h"
-#include "game/data/LevelData.h"
-#include "game/data/ConfigRows.h"
-#include "game/data/WordMap.h"
+#include "game/data/levels/GridquestType.h"
+#include "game/data/records/LevelData.h"
+#include "game/data/config/ConfigRows.h"
+#include "game/data/levels/WordMap.h"
 
 // The run-time state of one level: the map, what is found, hinted and fanned,
 // the colours of the found lines, travel keys, celebration words and timers.

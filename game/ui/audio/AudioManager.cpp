@@ -1,4 +1,4 @@
-#include "game/app/AudioManager.h"
+#include "game/ui/audio/AudioManager.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -7,8 +7,8 @@
 #include "core/runtime/PackageApi.h"
 #include "engine/anim/Tweens.h"
 #include "engine/audio/AudioSource.h"
-#include "game/app/EffectManager.h"
-#include "game/app/GameApp.h"
+#include "game/data/config/EffectManager.h"
+#include "game/root/GameApp.h"
 #include "game/data/DataCenter.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/anim/Ease.h"
 #include "engine/anim/Tween.h"
 #include "engine/tasks/Task.h"
-#include "game/app/Singleton.h"
+#include "game/common/Singleton.h"
 
 // The game's face on the audio package: the music and sound switches, the
 // two background loops with their fades and the sound effects. Every volume

@@ -1,4 +1,4 @@
-#include "game/app/VibrationManager.h"
+#include "game/ui/audio/VibrationManager.h"
 
 #include "core/runtime/GameContext.h"
 #include "game/data/DataCenter.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/haptics/IVibration.h"
-#include "game/app/Singleton.h"
+#include "game/common/Singleton.h"
 
 // The game's switchable face on the haptics package.
 class VibrationManager : public Singleton<VibrationManager> {

@@ -1,11 +1,11 @@
-#include "game/app/AnimatedCoinPool.h"
+#include "game/ui/effects/AnimatedCoinPool.h"
 
 #include <cmath>
 
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Scene.h"
-#include "game/app/AudioManager.h"
-#include "game/app/EffectManager.h"
+#include "game/ui/audio/AudioManager.h"
+#include "game/data/config/EffectManager.h"
 
 AnimatedCoinPool::AnimatedCoinPool(engine::RectTransform* root, engine::RectTransform* coinTemplate)
     : _root(root), _template(coinTemplate), _pool([this] { return Create(); }, {}, {}, {}, true, 10, 10000) {}

@@ -1,4 +1,4 @@
-#include "game/app/EffectComponents.h"
+#include "game/ui/effects/EffectComponents.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"

@@ -1,10 +1,10 @@
-#include "game/app/UICoinComponent.h"
+#include "game/ui/effects/UICoinComponent.h"
 
 #include "engine/core/Format.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "game/app/UIManager.h"
-#include "game/services/TapDebug.h"
+#include "game/ui/window/UIManager.h"
+#include "game/common/TapDebug.h"
 
 std::unique_ptr<std::map<std::string, UICoinComponent*>> UICoinComponent::_coinDisplay;
 

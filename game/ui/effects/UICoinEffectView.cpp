@@ -1,11 +1,11 @@
-#include "game/app/UICoinEffectView.h"
+#include "game/ui/effects/UICoinEffectView.h"
 
 #include <algorithm>
 
 #include "engine/ui/RectTransformUtility.h"
-#include "game/app/EffectManager.h"
-#include "game/app/UIManager.h"
-#include "game/app/WidgetComponents.h"
+#include "game/data/config/EffectManager.h"
+#include "game/ui/window/UIManager.h"
+#include "game/ui/widgets/WidgetComponents.h"
 
 namespace {
 

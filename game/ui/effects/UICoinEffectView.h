@@ -6,9 +6,9 @@
 #include "engine/anim/Sequence.h"
 #include "engine/core/Math.h"
 #include "engine/scene/RectTransform.h"
-#include "game/app/AnimatedCoinPool.h"
-#include "game/app/UIView.h"
-#include "game/app/UIViewWindow.h"
+#include "game/ui/effects/AnimatedCoinPool.h"
+#include "game/ui/window/UIView.h"
+#include "game/ui/window/UIViewWindow.h"
 
 // The coin flight: a stream of coin images from the place of a reward to a
 // coin counter, one every fly interval.

@@ -1,4 +1,4 @@
-#include "game/app/CardShot.h"
+#include "game/ui/pictures/CardShot.h"
 
 #include <algorithm>
 #include <exception>

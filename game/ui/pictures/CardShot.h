@@ -10,7 +10,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/app/UIViewBase.h"
+#include "game/ui/window/UIViewBase.h"
 
 // The card of the badge collection (template "UI/CardShot"): a background, a
 // badge and a caption, composed off screen by the card's own camera and read

@@ -1,4 +1,4 @@
-#include "game/app/CardShotManager.h"
+#include "game/ui/pictures/CardShotManager.h"
 
 #include <exception>
 #include <memory>
@@ -13,11 +13,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/ViewTemplate.h"
-#include "game/app/TextureCache.h"
-#include "game/app/ToastManager.h"
-#include "game/app/UIManager.h"
-#include "game/app/WidgetComponents.h"
-#include "game/data/ConfigTables.h"
+#include "game/ui/pictures/TextureCache.h"
+#include "game/ui/shell/ToastManager.h"
+#include "game/ui/window/UIManager.h"
+#include "game/ui/widgets/WidgetComponents.h"
+#include "game/data/config/ConfigTables.h"
 #include "game/features/UIPermissionView.h"
 #include "platform/gallery/NativeGallery.h"
 

@@ -8,8 +8,8 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Ref.h"
 #include "engine/tasks/Task.h"
-#include "game/app/CardShot.h"
-#include "game/app/Singleton.h"
+#include "game/ui/pictures/CardShot.h"
+#include "game/common/Singleton.h"
 
 // Saves a background ("photo") or a composed card to the phone's gallery, one
 // save at a time. Each accepted request calls back once, true only when the

@@ -1,13 +1,13 @@
-#include "game/app/SkinnedImage.h"
+#include "game/ui/pictures/SkinnedImage.h"
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Ref.h"
-#include "game/app/SkinnedMgr.h"
+#include "game/ui/pictures/SkinnedMgr.h"
 #include "game/data/DataCenter.h"
-#include "game/data/LevelDataManager.h"
-#include "game/puzzle/LevelManager.h"
+#include "game/data/levels/LevelDataManager.h"
+#include "game/puzzle/session/LevelManager.h"
 #include "game/services/ABTestManager.h"
 
 const char* UISkinPartName(UISkinPart part) {

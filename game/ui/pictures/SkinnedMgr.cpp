@@ -1,11 +1,11 @@
-#include "game/app/SkinnedMgr.h"
+#include "game/ui/pictures/SkinnedMgr.h"
 
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 
-#include "game/app/EffectManager.h"
-#include "game/data/ConfigTables.h"
+#include "game/data/config/EffectManager.h"
+#include "game/data/config/ConfigTables.h"
 #include "game/data/DataCenter.h"
 
 namespace {

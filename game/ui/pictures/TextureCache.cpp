@@ -1,4 +1,4 @@
-#include "game/app/TextureCache.h"
+#include "game/ui/pictures/TextureCache.h"
 
 #include <algorithm>
 #include <cmath>

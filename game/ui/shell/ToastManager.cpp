@@ -1,4 +1,4 @@
-#include "game/app/ToastManager.h"
+#include "game/ui/shell/ToastManager.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "game/app/UIManager.h"
+#include "game/ui/window/UIManager.h"
 
 namespace {
 

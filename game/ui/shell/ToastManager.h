@@ -9,8 +9,8 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/ViewTemplate.h"
-#include "game/app/Singleton.h"
-#include "game/app/UIToast.h"
+#include "game/common/Singleton.h"
+#include "game/ui/shell/UIToast.h"
 
 // Short messages shown one at a time, 1.5 s each, in the order asked for,
 // on a canvas of their own above every window (sorting order 999).

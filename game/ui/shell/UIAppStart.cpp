@@ -1,4 +1,4 @@
-#include "game/app/UIAppStart.h"
+#include "game/ui/shell/UIAppStart.h"
 
 void UIAppStart::Close() {
     if (UIRoot) engine::Object::Destroy(UIRoot.Get());

@@ -1,14 +1,14 @@
-#include "game/app/UILoadingView.h"
+#include "game/ui/shell/UILoadingView.h"
 
 #include <memory>
 
 #include "engine/anim/Tweens.h"
 #include "engine/ui/Image.h"
-#include "game/app/TextureCache.h"
-#include "game/app/UIAdapter.h"
-#include "game/data/ConfigTables.h"
+#include "game/ui/pictures/TextureCache.h"
+#include "game/ui/window/UIAdapter.h"
+#include "game/data/config/ConfigTables.h"
 #include "game/data/DataCenter.h"
-#include "game/screens/ViewRegistration.h"
+#include "game/ui/window/ViewRegistration.h"
 
 void UILoadingView::OnBind() {
     auto* root = GetTransform();

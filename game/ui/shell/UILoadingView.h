@@ -6,8 +6,8 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/app/UIView.h"
-#include "game/app/UIViewWindow.h"
+#include "game/ui/window/UIView.h"
+#include "game/ui/window/UIViewWindow.h"
 
 // The loading screen: a background picture, a progress bar and a quote.
 class UILoadingView : public UI::UIView {

@@ -1,7 +1,7 @@
-#include "game/app/UIToast.h"
+#include "game/ui/shell/UIToast.h"
 
 #include "engine/tasks/Waits.h"
-#include "game/app/ToastManager.h"
+#include "game/ui/shell/ToastManager.h"
 
 void UIToast::SetText(const std::string& text) {
     if (TipText) TipText->SetText(text);

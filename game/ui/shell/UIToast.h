@@ -3,7 +3,7 @@
 
 #include "engine/tasks/Task.h"
 #include "engine/ui/Text.h"
-#include "game/app/UIViewBase.h"
+#include "game/ui/window/UIViewBase.h"
 
 // The view of one toast (template "UI/UIToast"): a text that hides itself
 // through ToastManager after 1.5 s of game time.

@@ -1,4 +1,4 @@
-#include "game/app/ArcItemView.h"
+#include "game/ui/widgets/ArcItemView.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -3,7 +3,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
-#include "game/features/BadgePhoto.h"
+#include "game/ui/widgets/BadgePhoto.h"
 
 // One country of the badge album on the arc list.
 class ArcItemView : public engine::Component {

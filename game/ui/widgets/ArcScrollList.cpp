@@ -1,4 +1,4 @@
-#include "game/app/ArcScrollList.h"
+#include "game/ui/widgets/ArcScrollList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "game/app/ArcItemView.h"
+#include "game/ui/widgets/ArcItemView.h"
 
 void ArcScrollList::SetData(int count, int startIndex) {
     TotalCount = count;

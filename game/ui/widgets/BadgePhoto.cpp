@@ -1,4 +1,4 @@
-#include "game/features/BadgePhoto.h"
+#include "game/ui/widgets/BadgePhoto.h"
 
 #include "engine/core/Format.h"
 #include "engine/scene/CloneMap.h"

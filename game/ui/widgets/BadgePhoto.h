@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
-#include "game/features/BadgeData.h"
+#include "game/data/records/BadgeData.h"
 
 // One badge photo of an arc-list item. Its least form shows the level range
 // and remembers what it was given; the pictures and lock marks come with

@@ -1,4 +1,4 @@
-#include "game/app/DTAnimation.h"
+#include "game/ui/widgets/DTAnimation.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "game/app/IntervalButtonComponent.h"
+#include "game/ui/widgets/IntervalButtonComponent.h"
 
 #include "engine/core/Time.h"
 

@@ -1,4 +1,4 @@
-#include "game/app/SharedWidgets.h"
+#include "game/ui/widgets/SharedWidgets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +12,8 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tasks/Waits.h"
-#include "game/app/AudioManager.h"
-#include "game/data/ConfigTables.h"
+#include "game/ui/audio/AudioManager.h"
+#include "game/data/config/ConfigTables.h"
 
 // ButtonAnimator
 

@@ -1,15 +1,15 @@
-#include "game/app/WidgetComponents.h"
+#include "game/ui/widgets/WidgetComponents.h"
 
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/TemplateProps.h"
-#include "game/app/ArcItemView.h"
-#include "game/app/ArcScrollList.h"
-#include "game/app/CardShot.h"
-#include "game/app/SharedWidgets.h"
-#include "game/app/SkinnedImage.h"
-#include "game/app/UICoinComponent.h"
-#include "game/app/UICoinEffectView.h"
-#include "game/features/BadgePhoto.h"
+#include "game/ui/widgets/ArcItemView.h"
+#include "game/ui/widgets/ArcScrollList.h"
+#include "game/ui/pictures/CardShot.h"
+#include "game/ui/widgets/SharedWidgets.h"
+#include "game/ui/pictures/SkinnedImage.h"
+#include "game/ui/effects/UICoinComponent.h"
+#include "game/ui/effects/UICoinEffectView.h"
+#include "game/ui/widgets/BadgePhoto.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/app/AdaptiveContentScaler.h"
+#include "game/ui/window/AdaptiveContentScaler.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "game/app/CovertAdapt.h"
+#include "game/ui/window/CovertAdapt.h"
 
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Ref.h"
 #include "engine/tasks/Waits.h"
-#include "game/app/UIAdapter.h"
+#include "game/ui/window/UIAdapter.h"
 
 void CovertAdapt::Start() { Undo(engine::Ref<CovertAdapt>(this)).Forget(); }
 

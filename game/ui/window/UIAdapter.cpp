@@ -1,9 +1,9 @@
-#include "game/app/UIAdapter.h"
+#include "game/ui/window/UIAdapter.h"
 
 #include "engine/core/AppInfo.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
-#include "game/app/UIManager.h"
+#include "game/ui/window/UIManager.h"
 
 using engine::Vector2;
 

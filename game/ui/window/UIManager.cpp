@@ -1,4 +1,4 @@
-#include "game/app/UIManager.h"
+#include "game/ui/window/UIManager.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -11,9 +11,9 @@
 #include "engine/scene/Screen.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/ComponentRegistry.h"
-#include "game/app/AppComponents.h"
-#include "game/app/UIView.h"
-#include "game/services/TapDebug.h"
+#include "game/ui/window/WindowComponents.h"
+#include "game/ui/window/UIView.h"
+#include "game/common/TapDebug.h"
 
 namespace UI {
 namespace {

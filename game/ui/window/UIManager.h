@@ -15,9 +15,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ViewTemplate.h"
-#include "game/app/ComponentSingleton.h"
-#include "game/app/UIWindow.h"
-#include "game/app/WindowPool.h"
+#include "game/common/ComponentSingleton.h"
+#include "game/ui/window/UIWindow.h"
+#include "game/ui/window/WindowPool.h"
 
 namespace UI {
 

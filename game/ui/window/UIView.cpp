@@ -1,10 +1,10 @@
-#include "game/app/UIView.h"
+#include "game/ui/window/UIView.h"
 
 #include "engine/scene/Ref.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/Graphic.h"  // Selectable.h needs the complete type
 #include "engine/ui/Selectable.h"
-#include "game/app/UIWindow.h"
+#include "game/ui/window/UIWindow.h"
 
 namespace UI {
 

@@ -6,7 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tasks/Task.h"
-#include "game/app/UIViewBase.h"
+#include "game/ui/window/UIViewBase.h"
 
 namespace UI {
 

@@ -1,11 +1,11 @@
-#include "game/app/UIViewWindow.h"
+#include "game/ui/window/UIViewWindow.h"
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layout.h"
-#include "game/app/UIAdapter.h"
-#include "game/app/UIManager.h"
+#include "game/ui/window/UIAdapter.h"
+#include "game/ui/window/UIManager.h"
 
 namespace UI {
 

@@ -5,8 +5,8 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/scene/Ref.h"
-#include "game/app/UIView.h"
-#include "game/app/UIWindow.h"
+#include "game/ui/window/UIView.h"
+#include "game/ui/window/UIWindow.h"
 
 namespace UI {
 

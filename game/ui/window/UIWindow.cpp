@@ -1,4 +1,4 @@
-#include "game/app/UIWindow.h"
+#include "game/ui/window/UIWindow.h"
 
 #include <typeinfo>
 

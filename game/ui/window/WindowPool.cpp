@@ -1,4 +1,4 @@
-#include "game/app/WindowPool.h"
+#include "game/ui/window/WindowPool.h"
 
 #include "engine/scene/RectTransform.h"
 

@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/RuntimeFixture.h"
+#include "support/runtime/RuntimeFixture.h"
 #include "core/corvelle/BasePanel.h"
 #include "core/corvelle/Cv.h"
 #include "core/corvelle/FirebaseUtil.h"

@@ -1,4 +1,4 @@
-#include "core/RuntimeFixture.h"
+#include "support/runtime/RuntimeFixture.h"
 #include "core/environment/AppRuntime.h"
 #include "engine/core/AppInfo.h"
 #include "platform/native/RuntimeHandles.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/RuntimeFixture.h"
+#include "support/runtime/RuntimeFixture.h"
 #include "core/haptics/AndroidDebugPanel.h"
 #include "core/haptics/VibrationModule.h"
 #include "core/haptics/VibrationPanel.h"

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <thread>
 
-#include "core/RuntimeFixture.h"
+#include "support/runtime/RuntimeFixture.h"
 #include "core/io/Log.h"
 #include "core/io/LogAdapters.h"
 #include "core/io/LoggerModule.h"

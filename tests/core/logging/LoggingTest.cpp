@@ -1,4 +1,4 @@
-#include "core/RuntimeFixture.h"
+#include "support/runtime/RuntimeFixture.h"
 #include "core/logging/GameServiceLogger.h"
 #include "core/logging/ILogEnvironmentProvider.h"
 #include "core/logging/LogUtils.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "analytics/AnalysisModule.h"
-#include "core/RuntimeFixture.h"
+#include "support/runtime/RuntimeFixture.h"
 #include "core/notifications/AndroidService.h"
 #include "core/notifications/FirebaseService.h"
 #include "core/notifications/NotificationsModule.h"

@@ -1,6 +1,6 @@
 #include <thread>
 
-#include "core/RuntimeFixture.h"
+#include "support/runtime/RuntimeFixture.h"
 #include "core/logging/LogUtils.h"
 #include "core/runtime/GameContext.h"
 #include "core/runtime/PackageExtension.h"

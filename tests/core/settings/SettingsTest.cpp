@@ -1,4 +1,4 @@
-#include "core/RuntimeFixture.h"
+#include "support/runtime/RuntimeFixture.h"
 #include "core/settings/AppConfig.h"
 #include "core/settings/GameServiceSettings.h"
 #include "core/settings/PackageModuleSettings.h"

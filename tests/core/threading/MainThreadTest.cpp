@@ -1,6 +1,6 @@
 #include <thread>
 
-#include "core/RuntimeFixture.h"
+#include "support/runtime/RuntimeFixture.h"
 #include "core/threading/AppEventHost.h"
 #include "core/threading/CoroutineExtensions.h"
 #include "core/threading/FrameContext.h"

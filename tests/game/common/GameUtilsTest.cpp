@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
-#include "game/app/GameUtils.h"
+#include "game/common/GameUtils.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/app/ComponentSingleton.h"
-#include "game/app/Singleton.h"
+#include "game/common/ComponentSingleton.h"
+#include "game/common/Singleton.h"
 #include "support/PlayerFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/GameDataTest.h"
-#include "game/data/LevelDataManager.h"
+#include "game/data/levels/LevelDataManager.h"
 
 namespace {
 

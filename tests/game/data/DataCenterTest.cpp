@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "game/GameDataTest.h"
-#include "game/data/GameConfig.h"
-#include "game/data/LevelDataManager.h"
-#include "game/data/LevelFileCodec.h"
+#include "game/data/config/GameConfig.h"
+#include "game/data/levels/LevelDataManager.h"
+#include "game/data/levels/LevelFileCodec.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Player.h"
-#include "game/app/EffectManager.h"
-#include "game/app/GameApp.h"
-#include "game/app/UILoadingView.h"
+#include "game/data/config/EffectManager.h"
+#include "game/root/GameApp.h"
+#include "game/ui/shell/UILoadingView.h"
 #include "engine/ui/Image.h"
-#include "game/data/ConfigTables.h"
-#include "game/data/LevelDataManager.h"
-#include "game/puzzle/LevelFixture.h"
+#include "game/data/config/ConfigTables.h"
+#include "game/data/levels/LevelDataManager.h"
+#include "game/LevelFixture.h"
 
 namespace {
 

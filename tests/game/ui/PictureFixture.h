@@ -9,7 +9,7 @@
 #include "engine/core/AppInfo.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Texture.h"
-#include "UIFixture.h"
+#include "game/ui/UIFixture.h"
 
 namespace qmtest {
 

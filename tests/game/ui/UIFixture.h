@@ -8,9 +8,9 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "game/app/UIAdapter.h"
-#include "game/app/StartScene.h"
-#include "game/app/UIManager.h"
+#include "game/ui/window/UIAdapter.h"
+#include "game/root/StartScene.h"
+#include "game/ui/window/UIManager.h"
 #include "support/PlayerFixture.h"
 
 namespace qmtest {

@@ -2,8 +2,8 @@
 
 #include <clocale>
 
-#include "game/data/ConfigCsvReader.h"
-#include "game/data/ConfigRows.h"
+#include "game/data/config/ConfigCsvReader.h"
+#include "game/data/config/ConfigRows.h"
 
 using namespace GameFramework::Config;
 

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "engine/assets/AssetCatalog.h"
-#include "game/data/ConfigTables.h"
+#include "game/data/config/ConfigTables.h"
 #include "game/services/ABTestManager.h"
 #include "support/PlayerFixture.h"
 

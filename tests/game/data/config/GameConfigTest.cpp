@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/data/GameConfig.h"
+#include "game/data/config/GameConfig.h"
 
 TEST(GameConfigTest, TravelKeysPerLevelAndTheirTotal) {
     const int start = 10;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/data/LocalizationManager.h"
+#include "game/data/config/LocalizationManager.h"
 #include "platform/DeviceLocale.h"
 
 TEST(LocalizationManagerTest, CountryOfTheLocale) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/data/Version.h"
+#include "game/data/config/Version.h"
 
 TEST(VersionTest, Compare) {
     EXPECT_GT(Version("1.10"), Version("1.9"));

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/puzzle/WordTrie.h"
+#include "game/data/config/WordTrie.h"
 
 TEST(WordTrieTest, ExactWholeWordsOnly) {
     WordTrie trie;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/data/DataScrambler.h"
+#include "game/data/levels/DataScrambler.h"
 
 namespace {
 DataScrambler::Bytes B(std::string_view s) { return DataScrambler::Bytes(s.begin(), s.end()); }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "game/data/AssetName.h"
-#include "game/data/ConfigTables.h"
-#include "game/data/DataScrambler.h"
-#include "game/data/LevelDataManager.h"
-#include "game/data/LevelFileCodec.h"
+#include "game/data/levels/AssetName.h"
+#include "game/data/config/ConfigTables.h"
+#include "game/data/levels/DataScrambler.h"
+#include "game/data/levels/LevelDataManager.h"
+#include "game/data/levels/LevelFileCodec.h"
 
 using namespace GameFramework::Config;
 using namespace Gridquest::LevelDataStructure;

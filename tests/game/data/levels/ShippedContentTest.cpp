@@ -4,10 +4,10 @@
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/TextAsset.h"
-#include "game/data/AssetName.h"
-#include "game/data/ConfigTables.h"
-#include "game/data/LevelDataManager.h"
-#include "game/data/LevelFileCodec.h"
+#include "game/data/levels/AssetName.h"
+#include "game/data/config/ConfigTables.h"
+#include "game/data/levels/LevelDataManager.h"
+#include "game/data/levels/LevelFileCodec.h"
 #include "support/PlayerFixture.h"
 
 using namespace GameFramework::Config;

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "game/data/WordMap.h"
+#include "game/data/levels/WordMap.h"
 
 using namespace Gridquest::LevelDataStructure;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/GameDataTest.h"
-#include "game/data/DailyATaskData.h"
+#include "game/data/records/DailyATaskData.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/File.h"
-#include "game/data/Decimal.h"
-#include "game/data/LevelData.h"
-#include "game/data/SaveSerializer.h"
-#include "game/data/UserValueStruct.h"
-#include "game/data/WordBrainRewardType.h"
+#include "game/data/records/Decimal.h"
+#include "game/data/records/LevelData.h"
+#include "game/data/saves/SaveSerializer.h"
+#include "game/data/records/UserValueStruct.h"
+#include "game/data/records/WordBrainRewardType.h"
 #include "support/PlayerFixture.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/app/JianTouCtrl.h"
-#include "game/app/RectAutoSize.h"
-#include "game/app/TipAdapt.h"
-#include "game/features/HandCtrl.h"
+#include "game/features/guide/JianTouCtrl.h"
+#include "game/screens/RectAutoSize.h"
+#include "game/features/guide/TipAdapt.h"
+#include "game/features/guide/HandCtrl.h"
 #include "game/screens/UILevelMainView.h"
-#include "UIFixture.h"
+#include "game/ui/UIFixture.h"
 
 using namespace engine;
 

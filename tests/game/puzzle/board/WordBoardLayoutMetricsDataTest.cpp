@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/puzzle/WordBoardLayoutMetricsData.h"
+#include "game/puzzle/board/WordBoardLayoutMetricsData.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Image.h"
-#include "game/puzzle/WordBoardRenderer.h"
-#include "game/puzzle/WordGridRenderer.h"
-#include "game/puzzle/WordHintRenderer.h"
-#include "game/puzzle/WordLineRenderer.h"
+#include "game/puzzle/board/WordBoardRenderer.h"
+#include "game/puzzle/board/WordGridRenderer.h"
+#include "game/puzzle/board/WordHintRenderer.h"
+#include "game/puzzle/board/WordLineRenderer.h"
 #include "game/screens/UILevelMainView.h"
-#include "LevelFixture.h"
+#include "game/LevelFixture.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/puzzle/WordBoardRenderer.h"
-#include "game/puzzle/WordGridRenderer.h"
-#include "game/puzzle/WordHintRenderer.h"
-#include "game/puzzle/WordLineRenderer.h"
+#include "game/puzzle/board/WordBoardRenderer.h"
+#include "game/puzzle/board/WordGridRenderer.h"
+#include "game/puzzle/board/WordHintRenderer.h"
+#include "game/puzzle/board/WordLineRenderer.h"
 #include "support/PlayerFixture.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Transform.h"
-#include "game/data/LevelDataManager.h"
-#include "game/puzzle/FanCharAniCtrl.h"
-#include "game/puzzle/LevelItemCtrl.h"
-#include "game/puzzle/PlayButtonCtrl.h"
-#include "LevelFixture.h"
+#include "game/data/levels/LevelDataManager.h"
+#include "game/puzzle/boosters/FanCharAniCtrl.h"
+#include "game/puzzle/boosters/LevelItemCtrl.h"
+#include "game/puzzle/boosters/PlayButtonCtrl.h"
+#include "game/LevelFixture.h"
 
 namespace {
 

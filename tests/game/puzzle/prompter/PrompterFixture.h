@@ -15,7 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewTemplate.h"
-#include "game/puzzle/WordPrompterRenderer.h"
+#include "game/puzzle/prompter/WordPrompterRenderer.h"
 #include "support/PlayerFixture.h"
 
 namespace qmtest {

@@ -2,11 +2,11 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
-#include "game/app/EffectManager.h"
-#include "game/puzzle/CoinPromptWordRenderer.h"
-#include "game/puzzle/TravelKeyPromptWordRenderer.h"
+#include "game/data/config/EffectManager.h"
+#include "game/puzzle/prompter/CoinPromptWordRenderer.h"
+#include "game/puzzle/prompter/TravelKeyPromptWordRenderer.h"
 #include "game/services/BiReport.h"
-#include "PrompterFixture.h"
+#include "game/puzzle/prompter/PrompterFixture.h"
 
 using Gridquest::LevelDataStructure::GridquestType;
 

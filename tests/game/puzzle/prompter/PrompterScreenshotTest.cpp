@@ -4,11 +4,11 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/ui/ScreenPresenter.h"
 #include "engine/ui/Text.h"
-#include "game/app/EffectManager.h"
-#include "game/data/LevelDataManager.h"
-#include "game/puzzle/WordPrompterRenderer.h"
+#include "game/data/config/EffectManager.h"
+#include "game/data/levels/LevelDataManager.h"
+#include "game/puzzle/prompter/WordPrompterRenderer.h"
 #include "game/screens/UILevelMainView.h"
-#include "LevelFixture.h"
+#include "game/LevelFixture.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Utf8.h"
 #include "engine/ui/Image.h"
-#include "game/app/EffectManager.h"
-#include "game/puzzle/CoinPromptWordRenderer.h"
-#include "game/puzzle/PromptWordElementPool.h"
-#include "game/puzzle/SentencePromptWordRenderer.h"
-#include "game/puzzle/TravelKeyPromptWordRenderer.h"
-#include "PrompterFixture.h"
+#include "game/data/config/EffectManager.h"
+#include "game/puzzle/prompter/CoinPromptWordRenderer.h"
+#include "game/puzzle/prompter/PromptWordElementPool.h"
+#include "game/puzzle/prompter/SentencePromptWordRenderer.h"
+#include "game/puzzle/prompter/TravelKeyPromptWordRenderer.h"
+#include "game/puzzle/prompter/PrompterFixture.h"
 
 using Gridquest::LevelDataStructure::GridquestType;
 using Gridquest::LevelDataStructure::WordLine;

@@ -7,12 +7,12 @@
 #include "game/features/UIBonusWordView.h"
 #include "game/features/UIDailyView.h"
 #include "game/features/UIWinningStreakView.h"
-#include "game/puzzle/WordBoardLayoutMetricsData.h"
+#include "game/puzzle/board/WordBoardLayoutMetricsData.h"
 #include "game/screens/UILevelMainView.h"
 #include "game/screens/UISettleView.h"
 #include "game/services/ABTestManager.h"
-#include "game/services/UIAdCoinView.h"
-#include "LevelFixture.h"
+#include "game/screens/UIAdCoinView.h"
+#include "game/LevelFixture.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
-#include "game/app/AnimatedCoinPool.h"
-#include "game/app/AudioManager.h"
-#include "game/app/EffectManager.h"
-#include "game/app/UICoinComponent.h"
-#include "game/app/UICoinEffectView.h"
-#include "UIFixture.h"
+#include "game/ui/effects/AnimatedCoinPool.h"
+#include "game/ui/audio/AudioManager.h"
+#include "game/data/config/EffectManager.h"
+#include "game/ui/effects/UICoinComponent.h"
+#include "game/ui/effects/UICoinEffectView.h"
+#include "game/ui/UIFixture.h"
 
 using namespace engine;
 

@@ -10,13 +10,13 @@
 
 #include "engine/core/WallClock.h"
 #include "engine/render/ImageCodec.h"
-#include "game/app/CardShotManager.h"
-#include "game/app/ToastManager.h"
-#include "game/app/UIToast.h"
-#include "game/data/ConfigTables.h"
+#include "game/ui/pictures/CardShotManager.h"
+#include "game/ui/shell/ToastManager.h"
+#include "game/ui/shell/UIToast.h"
+#include "game/data/config/ConfigTables.h"
 #include "game/features/UIPermissionView.h"
 #include "platform/gallery/NativeGallery.h"
-#include "PictureFixture.h"
+#include "game/ui/PictureFixture.h"
 
 using namespace engine;
 using Gallery = platform::NativeGallery;

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
-#include "game/app/EffectManager.h"
-#include "game/app/SkinnedImage.h"
-#include "game/app/SkinnedMgr.h"
-#include "game/data/ConfigTables.h"
+#include "game/data/config/EffectManager.h"
+#include "game/ui/pictures/SkinnedImage.h"
+#include "game/ui/pictures/SkinnedMgr.h"
+#include "game/data/config/ConfigTables.h"
 #include "game/data/DataCenter.h"
-#include "PictureFixture.h"
+#include "game/ui/PictureFixture.h"
 
 using namespace engine;
 

@@ -5,8 +5,8 @@
 
 #include "engine/render/Readback.h"
 #include "engine/tasks/Task.h"
-#include "game/app/TextureCache.h"
-#include "PictureFixture.h"
+#include "game/ui/pictures/TextureCache.h"
+#include "game/ui/PictureFixture.h"
 
 using namespace engine;
 

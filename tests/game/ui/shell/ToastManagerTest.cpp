@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/app/ToastManager.h"
-#include "UIFixture.h"
+#include "game/ui/shell/ToastManager.h"
+#include "game/ui/UIFixture.h"
 
 using namespace engine;
 

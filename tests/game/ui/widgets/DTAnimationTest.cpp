@@ -5,7 +5,7 @@
 
 #include "engine/anim/Sequence.h"
 #include "engine/scene/GameObject.h"
-#include "game/app/DTAnimation.h"
+#include "game/ui/widgets/DTAnimation.h"
 #include "support/PlayerFixture.h"
 
 using namespace engine;
@@ -94,7 +94,7 @@ TEST_F(DTAnimationFlightTest, AngleFlightPassesThroughTheTriangleTip) {
 }  // namespace
 
 #include "engine/anim/Tweens.h"
-#include "game/app/TweenTools.h"
+#include "game/ui/widgets/TweenTools.h"
 
 namespace {
 

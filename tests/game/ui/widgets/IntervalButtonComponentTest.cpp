@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"  // Selectable.h needs the complete type
 #include "engine/ui/Selectable.h"
-#include "game/app/IntervalButtonComponent.h"
+#include "game/ui/widgets/IntervalButtonComponent.h"
 #include "support/PlayerFixture.h"
 
 using namespace engine;

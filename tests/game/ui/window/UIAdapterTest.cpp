@@ -3,9 +3,9 @@
 #include "engine/core/AppInfo.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ComponentRegistry.h"
-#include "game/app/UIAdapter.h"
-#include "game/app/UIViewWindow.h"
-#include "UIFixture.h"
+#include "game/ui/window/UIAdapter.h"
+#include "game/ui/window/UIViewWindow.h"
+#include "game/ui/UIFixture.h"
 
 using namespace engine;
 

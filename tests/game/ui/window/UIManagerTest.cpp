@@ -7,9 +7,9 @@
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Graphic.h"  // Selectable.h needs the complete type
 #include "engine/ui/Selectable.h"
-#include "game/app/AppComponents.h"
-#include "game/app/UIViewWindow.h"
-#include "UIFixture.h"
+#include "game/ui/window/WindowComponents.h"
+#include "game/ui/window/UIViewWindow.h"
+#include "game/ui/UIFixture.h"
 
 using namespace engine;
 

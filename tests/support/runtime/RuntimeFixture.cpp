@@ -1,4 +1,4 @@
-#include "core/RuntimeFixture.h"
+#include "support/runtime/RuntimeFixture.h"
 
 #include "core/corvelle/FirebaseUtil.h"
 #include "core/environment/AppRuntime.h"
