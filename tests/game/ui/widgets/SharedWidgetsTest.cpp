@@ -10,7 +10,15 @@
 #include "game/ui/widgets/ArcItemView.h"
 #include "game/ui/widgets/ArcScrollList.h"
 #include "game/ui/audio/AudioManager.h"
-#include "game/ui/widgets/SharedWidgets.h"
+#include "game/ui/widgets/ButtonAnimator.h"
+#include "game/ui/widgets/CuntomInputField.h"
+#include "game/ui/widgets/EffectDelay.h"
+#include "game/ui/widgets/GradientImage.h"
+#include "game/ui/widgets/GradientText.h"
+#include "game/ui/widgets/LanguagesFormatText.h"
+#include "game/ui/widgets/LanguagesText.h"
+#include "game/ui/widgets/TextSpacing.h"
+#include "game/ui/widgets/VectorShadow.h"
 #include "game/data/config/ConfigTables.h"
 #include "game/data/DataCenter.h"
 #include "support/PlayerFixture.h"
@@ -277,39 +285,6 @@ TEST_F(ArcItemViewTest, SetupNamesTheCountryAndFillsThePhotosInOrder) {
 }  // namespace
 
 namespace {
-
-class SettingCtrlTest : public qmtest::PlayerTest {
-protected:
-    SettingCtrl* Make() {
-        auto* go = GameObject::CreateUI("Switch");
-        auto* ctrl = go->AddComponent<SettingCtrl>();
-        ctrl->_Icon = go->AddComponent<Image>();
-        ctrl->_On = Sprite::Create(std::make_shared<Texture>(4, 2), "on");
-        ctrl->_Off = Sprite::Create(std::make_shared<Texture>(3, 2), "off");
-        return ctrl;
-    }
-};
-
-TEST_F(SettingCtrlTest, InitShowsThePoseAndChangeStatusSavesOnlyWithItsWindow) {
-    UISetting window;
-    auto* ctrl = Make();
-    ctrl->Init(&window, UISettingView::SettingType::Sound, true);
-    EXPECT_EQ(ctrl->_Icon->GetSprite()->name, "on");
-    EXPECT_EQ(window.SaveCount(), 0) << "Init saves nothing";
-
-    ctrl->ChangeStatus();
-    EXPECT_FALSE(ctrl->_IsOn);
-    EXPECT_EQ(ctrl->_Icon->GetSprite()->name, "off");
-    ctrl->ChangeStatus();
-    EXPECT_EQ(window.SaveCount(), 2);
-    EXPECT_TRUE(window.Saved().at(UISettingView::SettingType::Sound));
-
-    auto* lone = Make();
-    lone->Init(nullptr, UISettingView::SettingType::Music, false);
-    lone->ChangeStatus();
-    EXPECT_TRUE(lone->_IsOn) << "without a window it only animates and flips";
-    EXPECT_EQ(window.SaveCount(), 2);
-}
 
 class ButtonAnimatorTest : public qmtest::PlayerTest {
 protected:

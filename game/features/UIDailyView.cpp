@@ -1,5 +1,0 @@
-#include "game/features/UIDailyView.h"
-
-#include "game/ui/window/ViewRegistration.h"
-
-UIDailyView::UIDaily::UIDaily() { RegisterViewComponent<UIDailyView>("UIDailyView"); }

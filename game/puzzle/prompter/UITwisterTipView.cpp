@@ -1,5 +1,0 @@
-#include "game/puzzle/prompter/UITwisterTipView.h"
-
-#include "game/ui/window/ViewRegistration.h"
-
-UITwisterTipView::UITwisterTip::UITwisterTip() { RegisterViewComponent<UITwisterTipView>("UITwisterTipView"); }

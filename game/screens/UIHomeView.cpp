@@ -1,5 +1,0 @@
-#include "game/screens/UIHomeView.h"
-
-#include "game/ui/window/ViewRegistration.h"
-
-UIHomeView::UIHome::UIHome() { RegisterViewComponent<UIHomeView>("UIHomeView"); }
