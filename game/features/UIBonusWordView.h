@@ -5,11 +5,7 @@
 // The bonus-word jar; its least form only opens and closes.
 class UIBonusWordView : public UI::UIView {
 public:
-    class UIBonusWord : public UI::UIViewWindow<UIBonusWordView> {
-    public:
-        UIBonusWord();
-
-    };
+    class UIBonusWord : public UI::UIViewWindow<UIBonusWordView> {};
 };
 
 using UIBonusWord = UIBonusWordView::UIBonusWord;

@@ -7,7 +7,6 @@ class UIDailyView : public UI::UIView {
 public:
     class UIDaily : public UI::UIViewWindow<UIDailyView> {
     public:
-        UIDaily();
         bool IsCompelting = false;
     };
 };

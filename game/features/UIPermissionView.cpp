@@ -1,7 +1,6 @@
 #include "game/features/UIPermissionView.h"
 
 #include "game/ui/audio/AudioManager.h"
-#include "game/ui/window/ViewRegistration.h"
 #include "platform/gallery/NativeGallery.h"
 
 void UIPermissionView::OnButtonClick(const std::string& buttonName) {
@@ -13,7 +12,5 @@ void UIPermissionView::OnButtonClick(const std::string& buttonName) {
         if (Window()) Window()->Close();
     }
 }
-
-UIPermissionView::UIPermission::UIPermission() { RegisterViewComponent<UIPermissionView>("UIPermissionView"); }
 
 void UIPermissionView::UIPermission::OnShow() { AudioManager::Instance().PlaySound("se_dialog_show"); }

@@ -12,8 +12,6 @@ public:
 
     class UIPermission : public UI::UIViewWindow<UIPermissionView> {
     public:
-        UIPermission();
-
     protected:
         void OnShow() override;
     };

@@ -7,8 +7,6 @@ class UIWinningStreakView : public UI::UIView {
 public:
     class UIWinningStreak : public UI::UIViewWindow<UIWinningStreakView> {
     public:
-        UIWinningStreak();
-
     protected:
         void OnClose() override;
     };

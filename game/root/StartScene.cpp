@@ -7,26 +7,15 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ViewTemplate.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "game/root/GameApp.h"
+#include "game/root/GameComponents.h"
+#include "game/root/GameWiring.h"
 #include "game/ui/shell/UIAppStart.h"
 #include "game/ui/window/UIManager.h"
 
-UI::UIManager* BuildUIRoot() {
-    // Wired while inactive, so the manager wakes with its root and canvas set.
-    auto* root = engine::GameObject::CreateUI("UIRoot");
-    root->SetActive(false);
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    root->AddComponent<engine::CanvasScaler>();
-    auto* manager = root->AddComponent<UI::UIManager>();
-    manager->SetUIRoot(root->GetRectTransform());
-    manager->SetUIRootCanvas(canvas);
-    root->SetActive(true);
-    return manager;
-}
-
 GameApp* BuildStartScene() {
+    RegisterGameComponents();
+    WireGame();
     auto* root = BuildUIRoot()->GetGameObject();
 
     // Loaded at once: the start screen is up on the very first frame.

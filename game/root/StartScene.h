@@ -1,14 +1,11 @@
 #pragma once
 
+#include "game/ui/window/UIRoot.h"
+
 class GameApp;
-namespace UI {
-class UIManager;
-}
 
-// Builds the UI root: a canvas with its scaler and the UI manager, awake.
-UI::UIManager* BuildUIRoot();
-
-// Builds the game's only scene: the UI root with its canvas, scaler and UI
-// manager, the start screen ("UI/UIAppStart") and the application root,
-// which starts the game on the first frame. The asset catalogue must be open.
+// Builds the game's only scene: the game's components registered and its
+// layers wired, the UI root with its canvas, scaler and UI manager, the
+// start screen ("UI/UIAppStart") and the application root, which starts the
+// game on the first frame. The asset catalogue must be open.
 GameApp* BuildStartScene();

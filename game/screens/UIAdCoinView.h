@@ -5,11 +5,7 @@
 // The coins-for-an-ad offer; its least form only opens and closes.
 class UIAdCoinView : public UI::UIView {
 public:
-    class UIAdCoin : public UI::UIViewWindow<UIAdCoinView> {
-    public:
-        UIAdCoin();
-
-    };
+    class UIAdCoin : public UI::UIViewWindow<UIAdCoinView> {};
 };
 
 using UIAdCoin = UIAdCoinView::UIAdCoin;

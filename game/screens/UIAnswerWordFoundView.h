@@ -7,7 +7,6 @@ class UIAnswerWordFoundView : public UI::UIView {
 public:
     class UIAnswerWordFound : public UI::UIViewWindow<UIAnswerWordFoundView> {
     public:
-        UIAnswerWordFound();
         void ShowOrCloseTP(bool show) { _topPanelShown = show; }
         void SetTopMost();
         bool IsTopPanelShown() const { return _topPanelShown; }

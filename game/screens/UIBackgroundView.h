@@ -7,7 +7,6 @@ class UIBackgroundView : public UI::UIView {
 public:
     class UIBackground : public UI::UIViewWindow<UIBackgroundView> {
     public:
-        UIBackground();
         void OpenBlur(bool on, float amount) {
             _blurOn = on;
             _blurAmount = amount;

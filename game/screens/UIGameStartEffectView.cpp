@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/tasks/Waits.h"
-#include "game/ui/window/ViewRegistration.h"
 
 namespace {
 
@@ -16,14 +15,6 @@ void CloseOnNextFrame(UI::UIWindow& window) {
 
 }  // namespace
 
-UIGameStartEffectView::UIGameStartEffect::UIGameStartEffect() {
-    RegisterViewComponent<UIGameStartEffectView>("UIGameStartEffectView");
-}
-
 void UIGameStartEffectView::UIGameStartEffect::OnViewBound() { CloseOnNextFrame(*this); }
-
-UIGameStartEffectView::UIGameStartEffect1::UIGameStartEffect1() {
-    RegisterViewComponent<UIGameStartEffectView>("UIGameStartEffectView");
-}
 
 void UIGameStartEffectView::UIGameStartEffect1::OnViewBound() { CloseOnNextFrame(*this); }

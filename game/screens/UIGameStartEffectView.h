@@ -9,16 +9,12 @@ class UIGameStartEffectView : public UI::UIView {
 public:
     class UIGameStartEffect : public UI::UIViewWindow<UIGameStartEffectView> {
     public:
-        UIGameStartEffect();
-
     protected:
         void OnViewBound() override;
     };
     // The twister-plus variant.
     class UIGameStartEffect1 : public UI::UIViewWindow<UIGameStartEffectView> {
     public:
-        UIGameStartEffect1();
-
     protected:
         void OnViewBound() override;
     };

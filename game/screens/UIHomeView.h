@@ -5,10 +5,7 @@
 // The home screen; start-up opens it for a player past the first level.
 class UIHomeView : public UI::UIView {
 public:
-    class UIHome : public UI::UIViewWindow<UIHomeView> {
-    public:
-        UIHome();
-    };
+    class UIHome : public UI::UIViewWindow<UIHomeView> {};
 };
 
 using UIHome = UIHomeView::UIHome;

@@ -3,33 +3,12 @@
 #include <algorithm>
 
 #include "engine/ui/Image.h"
-#include "engine/ui/TemplateProps.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/data/config/EffectManager.h"
 #include "game/ui/window/UIManager.h"
 #include "game/data/config/GameConfig.h"
 #include "game/puzzle/session/LevelManager.h"
 #include "game/puzzle/prompter/WordPrompterRenderer.h"
-#include "game/ui/window/ViewRegistration.h"
-
-namespace {
-
-void RegisterLevelMainComponents() {
-    auto& registry = engine::ComponentRegistry::Instance();
-    if (registry.NameOf<UILevelMainView>() == nullptr) {
-        registry.Register<UILevelMainView>("UILevelMainView", [](UILevelMainView& v, engine::TemplateProps& p) {
-            p.Reference("BoardRenderer", v.BoardRenderer);
-            p.Reference("WordBoardContainer", v.WordBoardContainer);
-            p.Reference("PointerEventMask", v.PointerEventMask);
-            p.Reference("CoinIcon", v.CoinIcon);
-            p.Reference("TravelKeyIcon", v.TravelKeyIcon);
-        });
-    }
-    if (registry.NameOf<WordBoardRenderer>() == nullptr) registry.Register<WordBoardRenderer>("WordBoardRenderer");
-    WordPrompterRenderer::RegisterComponent();
-}
-
-}  // namespace
 
 WordBoardRenderer* UILevelMainView::Board() const {
     if (auto* board = dynamic_cast<WordBoardRenderer*>(BoardRenderer)) return board;
@@ -57,7 +36,6 @@ void UILevelMainView::OnButtonClick(const std::string& buttonName) {
     }
 }
 
-UILevelMainView::UILevelMain::UILevelMain() { RegisterLevelMainComponents(); }
 
 UILevelMainView::UILevelMain::~UILevelMain() { UnsubscribeLevelEvents(); }
 
@@ -175,8 +153,9 @@ engine::Color UILevelMainView::UILevelMain::GetHighlightColor() {
     return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
 }
 
-void UILevelMainView::UILevelMain::FinishSearchWord(WordLine& searchLine, const std::string& searchWord) {
-    if (auto* level = LevelManager::Instance()) level->OnSearchWordFinishEvent(searchLine, searchWord);
+SwipeResult UILevelMainView::UILevelMain::FinishSearchWord(WordLine& searchLine, const std::string& searchWord) {
+    auto* level = LevelManager::Instance();
+    return level ? level->OnSearchWordFinishEvent(searchLine, searchWord).result : SwipeResult::None;
 }
 
 void UILevelMainView::UILevelMain::BeginDrawSearchLine() {

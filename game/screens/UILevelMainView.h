@@ -50,7 +50,6 @@ public:
                        public IWordPrompterRendererHandler {
     public:
         using WordLine = WordBoardRenderer::WordLine;
-        UILevelMain();
         ~UILevelMain() override;
 
         void RefreshForChangeLevel();
@@ -74,7 +73,7 @@ public:
         // IWordBoardRendererHandler
         engine::Camera* UICamera() const override;
         engine::Color GetHighlightColor() override;
-        void FinishSearchWord(WordLine& searchLine, const std::string& searchWord) override;
+        SwipeResult FinishSearchWord(WordLine& searchLine, const std::string& searchWord) override;
         void BeginDrawSearchLine() override;
         void FinishDrawSearchLine() override;
         void CancelDrawSearchLine() override;

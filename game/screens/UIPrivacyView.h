@@ -12,7 +12,6 @@ public:
 
     class UIPrivacy : public UI::UIViewWindow<UIPrivacyView> {
     public:
-        UIPrivacy();
         // True once the player has answered the dialog.
         bool IsCountinue() const { return _isCountinue; }
         void Continue() { _isCountinue = true; }

@@ -12,7 +12,6 @@ public:
 
     class UISetting : public UI::UIViewWindow<UISettingView> {
     public:
-        UISetting();
         void Save(SettingType key, bool isOn);
 
         // The last state saved for each switch.

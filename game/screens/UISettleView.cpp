@@ -1,8 +1,5 @@
 #include "game/screens/UISettleView.h"
 
-#include "game/ui/window/ViewRegistration.h"
-
-UISettleView::UISettle::UISettle() { RegisterViewComponent<UISettleView>("UISettleView"); }
 
 void UISettleView::UISettle::SetData(float planStart, float planEnd, int totalStart, int totalEnd, int lastTarget,
                                      std::string badgePath, int badgeStart, int badgeCount) {

@@ -13,8 +13,6 @@ class UISettleView : public UI::UIView {
 public:
     class UISettle : public UI::UIViewWindow<UISettleView> {
     public:
-        UISettle();
-
         void SetData(float planStart, float planEnd, int totalStart, int totalEnd, int lastTarget, std::string badgePath,
                      int badgeStart, int badgeCount);
         void SetGlowEffectInfos(std::vector<engine::Vector3> positions, std::vector<engine::Color> colors, float width);

@@ -8,8 +8,6 @@ class UITwisterTipView : public UI::UIView {
 public:
     class UITwisterTip : public UI::UIViewWindow<UITwisterTipView> {
     public:
-        UITwisterTip();
-
         Gridquest::LevelDataStructure::GridquestType type = Gridquest::LevelDataStructure::GridquestType::Theme;
     };
 };

@@ -3,6 +3,11 @@
 
 // One-line effects placed on view templates.
 
+// Registers these effects, the coin counter and the coin flight view under
+// their class names, so view templates can carry them. The game's root
+// calls it once; calling it again changes nothing.
+void RegisterEffectComponents();
+
 // Plays the particle system on its object when it starts.
 class PlayPS : public engine::Component {
 protected:

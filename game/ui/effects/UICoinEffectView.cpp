@@ -5,7 +5,6 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "game/data/config/EffectManager.h"
 #include "game/ui/window/UIManager.h"
-#include "game/ui/widgets/WidgetComponents.h"
 
 namespace {
 
@@ -50,8 +49,6 @@ void UICoinEffectView::OnDestroy() {
     ReleaseAnimatedCoins();
     UI::UIView::OnDestroy();
 }
-
-UICoinEffectView::UICoinEffect::UICoinEffect() { RegisterWidgetComponents(); }
 
 int UICoinEffectView::UICoinEffect::GetCoinCount(int coinNumber) {
     (void)coinNumber;

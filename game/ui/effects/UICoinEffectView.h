@@ -29,8 +29,6 @@ public:
 
     class UICoinEffect : public UI::UIViewWindow<UICoinEffectView> {
     public:
-        UICoinEffect();
-
         void PlayCoinFlyAnimation(engine::Vector2 startPosition, engine::Vector2 startSize, engine::Vector2 endPosition,
                                   engine::Vector2 endSize, int coinNumber, std::function<void()> completeCallback,
                                   std::function<void(int)> stepCallback);

@@ -16,9 +16,7 @@
 #include "game/ui/pictures/TextureCache.h"
 #include "game/ui/shell/ToastManager.h"
 #include "game/ui/window/UIManager.h"
-#include "game/ui/widgets/WidgetComponents.h"
 #include "game/data/config/ConfigTables.h"
-#include "game/features/UIPermissionView.h"
 #include "platform/gallery/NativeGallery.h"
 
 namespace {
@@ -98,7 +96,6 @@ engine::Task<> CardShotManager::RunShot(CardShotData data) {
 
 engine::Task<bool> CardShotManager::StartCardShot(CardShotData data) {
     if (!_cardShot) {
-        RegisterWidgetComponents();
         auto handle = engine::AssetCatalog::Instance().Load<engine::ViewTemplate>("UI/CardShot");
         try {
             co_await handle.GetTask();
@@ -164,7 +161,8 @@ engine::Task<Gallery::Permission> RequestWritePermission() {
 }
 
 void OpenPermissionWindow() {
-    if (auto* ui = UI::UIManager::Instance()) ui->OpenWindow<UIPermissionView::UIPermission>();
+    // The permission window belongs to a feature above this layer: opened by its class name.
+    if (auto* ui = UI::UIManager::Instance()) ui->OpenWindow("UIPermission");
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "game/ui/window/UIAdapter.h"
 #include "game/data/config/ConfigTables.h"
 #include "game/data/DataCenter.h"
-#include "game/ui/window/ViewRegistration.h"
 
 void UILoadingView::OnBind() {
     auto* root = GetTransform();
@@ -35,7 +34,6 @@ void UILoadingView::TweenProgress(std::function<void()> callback) {
 }
 
 UILoadingView::UILoading::UILoading() {
-    RegisterViewComponent<UILoadingView>("UILoadingView");
     WindowType = UI::UIWindowType::Loading;
 }
 

@@ -4,31 +4,24 @@
 #include "engine/ui/TemplateProps.h"
 #include "game/ui/widgets/ArcItemView.h"
 #include "game/ui/widgets/ArcScrollList.h"
-#include "game/ui/pictures/CardShot.h"
-#include "game/ui/widgets/SharedWidgets.h"
-#include "game/ui/pictures/SkinnedImage.h"
-#include "game/ui/effects/UICoinComponent.h"
-#include "game/ui/effects/UICoinEffectView.h"
 #include "game/ui/widgets/BadgePhoto.h"
-
-namespace {
-
-void ReadSkinPart(engine::TemplateProps& p, UISkinPart& part) {
-    p.ReadEnum("Part", part,
-               {{"AddCoin", UISkinPart::AddCoin},
-                {"Board", UISkinPart::Board},
-                {"Prop", UISkinPart::Prop},
-                {"Return", UISkinPart::Return},
-                {"BoardContent", UISkinPart::BoardContent},
-                {"Button", UISkinPart::Button}});
-}
-
-}  // namespace
+#include "game/ui/widgets/ButtonAnimator.h"
+#include "game/ui/widgets/CuntomInputField.h"
+#include "game/ui/widgets/EffectDelay.h"
+#include "game/ui/widgets/GradientImage.h"
+#include "game/ui/widgets/GradientText.h"
+#include "game/ui/widgets/IntervalButtonComponent.h"
+#include "game/ui/widgets/LanguagesFormatText.h"
+#include "game/ui/widgets/LanguagesText.h"
+#include "game/ui/widgets/TextSpacing.h"
+#include "game/ui/widgets/VectorShadow.h"
 
 void RegisterWidgetComponents() {
     auto& r = engine::ComponentRegistry::Instance();
-    if (r.NameOf<UICoinComponent>() != nullptr) return;
-
+    r.Register<IntervalButtonComponent>(
+        "IntervalButtonComponent", [](IntervalButtonComponent& c, engine::TemplateProps& p) { p.Read("DelayTime", c.DelayTime); });
+    r.Register<SoundButtonComponent>("SoundButtonComponent");
+    r.Register<SkinnedButton>("SkinnedButton");
     r.Register<ArcScrollList>("ArcScrollList", [](ArcScrollList& c, engine::TemplateProps& p) {
         p.Read("TotalCount", c.TotalCount);
         p.Reference("ItemTemplate", c.ItemTemplate);
@@ -78,50 +71,11 @@ void RegisterWidgetComponents() {
         p.Read("LanguageID", c.LanguageID);
         p.Read("FormatArgs", c.FormatArgs);
     });
-    r.Register<SettingCtrl>("SettingCtrl", [](SettingCtrl& c, engine::TemplateProps& p) {
-        using K = UISettingView::SettingType;
-        p.Reference("_Icon", c._Icon);
-        p.Reference("_Animator", c._Animator);
-        p.ReadEnum("_Key", c._Key, {{"Music", K::Music}, {"Sound", K::Sound}, {"Vibration", K::Vibration}});
-        p.Read("_IsOn", c._IsOn);
-    });
-    r.Register<WinStreakTitle>("WinStreakTitle", [](WinStreakTitle& c, engine::TemplateProps& p) {
-        p.Reference("IsWinObj", c.IsWinObj);
-        p.Reference("WeekTxt", c.WeekTxt);
-    });
     r.Register<EffectDelay>("EffectDelay", [](EffectDelay& c, engine::TemplateProps& p) {
         using T = EffectDelay::DelayType;
         p.Reference("TargetObject", c.TargetObject);
         p.Read("_delayTime", c._delayTime);
         p.ReadEnum("_delayType", c._delayType, {{"Frame30", T::Frame30}, {"frame60", T::frame60}, {"MilliSeconds", T::MilliSeconds}});
         p.Read("_isAuto", c._isAuto);
-    });
-    r.Register<SkinnedImage>("SkinnedImage", [](SkinnedImage& c, engine::TemplateProps& p) {
-        ReadSkinPart(p, c.Part);
-        p.Read("LoadSync", c.LoadSync);
-        engine::Color color;
-        if (p.Read("color", color)) c.SetColor(color);
-        bool preserve = false;
-        if (p.Read("preserveAspect", preserve)) c.SetPreserveAspect(preserve);
-    });
-    r.Register<UICoinComponent>("UICoinComponent", [](UICoinComponent& c, engine::TemplateProps& p) {
-        p.Read("UniqueName", c.UniqueName);
-        p.Read("PlayAnimation", c.PlayAnimation);
-        p.Reference("Animation", c.Animation);
-        p.Read("AnimationName", c.AnimationName);
-        p.Reference("CoinText", c.CoinText);
-        p.Reference("CoinImageTrans", c.CoinImageTrans);
-        p.Reference("ClickButton", c.ClickButton);
-    });
-    r.Register<UICoinEffectView>("UICoinEffectView", [](UICoinEffectView& c, engine::TemplateProps& p) {
-        p.Reference("CoinTemplate", c.CoinTemplate);
-    });
-    r.Register<CardShot>("CardShot", [](CardShot& c, engine::TemplateProps& p) {
-        p.Reference("BadgeImg", c.BadgeImg);
-        p.Reference("BadgeImg1", c.BadgeImg1);
-        p.Reference("BgImg", c.BgImg);
-        p.Reference("ContentTxt", c.ContentTxt);
-        p.Reference("Camera", c.Camera);
-        p.Reference("CanvasScaler", c.CanvasScaler);
     });
 }

@@ -11,7 +11,6 @@
 #include "engine/scene/Screen.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/ComponentRegistry.h"
-#include "game/ui/window/WindowComponents.h"
 #include "game/ui/window/UIView.h"
 #include "game/common/TapDebug.h"
 
@@ -28,7 +27,6 @@ std::string ShortName(const std::string& full) {
 }  // namespace
 
 void UIManager::OnAwake() {
-    RegisterAppComponents();
     if (!_uiRoot) _uiRoot = GetRectTransform();
     _windowPool = std::make_unique<WindowPool>(_uiRoot.Get(), GetTransform());
     if (_uiRootCanvas) _canvasScaler = _uiRootCanvas->GetComponent<engine::CanvasScaler>();
@@ -67,6 +65,38 @@ void UIManager::UpdateCanvasPixelRect() {
 std::shared_ptr<UIWindow> UIManager::FindWindow(std::type_index type) const {
     auto it = _windows.find(type);
     return it == _windows.end() ? nullptr : it->second;
+}
+
+std::map<std::string, UIManager::WindowClass, std::less<>>& UIManager::WindowClasses() {
+    static std::map<std::string, WindowClass, std::less<>> classes;
+    return classes;
+}
+
+std::shared_ptr<UIWindow> UIManager::OpenWindowOf(std::type_index type, const WindowFactory& make) {
+    if (auto open = FindWindow(type)) {
+        if (!open->IsShown()) open->ShowInternal();
+        return open;
+    }
+    auto window = make();
+    OpenNewWindow(window);
+    return window;
+}
+
+std::shared_ptr<UIWindow> UIManager::OpenWindow(std::string_view className) {
+    const auto& classes = WindowClasses();
+    auto it = classes.find(className);
+    if (it == classes.end()) {
+        LogError("No window class is registered as " + std::string(className) + ".");
+        return nullptr;
+    }
+    return OpenWindowOf(it->second.type, it->second.make);
+}
+
+std::shared_ptr<UIWindow> UIManager::GetWindow(std::string_view className) const {
+    for (const auto& window : _windowsQueue) {
+        if (window->ClassName() == className) return window;
+    }
+    return nullptr;
 }
 
 void UIManager::OpenNewWindow(const std::shared_ptr<UIWindow>& window) {

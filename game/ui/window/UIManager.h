@@ -1,7 +1,10 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -45,6 +48,17 @@ public:
     std::shared_ptr<T> OpenWindow();
     template <class T>
     std::shared_ptr<T> GetWindow() const;
+
+    // Window classes by name, for code that opens a window of a layer above
+    // its own and so cannot name its class. The name is the window's
+    // ClassName(): "UIPermission" for UIPermissionView::UIPermission.
+    template <class T>
+    static void RegisterWindowClass(const std::string& name);
+    // OpenWindow<T>() for the class registered under `className`; none, with
+    // an error line, for a name nobody registered.
+    std::shared_ptr<UIWindow> OpenWindow(std::string_view className);
+    // The open window whose ClassName() is `className`, or none.
+    std::shared_ptr<UIWindow> GetWindow(std::string_view className) const;
     // The newest open window when it is a T, else none.
     template <class T>
     std::shared_ptr<T> GetUpperWindow() const;
@@ -80,6 +94,15 @@ protected:
     void OnAwake() override;
 
 private:
+    using WindowFactory = std::function<std::shared_ptr<UIWindow>()>;
+    struct WindowClass {
+        std::type_index type;
+        WindowFactory make;
+    };
+    static std::map<std::string, WindowClass, std::less<>>& WindowClasses();
+
+    // The open window of `type`, shown again when hidden; else a new one from `make`.
+    std::shared_ptr<UIWindow> OpenWindowOf(std::type_index type, const WindowFactory& make);
     void SetCanvasScaler();
     void UpdateCanvasPixelRect();
     void OpenNewWindow(const std::shared_ptr<UIWindow>& window);
@@ -109,13 +132,13 @@ private:
 template <class T>
 std::shared_ptr<T> UIManager::OpenWindow() {
     static_assert(std::is_base_of_v<UIWindow, T>, "windows derive from UI::UIWindow");
-    if (auto open = FindWindow(typeid(T))) {
-        if (!open->IsShown()) open->ShowInternal();
-        return std::static_pointer_cast<T>(open);
-    }
-    auto window = std::make_shared<T>();
-    OpenNewWindow(window);
-    return window;
+    return std::static_pointer_cast<T>(OpenWindowOf(typeid(T), [] { return std::make_shared<T>(); }));
+}
+
+template <class T>
+void UIManager::RegisterWindowClass(const std::string& name) {
+    static_assert(std::is_base_of_v<UIWindow, T>, "windows derive from UI::UIWindow");
+    WindowClasses().insert_or_assign(name, WindowClass{typeid(T), [] { return std::make_shared<T>(); }});
 }
 
 template <class T>

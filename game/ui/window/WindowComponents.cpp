@@ -4,15 +4,8 @@
 #include "engine/ui/TemplateProps.h"
 #include "game/ui/window/AdaptiveContentScaler.h"
 #include "game/ui/window/CovertAdapt.h"
-#include "game/ui/effects/EffectComponents.h"
-#include "game/ui/widgets/IntervalButtonComponent.h"
-#include "game/features/guide/JianTouCtrl.h"
-#include "game/screens/RectAutoSize.h"
-#include "game/features/guide/TipAdapt.h"
 #include "game/ui/window/UIManager.h"
 #include "game/ui/window/UIAdapter.h"
-#include "game/ui/shell/UIToast.h"
-#include "game/ui/widgets/WidgetComponents.h"
 
 namespace {
 
@@ -54,13 +47,8 @@ void ReadAdapterItems(UIAdapter& adapter, engine::TemplateProps& p) {
 
 }  // namespace
 
-void RegisterAppComponents() {
+void RegisterWindowComponents() {
     auto& registry = engine::ComponentRegistry::Instance();
-    registry.Register<UIToast>("UIToast", [](UIToast& t, engine::TemplateProps& p) { p.Reference("TipText", t.TipText); });
-    registry.Register<IntervalButtonComponent>(
-        "IntervalButtonComponent", [](IntervalButtonComponent& c, engine::TemplateProps& p) { p.Read("DelayTime", c.DelayTime); });
-    registry.Register<SoundButtonComponent>("SoundButtonComponent");
-    registry.Register<SkinnedButton>("SkinnedButton");
     // The scene's UI root: its references are read before the manager wakes.
     registry.Register<UI::UIManager>("UIManager", [](UI::UIManager& m, engine::TemplateProps& p) {
         p.Read("DontDestroyWhenLoad", m.DontDestroyWhenLoad);
@@ -84,23 +72,4 @@ void RegisterAppComponents() {
         p.Read("PanddingHeight", c.PanddingHeight);
         p.Reference("ShowTestRect", c.ShowTestRect);
     });
-    registry.Register<JianTouCtrl>("JianTouCtrl", [](JianTouCtrl& c, engine::TemplateProps& p) {
-        p.Read("StartPos", c.StartPos);
-        p.Read("EndPos", c.EndPos);
-        p.Read("Offest", c.Offest);
-        p.Read("isAutoPlay", c.isAutoPlay);
-    });
-    registry.Register<RectAutoSize>("RectAutoSize");
-    registry.Register<TipAdapt>("TipAdapt", [](TipAdapt& c, engine::TemplateProps& p) {
-        using Align = TipAdapt::TipAlign;
-        using Type = TipAdapt::TipType;
-        p.ReadEnum("Type", c.Type, {{"None", Type::None}, {"Shou", Type::Shou}, {"JianTou", Type::JianTou}});
-        p.ReadEnum("Align", c.Align,
-                   {{"Zero", Align::Zero}, {"Left", Align::Left}, {"Center", Align::Center}, {"Right", Align::Right}});
-    });
-    registry.Register<PlayPS>("PlayPS");
-    registry.Register<MaskAniTest>("MaskAniTest");
-    registry.Register<MaskUITest>("MaskUITest");
-    registry.Register<RotateAni>("RotateAni", [](RotateAni& c, engine::TemplateProps& p) { p.Read("Speed", c.Speed); });
-    RegisterWidgetComponents();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
-// Registers the UI framework's components under their class names, so view
-// templates can carry them. Safe to call more than once.
-void RegisterAppComponents();
+// Registers the window framework's components (the UI manager and the
+// screen adapters) under their class names, so view templates can carry
+// them. The game's root calls it once; calling it again changes nothing.
+void RegisterWindowComponents();

@@ -9,7 +9,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/ui/window/UIAdapter.h"
-#include "game/root/StartScene.h"
+#include "game/root/GameComponents.h"
+#include "game/root/GameWiring.h"
+#include "game/ui/window/UIRoot.h"
 #include "game/ui/window/UIManager.h"
 #include "support/PlayerFixture.h"
 
@@ -46,6 +48,10 @@ protected:
     UI::UIManager* MakeManager(int width = 1080, int height = 2135) {
         engine::Screen::SetSize(width, height);
         engine::AssetCatalog::Instance().Initialize(dir_.Path());
+        // Templates may carry any of the game's components and the layers
+        // reach each other, as in the game.
+        RegisterGameComponents();
+        WireGame();
         auto* manager = BuildUIRoot();
         canvas_ = manager->UIRootCanvas();
         return manager;

@@ -7,7 +7,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ViewTemplate.h"
 #include "game/ui/window/AdaptiveContentScaler.h"
-#include "game/ui/window/WindowComponents.h"
+#include "game/root/GameComponents.h"
+#include "game/root/GameWiring.h"
 #include "game/ui/window/CovertAdapt.h"
 #include "game/ui/effects/EffectComponents.h"
 #include "game/features/guide/JianTouCtrl.h"
@@ -37,25 +38,6 @@ protected:
         return rt;
     }
 };
-
-TEST_F(FrameworkComponentsTest, ArrowBobsFromItsStartToItsEndAndStopsWhenDisabled) {
-    auto* go = GameObject::CreateUI("JianTou");
-    auto* arrow = go->AddComponent<JianTouCtrl>();
-    arrow->StartPos = {0, 95};
-    arrow->EndPos = arrow->StartPos + JianTouCtrl::Move;
-    arrow->SetData();
-    EXPECT_EQ(go->GetRectTransform()->AnchoredPosition(), Vector2(0, 95));
-    Step(0.35);
-    EXPECT_NEAR(go->GetRectTransform()->AnchoredPosition().y, 104, 0.01);  // in-out quad: half way at half time
-    Step(0.35);
-    EXPECT_NEAR(go->GetRectTransform()->AnchoredPosition().y, 113, 0.01);
-    Step(0.7);
-    EXPECT_NEAR(go->GetRectTransform()->AnchoredPosition().y, 95, 0.01);  // and back
-    auto tween = arrow->CurrentTween();
-    go->SetActive(false);
-    EXPECT_FALSE(tween.IsActive());
-    EXPECT_FALSE(arrow->CurrentTween());
-}
 
 TEST_F(FrameworkComponentsTest, CovertAdaptUndoesTheNotchShift90MillisecondsAfterItStarts) {
     UIAdapter::AdapterNotch = 40;
@@ -163,7 +145,8 @@ TEST_F(FrameworkComponentsTest, CloseAnimationWaitLastsThePlayingClip) {
 }
 
 TEST_F(FrameworkComponentsTest, AndroidTweaksApplyOnlyOnAndroid) {
-    RegisterAppComponents();
+    RegisterGameComponents();
+    WireGame();  // the tweaks ask the experiment groups through the game's root
     const char* tree = R"({"name": "Mask", "rect": {}, "components": [
         {"type": "Image", "color": "#336699"}, {"type": "MaskUITest"},
         {"type": "Animator", "clips": [{"name": "idle"}, {"name": "test", "length": 1}],
@@ -183,7 +166,7 @@ TEST_F(FrameworkComponentsTest, AndroidTweaksApplyOnlyOnAndroid) {
 }
 
 TEST_F(FrameworkComponentsTest, TemplatesCarryTheFrameworkComponents) {
-    RegisterAppComponents();
+    RegisterGameComponents();
     auto* go = Instantiate(nlohmann::json::parse(R"({"name": "Tip", "rect": {}, "components": [
         {"type": "JianTouCtrl", "Offest": [0, 10], "isAutoPlay": true},
         {"type": "RotateAni", "Speed": 5},

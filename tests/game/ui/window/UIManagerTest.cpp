@@ -300,7 +300,7 @@ TEST_F(UIManagerTest, EnableInputStoresTheSwitch) {
 namespace {
 
 TEST_F(UIManagerTest, ATemplateCanCarryTheUIRootWithItsReferences) {
-    RegisterAppComponents();
+    RegisterWindowComponents();
     auto* root = Instantiate(nlohmann::json::parse(R"({"name": "UIRoot", "rect": {},
         "components": [{"type": "Canvas"}, {"type": "CanvasScaler"},
                        {"type": "UIManager", "UIRoot": "Windows", "UICamera": "UICamera", "UIRootCanvas": ""}],

@@ -1,0 +1,40 @@
+#include "game/features/FeatureComponents.h"
+
+#include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/TemplateProps.h"
+#include "game/features/UIBonusWordView.h"
+#include "game/features/UIDailyView.h"
+#include "game/features/UIPermissionView.h"
+#include "game/features/UIWinningStreakView.h"
+#include "game/features/WinStreakTitle.h"
+#include "game/features/guide/JianTouCtrl.h"
+#include "game/features/guide/TipAdapt.h"
+#include "game/ui/window/UIManager.h"
+#include "game/ui/window/ViewRegistration.h"
+
+void RegisterFeatureComponents() {
+    auto& registry = engine::ComponentRegistry::Instance();
+    registry.Register<JianTouCtrl>("JianTouCtrl", [](JianTouCtrl& c, engine::TemplateProps& p) {
+        p.Read("StartPos", c.StartPos);
+        p.Read("EndPos", c.EndPos);
+        p.Read("Offest", c.Offest);
+        p.Read("isAutoPlay", c.isAutoPlay);
+    });
+    registry.Register<TipAdapt>("TipAdapt", [](TipAdapt& c, engine::TemplateProps& p) {
+        using Align = TipAdapt::TipAlign;
+        using Type = TipAdapt::TipType;
+        p.ReadEnum("Type", c.Type, {{"None", Type::None}, {"Shou", Type::Shou}, {"JianTou", Type::JianTou}});
+        p.ReadEnum("Align", c.Align,
+                   {{"Zero", Align::Zero}, {"Left", Align::Left}, {"Center", Align::Center}, {"Right", Align::Right}});
+    });
+    registry.Register<WinStreakTitle>("WinStreakTitle", [](WinStreakTitle& c, engine::TemplateProps& p) {
+        p.Reference("IsWinObj", c.IsWinObj);
+        p.Reference("WeekTxt", c.WeekTxt);
+    });
+    RegisterViewComponent<UIBonusWordView>("UIBonusWordView");
+    RegisterViewComponent<UIDailyView>("UIDailyView");
+    RegisterViewComponent<UIPermissionView>("UIPermissionView");
+    RegisterViewComponent<UIWinningStreakView>("UIWinningStreakView");
+    // The card shots (app shell) open the gallery-permission window.
+    UI::UIManager::RegisterWindowClass<UIPermission>("UIPermission");
+}

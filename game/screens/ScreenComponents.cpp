@@ -1,0 +1,43 @@
+#include "game/screens/ScreenComponents.h"
+
+#include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/TemplateProps.h"
+#include "game/screens/RectAutoSize.h"
+#include "game/screens/SettingCtrl.h"
+#include "game/screens/UIAdCoinView.h"
+#include "game/screens/UIAnswerWordFoundView.h"
+#include "game/screens/UIBackgroundView.h"
+#include "game/screens/UIGameStartEffectView.h"
+#include "game/screens/UIHomeView.h"
+#include "game/screens/UILevelMainView.h"
+#include "game/screens/UIPrivacyView.h"
+#include "game/screens/UISettingView.h"
+#include "game/screens/UISettleView.h"
+#include "game/ui/window/ViewRegistration.h"
+
+void RegisterScreenComponents() {
+    auto& registry = engine::ComponentRegistry::Instance();
+    registry.Register<RectAutoSize>("RectAutoSize");
+    registry.Register<SettingCtrl>("SettingCtrl", [](SettingCtrl& c, engine::TemplateProps& p) {
+        using K = UISettingView::SettingType;
+        p.Reference("_Icon", c._Icon);
+        p.Reference("_Animator", c._Animator);
+        p.ReadEnum("_Key", c._Key, {{"Music", K::Music}, {"Sound", K::Sound}, {"Vibration", K::Vibration}});
+        p.Read("_IsOn", c._IsOn);
+    });
+    registry.Register<UILevelMainView>("UILevelMainView", [](UILevelMainView& v, engine::TemplateProps& p) {
+        p.Reference("BoardRenderer", v.BoardRenderer);
+        p.Reference("WordBoardContainer", v.WordBoardContainer);
+        p.Reference("PointerEventMask", v.PointerEventMask);
+        p.Reference("CoinIcon", v.CoinIcon);
+        p.Reference("TravelKeyIcon", v.TravelKeyIcon);
+    });
+    RegisterViewComponent<UIAdCoinView>("UIAdCoinView");
+    RegisterViewComponent<UIAnswerWordFoundView>("UIAnswerWordFoundView");
+    RegisterViewComponent<UIBackgroundView>("UIBackgroundView");
+    RegisterViewComponent<UIGameStartEffectView>("UIGameStartEffectView");
+    RegisterViewComponent<UIHomeView>("UIHomeView");
+    RegisterViewComponent<UIPrivacyView>("UIPrivacyView");
+    RegisterViewComponent<UISettingView>("UISettingView");
+    RegisterViewComponent<UISettleView>("UISettleView");
+}
