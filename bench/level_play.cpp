@@ -13,7 +13,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/root/GameApp.h"
-#include "game/root/StartScene.h"
+#include "game/root/GameComponents.h"
+#include "game/root/GameWiring.h"
+#include "game/ui/window/UIRoot.h"
 #include "game/ui/window/UIManager.h"
 #include "game/data/config/ConfigTables.h"
 #include "game/data/DataCenter.h"
@@ -34,6 +36,8 @@ LevelManager& LevelInPlay() {
         engine::AppInfo::SetPersistentDataPath(data.string());
         engine::AssetCatalog::Instance().Initialize(std::filesystem::path(QM_SOURCE_DIR) / "assets");
         engine::Screen::SetSize(1080, 2135);
+        RegisterGameComponents();
+        WireGame();
         BuildUIRoot();
         GameFramework::Config::ConfigTables::Instance().Init();
         DataCenter::Instance().Init();

@@ -7,13 +7,14 @@
 #include "engine/core/Format.h"
 #include "engine/core/Player.h"
 #include "engine/tasks/Waits.h"
+#include "game/common/Wired.h"
 #include "game/data/GlobalTimer.h"
+#include "game/data/IDailyTaskProgress.h"
+#include "game/data/IRecordReporter.h"
 #include "game/data/config/ConfigTables.h"
 #include "game/data/config/GameConfig.h"
 #include "game/data/levels/LevelDataManager.h"
 #include "game/data/saves/SaveManager.h"
-#include "game/features/DailyTaskMgr.h"
-#include "game/services/BiReport.h"
 
 using engine::DateTime;
 using GameFramework::Config::ConfigTables;
@@ -111,7 +112,9 @@ bool DataCenter::AddCoin(int count, const std::string& reason, bool notify) {
     if (count < 0 && old + count < 0) return false;
     if (count < 0) userData_.AddConsumedCoinCount(count);
     userData_.AddCoinCount(count);
-    if (!reason.empty()) BiReport::Instance().ReportCoinChange(reason, count);
+    if (!reason.empty()) {
+        if (auto* reporter = Wired<IRecordReporter>::Get()) reporter->ReportCoinChange(reason, count);
+    }
     if (notify && !OnCoinChangeEvent.Empty()) OnCoinChangeEvent.Invoke(userData_.CoinCount, old);
     return true;
 }
@@ -204,7 +207,7 @@ void DataCenter::PassClassicLevel(int id) {
 
 void DataCenter::PassDailyChallengeLevel(int id) {
     // The short date of the en-US culture, the one the game runs in.
-    BiReport::Instance().ReportQuoteCollect(id, DateTime::Now().ToString("d"));
+    if (auto* reporter = Wired<IRecordReporter>::Get()) reporter->ReportQuoteCollect(id, DateTime::Now().ToString("d"));
 }
 
 void DataCenter::PassLevel(int id, LevelMode mode) {
@@ -233,12 +236,12 @@ std::pair<int, int> DataCenter::MainLevelSettle(const Gridquest::LevelDataStruct
         progressed = GetNewestClassicLevelID() - current->second.levelID;
     }
 
-    auto& tasks = DailyTaskMgr::Instance();
+    auto* tasks = Wired<IDailyTaskProgress>::Get();
     if (progressed >= span) {
         userData_.SetNewBadge(true);
-        tasks.AddProgress(DailyTaskType::NewPlace, 1);
+        if (tasks) tasks->AddProgress(DailyTaskType::NewPlace, 1);
     }
-    tasks.AddProgress(DailyTaskType::MainLevel, 1);
+    if (tasks) tasks->AddProgress(DailyTaskType::MainLevel, 1);
     if (GetNewestClassicLevelID() >= 6) activitySaveData_.SetDailyTaskUnlock(true);
     return {span, progressed};
 }
@@ -251,7 +254,7 @@ void DataCenter::DailyLevelSettle() {
     dailyChallengeData_.AddCompletedTimestamps(now);
     AddQuoteData(now);
     CalculateDailyCount();
-    DailyTaskMgr::Instance().AddProgress(DailyTaskType::DailyQuote, 1);
+    if (auto* tasks = Wired<IDailyTaskProgress>::Get()) tasks->AddProgress(DailyTaskType::DailyQuote, 1);
 }
 
 void DataCenter::SyncDailyData() {

@@ -2,16 +2,16 @@
 #include <vector>
 
 #include "game/common/Singleton.h"
+#include "game/data/IDailyTaskProgress.h"
 #include "game/data/records/DailyATaskData.h"
-#include "game/data/records/DailyTaskType.h"
 
 // Today's daily tasks. The new-day set-up of the tasks comes with the daily
 // task feature; until then the list holds what was put in it.
-class DailyTaskMgr : public Singleton<DailyTaskMgr> {
+class DailyTaskMgr : public Singleton<DailyTaskMgr>, public IDailyTaskProgress {
 public:
     // While daily tasks are unlocked, adds `count` to every task of `type`
     // and saves each new progress.
-    void AddProgress(DailyTaskType type, int count);
+    void AddProgress(DailyTaskType type, int count) override;
     // The new day's tasks; they come with the daily-task feature.
     void NewDailyAction() {}
 

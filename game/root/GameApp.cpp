@@ -22,7 +22,7 @@
 #include "game/data/DataCenter.h"
 #include "game/data/levels/LevelDataManager.h"
 #include "game/features/ActivityManager.h"
-#include "game/puzzle/session/LevelManager.h"
+#include "game/root/LevelFlow.h"
 #include "game/screens/UIBackgroundView.h"
 #include "game/screens/UIHomeView.h"
 #include "game/services/ABTestManager.h"
@@ -110,7 +110,8 @@ engine::Task<> GameApp::Loading() {
     GlobalTimer::Instance().Init();
     VibrationManager::Instance().Init();
     co_await ABTestManager::Instance().InitAsync();
-    co_await tables.InitABTestConfig();
+    co_await tables.InitABTestConfig(
+        [](std::string_view experiment) { return ABTestManager::Instance().GetExperimentGroup(experiment); });
     NotificationManager::Instance().Init();
     co_await DataCenter::Instance().CreateDatas();
     ActivityManager::Instance().Init();
@@ -191,7 +192,7 @@ bool GameApp::IsInSettle() const { return _levelManager && _levelManager->LevelS
 // last handle, so entering and leaving a level ask nothing more of either.
 void GameApp::GotoLevel(int levelID, LevelMode levelMode) {
     if (levelMode == LevelMode::Classic && levelID > LevelDataManager::GetMaxClassicLevelID()) return;
-    if (!_levelManager) _levelManager = std::make_unique<LevelManager>();
+    if (!_levelManager) _levelManager = std::make_unique<LevelFlow>();
     _levelManager->EnterLevel(levelID, levelMode);
 }
 

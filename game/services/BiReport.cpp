@@ -9,12 +9,9 @@
 #include "engine/core/AppInfo.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Number.h"
-#include "game/root/GameApp.h"
-#include "game/ui/window/UIManager.h"
+#include "game/common/Wired.h"
 #include "game/data/DataCenter.h"
-#include "game/features/UIDailyView.h"
-#include "game/puzzle/session/LevelManager.h"
-#include "game/screens/UIHomeView.h"
+#include "game/ui/shell/IPlayerLocation.h"
 
 namespace {
 
@@ -99,14 +96,14 @@ void BiReport::ReportAppResume(const std::string& scene, const std::string& type
 }
 
 std::string BiReport::GetAppQuitResumeScene() {
-    auto* ui = UI::UIManager::Instance();
-    if (ui == nullptr) return "other";
-    auto& app = GameApp::Instance();
-    if (app.IsInLevel()) return app.Level()->LevelMode() == LevelMode::DailyChallenge ? "daily_gaming" : "classic_gaming";
+    // Where the player is comes from the game's root, which sees the screens.
+    auto* where = Wired<IPlayerLocation>::Get();
+    if (where == nullptr || !where->HasUI()) return "other";
+    if (where->IsInLevel()) return where->LevelSessionMode() == LevelMode::DailyChallenge ? "daily_gaming" : "classic_gaming";
     // The background-check, new-badge and quote windows come with their screens.
-    if (app.IsInSettle() && app.Level()->LevelMode() == LevelMode::Classic) return "classic_success";
-    if (ui->GetWindow<UIDaily>()) return "daily";
-    if (ui->GetWindow<UIHome>()) return "home";
+    if (where->IsInSettle() && where->LevelSessionMode() == LevelMode::Classic) return "classic_success";
+    if (where->IsWindowOpen("UIDaily")) return "daily";
+    if (where->IsWindowOpen("UIHome")) return "home";
     return "other";
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/tasks/Task.h"
 #include "game/common/Singleton.h"
+#include "game/data/IRecordReporter.h"
 #include "game/data/levels/WordLine.h"
 
 // One parameter of an analytics event.
@@ -20,7 +21,7 @@ class IAnalysis;
 
 // The game's analytics reports. Once InitAsync found the analysis service
 // every report goes to it; each is also raised on OnEvent (tests listen).
-class BiReport : public Singleton<BiReport> {
+class BiReport : public Singleton<BiReport>, public IRecordReporter {
 public:
     engine::Event<const std::string&, const BiParams&> OnEvent;
 
@@ -41,10 +42,10 @@ public:
     static std::string GetAppQuitResumeType(bool quit);
 
     // `num` is negative for a spend.
-    void ReportCoinChange(const std::string& scene, int num);
-    void ReportQuoteCollect(int quote_id, const std::string& date);
+    void ReportCoinChange(const std::string& scene, int num) override;
+    void ReportQuoteCollect(int quote_id, const std::string& date) override;
     // The daily-task reward claim of task `which`.
-    void ReportPurchaseClick(int which);
+    void ReportPurchaseClick(int which) override;
 
     // Level play. Each sends its event with its own parameters; the shared
     // parameter groups come with the analytics reporter.

@@ -15,6 +15,7 @@
 #include "game/data/saves/SaveManager.h"
 #include "game/features/DailyTaskMgr.h"
 #include "game/services/BiReport.h"
+#include "game/root/GameWiring.h"
 #include "support/PlayerFixture.h"
 
 namespace qmtest {
@@ -32,6 +33,8 @@ protected:
             engine::DateTime(2026, 3, 5, 12, 0, 0, engine::DateTimeKind::Local));
         engine::WallClock::SetCurrent(clock);
         ForgetManagers();
+        // The records report through the analytics reporter, as in the game.
+        WireGame();
     }
 
     void TearDown() override {

@@ -11,6 +11,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/root/GameApp.h"
+#include "game/root/GameComponents.h"
+#include "game/root/GameWiring.h"
 #include "game/root/StartScene.h"
 #include "game/ui/window/UIManager.h"
 #include "game/data/config/ConfigTables.h"
@@ -40,6 +42,9 @@ protected:
         catalog.Reset();
         catalog.Initialize(AssetsRoot());
         engine::Screen::SetSize(1080, 2135);
+        // As the start scene does before anything is built.
+        RegisterGameComponents();
+        WireGame();
         manager_ = BuildUIRoot();
 
         GameFramework::Config::ConfigTables::Instance().Init();

@@ -11,7 +11,6 @@
 #include "engine/core/Json.h"
 #include "engine/core/Utf8.h"
 #include "game/data/levels/DataScrambler.h"
-#include "game/services/ABTestManager.h"
 
 namespace GameFramework::Config {
 
@@ -123,7 +122,7 @@ void ConfigTables::Init() {
     }
 }
 
-engine::Task<> ConfigTables::InitABTestConfig() {
+engine::Task<> ConfigTables::InitABTestConfig(ExperimentGroupOf groupOf) {
     try {
         auto& catalog = engine::AssetCatalog::Instance();
         auto lookup = catalog.LoadLocations("AbConfig");
@@ -139,7 +138,7 @@ engine::Task<> ConfigTables::InitABTestConfig() {
             }
             handle.Release();
         }
-        LoadAllABTestConfigCoverData(configs);
+        LoadAllABTestConfigCoverData(configs, groupOf);
         lookup.Release();
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("[abtest] ") + e.what());
@@ -169,7 +168,7 @@ void ConfigTables::LoadAllABTestConfig(const std::map<std::string, std::string>&
     }
 }
 
-void ConfigTables::LoadAllABTestConfigCoverData(const std::map<std::string, std::string>& configs) {
+void ConfigTables::LoadAllABTestConfigCoverData(const std::map<std::string, std::string>& configs, const ExperimentGroupOf& groupOf) {
     std::map<std::string, std::string> first, second;
     for (const auto& [key, text] : configs) {
         std::string experiment = Segments(key).front();
@@ -181,21 +180,20 @@ void ConfigTables::LoadAllABTestConfigCoverData(const std::map<std::string, std:
             engine::Debug::LogError("当前版本逻辑没有这个实验：" + experiment);
         }
     }
-    auto& ab = ABTestManager::Instance();
-    if (ab.GetExperimentGroup(kQuestionTest3) == Plinthar::ExperimentGroup::A) first.clear();
-    if (ab.GetExperimentGroup(kQuestionTest4) == Plinthar::ExperimentGroup::A) second.clear();
-    ApplyVariantGroup(std::string(kQuestionTest3), first);
-    ApplyVariantGroup(std::string(kQuestionTest4), second);
+    if (groupOf(kQuestionTest3) == Plinthar::ExperimentGroup::A) first.clear();
+    if (groupOf(kQuestionTest4) == Plinthar::ExperimentGroup::A) second.clear();
+    ApplyVariantGroup(std::string(kQuestionTest3), first, groupOf);
+    ApplyVariantGroup(std::string(kQuestionTest4), second, groupOf);
 }
 
-void ConfigTables::ApplyVariantGroup(const std::string&, const std::map<std::string, std::string>& configs) {
-    auto& ab = ABTestManager::Instance();
+void ConfigTables::ApplyVariantGroup(const std::string&, const std::map<std::string, std::string>& configs,
+                                     const ExperimentGroupOf& groupOf) {
     for (const auto& [key, text] : configs) {
         auto segments = Segments(key);
         if (segments.size() < 3) continue;
         const std::string& experiment = segments[segments.size() - 3];
         const std::string& folder = segments[segments.size() - 2];
-        if (folder != GroupFolder(ab.GetExperimentGroup(experiment))) continue;
+        if (folder != GroupFolder(groupOf(experiment))) continue;
         std::string name = TableNameOfKey(key);
         const TextOperation* override_ = FindOverride(name);
         if (!override_) {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "analytics/experiments/ExperimentGroup.h"
 #include "engine/tasks/Task.h"
 #include "game/common/Singleton.h"
 #include "game/data/config/BonusWordLexicon.h"
@@ -61,14 +62,17 @@ public:
     // asset of its name. Throws, naming the file and line, on a missing
     // asset, a bad cell or a repeated key.
     void Init() override;
+    // The player's group in an experiment, as the experiment groups answer.
+    using ExperimentGroupOf = std::function<Plinthar::ExperimentGroup(std::string_view experiment)>;
+
     // Lays the A/B variant tables (label "AbConfig") of the player's groups
     // over the base tables; errors are logged and the tables kept.
-    engine::Task<> InitABTestConfig();
+    engine::Task<> InitABTestConfig(ExperimentGroupOf groupOf);
     // Debug option: overrides the table named by the asset at `path`.
     engine::Task<> ChangeConfig(std::string path);
 
     void LoadAllABTestConfig(const std::map<std::string, std::string>& configs);
-    void LoadAllABTestConfigCoverData(const std::map<std::string, std::string>& configs);
+    void LoadAllABTestConfigCoverData(const std::map<std::string, std::string>& configs, const ExperimentGroupOf& groupOf);
 
     void LoadStringTable(std::string_view text);
     void LoadWordDictionary(std::string_view text);
@@ -98,7 +102,8 @@ private:
         auto row = dict->find(id);
         return row == dict->end() ? nullptr : &row->second;
     }
-    void ApplyVariantGroup(const std::string& experiment, const std::map<std::string, std::string>& configs);
+    void ApplyVariantGroup(const std::string& experiment, const std::map<std::string, std::string>& configs,
+                           const ExperimentGroupOf& groupOf);
 
     std::vector<StringDescription> stringTable_;
     std::map<int, StringDescription> stringTableDict_;

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "game/common/Wired.h"
 #include "game/data/config/ConfigTables.h"
 #include "game/data/DataCenter.h"
-#include "game/services/BiReport.h"
+#include "game/data/IRecordReporter.h"
 
 DailyATaskData::DailyATaskData(const GameFramework::Config::DailyTaskRow& row, bool isUnlock,
                                const DailyTaskData& saved)
@@ -59,7 +60,7 @@ void DailyATaskData::RevicedAward() {
             DataCenter::Instance().AddCoin(count, "daily_tasks_coins", false);
         }
     }
-    BiReport::Instance().ReportPurchaseClick(Id);
+    if (auto* reporter = Wired<IRecordReporter>::Get()) reporter->ReportPurchaseClick(Id);
     DataCenter::Instance().ActivitySaveData().SetDailyTaskData(Id, true);
 }
 

@@ -5,34 +5,35 @@
 #include "engine/core/Math.h"
 #include "game/common/Singleton.h"
 #include "game/data/levels/GridquestType.h"
+#include "game/puzzle/session/ILevelGuide.h"
 
 // The tutorial controller, as far as level play asks it. No tutorial runs
 // until the tutorial itself is built.
-class GuideMgr : public Singleton<GuideMgr> {
+class GuideMgr : public Singleton<GuideMgr>, public ILevelGuide {
 public:
-    enum class GuideType { Level = 0, BonusWords = 1, Daily = 2, WinStreak = 3, Mega = 4, MegaSettle = 5, DailyTask = 6, WordBrain = 7 };
+    using GuideType = ILevelGuide::GuideType;
 
-    bool IsGuiding() const { return _isGuiding; }
+    bool IsGuiding() const override { return _isGuiding; }
     GuideType Type() const { return _type; }
     // True when a mega tutorial was shown at the start of the level.
     bool JudgeAndShowMegaForGameStart() { return false; }
-    bool HasBeenGuided(GuideType type, int levelID, LevelMode mode) const {
+    bool HasBeenGuided(GuideType type, int levelID, LevelMode mode) const override {
         (void)type, (void)levelID, (void)mode;
         return false;
     }
-    std::string GetHoleWord(int levelID) const {
+    std::string GetHoleWord(int levelID) const override {
         (void)levelID;
         return {};
     }
 
     // The board's swipe arbitration: with no tutorial running no click is
     // the tutorial's, nothing is projected and no target was hit.
-    bool CheckGuideClick(float x, float y) {
+    bool CheckGuideClick(float x, float y) override {
         (void)x, (void)y;
         return false;
     }
-    engine::Vector2 GetMousePositionProjection(float x, float y) const { return {x, y}; }
-    bool HasDonk() const { return false; }
+    engine::Vector2 GetMousePositionProjection(float x, float y) const override { return {x, y}; }
+    bool HasDonk() const override { return false; }
 
     engine::Event<> EndGuideEvent;
 

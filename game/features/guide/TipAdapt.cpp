@@ -1,11 +1,11 @@
 #include "game/features/guide/TipAdapt.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/features/guide/JianTouCtrl.h"
-#include "game/ui/window/UIManager.h"
+#include "game/common/Wired.h"
 #include "game/features/guide/GuideMgr.h"
 #include "game/features/guide/HandCtrl.h"
-#include "game/screens/UILevelMainView.h"
+#include "game/features/guide/IGuideTargets.h"
+#include "game/features/guide/JianTouCtrl.h"
 
 using engine::RectTransform;
 using engine::Vector2;
@@ -91,12 +91,8 @@ void TipAdapt::SetFromShou(float sx, float sy, float ex, float ey) {
     float t = Height(tip);
     // The bubble aligns on the open level screen's board container; without
     // that screen it cannot be placed and stays where it is.
-    RectTransform* board = nullptr;
-    if (auto* manager = UI::UIManager::Instance()) {
-        if (auto level = manager->GetWindow<UILevelMainView::UILevelMain>()) {
-            if (auto* view = level->View()) board = view->WordBoardContainer;
-        }
-    }
+    auto* targets = Wired<IGuideTargets>::Get();
+    RectTransform* board = targets ? targets->LevelBoardContainer() : nullptr;
     if (!board) return;
     float x = CaucleXValue(Align, tip, board, 1);
     tip->SetLocalPosition({x, sy - h - t * 0.5f - 10, 0});

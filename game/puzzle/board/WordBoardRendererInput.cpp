@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "game/features/guide/GuideMgr.h"
+#include "game/puzzle/session/ILevelGuide.h"
 #include "game/puzzle/board/WordBoardRenderer.h"
 #include "game/puzzle/board/WordHintRenderer.h"
 #include "game/puzzle/board/WordLineRenderer.h"
@@ -186,7 +186,7 @@ void WordBoardRenderer::HandlePointer(engine::Vector2 screenPoint, bool down) {
 }
 
 bool WordBoardRenderer::TutorialConsumes(engine::Vector2 screenPoint, bool down) {
-    auto& guide = GuideMgr::Instance();
+    auto& guide = LevelGuide();
     const bool overUI = engine::EventSystem::Instance().IsPointerOverGameObject();
     if (!_currentLineRenderer && overUI) return !guide.CheckGuideClick(screenPoint.x, screenPoint.y);
     if (!guide.IsGuiding()) return false;
@@ -313,11 +313,9 @@ void WordBoardRenderer::FinishLine(engine::Vector2 point) {
     RestoreCoveredCells();
     WordLine searchLine = WordLine::CreateWordLineByPoints(_coveredPositions);
     const std::string searchWord = _wordMap->GetMapCharsByMapPositions(_coveredPositions);
-    WordLineRenderer* line = _currentLineRenderer;
-    _handler->FinishSearchWord(searchLine, searchWord);
-    // A handler that answered nothing (no level in play) leaves the line
-    // behind; it goes back to its pool rather than stay on the board.
-    if (_currentLineRenderer == line && line != nullptr) {
+    // Unjudged (no level in play), the line would stay behind: it goes back
+    // to its pool instead.
+    if (_handler->FinishSearchWord(searchLine, searchWord) == SwipeResult::None && _currentLineRenderer != nullptr) {
         ReleaseCurrentLine();
         _wordHintRenderer->Hide();
         EndSelection();

@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/data/DataCenter.h"
 #include "game/data/config/GameConfig.h"
-#include "game/features/ActivityManager.h"
+#include "game/puzzle/session/ILevelActivities.h"
 
 LevelItemCtrl::ItemData LevelItemCtrl::ReadItemData(ItemType type) {
     const auto& user = DataCenter::Instance().UserData();
@@ -54,7 +54,7 @@ void LevelItemCtrl::SetData(ItemType type) {
             if (auto* t = CountTxt.Get()) t->SetText(engine::Format("{0}", _data.count));
         } else {
             Show(NormalObj, true);
-            auto& activity = ActivityManager::Instance();
+            auto& activity = LevelActivities();
             int price = _data.price;
             if (activity.IsWordBrainActive() && activity.WordBrain() != nullptr && activity.WordBrain()->HasBuffFromItem(_data.buyBuff)) {
                 price /= 2;
@@ -63,7 +63,7 @@ void LevelItemCtrl::SetData(ItemType type) {
         }
     }
     _countdown = false;
-    if (ActivityManager::Instance().IsWordBrainActive() && _data.hasTimers) {
+    if (LevelActivities().IsWordBrainActive() && _data.hasTimers) {
         const auto now = engine::DateTime::Now().Ticks();
         if (_data.useEnd > now) Show(CopyObj, true);
         if (_data.buyEnd > now) Show(BuyObj, true);

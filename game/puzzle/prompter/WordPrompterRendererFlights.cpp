@@ -12,7 +12,7 @@
 #include "game/ui/widgets/DTAnimation.h"
 #include "game/data/config/EffectManager.h"
 #include "game/ui/window/UIManager.h"
-#include "game/features/guide/GuideMgr.h"
+#include "game/puzzle/session/ILevelGuide.h"
 #include "game/puzzle/prompter/UITwisterTipView.h"
 #include "game/puzzle/prompter/CoinPromptWordRenderer.h"
 #include "game/puzzle/session/LevelManager.h"
@@ -209,7 +209,7 @@ void WordPrompterRenderer::SetTwister() {
 }
 
 void WordPrompterRenderer::FailAdd() {
-    if (!IsTestOpen || GuideMgr::Instance().IsGuiding()) return;
+    if (!IsTestOpen || LevelGuide().IsGuiding()) return;
     if (++_failCount < TwisterTipFailCount) return;
     BiReport::Instance().ReportTwisterTipShow(1);
     ShowTwisterTip();
@@ -218,7 +218,7 @@ void WordPrompterRenderer::FailAdd() {
 }
 
 void WordPrompterRenderer::Update() {
-    if (!IsTestOpen || GuideMgr::Instance().IsGuiding()) return;
+    if (!IsTestOpen || LevelGuide().IsGuiding()) return;
     if (Now() - _lastHandleTime < TwisterTipIdleSeconds) return;
     BiReport::Instance().ReportTwisterTipShow(2);
     ShowTwisterTip();

@@ -8,8 +8,9 @@
 #include "engine/anim/Tweens.h"
 #include "engine/audio/AudioSource.h"
 #include "game/data/config/EffectManager.h"
-#include "game/root/GameApp.h"
+#include "game/common/Wired.h"
 #include "game/data/DataCenter.h"
+#include "game/ui/shell/IPlayerLocation.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ void AudioManager::EnableSound(bool on) {
 }
 
 void AudioManager::PlayBackgroundMusic(bool fadeIn) {
-    if (GameApp::Instance().IsInLevel()) {
+    auto* location = Wired<IPlayerLocation>::Get();
+    if (location && location->IsInLevel()) {
         PlayLevelBackgroundMusic(fadeIn);
     } else {
         PlayMainBackgroundMusic(fadeIn);

@@ -7,8 +7,9 @@
 #include "game/ui/pictures/SkinnedMgr.h"
 #include "game/data/DataCenter.h"
 #include "game/data/levels/LevelDataManager.h"
-#include "game/puzzle/session/LevelManager.h"
-#include "game/services/ABTestManager.h"
+#include "game/common/Wired.h"
+#include "game/ui/shell/IExperimentFlags.h"
+#include "game/ui/shell/IPlayerLocation.h"
 
 const char* UISkinPartName(UISkinPart part) {
     switch (part) {
@@ -27,9 +28,10 @@ namespace {
 // The twister picture set: twister-plus players on a classic level whose
 // newest classic map is an antonym, synonym or rhyme search.
 bool UsesTwisterBoard() {
-    if (!ABTestManager::Instance().IsTwisterPlus()) return false;
-    auto* level = LevelManager::Instance();
-    if (!level || level->LevelMode() != LevelMode::Classic) return false;
+    auto* flags = Wired<IExperimentFlags>::Get();
+    if (!flags || !flags->IsTwisterPlus()) return false;
+    auto* location = Wired<IPlayerLocation>::Get();
+    if (!location || location->LevelSessionMode() != LevelMode::Classic) return false;
     using Gridquest::LevelDataStructure::GridquestType;
     auto map = LevelDataManager::LoadWordMapConfig(DataCenter::Instance().GetNewestClassicLevelID(), LevelMode::Classic);
     return map.SearchType == GridquestType::Antonym || map.SearchType == GridquestType::Synonym ||

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <string_view>
 
 #include "engine/assets/AssetCatalog.h"
 #include "game/data/config/ConfigTables.h"
-#include "game/services/ABTestManager.h"
 #include "support/PlayerFixture.h"
 
 using namespace GameFramework::Config;
@@ -24,13 +25,20 @@ class ConfigTablesTest : public qmtest::PlayerTest {
 protected:
     void TearDown() override {
         ConfigTables::Instance().Deinit();
-        ABTestManager::Instance().Deinit();
         engine::AssetCatalog::Instance().Reset();
         PlayerTest::TearDown();
     }
     ConfigTables& T() { return ConfigTables::Instance(); }
     void LoadBase() { T().LoadBgSet(std::string(kBgHeader) + BgRow(1, "base_1") + BgRow(2, "base_2")); }
     static std::string BgName(int id) { return ConfigTables::Instance().BgSetTableDict().at(id).BgName; }
+    // The player's groups as the experiment groups would answer: A unless set.
+    ConfigTables::ExperimentGroupOf Groups() {
+        return [this](std::string_view experiment) {
+            auto it = groups_.find(experiment);
+            return it == groups_.end() ? ExperimentGroup::A : it->second;
+        };
+    }
+    std::map<std::string, ExperimentGroup, std::less<>> groups_;
 };
 
 void Write(const std::filesystem::path& path, const std::string& text) {
@@ -77,9 +85,9 @@ TEST_F(ConfigTablesTest, OverlayFollowsThePlayersGroups) {
     for (const auto& c : cases) {
         qmtest::LogCapture log;
         LoadBase();
-        ABTestManager::Instance().SetExperimentGroup("question_test_3", c.test3);
-        ABTestManager::Instance().SetExperimentGroup("question_test_4", c.test4);
-        T().LoadAllABTestConfigCoverData(variants);
+        groups_["question_test_3"] = c.test3;
+        groups_["question_test_4"] = c.test4;
+        T().LoadAllABTestConfigCoverData(variants, Groups());
         EXPECT_EQ(BgName(1), c.bg1);
         EXPECT_EQ(BgName(2), c.bg2);
         EXPECT_TRUE(log.Contains("当前版本逻辑没有这个实验：other_test"));
@@ -88,10 +96,11 @@ TEST_F(ConfigTablesTest, OverlayFollowsThePlayersGroups) {
 
 TEST_F(ConfigTablesTest, OverlayStopsAtAnUnknownTable) {
     LoadBase();
-    ABTestManager::Instance().SetExperimentGroup("question_test_3", ExperimentGroup::B);
+    groups_["question_test_3"] = ExperimentGroup::B;
     qmtest::LogCapture log;
     T().LoadAllABTestConfigCoverData({{"question_test_3/b/Atlas.csv", "x"},
-                                      {"question_test_3/b/BgSet.csv", std::string(kBgHeader) + BgRow(1, "t3_b")}});
+                                      {"question_test_3/b/BgSet.csv", std::string(kBgHeader) + BgRow(1, "t3_b")}},
+                                     Groups());
     EXPECT_TRUE(log.Contains("[abtest] 字典里没有：name == Atlas"));
     EXPECT_EQ(BgName(1), "base_1");
 }
@@ -142,8 +151,8 @@ TEST_F(ConfigTablesTest, StartUpOverlayReadsTheVariantAssets) {
     Write(dir.Path() / "AbConfig/question_test_4/b/BgSet.csv", std::string(kBgHeader) + "not a row\n");
     engine::AssetCatalog::Instance().Initialize(dir.Path());
     LoadBase();
-    ABTestManager::Instance().SetExperimentGroup("question_test_4", ExperimentGroup::C);
-    auto task = T().InitABTestConfig();
+    groups_["question_test_4"] = ExperimentGroup::C;
+    auto task = T().InitABTestConfig(Groups());
     for (int i = 0; i < 10 && !task.IsCompleted(); ++i) Step();
     ASSERT_TRUE(task.IsCompletedSuccessfully());
     EXPECT_EQ(BgName(2), "t4_c");

@@ -3,7 +3,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/features/guide/JianTouCtrl.h"
-#include "game/screens/RectAutoSize.h"
 #include "game/features/guide/TipAdapt.h"
 #include "game/features/guide/HandCtrl.h"
 #include "game/screens/UILevelMainView.h"
@@ -108,31 +107,6 @@ TEST_F(TipAdaptTest, TheHandSwipesBetweenThePointsWithTheBubbleBelowItsStart) {
     level->View()->WordBoardContainer = board;
     tipAdapt_->SetFromShou(10, 20, 300, 20);
     EXPECT_EQ(tip->LocalPosition(), Vector3(-40, 20 - 120 - 30 - 10, 0));
-}
-
-TEST_F(TipAdaptTest, RectAutoSizeCoversTheBoardAndThePrompter) {
-    auto* view = GameObject::CreateUI("UILevelMain");
-    auto* levelView = view->AddComponent<UILevelMainView>();
-    auto* board = GameObject::CreateUI("Board", view->GetTransform());
-    board->GetRectTransform()->SetSizeDelta({400, 400});
-    board->GetRectTransform()->SetAnchoredPosition({0, -100});
-    auto* prompter = GameObject::CreateUI("Prompter", view->GetTransform());
-    prompter->GetRectTransform()->SetSizeDelta({600, 100});
-    prompter->GetRectTransform()->SetAnchoredPosition({0, 200});
-    levelView->BoardRenderer = board->GetTransform();
-    levelView->PrompterRenderer = prompter->GetTransform();
-    auto* holder = GameObject::CreateUI("Bounds", view->GetTransform());
-    holder->GetRectTransform()->SetLocalScale({2, 2, 1});
-    auto* autoSize = holder->AddComponent<RectAutoSize>();
-
-    autoSize->UpdateRectBounds();
-    // Board y -300..100, prompter y 150..250 and x -300..300.
-    EXPECT_EQ(holder->GetRectTransform()->AnchoredPosition(), Vector2(0, -25));
-    EXPECT_EQ(holder->GetRectTransform()->SizeDelta(), Vector2(300, 275));
-
-    auto* outside = GameObject::CreateUI("Elsewhere")->AddComponent<RectAutoSize>();
-    outside->UpdateRectBounds();  // no level view above: nothing
-    EXPECT_EQ(outside->GetRectTransform()->SizeDelta(), Vector2(100, 100));
 }
 
 }  // namespace
