@@ -13,7 +13,7 @@
 #include "game/features/UIBonusWordView.h"
 #include "game/features/UIDailyView.h"
 #include "game/features/UIWinningStreakView.h"
-#include "game/puzzle/session/LevelManager.h"
+#include "game/root/LevelFlow.h"
 #include "game/screens/UIAnswerWordFoundView.h"
 #include "game/screens/UIBackgroundView.h"
 #include "game/screens/UILevelMainView.h"
@@ -24,29 +24,7 @@
 
 using UI::UIManager;
 
-bool LevelManager::IsNeedShowWinStreak() const {
-    auto& data = DataCenter::Instance();
-    if (!data.UserData().IsWinStreakUnLock && _levelMode == ::LevelMode::DailyChallenge) return false;
-    if (data.IsWinningToday) return false;
-    if (data.GetNewestClassicLevelID() <= 7) return false;
-    return true;
-}
-
-engine::Task<> LevelManager::ShowAndWaitInterAds(std::string scene, engine::CancellationToken token) {
-    // Interstitials begin at level 11; a player still in the first ten sees none.
-    if (_levelID <= 10 && DataCenter::Instance().UserData().PassedClassicLevelID <= 10) co_return;
-    _adReturn = false;
-    std::weak_ptr<bool> alive = _alive;
-    auto done = [this, alive] {
-        if (auto a = alive.lock(); a && *a) _adReturn = true;
-    };
-    AdManager::Instance().ShowInterstitialAd(scene, done, done);
-    std::function<bool()> returned = [this] { return _adReturn; };
-    engine::Task<> wait = engine::WaitUntil(std::move(returned), token);
-    co_await wait;
-}
-
-engine::Task<> LevelManager::PassLevel() {
+engine::Task<> LevelFlow::PassLevel() {
     if (_levelStatus == ::LevelStatus::Finish) co_return;
     try {
         _levelStatus = ::LevelStatus::Finish;
@@ -134,7 +112,7 @@ engine::Task<> LevelManager::PassLevel() {
     }
 }
 
-void LevelManager::ShowPassLevelView() {
+void LevelFlow::ShowPassLevelView() {
     auto* uiManager = UIManager::Instance();
     if (uiManager == nullptr) return;
     auto& ui = *uiManager;

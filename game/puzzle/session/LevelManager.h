@@ -11,6 +11,7 @@
 #include "engine/tasks/Task.h"
 #include "game/puzzle/session/LevelRuntimeData.h"
 #include "game/puzzle/session/LevelStatus.h"
+#include "game/puzzle/session/SwipeJudge.h"
 
 namespace UI {
 class UIWindow;
@@ -20,6 +21,11 @@ class UIWindow;
 // drives the status from Init to Run to Finish to Settle, judges every swipe
 // and, on the last answer word, passes the level and opens the pass view.
 // GameApp owns it; the one live instance is kept in a static.
+//
+// The session's state, its swipes, queries and boosters are here. How it
+// reaches the screens and features above level play (loading and leaving a
+// level, the pass sequence, the windows that stop its timer) is the game
+// root's LevelFlow, which derives from this class and is what GameApp makes.
 class LevelManager {
 public:
     using WordLine = LevelRuntimeData::WordLine;
@@ -28,7 +34,7 @@ public:
     using LineColor = LevelRuntimeData::LineColor;
 
     LevelManager();
-    ~LevelManager();
+    virtual ~LevelManager();
     LevelManager(const LevelManager&) = delete;
     LevelManager& operator=(const LevelManager&) = delete;
 
@@ -51,20 +57,22 @@ public:
 
     // Session.
     void EnterLevel(int levelID, ::LevelMode levelMode);
-    engine::Task<> LoadLevel();
-    void UnloadLevel();
-    void ExitLevel();
-    void Update(float delta);
-    void OnWindowOpenedEvent(UI::UIWindow* window);
-    void OnWindowClosedEvent(UI::UIWindow* window);
-    void OnApplicationPauseEvent(bool paused);
+    virtual engine::Task<> LoadLevel() = 0;
+    virtual void UnloadLevel() = 0;
+    virtual void ExitLevel() = 0;
+    virtual void Update(float delta) = 0;
+    virtual void OnWindowOpenedEvent(UI::UIWindow* window) = 0;
+    virtual void OnWindowClosedEvent(UI::UIWindow* window) = 0;
+    virtual void OnApplicationPauseEvent(bool paused) = 0;
     int DisableTimerCount() const { return _disableTimerCount; }
 
     // Swipes.
     void BeginSearchLine();
     int GetLineTimeWithinOneSearch() const;
-    // Judges a finished swipe; sets the line's colour when it is an answer.
-    void OnSearchWordFinishEvent(WordLine& searchLine, const std::string& searchWord);
+    // Judges a finished swipe (JudgeSwipe) and applies what it found: events,
+    // reports and records; sets the line's colour when it is an answer. The
+    // verdict is None when no level is loaded.
+    SwipeVerdict OnSearchWordFinishEvent(WordLine& searchLine, const std::string& searchWord);
 
     // Queries of the level views.
     WordMap* GetWordMap() const;
@@ -108,8 +116,8 @@ public:
     // Completion.
     bool IsNeedShowWinStreak() const;
     engine::Task<> ShowAndWaitInterAds(std::string scene, engine::CancellationToken token);
-    engine::Task<> PassLevel();
-    void ShowPassLevelView();
+    virtual engine::Task<> PassLevel() = 0;
+    virtual void ShowPassLevelView() = 0;
 
     // Settle figures for the settle view.
     float SettleDataPlanStart() const { return _settleDataPlanStart; }
@@ -124,13 +132,9 @@ public:
 private:
     void FoundAnswer(WordLine& searchLine, const std::string& searchWord, WordLine& answerLine);
     void Invalid(const WordLine& searchLine, const std::string& searchWord);
-    void GuideBack();
-    void MegaGuideBack();
-    static engine::Task<> PlayBlurDelay();
-    void SubscribeWindowEvents();
-    void UnsubscribeEvents();
     float SearchTimeForReport() const;
 
+protected:
     static inline LevelManager* _instance = nullptr;
 
     std::unique_ptr<LevelRuntimeData> _levelRuntimeData;
@@ -154,11 +158,6 @@ private:
     int _settleDataBadgeStart = 0;
     int _settleDataBadgeCount = 0;
 
-    engine::EventHandle _pauseHandle = 0;
-    engine::EventHandle _windowOpenedHandle = 0;
-    engine::EventHandle _windowClosedHandle = 0;
-    engine::EventHandle _guideBackHandle = 0;
-    engine::EventHandle _megaGuideBackHandle = 0;
     // Callbacks that may outlive the session (ads) check this first.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
