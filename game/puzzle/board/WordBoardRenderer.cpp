@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Tweens.h"
+#include "engine/core/Utf8.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
@@ -296,9 +297,7 @@ void WordBoardRenderer::KeepFoundLine(WordLineRenderer* line, const WordLine& wo
 
 void WordBoardRenderer::FindAnswerWord(const WordLine& searchLine, const std::string& searchWord) {
     if (!_wordMap) return;
-    std::string upper = searchWord;
-    for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    _wordHintRenderer->PlaySuccess(upper);
+    _wordHintRenderer->PlaySuccess(engine::Utf8::ToUpper(searchWord));
     WordLineRenderer* line = _currentLineRenderer ? _currentLineRenderer : TakeLine();
     _currentLineRenderer = nullptr;
     const engine::Color color = ToColor(searchLine.Color);

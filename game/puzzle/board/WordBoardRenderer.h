@@ -14,6 +14,7 @@
 #include "game/data/levels/WordMap.h"
 #include "game/puzzle/board/WordBoardLayoutMetricsData.h"
 #include "game/puzzle/board/WordGridRenderer.h"
+#include "game/puzzle/session/SwipeJudge.h"
 
 namespace engine {
 class Camera;
@@ -46,9 +47,10 @@ public:
     public:
         virtual engine::Camera* UICamera() const = 0;
         virtual engine::Color GetHighlightColor() = 0;
-        // Judges the line at once and answers with exactly one of
-        // FindAnswerWord, FindBonusWord or SearchWordFail.
-        virtual void FinishSearchWord(WordLine& searchLine, const std::string& searchWord) = 0;
+        // Judges the line at once, answers with exactly one of FindAnswerWord,
+        // FindBonusWord or SearchWordFail and returns the verdict; None when
+        // nothing judged it.
+        virtual SwipeResult FinishSearchWord(WordLine& searchLine, const std::string& searchWord) = 0;
         virtual void BeginDrawSearchLine() = 0;
         virtual void FinishDrawSearchLine() = 0;
         virtual void CancelDrawSearchLine() = 0;

@@ -6,12 +6,13 @@
 
 #include "engine/core/AppInfo.h"
 #include "engine/core/Random.h"
+#include "engine/core/Utf8.h"
 #include "game/data/config/ConfigTables.h"
 #include "game/data/DataCenter.h"
 #include "game/data/config/GameConfig.h"
 #include "game/data/levels/LevelDataManager.h"
 #include "game/data/levels/LevelFileCodec.h"
-#include "game/features/guide/GuideMgr.h"
+#include "game/puzzle/session/ILevelGuide.h"
 #include "game/puzzle/session/LevelManager.h"
 #include "game/services/ABTestManager.h"
 
@@ -22,14 +23,6 @@ using Gridquest::LevelDataStructure::WordMap;
 namespace {
 
 using GameFramework::Config::ConfigTables;
-
-bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-    }
-    return true;
-}
 
 // "#RRGGBB" or "#RRGGBBAA", the colour-set table's notation; anything else
 // is no colour.
@@ -199,7 +192,7 @@ void LevelRuntimeData::BuildCelebrationWords() {
 
 bool LevelRuntimeData::IsAnswerWordIgnoringCase(const std::string& word) const {
     for (const auto& answer : _wordMap->AnswerWords) {
-        if (EqualsIgnoreCase(answer, word)) return true;
+        if (engine::Utf8::EqualsIgnoreCase(answer, word)) return true;
     }
     return false;
 }
@@ -440,14 +433,14 @@ void LevelRuntimeData::PickTravelKeys() {
     const int want = GameConfig::GetTravelKeyCountForLevel(_levelID, DataCenter::Instance().UserData().StartTravelKeyLevelID);
     const int lineCount = static_cast<int>(_wordMap->Lines.size());
     std::string holeWord;
-    if (_wordMap->IsTwisterType() && !GuideMgr::Instance().HasBeenGuided(GuideMgr::GuideType::Level, _levelID, _levelMode)) {
-        holeWord = GuideMgr::Instance().GetHoleWord(_levelID);
+    if (_wordMap->IsTwisterType() && !LevelGuide().HasBeenGuided(ILevelGuide::GuideType::Level, _levelID, _levelMode)) {
+        holeWord = LevelGuide().GetHoleWord(_levelID);
     }
     auto allowed = [&](int index) {
         if (Contains(_travelKeyWordIndexes, index) || IsFoundLine(_wordMap->Lines[index])) return false;
         auto prompt = _wordMap->GetPromptWordByWordLineIndex(index);
         if (prompt && _wordMap->IsHiddenWord(*prompt)) return false;
-        if (!holeWord.empty() && prompt && EqualsIgnoreCase(*prompt, holeWord)) return false;
+        if (!holeWord.empty() && prompt && engine::Utf8::EqualsIgnoreCase(*prompt, holeWord)) return false;
         return true;
     };
 

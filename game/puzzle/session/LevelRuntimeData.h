@@ -11,12 +11,13 @@
 #include "game/data/records/LevelData.h"
 #include "game/data/config/ConfigRows.h"
 #include "game/data/levels/WordMap.h"
+#include "game/puzzle/session/SwipeJudge.h"
 
 // The run-time state of one level: the map, what is found, hinted and fanned,
 // the colours of the found lines, travel keys, celebration words and timers.
 // Every change that must survive a restart goes into the mode's saved record
 // at once.
-class LevelRuntimeData {
+class LevelRuntimeData : public ISwipeState {
 public:
     using WordMap = Gridquest::LevelDataStructure::WordMap;
     using WordLine = Gridquest::LevelDataStructure::WordLine;
@@ -39,11 +40,11 @@ public:
     const std::vector<int>& GetHintColorIndexes() const { return _hintColorIndex; }
     const std::vector<int>& GetFanCharIndexes() const { return _fanedCharsIndexes; }
     const std::vector<std::string>& GetFoundBonusWord() const { return _foundBonusWords; }
-    bool IsFoundLine(const WordLine& line) const;
+    bool IsFoundLine(const WordLine& line) const override;
     // The hinted line that is the same line (either direction), or none.
-    const WordLine* FindHintLine(const WordLine& line) const;
+    const WordLine* FindHintLine(const WordLine& line) const override;
     int GetHintColorIndexOf(const WordLine& hintLine) const;
-    bool IsFoundBonusWord(const std::string& word) const;
+    bool IsFoundBonusWord(const std::string& word) const override;
     bool IsAllAnswerWordFound() const;
     bool HasAnyPromptWordToHint() const;
     bool HasAnyConfusedWordCharToFan() const;

@@ -37,15 +37,16 @@ public:
 
     engine::Camera* UICamera() const override { return nullptr; }
     engine::Color GetHighlightColor() override { return {1, 0, 0, 1}; }
-    void FinishSearchWord(WordLine& searchLine, const std::string& searchWord) override {
+    SwipeResult FinishSearchWord(WordLine& searchLine, const std::string& searchWord) override {
         calls.push_back("finish " + searchWord);
         lines.push_back(searchLine);
         if (searchWord == answer) {
             searchLine.Color = {0, 128, 0, 255};
             board->FindAnswerWord(searchLine, searchWord);
-        } else {
-            board->SearchWordFail(searchLine, searchWord);
+            return SwipeResult::Answer;
         }
+        board->SearchWordFail(searchLine, searchWord);
+        return SwipeResult::Invalid;
     }
     void BeginDrawSearchLine() override { calls.push_back("begin"); }
     void FinishDrawSearchLine() override { calls.push_back("end"); }
