@@ -79,6 +79,7 @@ def main():
     else:
         for message in upward:
             print(message)
+        sys.stdout.flush()
         if upward:
             print(f"{len(upward)} include(s) point to a later layer (order: {table})", file=sys.stderr)
     return 1 if upward else 0
