@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the unit and flow tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the release game
-# headless for a few frames.
+# Sets up, checks the layers, builds and runs every test: the unit and flow
+# tests under AddressSanitizer and UndefinedBehaviorSanitizer, then the
+# release game headless for a few frames, installed under a prefix and run
+# from another folder.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
+
+# No include may point to a later layer (cmake/layers.txt).
+python3 "$root/scripts/check_layers.py"
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
@@ -15,7 +19,10 @@ bash "$root/scripts/build.sh" sanitize
 ctest --test-dir "$root/build/sanitize" --output-on-failure -j "$jobs" --timeout 300
 
 bash "$root/scripts/build.sh" release
-data="$(mktemp -d)"
-trap 'rm -rf "$data"' EXIT
-"$root/build/release/app/quillmarsh" --headless --frames 3 --data-dir "$data"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+"$root/build/release/app/quillmarsh" --headless --frames 3 --data-dir "$work/data"
+# Installed, the game finds its content beside itself, wherever it runs from.
+cmake --install "$root/build/release" --prefix "$work/prefix" >/dev/null
+(cd "$work" && "$work/prefix/bin/quillmarsh" --headless --frames 3 --data-dir "$work/installed-data")
 echo "All tests passed."

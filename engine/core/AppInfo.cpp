@@ -19,12 +19,29 @@ namespace {
 
 constexpr const char* kFolderName = "quillmarsh";
 
+// The content beside the running program: "<prefix>/share/quillmarsh/assets"
+// for a program in "<prefix>/bin", which is where an install puts it and
+// where the build tree links the source's assets (every program of the build
+// sits one folder below the build's top). Failing that, an "assets" folder
+// next to the program.
+std::string DefaultAssetsPath() {
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return "assets";
+    const fs::path folder = program.parent_path();
+    const fs::path shared = (folder / ".." / "share" / kFolderName / "assets").lexically_normal();
+    if (fs::is_directory(shared, ec)) return shared.string();
+    const fs::path beside = folder / "assets";
+    if (fs::is_directory(beside, ec)) return beside.string();
+    return shared.string();
+}
+
 struct State {
     std::string identifier = "com.quillmarsh.wordsearch";
     std::string version = "1.0.0";
     RuntimePlatform platform = RuntimePlatform::Linux;
     std::optional<fs::path> dataDir;  // set by the app
-    std::string assets = QM_SOURCE_DIR "/assets";
+    std::string assets = DefaultAssetsPath();
     std::vector<std::string> arguments;
 };
 

@@ -33,7 +33,8 @@ public:
     // Created when first asked for.
     static std::string TemporaryCachePath();
 
-    // The game's read-only content; the source tree's assets/ unless set.
+    // The game's read-only content; unless set, found from the running
+    // program: ../share/quillmarsh/assets beside its folder, else assets/ in it.
     static std::string AssetsPath();
     static void SetAssetsPath(const std::string& path);
     // AssetsPath() + "/StreamingAssets".

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -46,7 +47,9 @@ TEST_F(AppInfoTest, DefaultsAndSettableFacts) {
     EXPECT_EQ(AppInfo::Identifier(), "com.quillmarsh.wordsearch");
     EXPECT_EQ(AppInfo::Version(), "1.0.0");
     EXPECT_EQ(AppInfo::Platform(), engine::RuntimePlatform::Linux);
-    EXPECT_EQ(AppInfo::AssetsPath(), std::string(QM_SOURCE_DIR) + "/assets");
+    // Found from the test program, through the build tree's link to the sources.
+    EXPECT_TRUE(std::filesystem::equivalent(AppInfo::AssetsPath(), std::string(QM_SOURCE_DIR) + "/assets"))
+        << AppInfo::AssetsPath();
     EXPECT_TRUE(AppInfo::StartupArguments().empty());
 
     AppInfo::SetIdentifier("com.quillmarsh.wordsearch.inner");
