@@ -76,22 +76,14 @@ struct TaskPromiseBase {
 
 }  // namespace detail
 
-// An eagerly started, awaitable, copyable task whose continuations resume on
-// the main thread. Results are read by co_await, Result() or callbacks.
-template <typename T>
-class [[nodiscard]] Task {
+namespace detail {
+
+// What Task<T> and Task<void> share: the shared state, its queries, the
+// completion hooks and the failed or cancelled tasks.
+template <typename T, typename Self>
+class TaskBase {
 public:
-    using State = detail::TaskState<T>;
-
-    struct promise_type : detail::TaskPromiseBase<T> {
-        Task get_return_object() { return Task(this->state); }
-        template <typename U>
-        void return_value(U&& v) {
-            this->state->value.emplace(std::forward<U>(v));
-        }
-    };
-
-    Task() = default;
+    using State = TaskState<T>;
 
     bool IsValid() const { return state_ != nullptr; }
     bool IsCompleted() const { return state_ && state_->done; }
@@ -105,15 +97,6 @@ public:
         return state_->exception;
     }
 
-    // The result of a completed task; rethrows its exception.
-    const T& Result() const {
-        Check();
-        if (!state_->done) throw std::logic_error("Task.Result read before the task completed.");
-        state_->observed = true;
-        if (state_->exception) std::rethrow_exception(state_->exception);
-        return *state_->value;
-    }
-
     // Runs `callback` once the task completes (at once if it has).
     void OnCompleted(std::function<void()> callback) const {
         Check();
@@ -125,8 +108,59 @@ public:
         if (state_) state_->Forget();
     }
 
-    auto operator co_await() const {
+    static Self FromException(std::exception_ptr e) {
+        auto s = std::make_shared<State>();
+        s->exception = e;
+        s->done = true;
+        return Self(s);
+    }
+    static Self FromCanceled() { return FromException(std::make_exception_ptr(OperationCanceledException())); }
+
+protected:
+    TaskBase() = default;
+    explicit TaskBase(std::shared_ptr<State> s) : state_(std::move(s)) {}
+
+    void Check() const {
+        if (!state_) throw std::logic_error("Invalid task.");
+    }
+    // The state of a completed task, marked observed; rethrows its exception.
+    State& ObservedResult() const {
         Check();
+        if (!state_->done) throw std::logic_error("Task.Result read before the task completed.");
+        state_->observed = true;
+        if (state_->exception) std::rethrow_exception(state_->exception);
+        return *state_;
+    }
+
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace detail
+
+// An eagerly started, awaitable, copyable task whose continuations resume on
+// the main thread. Results are read by co_await, Result() or callbacks.
+template <typename T>
+class [[nodiscard]] Task : public detail::TaskBase<T, Task<T>> {
+    using Base = detail::TaskBase<T, Task<T>>;
+
+public:
+    using State = typename Base::State;
+
+    struct promise_type : detail::TaskPromiseBase<T> {
+        Task get_return_object() { return Task(this->state); }
+        template <typename U>
+        void return_value(U&& v) {
+            this->state->value.emplace(std::forward<U>(v));
+        }
+    };
+
+    Task() = default;
+
+    // The result of a completed task; rethrows its exception.
+    const T& Result() const { return *this->ObservedResult().value; }
+
+    auto operator co_await() const {
+        this->Check();
         struct Awaiter {
             std::shared_ptr<State> s;
             bool await_ready() const noexcept { return s->done; }
@@ -141,7 +175,7 @@ public:
                 }
             }
         };
-        return Awaiter{state_};
+        return Awaiter{this->state_};
     }
 
     static Task FromResult(T value) {
@@ -150,27 +184,19 @@ public:
         s->done = true;
         return Task(s);
     }
-    static Task FromException(std::exception_ptr e) {
-        auto s = std::make_shared<State>();
-        s->exception = e;
-        s->done = true;
-        return Task(s);
-    }
-    static Task FromCanceled() { return FromException(std::make_exception_ptr(OperationCanceledException())); }
 
 private:
+    friend Base;
     friend class TaskCompletionSource<T>;
-    explicit Task(std::shared_ptr<State> s) : state_(std::move(s)) {}
-    void Check() const {
-        if (!state_) throw std::logic_error("Invalid task.");
-    }
-    std::shared_ptr<State> state_;
+    explicit Task(std::shared_ptr<State> s) : Base(std::move(s)) {}
 };
 
 template <>
-class [[nodiscard]] Task<void> {
+class [[nodiscard]] Task<void> : public detail::TaskBase<void, Task<void>> {
+    using Base = detail::TaskBase<void, Task<void>>;
+
 public:
-    using State = detail::TaskState<void>;
+    using State = Base::State;
 
     struct promise_type : detail::TaskPromiseBase<void> {
         Task get_return_object() { return Task(this->state); }
@@ -179,30 +205,7 @@ public:
 
     Task() = default;
 
-    bool IsValid() const { return state_ != nullptr; }
-    bool IsCompleted() const { return state_ && state_->done; }
-    bool IsFaulted() const { return IsCompleted() && state_->exception && !state_->IsCanceledException(); }
-    bool IsCanceled() const { return IsCompleted() && state_->IsCanceledException(); }
-    bool IsCompletedSuccessfully() const { return IsCompleted() && !state_->exception; }
-
-    std::exception_ptr Exception() const {
-        Check();
-        state_->observed = true;
-        return state_->exception;
-    }
-    void Result() const {
-        Check();
-        if (!state_->done) throw std::logic_error("Task.Result read before the task completed.");
-        state_->observed = true;
-        if (state_->exception) std::rethrow_exception(state_->exception);
-    }
-    void OnCompleted(std::function<void()> callback) const {
-        Check();
-        state_->OnCompleted(std::move(callback));
-    }
-    void Forget() const {
-        if (state_) state_->Forget();
-    }
+    void Result() const { ObservedResult(); }
 
     auto operator co_await() const {
         Check();
@@ -223,21 +226,11 @@ public:
         s->done = true;
         return Task(s);
     }
-    static Task FromException(std::exception_ptr e) {
-        auto s = std::make_shared<State>();
-        s->exception = e;
-        s->done = true;
-        return Task(s);
-    }
-    static Task FromCanceled() { return FromException(std::make_exception_ptr(OperationCanceledException())); }
 
 private:
+    friend Base;
     friend class TaskCompletionSource<void>;
-    explicit Task(std::shared_ptr<State> s) : state_(std::move(s)) {}
-    void Check() const {
-        if (!state_) throw std::logic_error("Invalid task.");
-    }
-    std::shared_ptr<State> state_;
+    explicit Task(std::shared_ptr<State> s) : Base(std::move(s)) {}
 };
 
 // Completes a task by hand; may be completed from any thread, and its
