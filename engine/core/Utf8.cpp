@@ -147,6 +147,19 @@ std::string Utf8::ToLower(std::string_view text) {
     return out;
 }
 
+std::vector<Utf8CodePoint> Utf8::DecodeWithUtf16Indexes(std::string_view text) {
+    std::vector<Utf8CodePoint> out;
+    out.reserve(text.size());
+    int unit = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t cp = Next(text, i);
+        int units = cp >= 0x10000 ? 2 : 1;
+        out.push_back({cp, unit, units});
+        unit += units;
+    }
+    return out;
+}
+
 std::string Utf8::ToUpper(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = AsciiUpper(c);

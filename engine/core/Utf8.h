@@ -11,6 +11,14 @@ constexpr SplitOptions operator|(SplitOptions a, SplitOptions b) {
     return static_cast<SplitOptions>(static_cast<int>(a) | static_cast<int>(b));
 }
 
+// One decoded character with its place in UTF-16 units, the unit the text
+// layout indexes characters by (a character outside the BMP takes two).
+struct Utf8CodePoint {
+    char32_t value = 0;
+    int utf16Index = 0;
+    int utf16Units = 1;
+};
+
 // Text helpers over UTF-8 std::string. Lengths and indexes are in UTF-16
 // code units, the way the game's code counts a string (an emoji is 2, a
 // Chinese character 1). Invalid UTF-8 decodes as U+FFFD, one per maximal
@@ -24,6 +32,9 @@ public:
     // Decodes the character at `pos` and moves `pos` past it.
     static char32_t Next(std::string_view text, std::size_t& pos);
     static std::u32string Decode(std::string_view text);
+    // Decoded with each character's UTF-16 index and width, so the text
+    // layout's indexes agree with the lengths the rest of the code counts.
+    static std::vector<Utf8CodePoint> DecodeWithUtf16Indexes(std::string_view text);
     // Surrogates and values past U+10FFFF encode as U+FFFD.
     static void Append(std::string& out, char32_t codePoint);
     static std::string Encode(char32_t codePoint);

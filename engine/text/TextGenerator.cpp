@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Utf8.h"
 #include "engine/text/Font.h"
 #include "engine/text/FontRegistry.h"
 #include "engine/text/RichText.h"
-#include "engine/text/Utf8.h"
 
 namespace engine {
 
@@ -49,7 +49,7 @@ bool Advances(Kind k) { return k == Kind::Glyph || k == Kind::Space; }
 Shaped Shape(std::string_view text, const TextGenerationSettings& s) {
     Shaped out;
     out.font = s.font ? s.font : &FontRegistry::Instance().Default();
-    std::vector<Utf8CodePoint> cps = DecodeUtf8(text);
+    std::vector<Utf8CodePoint> cps = Utf8::DecodeWithUtf16Indexes(text);
     RichTextStyle base;
     base.bold = s.fontStyle == FontStyle::Bold || s.fontStyle == FontStyle::BoldAndItalic;
     base.italic = s.fontStyle == FontStyle::Italic || s.fontStyle == FontStyle::BoldAndItalic;
