@@ -5,24 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "game/data/config/BonusWordLexicon.h"
+#include "game/data/levels/SmallWordMap.h"
 #include "game/puzzle/session/SwipeJudge.h"
 
 using Gridquest::LevelDataStructure::WordLine;
 using Gridquest::LevelDataStructure::WordMap;
 
 namespace {
-
-// A 4 x 4 grid, rows CATS / XOXX / XXWX / DOGX, with the answers CAT, DOG and COW.
-WordMap SmallMap() {
-    WordMap m;
-    m.Row = 4;
-    m.Column = 4;
-    for (char c : std::string("CATSXOXXXXWXDOGX")) m.CharID.push_back(c);
-    m.Lines = {WordLine({0, 0}, {2, 0}), WordLine({0, 3}, {2, 3}), WordLine({0, 0}, {2, 2})};
-    m.AnswerWords = {"CAT", "DOG", "COW"};
-    m.PromptWords = m.AnswerWords;
-    return m;
-}
 
 // What the level has found and hinted so far.
 struct State final : ISwipeState {
@@ -45,7 +34,7 @@ struct State final : ISwipeState {
 };
 
 TEST(SwipeJudgeTest, JudgesEachSwipeByThePrecedenceOfItsRules) {
-    const WordMap map = SmallMap();
+    const WordMap map = qmtest::SmallWordMap();  // answers CAT, DOG, COW
     const GameFramework::Config::BonusWordLexicon lexicon(R"({"Words":["cats","cow","tax"]})");
     const WordLine cat = map.Lines[0];
     const WordLine dog = map.Lines[1];
