@@ -89,29 +89,34 @@ bool ParseBool(const pugi::xml_node& at) {
     Fail(at, "expected a boolean, got \"" + std::string(text) + "\"");
 }
 
-std::int64_t ParseSigned(const pugi::xml_node& at, std::int64_t min, std::int64_t max) {
+namespace {
+
+// The whole text of `at` as a number of type N, or a failure naming it.
+template <typename N>
+N ParseWhole(const pugi::xml_node& at, const char* expected) {
     auto raw = Text(at);
     auto text = TrimAscii(raw);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    std::int64_t value = 0;
+    N value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error == std::errc::invalid_argument || end != text.data() + text.size()) {
-        Fail(at, "expected an integer, got \"" + raw + "\"");
+        Fail(at, std::string("expected ") + expected + ", got \"" + raw + "\"");
     }
-    if (error == std::errc::result_out_of_range || value < min || value > max) Fail(at, raw + " is out of range");
+    if (error == std::errc::result_out_of_range) Fail(at, raw + " is out of range");
+    return value;
+}
+
+}  // namespace
+
+std::int64_t ParseSigned(const pugi::xml_node& at, std::int64_t min, std::int64_t max) {
+    auto value = ParseWhole<std::int64_t>(at, "an integer");
+    if (value < min || value > max) Fail(at, Text(at) + " is out of range");
     return value;
 }
 
 std::uint64_t ParseUnsigned(const pugi::xml_node& at, std::uint64_t max) {
-    auto raw = Text(at);
-    auto text = TrimAscii(raw);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    std::uint64_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error == std::errc::invalid_argument || end != text.data() + text.size()) {
-        Fail(at, "expected an unsigned integer, got \"" + raw + "\"");
-    }
-    if (error == std::errc::result_out_of_range || value > max) Fail(at, raw + " is out of range");
+    auto value = ParseWhole<std::uint64_t>(at, "an unsigned integer");
+    if (value > max) Fail(at, Text(at) + " is out of range");
     return value;
 }
 

@@ -125,6 +125,19 @@ void Write(pugi::xml_node node, const T& value) {
 template <typename T>
 void Read(const pugi::xml_node& node, T& out, const XmlUnknownHandlers* handlers);
 
+// Calls fn for each child element named `name`; the other ones are reported.
+template <typename F>
+void ForEachChild(const pugi::xml_node& node, std::string_view name, const XmlUnknownHandlers* handlers, F&& fn) {
+    for (auto child : node.children()) {
+        if (child.type() != pugi::node_element) continue;
+        if (name == child.name()) {
+            fn(child);
+        } else {
+            ReportNode(child, handlers);
+        }
+    }
+}
+
 template <typename Item>
 Item ReadItem(const pugi::xml_node& node, const XmlUnknownHandlers* handlers) {
     Item item{};
@@ -169,33 +182,23 @@ void Read(const pugi::xml_node& node, T& out, const XmlUnknownHandlers* handlers
         }
     } else if constexpr (engine::IsVector<T>::value || engine::IsSet<T>::value) {
         T result;
-        for (auto child : node.children()) {
-            if (child.type() != pugi::node_element) continue;
-            if (std::string_view(child.name()) != "Item") {
-                ReportNode(child, handlers);
-                continue;
-            }
+        ForEachChild(node, "Item", handlers, [&](const pugi::xml_node& item) {
             if constexpr (engine::IsVector<T>::value) {
-                result.push_back(ReadItem<typename T::value_type>(child, handlers));
+                result.push_back(ReadItem<typename T::value_type>(item, handlers));
             } else {
-                result.insert(ReadItem<typename T::value_type>(child, handlers));
+                result.insert(ReadItem<typename T::value_type>(item, handlers));
             }
-        }
+        });
         out = std::move(result);
     } else if constexpr (engine::IsMap<T>::value) {
         T result;
-        for (auto child : node.children()) {
-            if (child.type() != pugi::node_element) continue;
-            if (std::string_view(child.name()) != "Entry") {
-                ReportNode(child, handlers);
-                continue;
-            }
-            auto key = child.child("Key");
-            if (!key) Fail(child, "an entry without a Key");
-            ReportAttributes(child, handlers);
+        ForEachChild(node, "Entry", handlers, [&](const pugi::xml_node& entry) {
+            auto key = entry.child("Key");
+            if (!key) Fail(entry, "an entry without a Key");
+            ReportAttributes(entry, handlers);
             result.insert_or_assign(KeyFromText<typename T::key_type>(key),
-                                    ReadItem<typename T::mapped_type>(child.child("Value"), handlers));
-        }
+                                    ReadItem<typename T::mapped_type>(entry.child("Value"), handlers));
+        });
         out = std::move(result);
     } else {
         static_assert(sizeof(T) == 0, "this type has no XML form; declare its fields with QM_FIELDS");

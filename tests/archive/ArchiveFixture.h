@@ -2,6 +2,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <stdexcept>
 #include <filesystem>
@@ -62,6 +63,32 @@ struct InstallMeta {
     std::string installVersion;
     QM_FIELDS(InstallMeta, installVersion)
     bool operator==(const InstallMeta&) const = default;
+};
+
+// Holds the first thread that runs its hook until the gate opens, so a test
+// can act while a read or write is under way. Opens itself when it goes.
+class Gate {
+public:
+    ~Gate() { Open(); }
+    std::function<void()> Hook() {
+        return [this] {
+            if (!first_.exchange(false)) return;
+            entered_.set_value();
+            opened_.wait();
+        };
+    }
+    // Until a thread is held.
+    void WaitEntered() { entered_.get_future().wait(); }
+    void Open() {
+        if (!open_.exchange(true)) gate_.set_value();
+    }
+
+private:
+    std::atomic<bool> first_{true};
+    std::atomic<bool> open_{false};
+    std::promise<void> entered_;
+    std::promise<void> gate_;
+    std::shared_future<void> opened_ = gate_.get_future().share();
 };
 
 // A custom kind's file format (JSON) that counts and records what it does;

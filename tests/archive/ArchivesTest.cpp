@@ -1,4 +1,3 @@
-#include <future>
 #include <thread>
 
 #include "archive/ArchiveFixture.h"
@@ -53,20 +52,16 @@ TEST_F(ArchivesTest, RepeatedRequestsForOneKindAndNameGiveOneObject) {
 
 TEST_F(ArchivesTest, ASynchronousRequestMeetingARunningReadWaitsForItAndTheReadIsAppliedOnce) {
     auto delegate = std::make_shared<qmtest::RecordingDelegate<qmtest::Profile>>();
-    std::promise<void> started, gate;
-    auto opened = gate.get_future().share();
-    delegate->BeforeRead = [&] {
-        started.set_value();
-        opened.wait();
-    };
+    qmtest::Gate gate;
+    delegate->BeforeRead = gate.Hook();
     Archives::RegisterObjectArchiveCreator<qmtest::Profile>(".bytes", delegate);
     qmtest::WriteFile(ObjectFile("Cv_Reward_Bidding.bytes"), JsonCodec::Encode(qmtest::SampleProfile()));
 
     auto pending = Archives::GetArchiveAsync<IObjectArchive<qmtest::Profile>>("Cv_Reward_Bidding");
-    started.get_future().wait();  // the read is running on a worker
+    gate.WaitEntered();  // the read is running on a worker
     std::thread opener([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        gate.set_value();
+        gate.Open();
     });
     auto archive = Archives::GetArchive<IObjectArchive<qmtest::Profile>>("Cv_Reward_Bidding");
     opener.join();

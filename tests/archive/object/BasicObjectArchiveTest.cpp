@@ -1,5 +1,3 @@
-#include <future>
-
 #include "archive/ArchiveFixture.h"
 #include "archive/Archives.h"
 #include "archive/object/ObjectArchiveFaults.h"
@@ -111,22 +109,17 @@ TEST_F(BasicObjectArchiveTest, AValueThatClonesItselfIsCopiedThroughIt) {
 
 TEST_F(BasicObjectArchiveTest, SavesDuringAWriteAreFoldedIntoOneWriteOfTheNewestValue) {
     auto archive = OpenRecorded("Cv_Ecpm_Events");
-    std::promise<void> entered, gate;
-    auto opened = gate.get_future().share();
-    delegate_->BeforeWrite = [&, once = std::make_shared<std::atomic<bool>>(true)] {
-        if (!once->exchange(false)) return;
-        entered.set_value();
-        opened.wait();
-    };
+    qmtest::Gate gate;
+    delegate_->BeforeWrite = gate.Hook();
 
     archive->SetValue(WithLevel(1));
     auto first = archive->Save();
-    entered.get_future().wait();  // the first write runs, on its own copy
+    gate.WaitEntered();  // the first write runs, on its own copy
     archive->MemoryValue()->Level = 2;
     auto second = archive->Save();
     archive->MemoryValue()->Level = 3;
     auto third = archive->Save();
-    gate.set_value();
+    gate.Open();
     Await(first);
     Await(second);
     Await(third);
@@ -145,18 +138,13 @@ TEST_F(BasicObjectArchiveTest, ClearDuringASaveLeavesNoFile) {
     archive->SetValue(WithLevel(1));
     Await(archive->Save());
 
-    std::promise<void> entered, gate;
-    auto opened = gate.get_future().share();
-    delegate_->BeforeWrite = [&, once = std::make_shared<std::atomic<bool>>(true)] {
-        if (!once->exchange(false)) return;
-        entered.set_value();
-        opened.wait();
-    };
+    qmtest::Gate gate;
+    delegate_->BeforeWrite = gate.Hook();
     archive->SetValue(WithLevel(2));
     auto saving = archive->Save();
-    entered.get_future().wait();
+    gate.WaitEntered();
     archive->Clear();
-    gate.set_value();
+    gate.Open();
     Await(saving);
 
     EXPECT_EQ(archive->MemoryValue(), nullptr);
@@ -180,18 +168,14 @@ TEST_F(BasicObjectArchiveTest, AClearDuringAWriteThatFailsStillLeavesNothingToLo
     archive->SetValue(WithLevel(1));
     Await(archive->Save());
 
-    std::promise<void> entered, gate;
-    auto opened = gate.get_future().share();
-    delegate_->BeforeWrite = [&] {
-        entered.set_value();
-        opened.wait();
-    };
+    qmtest::Gate gate;
+    delegate_->BeforeWrite = gate.Hook();
     delegate_->FailWrites = true;
     archive->SetValue(WithLevel(2));
     auto saving = archive->Save();
-    entered.get_future().wait();  // the old file is the backup by now
+    gate.WaitEntered();  // the old file is the backup by now
     archive->Clear();
-    gate.set_value();
+    gate.Open();
     Await(saving);
     EXPECT_FALSE(saving.Result());
 
