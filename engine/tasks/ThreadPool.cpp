@@ -8,10 +8,11 @@
 namespace engine {
 
 ThreadPool& ThreadPool::Instance() {
-    // The dispatcher and the console are made first, so they outlive the pool
-    // and its last jobs at exit.
+    // The dispatcher and the console's tables are made first, so they outlive
+    // the pool and the last jobs it runs at exit. (Removing no listener is
+    // the console's cheapest call that makes them.)
     MainThreadDispatcher::Instance();
-    Debug::Echo();
+    Debug::RemoveListener(EventHandle{});
     static ThreadPool pool(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 4));
     return pool;
 }
