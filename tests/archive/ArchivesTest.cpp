@@ -150,6 +150,22 @@ TEST_F(ArchivesTest, AKindWithoutACreatorIsNotFound) {
     EXPECT_EQ(Archives::GetJsonArchive<Unregistered>("made"), made);
 }
 
+TEST_F(ArchivesTest, ACreatorThatMakesNothingOrTheWrongKindCachesNothing) {
+    const auto key = CreatorOf<IObjectArchive<Unregistered>>::Key();
+    ArchiveCache::SetCreator(key, std::make_shared<CustomArchiveCreator>([](const std::string&) { return nullptr; }));
+    EXPECT_EQ(ErrorOf<ArchiveException>([] { Archives::GetArchive<IObjectArchive<Unregistered>>("dir/Cv_2_0.x"); }),
+              "Create instance for Cv_2_0 failed.");
+
+    ArchiveCache::SetCreator(key, std::make_shared<CustomArchiveCreator>([](const std::string& name) {
+                                 return std::make_shared<JsonArchive<qmtest::Profile>>(name + ".json");
+                             }));
+    EXPECT_THROW(Archives::GetArchive<IObjectArchive<Unregistered>>("Cv_2_0"), InvalidCastException);
+    auto async = Archives::GetArchiveAsync<IObjectArchive<Unregistered>>("Cv_2_0");
+    ASSERT_TRUE(async.IsFaulted());
+    EXPECT_THROW(async.Result(), InvalidCastException);
+    EXPECT_EQ(ArchiveCache::Find("IObjectArchive`1Cv_2_0"), nullptr);
+}
+
 TEST_F(ArchivesTest, OffTheMainThreadEveryEntryPointRefuses) {
     EXPECT_TRUE(RuntimeChecker::IsMainThread());
     const std::string message = "Method Called required on main thread.";

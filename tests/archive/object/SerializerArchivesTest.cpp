@@ -44,6 +44,15 @@ TEST_F(SerializerArchivesTest, EveryKindKeepsARecordWholeInItsOwnFile) {
     ExpectRoundTrip<IXmlArchive<qmtest::Profile>>(".xml");
 }
 
+TEST_F(SerializerArchivesTest, ValuesThatAreNotRecordsAreKeptToo) {
+    const std::vector<std::string> words{"quill", "", "沼泽"};
+    EXPECT_EQ(RoundTrip<IJsonArchive<int>>("count", -5), -5);
+    EXPECT_EQ(RoundTrip<IBinaryArchive<std::vector<std::string>>>("words", words), words);
+    EXPECT_EQ(RoundTrip<IXmlArchive<std::vector<std::string>>>("words", words), words);
+    EXPECT_EQ(RoundTrip<IDataContractArchive<double>>("ratio", 0.1), 0.1);
+    EXPECT_EQ(RoundTrip<IDataContractJsonArchive<bool>>("seen", false), false);
+}
+
 TEST_F(SerializerArchivesTest, TheJsonKindsWriteCompactUtf8JsonAndNothingElse) {
     EXPECT_EQ(RoundTrip<IJsonArchive<qmtest::InstallMeta>>("exp_install_meta", {"1.0.0"}), qmtest::InstallMeta{"1.0.0"});
     EXPECT_EQ(qmtest::ReadFile(ObjectFile("exp_install_meta.json")), R"({"installVersion":"1.0.0"})");
