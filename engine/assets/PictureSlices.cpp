@@ -3,11 +3,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <exception>
 #include <stdexcept>
 
-#include "engine/assets/AssetCatalog.h"
-#include "engine/core/Debug.h"
 #include "engine/core/Number.h"
 
 namespace engine {
@@ -100,27 +97,5 @@ std::vector<std::uint8_t> Write(std::span<const std::uint8_t> png, Vector4 borde
 }
 
 }  // namespace PictureSlices
-
-SpritePtr LoadTemplateSprite(const std::string& address) {
-    auto& catalog = AssetCatalog::Instance();
-    if (!catalog.IsInitialized() || !catalog.Find(address)) {
-        Debug::LogError("No picture has the address \"" + address + "\".");
-        return nullptr;
-    }
-    auto handle = catalog.Load<Sprite>(address);
-    try {
-        handle.WaitForCompletion();
-    } catch (...) {
-    }
-    SpritePtr sprite;
-    if (handle.Status() == LoadStatus::Succeeded) {
-        sprite = handle.Result();
-    } else {
-        Debug::LogError("The picture \"" + address + "\" cannot be loaded.");
-    }
-    // The image keeps the sprite alive; the catalogue need not.
-    handle.Release();
-    return sprite;
-}
 
 }  // namespace engine

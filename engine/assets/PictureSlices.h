@@ -2,11 +2,9 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/Sprite.h"
 
 namespace engine {
 
@@ -25,10 +23,5 @@ std::optional<Vector4> Read(std::span<const std::uint8_t> bytes);
 std::vector<std::uint8_t> Write(std::span<const std::uint8_t> png, Vector4 border);
 
 }  // namespace PictureSlices
-
-// A picture of the catalogue as a sprite, loaded at once for a view
-// template; null, after one error line naming the address, when the
-// catalogue has no such picture or it cannot be decoded.
-SpritePtr LoadTemplateSprite(const std::string& address);
 
 }  // namespace engine

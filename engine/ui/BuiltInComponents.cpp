@@ -1,6 +1,6 @@
 #include "engine/ui/BuiltInComponents.h"
 
-#include "engine/assets/PictureSlices.h"
+#include "engine/assets/TemplateSprite.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

@@ -126,6 +126,14 @@ Picture Kit::Draw(const nlohmann::json& spec, const Palette& skin) {
     if (kind == "tip") return Tip(skin, w, h, false);
     if (kind == "tip-arrow") return Tip(skin, w, h, true);
     if (kind == "board") return Board(spec, skin, w, h);
+    if (kind == "shade") {
+        // A dark glass behind light text over any background.
+        Paint p(w, h, kSupersample);
+        const float r = style_.radius, o = style_.outline * 0.5f;
+        p.Fill(RoundRect(0, 0, w, h, r), WithAlpha(Color::White(), 0.22f));
+        p.Fill(RoundRect(o, o, w - 2 * o, h - 2 * o, r - o), Gradient{WithAlpha(skin.dark, 0.62f), WithAlpha(Color::Black(), 0.62f), 0, static_cast<float>(h)});
+        return {p.Finish(), engine::Vector4{r + 2, r + 2, r + 2, r + 2}};
+    }
     if (kind == "glyph") {
         Paint p(w, h, kSupersample);
         Color fill = spec.contains("color") ? Hex(spec.at("color")) : Color::White();

@@ -57,14 +57,19 @@ void Land(Paint& p, const Profile& top, float bottom, Color crest, Color base, f
     }
 }
 
-// Snow on whatever of the skyline rises above `line`.
+// Snow caps on whatever of the skyline rises above `line`: each reaches
+// part of the way down to it, with a ragged lower edge.
 void Snow(Paint& p, const Profile& top, float line, Color snow) {
     const float step = 3;
+    auto edge = [&](float x) {
+        float t = top(x);
+        return t + (line - t) * (0.42f + 0.12f * std::sin(x * 0.37f) + 0.06f * std::sin(x * 1.13f));
+    };
     for (float x = 0; x < p.Width(); x += step) {
         float a = top(x), b = top(x + step);
         if (a >= line && b >= line) continue;
-        const Vector2 corners[4] = {{x, a}, {x + step, b}, {x + step, std::max(b, line)}, {x, std::max(a, line)}};
-        const Color colors[4] = {snow, snow, WithAlpha(snow, 0.85f), WithAlpha(snow, 0.85f)};
+        const Vector2 corners[4] = {{x, a}, {x + step, b}, {x + step, std::max(b, edge(x + step))}, {x, std::max(a, edge(x))}};
+        const Color colors[4] = {snow, snow, WithAlpha(snow, 0.9f), WithAlpha(snow, 0.9f)};
         p.Quad(corners, colors);
     }
 }
@@ -427,8 +432,10 @@ engine::Texture PaintPlace(const std::string& name, const Scene& scene, int widt
     if (time != 3) {
         for (int i = 0, n = 3 + rng.Pick(3); i < n; ++i) {
             float cx = rng.Range(-0.1f, 1.1f) * W, cy = rng.Range(0.06f, 0.4f) * H, s = W * rng.Range(0.07f, 0.13f);
-            Color cloud = WithAlpha(Mix(Color::White(), sky.horizon, 0.25f), 0.85f);
-            for (int k = 0; k < 5; ++k) p.Fill(Ellipse(cx + (k - 2) * s * 0.6f, cy - s * 0.25f * (k % 2 + (k == 2)), s * 0.55f, s * 0.4f), cloud);
+            // Opaque puffs over a shaded underside, so they read as one cloud.
+            const Color cloud = Mix(Color::White(), sky.horizon, 0.2f), under = Mix(cloud, sky.middle, 0.35f);
+            for (int k = 0; k < 5; ++k) p.Fill(Ellipse(cx + (k - 2) * s * 0.6f, cy + s * 0.08f - s * 0.25f * (k % 2 + (k == 2)), s * 0.55f, s * 0.4f), under);
+            for (int k = 0; k < 5; ++k) p.Fill(Ellipse(cx + (k - 2) * s * 0.6f, cy - s * 0.04f - s * 0.25f * (k % 2 + (k == 2)), s * 0.5f, s * 0.36f), cloud);
         }
     }
 
@@ -440,7 +447,7 @@ engine::Texture PaintPlace(const std::string& name, const Scene& scene, int widt
                                 : scene.land;
     Profile back = MakeProfile(far, rng, horizon + H * 0.02f, H * 0.22f, W);
     Profile middle = MakeProfile(far, rng, horizon + H * 0.07f, H * 0.16f, W);
-    const Color farColor = Mix(sky.land, sky.haze, 0.68f), midColor = Mix(sky.land, sky.haze, 0.38f);
+    const Color farColor = Mix(sky.land, sky.haze, 0.6f), midColor = Darker(Mix(sky.land, sky.haze, 0.22f), 0.08f);
     if (scene.land != "sea") {
         Land(p, back, waterline + 4, farColor, Mix(farColor, sky.haze, 0.5f));
         if (scene.land == "mountains" && (scene.snow || season == 3 || rng.Next() < 0.5f)) Snow(p, back, horizon - H * 0.1f, Mix(Color::White(), sky.haze, 0.3f));
@@ -463,7 +470,7 @@ engine::Texture PaintPlace(const std::string& name, const Scene& scene, int widt
     float ground = water ? waterline : H * 0.74f;
     if (water) {
         // The water mirrors the sky and the ranges, broken by ripples.
-        const float bottom = H * (scene.land == "sea" ? 0.86f : 0.8f);
+        const float bottom = H;  // the near land covers its lower part
         const Vector2 q[4] = {{0, waterline}, {W, waterline}, {W, bottom}, {0, bottom}};
         const Color deep = Darker(Mix(sky.middle, sky.top, 0.5f), 0.15f);
         const Color cq[4] = {Mix(sky.horizon, deep, 0.3f), Mix(sky.horizon, deep, 0.3f), deep, deep};
