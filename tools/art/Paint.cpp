@@ -49,7 +49,7 @@ Shape RoundRect(float x, float y, float w, float h, float radius) {
 
 Shape Ellipse(float cx, float cy, float rx, float ry) {
     Shape s;
-    const int steps = std::clamp(static_cast<int>(std::max(rx, ry) * 1.5f), 24, 160);
+    const int steps = std::clamp(static_cast<int>(std::max(rx, ry) * 0.8f), 16, 96);
     for (int i = 0; i < steps; ++i) {
         float a = 2 * std::numbers::pi_v<float> * i / steps;
         s.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a)});
@@ -88,7 +88,7 @@ void Paint::Glow(float cx, float cy, float radius, Color color) {
     engine::DrawCommand cmd;
     cmd.blend = engine::BlendMode::Additive;
     const float s = static_cast<float>(ss_);
-    constexpr int kRings = 12, kSteps = 96;
+    constexpr int kRings = 10, kSteps = 48;
     auto alphaAt = [&](float d) { return color.a * (1 - d) * (1 - d); };
     cmd.vertices.push_back({{cx * s, cy * s}, {}, WithAlpha(color, alphaAt(0))});
     for (int ring = 1; ring <= kRings; ++ring) {

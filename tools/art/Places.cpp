@@ -47,14 +47,24 @@ Shape Turned(Shape s, Vector2 about, float radians) {
 
 using Profile = std::function<float(float)>;
 
-// A band of land from its skyline down to `bottom`, lit at the top.
-void Land(Paint& p, const Profile& top, float bottom, Color crest, Color base, float step = 3) {
+// A band of land from its skyline down to `bottom`, lit at the top: thin
+// strips down to the skyline's lowest point, one quad for the body below.
+void Land(Paint& p, const Profile& top, float bottom, Color crest, Color base, float step = 4) {
+    float high = bottom, low = -1e9f;
+    for (float x = -step; x < p.Width() + 2 * step; x += step) high = std::min(high, top(x)), low = std::max(low, top(x));
+    low = std::min(low, bottom);
+    auto at = [&](float y) { return Mix(crest, base, (y - high) / std::max(1.0f, bottom - high)); };
     for (float x = -step; x < p.Width() + step; x += step) {
         float a = top(x), b = top(x + step);
-        const Vector2 corners[4] = {{x, a}, {x + step, b}, {x + step, bottom}, {x, bottom}};
-        const Color colors[4] = {crest, crest, base, base};
+        if (a >= low && b >= low) continue;
+        const Vector2 corners[4] = {{x, a}, {x + step, b}, {x + step, low + 1}, {x, low + 1}};
+        const Color colors[4] = {at(a), at(b), at(low + 1), at(low + 1)};
         p.Quad(corners, colors);
     }
+    const float w = static_cast<float>(p.Width());
+    const Vector2 body[4] = {{-step, low}, {w + step, low}, {w + step, bottom}, {-step, bottom}};
+    const Color colors[4] = {at(low), at(low), base, base};
+    p.Quad(body, colors);
 }
 
 // Snow caps on whatever of the skyline rises above `line`: each reaches

@@ -211,6 +211,7 @@ int Run(int argc, char** argv) {
         }
     }
 
+    const double kitSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const json& places = spec.at("places");
     const int bgW = places.at("size")[0], bgH = places.at("size")[1];
     const int badge = places.at("badge"), smallBadge = places.at("smallBadge"), thumb = places.at("thumbnailFactor");
@@ -242,7 +243,8 @@ int Run(int argc, char** argv) {
 
     if (!sheetPath.empty()) WritePng(sheetPath, {sheet.Make(), std::nullopt});
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("make_art: %d pictures in %.1f s\n", written, seconds);
+    std::printf("make_art: %d pictures in %.1f s (the kit %.1f s, the places %.1f s)\n", written, seconds, kitSeconds,
+                seconds - kitSeconds);
     return 0;
 }
 
