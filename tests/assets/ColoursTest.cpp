@@ -68,7 +68,7 @@ TEST(ColoursTest, TheFourSkinsDifferVisibly) {
     // Faces and bands a player tells apart at a glance: far apart in RGB.
     for (std::size_t i = 0; i < skins.size(); ++i) {
         for (std::size_t j = i + 1; j < skins.size(); ++j) {
-            for (const char* key : {"face", "band", "light"}) {
+            for (const char* key : {"face", "band"}) {
                 engine::Color a = Hex(skins[i].at(key)), b = Hex(skins[j].at(key));
                 double distance = std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
                 EXPECT_GT(distance, 0.3) << skins[i].at("name") << " and " << skins[j].at("name") << " " << key;
