@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/assets/CatalogRules.h"
+#include "engine/assets/PictureSlices.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/File.h"
 #include "engine/core/Time.h"
@@ -45,7 +46,9 @@ AssetCatalog::AssetCatalog() {
     RegisterLoader<Sprite>([](const AssetLocation& location, std::vector<std::uint8_t> bytes) {
         auto texture = ImageCodec::Decode(bytes);
         texture->SetName(location.name);
-        return Sprite::Create(std::move(texture), location.name);
+        auto sprite = Sprite::Create(std::move(texture), location.name);
+        if (auto border = PictureSlices::Read(bytes)) sprite->border = *border;
+        return sprite;
     });
     // View templates ("UI/UIHome") are parsed once, when loaded.
     RegisterLoader<ViewTemplate>([](const AssetLocation& location, std::vector<std::uint8_t> bytes) {
