@@ -231,10 +231,11 @@ bool SaveNow() {
         LoadLocked(s);
         if (!s.dirty) return true;
         nlohmann::ordered_json doc = nlohmann::ordered_json::object();
-        for (const auto& [key, value] : s.values) {
+        for (const auto& item : s.values) {
+            const Value& value = item.second;  // named, not bound: clang 14 cannot capture a binding
             nlohmann::ordered_json entry = nlohmann::ordered_json::object();
             std::visit([&](const auto& v) { entry[kTypeNames[value.index()]] = ToJson(v); }, value);
-            doc[key] = std::move(entry);
+            doc[item.first] = std::move(entry);
         }
         text = doc.dump(1, '\t', false, nlohmann::ordered_json::error_handler_t::replace);
         path = s.path;
