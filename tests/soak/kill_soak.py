@@ -63,7 +63,7 @@ def main():
     ap.add_argument("--kills", type=int, default=180)
     ap.add_argument("--seed", type=int, default=16)
     ap.add_argument("--game", default=os.path.join(ROOT, "build", "release", "app", "quillmarsh"))
-    ap.add_argument("--most", type=float, default=2.5, help="latest kill, seconds after the start")
+    ap.add_argument("--most", type=float, default=6.0, help="latest kill, seconds after the start (start-up alone takes two)")
     args = ap.parse_args()
     rng = random.Random(args.seed)
     work = tempfile.mkdtemp(prefix="quillmarsh_kill_soak_")
