@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the unit and flow tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the release game
-# headless for a few frames.
+# headless for a few frames, then each fuzz harness for 10 seconds.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
@@ -18,4 +18,6 @@ bash "$root/scripts/build.sh" release
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 "$root/build/release/app/quillmarsh" --headless --frames 3 --data-dir "$data"
+
+bash "$root/scripts/fuzz.sh" all 10
 echo "All tests passed."

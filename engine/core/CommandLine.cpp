@@ -10,6 +10,8 @@ namespace engine {
 
 namespace {
 
+static_assert(CommandLine::MaxScreenSide == 8192, "the --size message below names the limit");
+
 // A later option is one more row here.
 constexpr CommandLineOption kOptions[] = {
     {"headless", OptionValue::None, "", "draw off-screen on a manual clock, 1/60 s a frame"},
@@ -52,6 +54,7 @@ std::optional<std::vector<int>> Numbers(std::string_view text, char separator, s
 std::optional<Vector2Int> SizeOf(std::string_view text) {
     auto n = Numbers(text, 'x', 2);
     if (!n || (*n)[0] == 0 || (*n)[1] == 0) return std::nullopt;
+    if ((*n)[0] > CommandLine::MaxScreenSide || (*n)[1] > CommandLine::MaxScreenSide) return std::nullopt;
     return Vector2Int{(*n)[0], (*n)[1]};
 }
 
@@ -71,7 +74,9 @@ std::string_view Expectation(OptionValue kind, std::string_view value) {
             auto v = WholeNumber(value);
             return v && *v >= 0 ? std::string_view{} : "a whole number, 0 or more";
         }
-        case OptionValue::Size: return SizeOf(value) ? std::string_view{} : "WxH in whole pixels, such as 1080x2135";
+        case OptionValue::Size:
+            return SizeOf(value) ? std::string_view{}
+                                 : "WxH in whole pixels from 1 to 8192 a side, such as 1080x2135";
         case OptionValue::Area: return AreaOf(value) ? std::string_view{} : "X,Y,W,H in whole pixels, such as 0,0,1080,2135";
     }
     return {};
@@ -130,6 +135,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
                 throw CommandLineError("Option '" + word + "' needs a value: " + std::string(option->valueName) + ".");
             }
             value = arguments[++i];
+            if (value.empty() && option->value == OptionValue::Text) {
+                throw CommandLineError("Option '" + word + "' needs " + std::string(option->valueName) +
+                                       ", not an empty value.");
+            }
             auto expected = Expectation(option->value, value);
             if (!expected.empty()) {
                 throw CommandLineError("Option '" + word + "' expects " + std::string(expected) + ", not '" + value +

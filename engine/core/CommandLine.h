@@ -43,6 +43,9 @@ private:
 // game's own start-up arguments (one-dash pairs such as "-mode" "d").
 class CommandLine {
 public:
+    // The largest --size side: a screen is drawn in memory at its full size.
+    static constexpr int MaxScreenSide = 8192;
+
     static std::span<const CommandLineOption> Options();
     static std::string Usage();
 

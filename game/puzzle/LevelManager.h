@@ -50,6 +50,8 @@ public:
     engine::Event<const WordLine&, const std::string&, bool, bool> SearchWordFailEvent;
 
     // Session.
+    // A level whose map cannot be had or played is skipped with one logged
+    // error before anything of it shows: the status is None on return.
     void EnterLevel(int levelID, ::LevelMode levelMode);
     engine::Task<> LoadLevel();
     void UnloadLevel();
