@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <condition_variable>
 #include <cstring>
+#include <functional>
+#include <mutex>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -88,22 +92,17 @@ struct Hole {
 };
 
 struct CommandState {
-    Color32* target;
-    int width;
-    PixelBox clip;
-    // Rows are dealt out to workers in blocks: a worker draws the rows
-    // whose block number modulo `bands` is `band`.
-    int band = 0, bands = 1;
+    Color32* target = nullptr;
+    int width = 0;
+    PixelBox clip;                    // the command's clip, the target and the band drawn
     const Color32* texels = nullptr;  // null: plain white
     int texWidth = 0, texHeight = 0;
     float texScaleX = 0, texScaleY = 0;  // size in 1/256 texels
     bool alphaTexture = false;
     bool grey = false;
     BlendMode blend = BlendMode::Alpha;
-    std::vector<Hole> holes;
+    std::span<const Hole> holes;
 };
-
-constexpr int kBandRowsShift = 4;  // rows per block: 16
 constexpr float kInv255 = 1.0f / 255.0f;
 
 std::uint32_t Packed(Color32 c) {
@@ -428,6 +427,8 @@ void DrawTriangle(const CommandState& s, const DrawVertex* v0, const DrawVertex*
     Triangle t;
     const Color &c0 = v0->color, &c1 = v1->color, &c2 = v2->color;
     t.flat = c0 == c1 && c0 == c2;
+    // Nothing over and nothing added: it changes no pixel.
+    if (t.flat && !(c0.a > 0.0f)) return;
     t.fr = c0.r;
     t.fg = c0.g;
     t.fb = c0.b;
@@ -453,14 +454,8 @@ void DrawTriangle(const CommandState& s, const DrawVertex* v0, const DrawVertex*
                            !s.grey && s.holes.empty() && s.blend == BlendMode::Alpha;
 
     std::vector<const Hole*> rowHoles;  // the holes that reach the current row
-    rowHoles.reserve(s.holes.size());
+    if (!s.holes.empty()) rowHoles.reserve(s.holes.size());
     for (std::int64_t y = rowBegin; y < rowEnd; ++y) {
-        if (s.bands > 1 && ((y >> kBandRowsShift) % s.bands) != s.band) {
-            // Skip to the first row of this worker's next block.
-            std::int64_t next = ((y >> kBandRowsShift) + 1) << kBandRowsShift;
-            y = next - 1;
-            continue;
-        }
         std::int64_t lo = colBegin, hi = colEnd;
         std::int64_t py = y * kSub + kHalf;
         for (const Edge& e : edges) {
@@ -498,22 +493,66 @@ void DrawTriangle(const CommandState& s, const DrawVertex* v0, const DrawVertex*
     }
 }
 
-void DrawCommandBand(const DrawCommand& command, Texture& target, int band, int bands) {
-    if (target.Width() == 0 || target.Height() == 0) return;
-    CommandState s;
-    s.band = band;
-    s.bands = bands;
-    s.target = target.MutablePixels().data();
-    s.width = target.Width();
-    s.clip = {0, 0, target.Width(), target.Height()};
+
+// A command made ready once per draw: its state without the band, and the
+// pixels it can reach.
+struct PreparedCommand {
+    const DrawCommand* command = nullptr;
+    CommandState state;
+    std::vector<Hole> holes;
+    PixelBox box;
+};
+
+PixelBox ClipBox(const DrawCommand& command, int width, int height) {
+    PixelBox box{0, 0, width, height};
     if (command.clip) {
         const Rect& r = command.clipRect;
-        s.clip.x0 = std::max(s.clip.x0, FirstCentreAtOrAfter(r.xMin()));
-        s.clip.y0 = std::max(s.clip.y0, FirstCentreAtOrAfter(r.yMin()));
-        s.clip.x1 = std::min(s.clip.x1, FirstCentreAtOrAfter(r.xMax()));
-        s.clip.y1 = std::min(s.clip.y1, FirstCentreAtOrAfter(r.yMax()));
-        if (s.clip.Empty()) return;
+        box.x0 = std::max(box.x0, FirstCentreAtOrAfter(r.xMin()));
+        box.y0 = std::max(box.y0, FirstCentreAtOrAfter(r.yMin()));
+        box.x1 = std::min(box.x1, FirstCentreAtOrAfter(r.xMax()));
+        box.y1 = std::min(box.y1, FirstCentreAtOrAfter(r.yMax()));
     }
+    return box;
+}
+
+// The vertices' box, widened to whole pixels on every side; vertices the
+// rasteriser would skip count for nothing. Empty when no vertex shows.
+PixelBox VertexBox(const DrawCommand& command) {
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool any = false, visible = false;
+    for (const DrawVertex& v : command.vertices) {
+        if (!Finite(v)) continue;
+        visible = visible || v.color.a > 0.0f;
+        if (!any) {
+            minX = maxX = v.position.x;
+            minY = maxY = v.position.y;
+            any = true;
+            continue;
+        }
+        minX = std::min(minX, v.position.x);
+        maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y);
+        maxY = std::max(maxY, v.position.y);
+    }
+    if (!any || !visible) return {};
+    return {static_cast<int>(std::floor(minX)) - 1, static_cast<int>(std::floor(minY)) - 1, static_cast<int>(std::ceil(maxX)) + 1,
+            static_cast<int>(std::ceil(maxY)) + 1};
+}
+
+PixelBox Intersect(const PixelBox& a, const PixelBox& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+// False when the command can draw nothing inside `area`.
+bool Prepare(const DrawCommand& command, Texture& target, const PixelBox& area, PreparedCommand& out) {
+    out.command = &command;
+    out.box = Intersect(Intersect(ClipBox(command, target.Width(), target.Height()), VertexBox(command)), area);
+    if (out.box.Empty() || command.indices.size() < 3) return false;
+    CommandState& s = out.state;
+    s = CommandState{};
+    s.target = target.MutablePixels().data();
+    s.width = target.Width();
+    s.clip = out.box;
     if (command.texture && command.texture->Width() > 0 && command.texture->Height() > 0) {
         s.texels = command.texture->Pixels().data();
         s.texWidth = command.texture->Width();
@@ -524,6 +563,7 @@ void DrawCommandBand(const DrawCommand& command, Texture& target, int band, int 
     s.alphaTexture = command.alphaTexture;
     s.grey = command.grey;
     s.blend = command.blend;
+    out.holes.clear();
     for (const DrawHole& h : command.holes) {
         const Rect& r = h.rect;
         if (!(r.width > 0.0f && r.height > 0.0f) || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) ||
@@ -540,50 +580,181 @@ void DrawCommandBand(const DrawCommand& command, Texture& target, int band, int 
         hole.feather = std::isfinite(h.feather) ? std::max(h.feather, 0.0f) : 0.0f;
         hole.box = {FirstCentreAtOrAfter(r.xMin()), FirstCentreAtOrAfter(r.yMin()), FirstCentreAtOrAfter(r.xMax()),
                     FirstCentreAtOrAfter(r.yMax())};
-        if (!hole.box.Empty()) s.holes.push_back(hole);
+        if (!hole.box.Empty()) out.holes.push_back(hole);
     }
+    s.holes = out.holes;
+    return true;
+}
 
-    const auto& vertices = command.vertices;
-    const auto& indices = command.indices;
+// Draws the command's triangles into the rows [y0, y1) of its box.
+void DrawRows(const PreparedCommand& p, int y0, int y1) {
+    CommandState s = p.state;
+    s.clip.y0 = std::max(s.clip.y0, y0);
+    s.clip.y1 = std::min(s.clip.y1, y1);
+    if (s.clip.Empty()) return;
+    const auto& vertices = p.command->vertices;
+    const auto& indices = p.command->indices;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() || indices[i + 2] >= vertices.size()) continue;
         const DrawVertex& a = vertices[indices[i]];
         const DrawVertex& b = vertices[indices[i + 1]];
         const DrawVertex& c = vertices[indices[i + 2]];
+        // Most triangles of a band's commands lie in other bands.
+        float top = std::min({a.position.y, b.position.y, c.position.y});
+        float bottom = std::max({a.position.y, b.position.y, c.position.y});
+        if (top > static_cast<float>(s.clip.y1) + 1.0f || bottom < static_cast<float>(s.clip.y0) - 1.0f) continue;
         if (!Finite(a) || !Finite(b) || !Finite(c)) continue;
         DrawTriangle(s, &a, &b, &c);
     }
 }
 
+// Helper threads that live as long as the process: a draw hands them its
+// bands instead of starting threads of its own. One draw at a time.
+class WorkerPool {
+public:
+    static WorkerPool& Instance() {
+        static WorkerPool pool;
+        return pool;
+    }
+
+    // Runs work(0 .. count - 1) on the caller and up to `helpers` helpers,
+    // each index once, and returns when all are done.
+    void Run(int count, int helpers, const std::function<void(int)>& work) {
+        std::lock_guard<std::mutex> one(runMutex_);
+        helpers = std::min(helpers, count - 1);
+        if (helpers <= 0) {
+            for (int i = 0; i < count; ++i) work(i);
+            return;
+        }
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            while (static_cast<int>(threads_.size()) < helpers) {
+                threads_.emplace_back([this, id = static_cast<int>(threads_.size())] { Loop(id); });
+            }
+            work_ = &work;
+            count_ = count;
+            next_ = 0;
+            active_ = helpers;
+            running_ = helpers;
+            ++job_;
+        }
+        wake_.notify_all();
+        Take(work);
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [this] { return running_ == 0; });
+        work_ = nullptr;
+    }
+
+    ~WorkerPool() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (auto& t : threads_) t.join();
+    }
+
+private:
+    void Take(const std::function<void(int)>& work) {
+        for (;;) {
+            int i;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                if (next_ >= count_) return;
+                i = next_++;
+            }
+            work(i);
+        }
+    }
+
+    void Loop(int id) {
+        std::uint64_t seen = 0;
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stop_ || (job_ != seen && id < active_); });
+            if (stop_) return;
+            seen = job_;
+            const auto* work = work_;
+            lock.unlock();
+            Take(*work);
+            lock.lock();
+            if (--running_ == 0) done_.notify_one();
+        }
+    }
+
+    std::mutex runMutex_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::vector<std::thread> threads_;
+    const std::function<void(int)>* work_ = nullptr;
+    int count_ = 0, next_ = 0, active_ = 0, running_ = 0;
+    std::uint64_t job_ = 0;
+    bool stop_ = false;
+};
+
+constexpr int kBandRows = 32;
+// Below this many pixels a draw is not worth waking a helper.
+constexpr long kThreadedPixels = 128 * 1024;
+
+void DrawArea(const DrawList& list, Texture& target, const PixelRect& wanted, int threads) {
+    if (target.Width() == 0 || target.Height() == 0) return;
+    const PixelBox area = Intersect({wanted.x0, wanted.y0, wanted.x1, wanted.y1}, {0, 0, target.Width(), target.Height()});
+    if (area.Empty()) return;
+
+    thread_local std::vector<PreparedCommand> prepared;
+    const auto& commands = list.Commands();
+    if (prepared.size() < commands.size()) prepared.resize(commands.size());
+    std::size_t n = 0;
+    for (const DrawCommand& command : commands) {
+        if (Prepare(command, target, area, prepared[n])) ++n;
+    }
+    if (n == 0) return;
+
+    const int bands = (area.y1 - area.y0 + kBandRows - 1) / kBandRows;
+    // Each band's commands in list order, found from each command's rows.
+    thread_local std::vector<std::vector<std::uint32_t>> bins;
+    if (static_cast<int>(bins.size()) < bands) bins.resize(static_cast<std::size_t>(bands));
+    for (int b = 0; b < bands; ++b) bins[static_cast<std::size_t>(b)].clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        const PixelBox& box = prepared[i].box;
+        const int first = (box.y0 - area.y0) / kBandRows, last = (box.y1 - 1 - area.y0) / kBandRows;
+        for (int b = first; b <= last; ++b) bins[static_cast<std::size_t>(b)].push_back(static_cast<std::uint32_t>(i));
+    }
+    const auto& ready = prepared;
+    const auto& binned = bins;
+    auto drawBand = [&](int b) {
+        const int y0 = area.y0 + b * kBandRows, y1 = std::min(area.y1, y0 + kBandRows);
+        for (std::uint32_t i : binned[static_cast<std::size_t>(b)]) DrawRows(ready[i], y0, y1);
+    };
+    int workers = threads > 0 ? threads : (static_cast<long>(area.x1 - area.x0) * (area.y1 - area.y0) >= kThreadedPixels ? Rasterizer::DefaultThreads() : 1);
+    WorkerPool::Instance().Run(bands, std::min(workers, 16) - 1, drawBand);
+}
+
 }  // namespace
 
 void Rasterizer::Draw(const DrawList& list, Texture& target, int threads) {
-    int bands = threads;
-    if (bands <= 0) {
-        // Small targets are not worth a thread.
-        bands = static_cast<long>(target.Width()) * target.Height() >= 256 * 1024 ? DefaultThreads() : 1;
-    }
-    bands = std::clamp(bands, 1, std::max(1, (target.Height() + (1 << kBandRowsShift) - 1) >> kBandRowsShift));
-    auto drawBand = [&](int band) {
-        for (const DrawCommand& command : list.Commands()) DrawCommandBand(command, target, band, bands);
-    };
-    if (bands == 1) {
-        drawBand(0);
-        return;
-    }
-    // Each band owns whole rows, so the workers never touch one pixel twice.
-    std::vector<std::thread> workers;
-    workers.reserve(static_cast<std::size_t>(bands - 1));
-    for (int band = 1; band < bands; ++band) workers.emplace_back(drawBand, band);
-    drawBand(0);
-    for (auto& w : workers) w.join();
+    DrawArea(list, target, {0, 0, target.Width(), target.Height()}, threads);
 }
 
-void Rasterizer::Draw(const DrawCommand& command, Texture& target) { DrawCommandBand(command, target, 0, 1); }
+void Rasterizer::Draw(const DrawList& list, Texture& target, const PixelRect& area, int threads) {
+    DrawArea(list, target, area, threads);
+}
+
+void Rasterizer::Draw(const DrawCommand& command, Texture& target) {
+    PreparedCommand p;
+    if (!Prepare(command, target, {0, 0, target.Width(), target.Height()}, p)) return;
+    DrawRows(p, p.box.y0, p.box.y1);
+}
 
 int Rasterizer::DefaultThreads() {
     unsigned n = std::thread::hardware_concurrency();
     return static_cast<int>(std::clamp(n, 1u, 4u));
+}
+
+PixelRect Rasterizer::Bounds(const DrawCommand& command, int width, int height) {
+    PixelBox box = Intersect(ClipBox(command, width, height), VertexBox(command));
+    if (box.Empty()) return {};
+    return {box.x0, box.y0, box.x1, box.y1};
 }
 
 }  // namespace engine
