@@ -30,6 +30,8 @@ public:
     void Reset();
 
     const std::vector<PixelRect>& Rects() const { return rects_; }
+    // The list last drawn (empty before the first Update).
+    const DrawList& Last() const { return last_; }
     // The union of the rectangles.
     PixelRect Bounds() const;
 

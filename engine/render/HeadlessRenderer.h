@@ -20,6 +20,7 @@ public:
     TexturePtr FrameTexture() const override { return frame_; }
     // What the last Present drew anew: empty when the frame did not change.
     const std::vector<PixelRect>& Damage() const { return damage_.Rects(); }
+    bool FrameChanged() const override { return !damage_.Rects().empty(); }
 
     // Writes the last frame as a PNG, atomically; a failed write throws
     // FileError.
