@@ -21,6 +21,10 @@ public:
     // What the last Present drew anew: empty when the frame did not change.
     const std::vector<PixelRect>& Damage() const { return damage_.Rects(); }
     bool FrameChanged() const override { return !damage_.Rects().empty(); }
+    // The next Present draws the whole frame again.
+    void Invalidate() { damage_.Reset(); }
+    // Threads the rasteriser shares a frame among (0: its default).
+    void SetThreads(int threads) { threads_ = threads; }
 
     // Writes the last frame as a PNG, atomically; a failed write throws
     // FileError.
@@ -30,6 +34,7 @@ private:
     TexturePtr frame_;
     FrameDamage damage_;
     std::uint64_t drawn_ = 0;  // the frame's generation as Present left it
+    int threads_ = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <condition_variable>
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <mutex>
@@ -363,6 +364,106 @@ void ShadeSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo,
     }
 }
 
+// A flat triangle without holes: every pixel's colour is a pure function of
+// its texel and the pixel under it, computed exactly as ShadeSpan and
+// BlendChunk compute it (one pixel of a chunk blends the same alone, see
+// BlendChunk), so a pixel whose texel and destination equal the last
+// one's takes the last result. Flat fills, glyphs and magnified pictures
+// repeat both almost everywhere.
+template <bool Textured>
+void FlatSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, int hi, Color32* out) {
+    float u0 = 0, v0 = 0;
+    if (Textured) {
+        u0 = t.u.Row(y);
+        v0 = t.v.Row(y);
+    }
+    int tu[kChunk], tv[kChunk];
+    std::uint32_t lastTexel = 0, lastDst = 0, lastOut = 0;
+    bool have = false;
+    // The last 2 x 2 texel block fetched, when its four texels are one.
+    int cellX = INT32_MIN, cellY = INT32_MIN;
+    std::uint32_t cellTexel = 0;
+    for (int start = lo; start < hi; start += kChunk) {
+        const int n = std::min(kChunk, hi - start);
+        if (Textured) {
+            TexelCoordinates(u0, t.u.dx, s.texScaleX, static_cast<float>(start), n, tu);
+            if (t.v.dx == 0.0f) {
+                std::fill_n(tv, n, TexelCoordinate(v0, s.texScaleY));
+            } else {
+                TexelCoordinates(v0, t.v.dx, s.texScaleY, static_cast<float>(start), n, tv);
+            }
+        }
+        Color32* o = out + start;
+        for (int i = 0; i < n; ++i) {
+#if defined(__SSE2__)
+            // Four at once where the texel and the destination both repeat.
+            while (have && i + 4 <= n && (!Textured || cellTexel == lastTexel)) {
+                const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o + i));
+                int same = _mm_movemask_epi8(_mm_cmpeq_epi32(d, _mm_set1_epi32(static_cast<int>(lastDst))));
+                if (Textured) {
+                    const __m128i cx = _mm_srai_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tu + i)), 8);
+                    const __m128i cy = _mm_srai_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tv + i)), 8);
+                    same &= _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi32(cx, _mm_set1_epi32(cellX)),
+                                                            _mm_cmpeq_epi32(cy, _mm_set1_epi32(cellY))));
+                }
+                if (same != 0xFFFF) break;
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), _mm_set1_epi32(static_cast<int>(lastOut)));
+                i += 4;
+            }
+            if (i >= n) break;
+#endif
+            std::uint32_t texel = 0xFFFFFFFFu;
+            if (Textured) {
+                const int cx = tu[i] >> 8, cy = tv[i] >> 8;
+                if (cx == cellX && cy == cellY) {
+                    texel = cellTexel;
+                } else {
+                    // Bilinear over four equal texels is that texel.
+                    int xa = std::max(cx, 0), xb = std::min(cx + 1, s.texWidth - 1);
+                    int ya = std::max(cy, 0), yb = std::min(cy + 1, s.texHeight - 1);
+                    const Color32* rowA = s.texels + static_cast<std::size_t>(ya) * s.texWidth;
+                    const Color32* rowB = s.texels + static_cast<std::size_t>(yb) * s.texWidth;
+                    std::uint32_t p00 = Packed(rowA[xa]);
+                    if (p00 == Packed(rowA[xb]) && p00 == Packed(rowB[xa]) && p00 == Packed(rowB[xb])) {
+                        cellX = cx;
+                        cellY = cy;
+                        cellTexel = texel = p00;
+                    } else {
+                        cellX = cellY = INT32_MIN;
+                        texel = Packed(FetchBilinear(s, tu[i], tv[i]));
+                    }
+                }
+            }
+            const std::uint32_t dst = Packed(o[i]);
+            if (have && texel == lastTexel && dst == lastDst) {
+                o[i] = Unpacked(lastOut);
+                continue;
+            }
+            float r = t.fr, g = t.fg, b = t.fb, a = t.fa;
+            if (Textured) {
+                const Color32 c = Unpacked(texel);
+                if (s.alphaTexture) {
+                    a *= c.a * kInv255;
+                } else {
+                    r *= c.r * kInv255;
+                    g *= c.g * kInv255;
+                    b *= c.b * kInv255;
+                    a *= c.a * kInv255;
+                }
+            }
+            if (s.grey) {
+                float l = 0.299f * r + 0.587f * g + 0.114f * b;
+                r = g = b = l;
+            }
+            Blend(s.blend, o[i], r, g, b, a);
+            lastTexel = texel;
+            lastDst = dst;
+            lastOut = Packed(o[i]);
+            have = true;
+        }
+    }
+}
+
 // A texture drawn plainly (white, "over", nothing else): a texel either
 // replaces the pixel, is skipped, or blends.
 void CopySpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, int hi, Color32* out) {
@@ -474,7 +575,7 @@ void DrawTriangle(const CommandState& s, const DrawVertex* v0, const DrawVertex*
         Color32* out = s.target + static_cast<std::size_t>(y) * s.width;
         const int l = static_cast<int>(lo), h = static_cast<int>(hi);
         if (solid) {
-            std::fill(out + l, out + h, solidColor);
+            Texture::FillPixels(out + l, static_cast<std::size_t>(h - l), solidColor);
             continue;
         }
         rowHoles.clear();
@@ -483,6 +584,9 @@ void DrawTriangle(const CommandState& s, const DrawVertex* v0, const DrawVertex*
         }
         if (plainCopy) {
             CopySpan(s, t, y, l, h, out);
+        } else if (t.flat && rowHoles.empty()) {
+            if (textured) FlatSpan<true>(s, t, y, l, h, out);
+            else FlatSpan<false>(s, t, y, l, h, out);
         } else if (textured) {
             if (t.flat) ShadeSpan<true, true>(s, t, y, l, h, rowHoles, out);
             else ShadeSpan<true, false>(s, t, y, l, h, rowHoles, out);

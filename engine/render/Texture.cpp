@@ -2,6 +2,11 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 
@@ -53,7 +58,19 @@ void Texture::Resize(int width, int height, Color32 fill) {
 
 void Texture::Fill(Color32 c) {
     generation_ = 0;
-    std::fill(pixels_.begin(), pixels_.end(), c);
+    FillPixels(pixels_.data(), pixels_.size(), c);
+}
+
+void Texture::FillPixels(Color32* first, std::size_t count, Color32 c) {
+    std::uint32_t v;
+    std::memcpy(&v, &c, 4);
+    auto* bytes = reinterpret_cast<unsigned char*>(first);
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(v));
+    for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + i * 4), four);
+#endif
+    for (; i < count; ++i) std::memcpy(bytes + i * 4, &v, 4);
 }
 
 Color Texture::Sample(float u, float v) const {

@@ -39,6 +39,8 @@ public:
     }
     void Resize(int width, int height, Color32 fill = {0, 0, 0, 0});
     void Fill(Color32 c);
+    // Sets `count` pixels from `first` on to `c`, four bytes at a time.
+    static void FillPixels(Color32* first, std::size_t count, Color32 c);
     // Changes with every write to the pixels and differs between textures,
     // so a renderer can tell a picture drawn last frame from one changed
     // since. Read it on one thread at a time.
