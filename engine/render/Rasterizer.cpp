@@ -385,7 +385,31 @@ void FlatSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
     std::uint32_t cellTexel = 0;
     for (int start = lo; start < hi; start += kChunk) {
         const int n = std::min(kChunk, hi - start);
+        Color32* o = out + start;
+        int first = 0;  // pixels before this one are done
         if (Textured) {
+            // The texel coordinates are monotonic along the span: when the
+            // chunk begins and ends in one block of four equal texels, every
+            // pixel of it samples that texel, and only the destination
+            // varies.
+            const float x0 = static_cast<float>(start), xn = x0 + static_cast<float>(n - 1);
+            const int cx = TexelCoordinate(u0 + t.u.dx * x0, s.texScaleX) >> 8;
+            const int cy = TexelCoordinate(v0 + t.v.dx * x0, s.texScaleY) >> 8;
+            if (have && cx == cellX && cy == cellY && cellTexel == lastTexel &&
+                (TexelCoordinate(u0 + t.u.dx * xn, s.texScaleX) >> 8) == cx && (TexelCoordinate(v0 + t.v.dx * xn, s.texScaleY) >> 8) == cy) {
+                int i = 0;
+#if defined(__SSE2__)
+                const __m128i last = _mm_set1_epi32(static_cast<int>(lastDst)), result = _mm_set1_epi32(static_cast<int>(lastOut));
+                for (; i + 4 <= n; i += 4) {
+                    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o + i));
+                    if (_mm_movemask_epi8(_mm_cmpeq_epi32(d, last)) != 0xFFFF) break;
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), result);
+                }
+#endif
+                for (; i < n && Packed(o[i]) == lastDst; ++i) o[i] = Unpacked(lastOut);
+                if (i == n) continue;
+                first = i;
+            }
             TexelCoordinates(u0, t.u.dx, s.texScaleX, static_cast<float>(start), n, tu);
             if (t.v.dx == 0.0f) {
                 std::fill_n(tv, n, TexelCoordinate(v0, s.texScaleY));
@@ -393,8 +417,7 @@ void FlatSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
                 TexelCoordinates(v0, t.v.dx, s.texScaleY, static_cast<float>(start), n, tv);
             }
         }
-        Color32* o = out + start;
-        for (int i = 0; i < n; ++i) {
+        for (int i = first; i < n; ++i) {
 #if defined(__SSE2__)
             // Four at once where the texel and the destination both repeat.
             while (have && i + 4 <= n && (!Textured || cellTexel == lastTexel)) {
