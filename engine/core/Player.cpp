@@ -168,6 +168,7 @@ void Player::Reset() {
     MainThreadDispatcher::Instance().BindToCurrentThread();
     quitRequested_ = quitSent_ = started_ = paused_ = false;
     frameDue_ = std::numeric_limits<double>::infinity();
+    SetIdleWait({}, {});
     focused_ = true;
     targetFrameRate_ = 60;
     Time::SetTimeScale(1.0);

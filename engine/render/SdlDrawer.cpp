@@ -140,7 +140,10 @@ void SdlDrawer::Draw(const DrawList& list, int frameWidth, int frameHeight, View
         SDL_Texture* texture = nullptr;
         const bool textured = command.texture && command.texture->Width() > 0 && command.texture->Height() > 0;
         if (textured && !command.grey && command.holes.empty()) texture = TextureFor(command.texture, command.alphaTexture);
-        if (!command.holes.empty() || command.grey || (textured && !texture)) {
+        // SDL's software renderer adds only textured triangles; plain white
+        // makes a fill one.
+        if (!textured && command.blend == BlendMode::Additive) texture = TextureFor(White(), false);
+        if (!command.holes.empty() || command.grey || (textured && !texture) || (command.blend == BlendMode::Additive && !texture)) {
             DrawFallback(command, fallbacks++, frameWidth, frameHeight, vp);
             continue;
         }
@@ -171,6 +174,11 @@ void SdlDrawer::Draw(const DrawList& list, int frameWidth, int frameHeight, View
         fallbacks_.resize(fallbacks);
     }
     DropUnused();
+}
+
+const TexturePtr& SdlDrawer::White() {
+    if (!white_) white_ = std::make_shared<Texture>(1, 1, Color32{255, 255, 255, 255});
+    return white_;
 }
 
 void SdlDrawer::DropUnused() {

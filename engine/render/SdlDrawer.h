@@ -54,6 +54,7 @@ private:
     SDL_Texture* TextureFor(const TexturePtr& texture, bool coverage);
     void DrawFallback(const DrawCommand& command, std::size_t index, int frameWidth, int frameHeight, const Viewport& vp);
     void DropUnused();
+    const TexturePtr& White();
 
     SDL_Renderer* renderer_;
     int maxTextureSide_ = 0;
@@ -62,6 +63,7 @@ private:
     std::unordered_map<const Texture*, Uploaded> textures_;
     std::unordered_map<const Texture*, Uploaded> coverage_;
     std::vector<Fallback> fallbacks_;
+    TexturePtr white_;
     std::vector<std::byte> vertices_;  // SDL_Vertex, built per command
 };
 
