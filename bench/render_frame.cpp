@@ -315,19 +315,6 @@ private:
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    if (std::getenv("QM_DUMP")) {
-        for (int w = 0; w < 2; ++w) {
-            for (const auto& c : GameFrame(w)->Commands()) {
-                auto b = Rasterizer::Bounds(c, kWidth, kHeight);
-                std::printf("%d tex=%s %dx%d alphaTex=%d grey=%d blend=%d holes=%zu clip=%d tris=%zu box=%d,%d-%d,%d area=%lld col=%.2f,%.2f,%.2f,%.2f uv=%.4f,%.4f-%.4f,%.4f\n", w,
-                    c.texture ? c.texture->Name().c_str() : "-", c.texture ? c.texture->Width() : 0, c.texture ? c.texture->Height() : 0,
-                    c.alphaTexture, c.grey, (int)c.blend, c.holes.size(), c.clip, c.indices.size() / 3, b.x0, b.y0, b.x1, b.y1, b.Area(),
-                    c.vertices[0].color.r, c.vertices[0].color.g, c.vertices[0].color.b, c.vertices[0].color.a,
-                    c.vertices[0].uv.x, c.vertices[0].uv.y, c.vertices[2].uv.x, c.vertices[2].uv.y);
-            }
-        }
-        return 0;
-    }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();
