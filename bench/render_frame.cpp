@@ -140,10 +140,12 @@ BENCHMARK(BM_RasterizeFrame)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
+// A whole frame, as after a change of screen (every frame is drawn anew).
 void BM_HeadlessPresent(benchmark::State& state) {
     DrawList list = BuildFrame(false);
     HeadlessRenderer renderer(kWidth, kHeight);
     for (auto _ : state) {
+        renderer.Invalidate();
         renderer.Present(list);
         benchmark::DoNotOptimize(renderer.FrameTexture()->Pixels().data());
     }

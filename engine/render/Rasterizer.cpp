@@ -165,6 +165,52 @@ void TexelCoordinates(float u0, float du, float scale, float x0, int n, int* out
             static_cast<std::uint8_t>(ga >> 16)};
 }
 
+// FetchBilinear for n pixels into `out`, four at a time where SSE2 is
+// there: the same sums in 16-bit lanes, (a (256 - f) + b f + 128) >> 8 per
+// channel, which never exceed 16 bits, so the results are the same.
+void FetchBilinearN(const CommandState& s, const int* tu, const int* tv, int n, Color32* out) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(256), round = _mm_set1_epi16(128);
+    for (; i + 4 <= n; i += 4) {
+        alignas(16) std::uint32_t q00[4], q10[4], q01[4], q11[4];
+        int tx[4], ty[4];
+        for (int k = 0; k < 4; ++k) {
+            const int px = tu[i + k], py = tv[i + k];
+            const int x0 = px >> 8, y0 = py >> 8;
+            tx[k] = px & 255;
+            ty[k] = py & 255;
+            const int xa = std::max(x0, 0), xb = std::min(x0 + 1, s.texWidth - 1);
+            const int ya = std::max(y0, 0), yb = std::min(y0 + 1, s.texHeight - 1);
+            const Color32* rowA = s.texels + static_cast<std::size_t>(ya) * s.texWidth;
+            const Color32* rowB = s.texels + static_cast<std::size_t>(yb) * s.texWidth;
+            q00[k] = Packed(rowA[xa]);
+            q10[k] = Packed(rowA[xb]);
+            q01[k] = Packed(rowB[xa]);
+            q11[k] = Packed(rowB[xb]);
+        }
+        auto weights = [](const int* w, int a, int b) {
+            return _mm_set_epi16(static_cast<short>(w[b]), static_cast<short>(w[b]), static_cast<short>(w[b]), static_cast<short>(w[b]),
+                                 static_cast<short>(w[a]), static_cast<short>(w[a]), static_cast<short>(w[a]), static_cast<short>(w[a]));
+        };
+        auto lerp = [&](__m128i a, __m128i b, __m128i f) {
+            __m128i sum = _mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(full, f)), _mm_mullo_epi16(b, f));
+            return _mm_srli_epi16(_mm_add_epi16(sum, round), 8);
+        };
+        const __m128i p00 = _mm_load_si128(reinterpret_cast<const __m128i*>(q00)), p10 = _mm_load_si128(reinterpret_cast<const __m128i*>(q10));
+        const __m128i p01 = _mm_load_si128(reinterpret_cast<const __m128i*>(q01)), p11 = _mm_load_si128(reinterpret_cast<const __m128i*>(q11));
+        __m128i halves[2];
+        for (int h = 0; h < 2; ++h) {
+            auto widen = [&](__m128i p) { return h == 0 ? _mm_unpacklo_epi8(p, zero) : _mm_unpackhi_epi8(p, zero); };
+            const __m128i fx = weights(tx, 2 * h, 2 * h + 1), fy = weights(ty, 2 * h, 2 * h + 1);
+            halves[h] = lerp(lerp(widen(p00), widen(p10), fx), lerp(widen(p01), widen(p11), fx), fy);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(halves[0], halves[1]));
+    }
+#endif
+    for (; i < n; ++i) out[i] = FetchBilinear(s, tu[i], tv[i]);
+}
+
 std::uint32_t Lane(float v) { return Quantize(v); }
 
 // "Over" and additive onto an opaque pixel (the screen), which stays opaque.
@@ -338,11 +384,13 @@ void ShadeSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo,
         if (Textured) {
             TexelCoordinates(u0, t.u.dx, s.texScaleX, x0, n, tu);
             TexelCoordinates(v0, t.v.dx, s.texScaleY, x0, n, tv);
+            Color32 texels[kChunk];
+            FetchBilinearN(s, tu, tv, n, texels);
             if (s.alphaTexture) {
-                for (int i = 0; i < n; ++i) c.a[i] *= FetchBilinear(s, tu[i], tv[i]).a * kInv255;
+                for (int i = 0; i < n; ++i) c.a[i] *= texels[i].a * kInv255;
             } else {
                 for (int i = 0; i < n; ++i) {
-                    Color32 texel = FetchBilinear(s, tu[i], tv[i]);
+                    const Color32 texel = texels[i];
                     c.r[i] *= texel.r * kInv255;
                     c.g[i] *= texel.g * kInv255;
                     c.b[i] *= texel.b * kInv255;
@@ -383,8 +431,18 @@ void FlatSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
     // The last 2 x 2 texel block fetched, when its four texels are one.
     int cellX = INT32_MIN, cellY = INT32_MIN;
     std::uint32_t cellTexel = 0;
+    // Where little repeats (a gradient picture), chunks go the vector way
+    // for a while; it computes the same.
+    static const std::vector<const Hole*> kNoHoles;
+    int shade = 0;
     for (int start = lo; start < hi; start += kChunk) {
         const int n = std::min(kChunk, hi - start);
+        if (shade > 0) {
+            --shade;
+            ShadeSpan<Textured, true>(s, t, y, start, start + n, kNoHoles, out);
+            continue;
+        }
+        int misses = 0;
         Color32* o = out + start;
         int first = 0;  // pixels before this one are done
         if (Textured) {
@@ -479,11 +537,13 @@ void FlatSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
                 r = g = b = l;
             }
             Blend(s.blend, o[i], r, g, b, a);
+            ++misses;
             lastTexel = texel;
             lastDst = dst;
             lastOut = Packed(o[i]);
             have = true;
         }
+        if (misses * 2 > n) shade = 3;
     }
 }
 
@@ -497,14 +557,30 @@ void CopySpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
         TexelCoordinates(u0, t.u.dx, s.texScaleX, static_cast<float>(start), n, tu);
         TexelCoordinates(v0, t.v.dx, s.texScaleY, static_cast<float>(start), n, tv);
         Color32* o = out + start;
-        for (int i = 0; i < n; ++i) {
-            Color32 texel = FetchBilinear(s, tu[i], tv[i]);
+        Color32 texels[kChunk];
+        FetchBilinearN(s, tu, tv, n, texels);
+        auto one = [&](int k) {
+            const Color32 texel = texels[k];
             if (texel.a == 255) {
-                o[i] = texel;
+                o[k] = texel;
             } else if (texel.a != 0) {
-                Blend(BlendMode::Alpha, o[i], texel.r * kInv255, texel.g * kInv255, texel.b * kInv255, texel.a * kInv255);
+                Blend(BlendMode::Alpha, o[k], texel.r * kInv255, texel.g * kInv255, texel.b * kInv255, texel.a * kInv255);
+            }
+        };
+        int i = 0;
+#if defined(__SSE2__)
+        // Opaque texels replace the pixels, four at once.
+        const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        for (; i + 4 <= n; i += 4) {
+            const __m128i t4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(t4, alpha), alpha)) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), t4);
+            } else {
+                for (int k = i; k < i + 4; ++k) one(k);
             }
         }
+#endif
+        for (; i < n; ++i) one(i);
     }
 }
 

@@ -255,10 +255,9 @@ void WindowRenderer::EmitPointer(PointerSample::Kind kind, int windowX, int wind
     OnPointer.Invoke(sample);
 }
 
-// As a phone's app is left for good: a finger still down lifts, the app goes
-// to the background (the game saves there), then the player quits.
-void WindowRenderer::QuitAsAPhoneDoes() {
-    auto& player = Player::Instance();
+// The app leaves the screen: a finger cannot stay down on an app in the
+// background, and focus goes first.
+void WindowRenderer::LeaveForeground() {
     if (pressed_) {
         pressed_ = false;
         PointerSample up{lastPointer_.x, lastPointer_.y, false, PointerSample::Kind::Up};
@@ -266,8 +265,15 @@ void WindowRenderer::QuitAsAPhoneDoes() {
     }
     if (focused_) {
         focused_ = false;
-        player.SendFocus(false);
+        Player::Instance().SendFocus(false);
     }
+}
+
+// As a phone's app is left for good: it goes to the background (the game
+// saves there), then the player quits.
+void WindowRenderer::QuitAsAPhoneDoes() {
+    auto& player = Player::Instance();
+    LeaveForeground();
     if (!player.IsPaused()) player.SendPause(true);
     player.Quit();
 }
@@ -295,16 +301,7 @@ void WindowRenderer::HandleEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
                     if (minimized_) break;
                     minimized_ = true;
-                    // A finger cannot stay down on an app in the background.
-                    if (pressed_) {
-                        pressed_ = false;
-                        PointerSample up{lastPointer_.x, lastPointer_.y, false, PointerSample::Kind::Up};
-                        OnPointer.Invoke(up);
-                    }
-                    if (focused_) {
-                        focused_ = false;
-                        player.SendFocus(false);
-                    }
+                    LeaveForeground();
                     player.SendPause(true);
                     break;
                 case SDL_WINDOWEVENT_RESTORED:

@@ -91,6 +91,7 @@ private:
     void DrawToBackBuffer() const;
     void Show() const;
     void EmitPointer(PointerSample::Kind kind, int windowX, int windowY);
+    void LeaveForeground();
     void QuitAsAPhoneDoes();
     bool OpenGpu();
 
