@@ -557,8 +557,18 @@ void CopySpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
         TexelCoordinates(u0, t.u.dx, s.texScaleX, static_cast<float>(start), n, tu);
         TexelCoordinates(v0, t.v.dx, s.texScaleY, static_cast<float>(start), n, tv);
         Color32* o = out + start;
-        Color32 texels[kChunk];
-        FetchBilinearN(s, tu, tv, n, texels);
+        Color32 fetched[kChunk];
+        const Color32* texels = fetched;
+        // One texel a pixel, on texel centres: the texels are a run of one
+        // row, read as they are (what bilinear gives there too).
+        const int x0 = tu[0] >> 8, y0 = tv[0] >> 8;
+        bool straight = (tu[0] & 255) == 0 && (tv[0] & 255) == 0 && x0 >= 0 && x0 + n <= s.texWidth && y0 >= 0 && y0 < s.texHeight;
+        for (int i = 1; straight && i < n; ++i) straight = tu[i] == tu[0] + 256 * i && tv[i] == tv[0];
+        if (straight) {
+            texels = s.texels + static_cast<std::size_t>(y0) * s.texWidth + x0;
+        } else {
+            FetchBilinearN(s, tu, tv, n, fetched);
+        }
         auto one = [&](int k) {
             const Color32 texel = texels[k];
             if (texel.a == 255) {

@@ -471,3 +471,34 @@ TEST(RasterizerTest, BoundsHoldEveryPixelACommandDrawsAndNothingOfAnInvisibleOne
         }
     }
 }
+
+TEST(RasterizerTest, APictureDrawnOneTexelAPixelIsCopied) {
+    auto picture = std::make_shared<Texture>(37, 9);
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 37; ++x) {
+            auto a = static_cast<std::uint8_t>(x % 5 == 0 ? 128 : (x % 7 == 0 ? 0 : 255));
+            picture->SetPixel(x, y, {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 28), 99, a});
+        }
+    }
+    DrawList list;
+    Quad(list, {3, 2, 37, 9}, Color::White(), picture);
+    const Color32 back{20, 40, 60, 255};
+    Texture t = Draw(list, 45, 14, back);
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 37; ++x) {
+            const Color32 texel = picture->GetPixel(x, y), got = t.GetPixel(x + 3, y + 2);
+            if (texel.a == 255) {
+                ASSERT_EQ(got, texel) << x << ", " << y;
+            } else if (texel.a == 0) {
+                ASSERT_EQ(got, back) << x << ", " << y;
+            } else {
+                const float a = texel.a / 255.0f;
+                const Color32 want{Q(texel.r / 255.0f * a + back.r / 255.0f * (1 - a)), Q(texel.g / 255.0f * a + back.g / 255.0f * (1 - a)),
+                                   Q(texel.b / 255.0f * a + back.b / 255.0f * (1 - a)), 255};
+                ASSERT_LE(std::abs(got.r - want.r) + std::abs(got.g - want.g) + std::abs(got.b - want.b), 3) << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_EQ(t.GetPixel(2, 2), back);
+    EXPECT_EQ(t.GetPixel(40, 10), back);
+}
