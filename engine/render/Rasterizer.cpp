@@ -547,6 +547,60 @@ void FlatSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
     }
 }
 
+// The alpha FetchBilinear gives, alone: the same per-channel sums.
+[[gnu::always_inline]] inline int BilinearAlpha(const CommandState& s, int px, int py) {
+    const int x0 = px >> 8, y0 = py >> 8, tx = px & 255, ty = py & 255;
+    const int xa = std::max(x0, 0), xb = std::min(x0 + 1, s.texWidth - 1);
+    const int ya = std::max(y0, 0), yb = std::min(y0 + 1, s.texHeight - 1);
+    const Color32* rowA = s.texels + static_cast<std::size_t>(ya) * s.texWidth;
+    const Color32* rowB = s.texels + static_cast<std::size_t>(yb) * s.texWidth;
+    const int top = (rowA[xa].a * (256 - tx) + rowA[xb].a * tx + 128) >> 8;
+    const int bottom = (rowB[xa].a * (256 - tx) + rowB[xb].a * tx + 128) >> 8;
+    return (top * (256 - ty) + bottom * ty + 128) >> 8;
+}
+
+// A flat command over a coverage picture (text): each pixel's result is a
+// function of its coverage and the pixel under it, so for one destination
+// colour the results are kept by coverage, as FlatSpan keeps its last one.
+void CoverageSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, int hi, Color32* out) {
+    const float u0 = t.u.Row(y), v0 = t.v.Row(y);
+    int tu[kChunk], tv[kChunk];
+    std::uint32_t table[256];
+    std::uint16_t stamp[256] = {};
+    std::uint16_t now = 0;
+    std::uint32_t tableDst = 0;
+    for (int start = lo; start < hi; start += kChunk) {
+        const int n = std::min(kChunk, hi - start);
+        TexelCoordinates(u0, t.u.dx, s.texScaleX, static_cast<float>(start), n, tu);
+        TexelCoordinates(v0, t.v.dx, s.texScaleY, static_cast<float>(start), n, tv);
+        Color32* o = out + start;
+        for (int i = 0; i < n; ++i) {
+            const int coverage = BilinearAlpha(s, tu[i], tv[i]);
+            const std::uint32_t dst = Packed(o[i]);
+            if (now == 0 || dst != tableDst) {
+                tableDst = dst;
+                if (++now == 0) {  // the stamps wrapped: start them again
+                    std::fill_n(stamp, 256, std::uint16_t{0});
+                    now = 1;
+                }
+            }
+            if (stamp[coverage] == now) {
+                o[i] = Unpacked(table[coverage]);
+                continue;
+            }
+            float r = t.fr, g = t.fg, b = t.fb, a = t.fa;
+            a *= coverage * kInv255;
+            if (s.grey) {
+                float l = 0.299f * r + 0.587f * g + 0.114f * b;
+                r = g = b = l;
+            }
+            Blend(s.blend, o[i], r, g, b, a);
+            table[coverage] = Packed(o[i]);
+            stamp[coverage] = now;
+        }
+    }
+}
+
 // A texture drawn plainly (white, "over", nothing else): a texel either
 // replaces the pixel, is skipped, or blends.
 void CopySpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, int hi, Color32* out) {
@@ -694,7 +748,8 @@ void DrawTriangle(const CommandState& s, const DrawVertex* v0, const DrawVertex*
         if (plainCopy) {
             CopySpan(s, t, y, l, h, out);
         } else if (t.flat && rowHoles.empty()) {
-            if (textured) FlatSpan<true>(s, t, y, l, h, out);
+            if (textured && s.alphaTexture) CoverageSpan(s, t, y, l, h, out);
+            else if (textured) FlatSpan<true>(s, t, y, l, h, out);
             else FlatSpan<false>(s, t, y, l, h, out);
         } else if (textured) {
             if (t.flat) ShadeSpan<true, true>(s, t, y, l, h, rowHoles, out);
