@@ -435,6 +435,9 @@ void FlatSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
     // for a while; it computes the same.
     static const std::vector<const Hole*> kNoHoles;
     int shade = 0;
+    // Full alpha (an opaque texel's 255 / 255 is exactly 1), "over".
+    static const bool kOpaqueIsOne = 255 * kInv255 == 1.0f;
+    const bool covers = Textured && kOpaqueIsOne && !s.alphaTexture && s.blend == BlendMode::Alpha && t.fa == 1.0f;
     for (int start = lo; start < hi; start += kChunk) {
         const int n = std::min(kChunk, hi - start);
         if (shade > 0) {
@@ -455,6 +458,12 @@ void FlatSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
             const int cy = TexelCoordinate(v0 + t.v.dx * x0, s.texScaleY) >> 8;
             if (have && cx == cellX && cy == cellY && cellTexel == lastTexel &&
                 (TexelCoordinate(u0 + t.u.dx * xn, s.texScaleX) >> 8) == cx && (TexelCoordinate(v0 + t.v.dx * xn, s.texScaleY) >> 8) == cy) {
+                // An opaque texel "over" at full alpha hides what is under it:
+                // its result is the same whatever the destination.
+                if (covers && (cellTexel >> 24) == 255u) {
+                    Texture::FillPixels(o, static_cast<std::size_t>(n), Unpacked(lastOut));
+                    continue;
+                }
                 int i = 0;
 #if defined(__SSE2__)
                 const __m128i last = _mm_set1_epi32(static_cast<int>(lastDst)), result = _mm_set1_epi32(static_cast<int>(lastOut));
@@ -572,7 +581,11 @@ void CoverageSpan(const CommandState& s, const Triangle& t, std::int64_t y, int 
     for (int start = lo; start < hi; start += kChunk) {
         const int n = std::min(kChunk, hi - start);
         TexelCoordinates(u0, t.u.dx, s.texScaleX, static_cast<float>(start), n, tu);
-        TexelCoordinates(v0, t.v.dx, s.texScaleY, static_cast<float>(start), n, tv);
+        if (t.v.dx == 0.0f) {
+            std::fill_n(tv, n, TexelCoordinate(v0, s.texScaleY));
+        } else {
+            TexelCoordinates(v0, t.v.dx, s.texScaleY, static_cast<float>(start), n, tv);
+        }
         Color32* o = out + start;
         for (int i = 0; i < n; ++i) {
             const int coverage = BilinearAlpha(s, tu[i], tv[i]);
