@@ -461,6 +461,13 @@ void FlatSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
                 // An opaque texel "over" at full alpha hides what is under it:
                 // its result is the same whatever the destination.
                 if (covers && (cellTexel >> 24) == 255u) {
+                    // And when the span's last pixel is in that block too,
+                    // so is the rest of the span.
+                    const float xe = static_cast<float>(hi - 1);
+                    if ((TexelCoordinate(u0 + t.u.dx * xe, s.texScaleX) >> 8) == cx && (TexelCoordinate(v0 + t.v.dx * xe, s.texScaleY) >> 8) == cy) {
+                        Texture::FillPixels(o, static_cast<std::size_t>(hi - start), Unpacked(lastOut));
+                        return;
+                    }
                     Texture::FillPixels(o, static_cast<std::size_t>(n), Unpacked(lastOut));
                     continue;
                 }
