@@ -43,7 +43,9 @@ std::unique_ptr<engine::RenderBackend> OpenBackend(const engine::CommandLine& op
     if (!chosenDriver && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         throw NoDisplayError("there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     }
-    return std::make_unique<engine::WindowRenderer>(engine::WindowOptions{"Quillmarsh", size.x, size.y});
+    // The command line checked the word already.
+    auto kind = engine::ParseRendererKind(options.Choice("renderer").value_or("auto")).value_or(engine::RendererKind::Auto);
+    return std::make_unique<engine::WindowRenderer>(engine::WindowOptions{"Quillmarsh", size.x, size.y, kind});
 }
 
 // Exit statuses beside 2 (usage) and 3 (no display).

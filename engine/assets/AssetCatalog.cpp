@@ -9,6 +9,7 @@
 #include "engine/assets/PictureSlices.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/File.h"
+#include "engine/core/Player.h"
 #include "engine/core/Time.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Sprite.h"
@@ -101,7 +102,10 @@ void AssetCatalog::Schedule(std::shared_ptr<detail::AssetOperationBase> op) {
     // frame number keeps the completion for the next one.
     int target = Time::FrameCount() + 1;
     TaskScheduler::Instance().Add([op = std::move(op), target] {
-        if (Time::FrameCount() < target) return false;
+        if (Time::FrameCount() < target) {
+            Player::Instance().RequestFrame();
+            return false;
+        }
         op->Complete();
         return true;
     });

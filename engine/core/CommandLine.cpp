@@ -22,6 +22,7 @@ constexpr CommandLineOption kOptions[] = {
     {"safe-area", OptionValue::Area, "X,Y,W,H", "the screen's safe area in pixels, from the bottom-left"},
     {"app-id", OptionValue::Text, "ID", "the application identifier"},
     {"script", OptionValue::Text, "FILE", "play the input script in FILE"},
+    {"renderer", OptionValue::Choice, "software|gpu|auto", "how a window draws: the software rasteriser, the GPU, or the GPU when there is one (the default)"},
     {"help", OptionValue::None, "", "show this text"},
 };
 
@@ -66,8 +67,14 @@ std::optional<Rect> AreaOf(std::string_view text) {
 }
 
 // Empty when `value` suits the option, else what it expects.
-std::string_view Expectation(OptionValue kind, std::string_view value) {
+std::string_view Expectation(OptionValue kind, std::string_view value, std::string_view choices) {
     switch (kind) {
+        case OptionValue::Choice: {
+            for (const auto& word : Utf8::Split(choices, '|')) {
+                if (word == value) return {};
+            }
+            return choices;
+        }
         case OptionValue::None:
         case OptionValue::Text: return {};
         case OptionValue::Count: {
@@ -139,7 +146,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
                 throw CommandLineError("Option '" + word + "' needs " + std::string(option->valueName) +
                                        ", not an empty value.");
             }
-            auto expected = Expectation(option->value, value);
+            auto expected = Expectation(option->value, value, option->valueName);
             if (!expected.empty()) {
                 throw CommandLineError("Option '" + word + "' expects " + std::string(expected) + ", not '" + value +
                                        "'.");
@@ -165,6 +172,11 @@ bool CommandLine::Has(std::string_view name) const {
 
 std::optional<std::string> CommandLine::Text(std::string_view name) const {
     auto* raw = Raw(name, OptionValue::Text);
+    return raw ? std::optional(*raw) : std::nullopt;
+}
+
+std::optional<std::string> CommandLine::Choice(std::string_view name) const {
+    auto* raw = Raw(name, OptionValue::Choice);
     return raw ? std::optional(*raw) : std::nullopt;
 }
 

@@ -29,6 +29,14 @@ TEST(CommandLineTest, EngineOptionsAreTakenAndEverythingElsePassesThroughInOrder
     EXPECT_THROW(cl.Has("fps"), std::logic_error);
 }
 
+TEST(CommandLineTest, RendererIsOneOfItsWords) {
+    for (const char* word : {"software", "gpu", "auto"}) {
+        EXPECT_EQ(CommandLine::Parse({"--renderer", word}).Choice("renderer"), word);
+    }
+    EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{}).Choice("renderer"), std::nullopt);
+    EXPECT_THROW(CommandLine::Parse({"--renderer", "gpu"}).Text("renderer"), std::logic_error);
+}
+
 TEST(CommandLineTest, RepeatedOptionTakesTheLastValue) {
     auto cl = CommandLine::Parse({"--frames", "1", "--frames", "0"});
     EXPECT_EQ(cl.Count("frames"), 0);
@@ -76,6 +84,8 @@ TEST(CommandLineTest, BadCommandLinesSayWhatIsWrongAndShowUsage) {
         {{"--script", ""}, "Option '--script' needs FILE, not an empty value."},
         {{"--safe-area", "0,0,10"},
          "Option '--safe-area' expects X,Y,W,H in whole pixels, such as 0,0,1080,2135, not '0,0,10'."},
+        {{"--renderer", "vulkan"}, "Option '--renderer' expects software|gpu|auto, not 'vulkan'."},
+        {{"--renderer", "GPU"}, "Option '--renderer' expects software|gpu|auto, not 'GPU'."},
         {{"--safe-area", "0,-1,10,10"},
          "Option '--safe-area' expects X,Y,W,H in whole pixels, such as 0,0,1080,2135, not '0,-1,10,10'."},
     };
