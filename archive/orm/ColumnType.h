@@ -23,8 +23,13 @@ struct ColumnType {
                   "DateTime, TimeSpan or a std::optional of one");
 };
 
+// Integers, enums and bools; DateTime and TimeSpan as their ticks, as the
+// connection settings fix them (a date read back keeps no kind).
 template <typename M>
-    requires engine::IsInteger<M> || std::is_enum_v<M> || std::is_same_v<M, bool>
+concept StoredAsInteger = engine::IsInteger<M> || std::is_enum_v<M> || std::is_same_v<M, bool> ||
+                          std::is_same_v<M, engine::DateTime> || std::is_same_v<M, engine::TimeSpan>;
+
+template <StoredAsInteger M>
 struct ColumnType<M> {
     static constexpr std::string_view Declared = "INTEGER";
     static constexpr bool Nullable = false;
@@ -62,29 +67,6 @@ struct ColumnType<std::string> {
         // The text first, then its length: the length is of the converted form.
         auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
         out.assign(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
-    }
-};
-
-// Ticks, as the connection settings fix them; a reading keeps no kind.
-template <>
-struct ColumnType<engine::DateTime> {
-    static constexpr std::string_view Declared = "INTEGER";
-    static constexpr bool Nullable = false;
-    static SqlValue ToValue(const engine::DateTime& value) { return SqlValue(value); }
-    static void Read(sqlite3_stmt* statement, int column, engine::DateTime& out) {
-        if (sqlite3_column_type(statement, column) == SQLITE_NULL) return;
-        out = engine::DateTime(sqlite3_column_int64(statement, column));
-    }
-};
-
-template <>
-struct ColumnType<engine::TimeSpan> {
-    static constexpr std::string_view Declared = "INTEGER";
-    static constexpr bool Nullable = false;
-    static SqlValue ToValue(const engine::TimeSpan& value) { return SqlValue(value); }
-    static void Read(sqlite3_stmt* statement, int column, engine::TimeSpan& out) {
-        if (sqlite3_column_type(statement, column) == SQLITE_NULL) return;
-        out = engine::TimeSpan(sqlite3_column_int64(statement, column));
     }
 };
 

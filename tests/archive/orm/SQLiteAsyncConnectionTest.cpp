@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
-#include <thread>
 
 #include "archive/orm/DatabasePool.h"
 #include "archive/orm/SQLiteAsyncConnection.h"
@@ -161,10 +159,7 @@ TEST_F(SQLiteAsyncConnectionTest, ClosingWaitsForTheRunningStatementAndTheNextOp
         return added;
     });
     gate.WaitEntered();
-    std::thread opener([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        gate.Open();
-    });
+    auto opener = qmtest::OpenSoon(gate);
     connection.Database()->Close();
     opener.join();
     EXPECT_TRUE(finished) << "the close waited for the statement";

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
-#include <thread>
 
 #include "archive/Archives.h"
 #include "archive/orm/SQLiteException.h"
@@ -168,10 +166,7 @@ TEST_F(SqliteArchiveTest, ADeleteWaitsForTheRunningStatement) {
         return added;
     });
     gate.WaitEntered();
-    std::thread opener([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        gate.Open();
-    });
+    auto opener = qmtest::OpenSoon(gate);
     Archives::DeleteArchive<ISqliteArchive>("fills");
     EXPECT_TRUE(finished) << "the delete waited for the statement";
     opener.join();

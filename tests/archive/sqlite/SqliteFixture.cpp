@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <stdexcept>
 
 #include "archive/ArchiveCache.h"
@@ -26,6 +27,13 @@ void SqliteTest::Restart() {
 
 std::filesystem::path SqliteTest::SqliteFile(const std::string& name) const {
     return data_.Path() / "SQLite3" / name;
+}
+
+std::jthread OpenSoon(Gate& gate) {
+    return std::jthread([&gate] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        gate.Open();
+    });
 }
 
 std::vector<std::string> ReadRows(const std::filesystem::path& file, const std::string& sql) {

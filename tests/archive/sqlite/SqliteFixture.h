@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -46,6 +47,10 @@ protected:
         return "not an exception";
     }
 };
+
+// Opens the gate from another thread a moment from now, so this thread can
+// block on what the gate holds; joins when it goes.
+std::jthread OpenSoon(Gate& gate);
 
 // One SQL result read outside the layer, through a handle of its own:
 // each row as texts joined by '|', NULL as "NULL".
