@@ -33,10 +33,14 @@ struct FillRow {
     double Value = 0;
     std::int64_t Timestamp = 0;
     static constexpr auto Fields() {
-        return std::tuple{engine::Field("id", &FillRow::Id),         engine::Field("key", &FillRow::Key),
-                          engine::Field("style", &FillRow::Style),   engine::Field("placement_id", &FillRow::PlacementId),
-                          engine::Field("platform", &FillRow::Platform), engine::Field("unit_id", &FillRow::UnitId),
-                          engine::Field("value", &FillRow::Value),   engine::Field("timestamp", &FillRow::Timestamp)};
+        return std::tuple{engine::Field("id", &FillRow::Id),
+                          engine::Field("key", &FillRow::Key),
+                          engine::Field("style", &FillRow::Style),
+                          engine::Field("placement_id", &FillRow::PlacementId),
+                          engine::Field("platform", &FillRow::Platform),
+                          engine::Field("unit_id", &FillRow::UnitId),
+                          engine::Field("value", &FillRow::Value),
+                          engine::Field("timestamp", &FillRow::Timestamp)};
     }
 };
 

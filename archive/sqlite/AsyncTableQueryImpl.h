@@ -15,8 +15,9 @@ public:
 
     // On the pool, under the lock of the query's database.
     engine::Task<std::vector<T>> ToArrayAsync() override {
-        return Orm::RunAsync(_innerQuery.Connection(),
-                             [query = _innerQuery](Orm::SQLiteConnection& connection) { return query.ToList(connection); });
+        return Orm::RunAsync(_innerQuery.Connection(), [query = _innerQuery](Orm::SQLiteConnection& connection) {
+            return query.ToList(connection);
+        });
     }
 
 private:

@@ -49,7 +49,9 @@ TEST_F(AdFillRecordTableTest, TheHighestValueComesFromTheTwentyLatestRecordsOfTh
     auto connection = Connect();
     std::vector<qmtest::AdFillRecord> records;
     // The five oldest rewards are worth the most; the newest twenty less.
-    for (int i = 0; i < 25; ++i) records.push_back(qmtest::FillRecord(qmtest::AdFormat::Reward, i < 5 ? 9.0 + i : i * 0.1, i));
+    for (int i = 0; i < 25; ++i) {
+        records.push_back(qmtest::FillRecord(qmtest::AdFormat::Reward, i < 5 ? 9.0 + i : i * 0.1, i));
+    }
     records.push_back(qmtest::FillRecord(qmtest::AdFormat::Banner, 50.0, 99));
     Get(connection->InsertAllAsync<qmtest::AdFillRecord>(records, true));
 
@@ -60,7 +62,8 @@ TEST_F(AdFillRecordTableTest, TheHighestValueComesFromTheTwentyLatestRecordsOfTh
     EXPECT_DOUBLE_EQ(rewards.front().Value, 2.4);
     EXPECT_EQ(rewards.front().Id, 25);
     EXPECT_EQ(rewards.back().Id, 6) << "the oldest of the twenty";
-    auto interstitials = Get(connection->QueryAsync<qmtest::AdFillRecord>(highest, {qmtest::AdFormat::Interstitial, 20}));
+    auto interstitials =
+        Get(connection->QueryAsync<qmtest::AdFillRecord>(highest, {qmtest::AdFormat::Interstitial, 20}));
     EXPECT_TRUE(interstitials.empty());
 
     const std::string latest =
