@@ -68,10 +68,10 @@ public:
     static void DeleteArchive(std::string_view archive) {
         auto resolved = ArchiveCache::Resolve(I::KindName, archive);
         if (auto removed = ArchiveCache::Remove(resolved.Key)) {
-            std::filesystem::remove(removed->FilePath());
+            RemoveFile<I>(removed->FilePath());
             return;
         }
-        std::filesystem::remove(CreateArchive<I>(resolved.Name)->FilePath());
+        RemoveFile<I>(CreateArchive<I>(resolved.Name)->FilePath());
     }
 
     // Registers (or replaces) the custom kind IObjectArchive<T>: its file is
@@ -132,6 +132,13 @@ private:
             co_return As<I>(running->Value(), resolved.Key);
         }
         co_return As<I>(ArchiveCache::ValueOf(*cached), resolved.Key);
+    }
+
+    // A kind that keeps its file open elsewhere lets go of it first.
+    template <typename I>
+    static void RemoveFile(const std::string& filePath) {
+        if constexpr (requires { CreatorOf<I>::BeforeDelete(filePath); }) CreatorOf<I>::BeforeDelete(filePath);
+        std::filesystem::remove(filePath);
     }
 
     template <typename I>
