@@ -9,7 +9,9 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/AppInfo.h"
 #include "engine/core/CommandLine.h"
+#include "engine/core/DataFolder.h"
 #include "engine/core/Debug.h"
+#include "engine/core/File.h"
 #include "engine/core/Player.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/input/InputScript.h"
@@ -18,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/ScreenPresenter.h"
+#include "game/root/GameApp.h"
 #include "game/root/StartScene.h"
 
 namespace {
@@ -40,12 +43,27 @@ std::unique_ptr<engine::RenderBackend> OpenBackend(const engine::CommandLine& op
     if (!chosenDriver && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         throw NoDisplayError("there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     }
-    return std::make_unique<engine::WindowRenderer>(engine::WindowOptions{"Quillmarsh", size.x, size.y});
+    // The command line checked the word already.
+    auto kind = engine::ParseRendererKind(options.Choice("renderer").value_or("auto")).value_or(engine::RendererKind::Auto);
+    return std::make_unique<engine::WindowRenderer>(engine::WindowOptions{"Quillmarsh", size.x, size.y, kind});
 }
+
+// Exit statuses beside 2 (usage) and 3 (no display).
+constexpr int kStartupFailed = 1;  // start-up ended on an error the game showed
+constexpr int kNoDataFolder = 1;   // the data folder cannot be written
 
 int Run(const engine::CommandLine& options) {
     options.ApplyToAppInfo();
     Plinthar::Initializer::Startup::ApplyBuildIdentifier(options);
+    const engine::Rect safeArea = options.SafeArea();  // a usage error comes first
+    // Before anything reads or writes it: a game that cannot save must not
+    // let a player play on.
+    try {
+        engine::DataFolder::Prepare(engine::AppInfo::PersistentDataPath());
+    } catch (const engine::FileError& e) {
+        std::fprintf(stderr, "quillmarsh: %s\n", e.what());
+        return kNoDataFolder;
+    }
     auto& player = engine::Player::Instance();
     if (options.Has("headless")) {
         player.UseManualClock(1.0 / 60.0);
@@ -54,7 +72,6 @@ int Run(const engine::CommandLine& options) {
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
 
-    const engine::Rect safeArea = options.SafeArea();
     auto backend = OpenBackend(options);
     engine::ScreenPresenter presenter(*backend);
     engine::Screen::SetSafeArea(safeArea);
@@ -71,7 +88,13 @@ int Run(const engine::CommandLine& options) {
     // The in-house packages start before the game's first scene.
     Plinthar::Initializer::Startup::Install();
     player.RunStartupHooks();
-    BuildStartScene();
+    GameApp* app = BuildStartScene();
+    bool startupFailed = false;
+    app->StartupFailedEvent.Add([&](const std::string&) {
+        startupFailed = true;
+        // In a window the error view stays up until the player closes it.
+        if (options.Has("headless")) player.Quit();
+    });
 
     // The script's screenshots are the presenter's, while it lives.
     struct ScreenshotHook {
@@ -89,7 +112,7 @@ int Run(const engine::CommandLine& options) {
     }
 
     player.Run(options.Count("frames").value_or(-1));
-    int status = 0;
+    int status = startupFailed ? kStartupFailed : 0;
     if (auto shot = options.Text("screenshot")) {
         try {
             presenter.SaveScreenshot(*shot);

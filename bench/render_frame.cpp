@@ -1,13 +1,33 @@
-// Cost of rasterising one 1080 x 2135 frame of a typical screen: a full
-// background picture, panels, a letter grid with its letters, lines of
-// text, buttons (one grey), an additive glow and, optionally, the
-// tutorial's dimming layer with a feathered hole.
+// Cost of drawing one 1080 x 2135 frame.
+//
+// The game's own frames: classic level 1 as it opens, and a busy one (a
+// swipe in progress with its bubble, a coin flight, a toast), each drawn
+// whole by our rasteriser and by SDL2's software renderer from the same
+// draw list, side by side, with the ratios printed at the end; CPU time of
+// every thread of the process. Then what a frame costs the headless
+// renderer when nothing changed, and while a swipe drags.
+//
+// A synthetic screen: a full background picture, panels, a letter grid
+// with its letters, lines of text, buttons (one grey), an additive glow
+// and, optionally, the tutorial's dimming layer with a feathered hole.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <SDL2/SDL.h>
 
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "engine/input/ScriptedInput.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/render/SdlDrawer.h"
+#include "engine/ui/UIRenderer.h"
+#include "game/ui/shell/ToastManager.h"
+#include "game/ui/effects/UICoinEffectView.h"
+#include "game/ui/window/UIManager.h"
+#include "support/GameToLevel.h"
 
 using namespace engine;
 
@@ -120,16 +140,187 @@ BENCHMARK(BM_RasterizeFrame)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
+// A whole frame, as after a change of screen (every frame is drawn anew).
 void BM_HeadlessPresent(benchmark::State& state) {
     DrawList list = BuildFrame(false);
     HeadlessRenderer renderer(kWidth, kHeight);
     for (auto _ : state) {
+        renderer.Invalidate();
         renderer.Present(list);
         benchmark::DoNotOptimize(renderer.FrameTexture()->Pixels().data());
     }
 }
 BENCHMARK(BM_HeadlessPresent)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// The game's frames, captured once.
+struct GameFrames {
+    bool ok = false;
+    DrawList level;   // level 1, nothing moving
+    DrawList busy;    // a swipe, a coin flight, a toast
+    DrawList busy2;   // the same a frame later: the finger moved on
+};
+
+const GameFrames& Frames() {
+    static GameFrames frames = [] {
+        GameFrames f;
+        static qmbench::Game game;
+        if (!qmbench::StartToLevel(game)) return f;
+        auto& player = Player::Instance();
+        for (int i = 0; i < 120; ++i) player.RunFrame();  // the level's opening is over
+        f.level = UIRenderer::Instance().Frame();
+        // Down on the second column's C, then slowly on towards its W (screen
+        // points, y up).
+        ScriptedInput::Swipe({420, 2135 - 1006}, {420, 2135 - 1715}, 4.0);
+        for (int i = 0; i < 50; ++i) player.RunFrame();
+        auto coins = UI::UIManager::Instance()->OpenWindow<UICoinEffect>();
+        coins->PlayCoinFlyAnimation({540, 1200}, {90, 90}, {980, 2060}, {60, 60}, 50, [] {}, [](int) {});
+        ToastManager::Instance().ShowToast("Already found");
+        for (int i = 0; i < 20; ++i) player.RunFrame();
+        f.busy = UIRenderer::Instance().Frame();
+        player.RunFrame();
+        f.busy2 = UIRenderer::Instance().Frame();
+        f.ok = !f.level.Commands().empty() && !f.busy.Commands().empty();
+        return f;
+    }();
+    return frames;
+}
+
+const DrawList* GameFrame(int which) {
+    const GameFrames& f = Frames();
+    if (!f.ok) return nullptr;
+    return which == 0 ? &f.level : &f.busy;
+}
+
+const char* FrameName(int which) { return which == 0 ? "level1" : "busy"; }
+
+// Whole frames by our rasteriser; threads 0: as the renderers draw.
+void BM_GameFrameOurs(benchmark::State& state) {
+    const DrawList* list = GameFrame(static_cast<int>(state.range(0)));
+    if (!list) {
+        state.SkipWithError("the game did not reach level 1");
+        return;
+    }
+    // As the headless renderer draws a whole frame: cleared, then drawn.
+    HeadlessRenderer renderer(kWidth, kHeight);
+    renderer.SetThreads(static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        renderer.Invalidate();
+        renderer.Present(*list);
+        benchmark::DoNotOptimize(renderer.FrameTexture()->Pixels().data());
+    }
+    state.SetLabel(FrameName(static_cast<int>(state.range(0))));
+    state.counters["commands"] = static_cast<double>(list->Commands().size());
+}
+BENCHMARK(BM_GameFrameOurs)
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->ArgNames({"frame", "threads"})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The same lists through SDL's software renderer into a surface, pictures
+// uploaded once (as a window keeps them).
+void BM_GameFrameSdl(benchmark::State& state) {
+    const DrawList* list = GameFrame(static_cast<int>(state.range(0)));
+    if (!list) {
+        state.SkipWithError("the game did not reach level 1");
+        return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        state.SkipWithError(SDL_GetError());
+        if (surface) SDL_FreeSurface(surface);
+        return;
+    }
+    {
+        SdlDrawer drawer(renderer);
+        for (auto _ : state) {
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+            drawer.Draw(*list, kWidth, kHeight, {0, 0, kWidth, kHeight});
+            SDL_RenderFlush(renderer);
+            benchmark::DoNotOptimize(surface->pixels);
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    state.SetLabel(FrameName(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_GameFrameSdl)->ArgNames({"frame"})->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// A frame in which nothing changed: the renderer compares and draws nothing.
+void BM_UnchangedFrame(benchmark::State& state) {
+    const DrawList* list = GameFrame(0);
+    if (!list) {
+        state.SkipWithError("the game did not reach level 1");
+        return;
+    }
+    HeadlessRenderer renderer(kWidth, kHeight);
+    renderer.Present(*list);
+    for (auto _ : state) {
+        renderer.Present(*list);
+        benchmark::DoNotOptimize(renderer.FrameChanged());
+    }
+}
+BENCHMARK(BM_UnchangedFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+
+// A swipe dragging: each frame the finger has moved on, and the renderer
+// draws again what that changed.
+void BM_SwipeFrame(benchmark::State& state) {
+    const GameFrames& f = Frames();
+    if (!f.ok) {
+        state.SkipWithError("the game did not reach level 1");
+        return;
+    }
+    HeadlessRenderer renderer(kWidth, kHeight);
+    renderer.Present(f.busy);
+    bool second = false;
+    for (auto _ : state) {
+        second = !second;
+        renderer.Present(second ? f.busy2 : f.busy);
+        benchmark::DoNotOptimize(renderer.FrameTexture()->Pixels().data());
+    }
+}
+BENCHMARK(BM_SwipeFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// Keeps each run's CPU time per iteration, to print ours against SDL's.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) cpu_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        }
+    }
+    void PrintRatios() const {
+        std::printf("\nOur rasteriser against SDL's software renderer, CPU time of the process per frame:\n");
+        for (int frame = 0; frame < 2; ++frame) {
+            std::string sdl = "BM_GameFrameSdl/frame:" + std::to_string(frame) + "/process_time";
+            auto s = cpu_.find(sdl);
+            if (s == cpu_.end()) continue;
+            for (int threads : {1, 0}) {
+                auto o = cpu_.find("BM_GameFrameOurs/frame:" + std::to_string(frame) + "/threads:" + std::to_string(threads) +
+                                   "/process_time");
+                if (o == cpu_.end()) continue;
+                std::printf("  %-7s ours (%s) %.2f ms, SDL %.2f ms: %.2f of SDL's\n", FrameName(frame),
+                            threads == 1 ? "one thread" : "pool", o->second, s->second, o->second / s->second);
+            }
+        }
+    }
+
+private:
+    std::map<std::string, double> cpu_;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    Player::Instance().SendQuit();
+    return 0;
+}

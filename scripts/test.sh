@@ -2,7 +2,7 @@
 # Sets up, checks the layers, builds and runs every test: the unit and flow
 # tests under AddressSanitizer and UndefinedBehaviorSanitizer, then the
 # release game headless for a few frames, installed under a prefix and run
-# from another folder.
+# from another folder, then each fuzz harness for 10 seconds.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
@@ -25,4 +25,6 @@ trap 'rm -rf "$work"' EXIT
 # Installed, the game finds its content beside itself, wherever it runs from.
 cmake --install "$root/build/release" --prefix "$work/prefix" >/dev/null
 (cd "$work" && "$work/prefix/bin/quillmarsh" --headless --frames 3 --data-dir "$work/installed-data")
+
+bash "$root/scripts/fuzz.sh" all 10
 echo "All tests passed."

@@ -4,15 +4,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonParse.h"
+
 namespace Plinthar::Audio {
 namespace {
 
 using nlohmann::json;
 
 json ParseArray(std::string_view text, const std::string& source) {
-    // nlohmann's parser rejects anything after the value.
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) throw std::runtime_error(source + ": not valid JSON.");
+    // The parser rejects anything after the value.
+    json doc;
+    try {
+        doc = engine::ParseJson<json>(text);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(source + ": not valid JSON (" + e.what() + ").");
+    }
     if (!doc.is_array()) throw std::runtime_error(source + ": expected a JSON array.");
     return doc;
 }

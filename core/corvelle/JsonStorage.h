@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/File.h"
 #include "engine/core/Json.h"
+#include "engine/core/JsonParse.h"
 
 namespace Corvelle::Core {
 
@@ -61,7 +62,7 @@ public:
             try {
                 auto text = engine::File::ReadAllText(path);
                 Cv::Log("Load: " + text, Plinthar::GameServices::LogLevel::Debug);
-                auto json = nlohmann::ordered_json::parse(text);
+                auto json = engine::ParseJson<nlohmann::ordered_json>(text);
                 if (!json.is_null()) return engine::FromJson<T>(json);
             } catch (...) {
                 engine::Debug::LogException(std::current_exception());

@@ -8,10 +8,18 @@ namespace Plinthar::GameServices {
 // namespace and no template arguments ("Plinthar::IO::LoggerModule" gives
 // "LoggerModule").
 std::string ShortTypeName(const std::type_info& type);
+// The whole readable name, namespaces and template arguments included
+// ("Plinthar::Archive::IObjectArchive<Record>").
+std::string FullTypeName(const std::type_info& type);
 
 template <typename T>
 std::string TypeName() {
     return ShortTypeName(typeid(T));
+}
+
+template <typename T>
+std::string FullTypeName() {
+    return FullTypeName(typeid(T));
 }
 
 // The short name of the object's runtime type.

@@ -1,6 +1,7 @@
 #include "engine/anim/Animation.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Player.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 
@@ -122,6 +123,9 @@ void Animation::OnEnable() {
     if (playAutomatically_ && !defaultClip_.empty() && GetClip(defaultClip_)) Play(defaultClip_);
 }
 
-void Animation::Update() { Evaluate(static_cast<float>(engine::Time::DeltaTime())); }
+void Animation::Update() {
+    Evaluate(static_cast<float>(engine::Time::DeltaTime()));
+    if (playing_) Player::Instance().RequestFrame();
+}
 
 }  // namespace engine

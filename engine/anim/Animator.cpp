@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Player.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 
@@ -437,6 +438,16 @@ void Animator::OnEnable() {
 void Animator::Update() {
     float dt = static_cast<float>(updateMode_ == UpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
     Evaluate(dt);
+    // A clip still running (or looping) needs the next frame; a finished one
+    // holds its pose.
+    if (paused_ || speed_ == 0.0f) return;
+    for (int l = 0; l < LayerCount(); ++l) {
+        AnimatorStateInfo info = GetCurrentAnimatorStateInfo(l);
+        if (info.length > 0.0f && info.speed != 0.0f && (info.loop || info.normalizedTime < 1.0f)) {
+            Player::Instance().RequestFrame();
+            return;
+        }
+    }
 }
 
 }  // namespace engine

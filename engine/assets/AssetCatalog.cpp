@@ -6,8 +6,10 @@
 #include <cstdlib>
 
 #include "engine/assets/CatalogRules.h"
+#include "engine/assets/PictureSlices.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/File.h"
+#include "engine/core/Player.h"
 #include "engine/core/Time.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Sprite.h"
@@ -45,7 +47,9 @@ AssetCatalog::AssetCatalog() {
     RegisterLoader<Sprite>([](const AssetLocation& location, std::vector<std::uint8_t> bytes) {
         auto texture = ImageCodec::Decode(bytes);
         texture->SetName(location.name);
-        return Sprite::Create(std::move(texture), location.name);
+        auto sprite = Sprite::Create(std::move(texture), location.name);
+        if (auto border = PictureSlices::Read(bytes)) sprite->border = *border;
+        return sprite;
     });
     // View templates ("UI/UIHome") are parsed once, when loaded.
     RegisterLoader<ViewTemplate>([](const AssetLocation& location, std::vector<std::uint8_t> bytes) {
@@ -98,7 +102,10 @@ void AssetCatalog::Schedule(std::shared_ptr<detail::AssetOperationBase> op) {
     // frame number keeps the completion for the next one.
     int target = Time::FrameCount() + 1;
     TaskScheduler::Instance().Add([op = std::move(op), target] {
-        if (Time::FrameCount() < target) return false;
+        if (Time::FrameCount() < target) {
+            Player::Instance().RequestFrame();
+            return false;
+        }
         op->Complete();
         return true;
     });

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonParse.h"
+
 namespace engine {
 namespace {
 
@@ -68,8 +70,10 @@ bool Hidden(const std::filesystem::path& p) {
 CatalogRules CatalogRules::Parse(std::string_view text, const std::string& source) {
     json doc;
     try {
-        doc = json::parse(text);
+        doc = ParseJson(text);
     } catch (const json::parse_error& e) {
+        Fail(source, e.what());
+    } catch (const JsonError& e) {
         Fail(source, e.what());
     }
     if (!doc.is_object()) Fail(source, "the rules must be a JSON object");

@@ -10,6 +10,8 @@ namespace engine {
 
 namespace {
 
+static_assert(CommandLine::MaxScreenSide == 8192, "the --size message below names the limit");
+
 // A later option is one more row here.
 constexpr CommandLineOption kOptions[] = {
     {"headless", OptionValue::None, "", "draw off-screen on a manual clock, 1/60 s a frame"},
@@ -20,6 +22,7 @@ constexpr CommandLineOption kOptions[] = {
     {"safe-area", OptionValue::Area, "X,Y,W,H", "the screen's safe area in pixels, from the bottom-left"},
     {"app-id", OptionValue::Text, "ID", "the application identifier"},
     {"script", OptionValue::Text, "FILE", "play the input script in FILE"},
+    {"renderer", OptionValue::Choice, "software|gpu|auto", "how a window draws: the software rasteriser, the GPU, or the GPU when there is one (the default)"},
     {"help", OptionValue::None, "", "show this text"},
 };
 
@@ -52,6 +55,7 @@ std::optional<std::vector<int>> Numbers(std::string_view text, char separator, s
 std::optional<Vector2Int> SizeOf(std::string_view text) {
     auto n = Numbers(text, 'x', 2);
     if (!n || (*n)[0] == 0 || (*n)[1] == 0) return std::nullopt;
+    if ((*n)[0] > CommandLine::MaxScreenSide || (*n)[1] > CommandLine::MaxScreenSide) return std::nullopt;
     return Vector2Int{(*n)[0], (*n)[1]};
 }
 
@@ -63,15 +67,23 @@ std::optional<Rect> AreaOf(std::string_view text) {
 }
 
 // Empty when `value` suits the option, else what it expects.
-std::string_view Expectation(OptionValue kind, std::string_view value) {
+std::string_view Expectation(OptionValue kind, std::string_view value, std::string_view choices) {
     switch (kind) {
+        case OptionValue::Choice: {
+            for (const auto& word : Utf8::Split(choices, '|')) {
+                if (word == value) return {};
+            }
+            return choices;
+        }
         case OptionValue::None:
         case OptionValue::Text: return {};
         case OptionValue::Count: {
             auto v = WholeNumber(value);
             return v && *v >= 0 ? std::string_view{} : "a whole number, 0 or more";
         }
-        case OptionValue::Size: return SizeOf(value) ? std::string_view{} : "WxH in whole pixels, such as 1080x2135";
+        case OptionValue::Size:
+            return SizeOf(value) ? std::string_view{}
+                                 : "WxH in whole pixels from 1 to 8192 a side, such as 1080x2135";
         case OptionValue::Area: return AreaOf(value) ? std::string_view{} : "X,Y,W,H in whole pixels, such as 0,0,1080,2135";
     }
     return {};
@@ -130,7 +142,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
                 throw CommandLineError("Option '" + word + "' needs a value: " + std::string(option->valueName) + ".");
             }
             value = arguments[++i];
-            auto expected = Expectation(option->value, value);
+            if (value.empty() && option->value == OptionValue::Text) {
+                throw CommandLineError("Option '" + word + "' needs " + std::string(option->valueName) +
+                                       ", not an empty value.");
+            }
+            auto expected = Expectation(option->value, value, option->valueName);
             if (!expected.empty()) {
                 throw CommandLineError("Option '" + word + "' expects " + std::string(expected) + ", not '" + value +
                                        "'.");
@@ -156,6 +172,11 @@ bool CommandLine::Has(std::string_view name) const {
 
 std::optional<std::string> CommandLine::Text(std::string_view name) const {
     auto* raw = Raw(name, OptionValue::Text);
+    return raw ? std::optional(*raw) : std::nullopt;
+}
+
+std::optional<std::string> CommandLine::Choice(std::string_view name) const {
+    auto* raw = Raw(name, OptionValue::Choice);
     return raw ? std::optional(*raw) : std::nullopt;
 }
 

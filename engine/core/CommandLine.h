@@ -18,6 +18,7 @@ enum class OptionValue {
     Count,  // a whole number, 0 or more
     Size,   // WxH, whole pixels above 0
     Area,   // X,Y,W,H, whole pixels, none below 0
+    Choice, // one of the words of the value name, "a|b|c"
 };
 
 struct CommandLineOption {
@@ -43,6 +44,9 @@ private:
 // game's own start-up arguments (one-dash pairs such as "-mode" "d").
 class CommandLine {
 public:
+    // The largest --size side: a screen is drawn in memory at its full size.
+    static constexpr int MaxScreenSide = 8192;
+
     static std::span<const CommandLineOption> Options();
     static std::string Usage();
 
@@ -56,6 +60,7 @@ public:
     bool Has(std::string_view name) const;
     std::optional<std::string> Text(std::string_view name) const;
     std::optional<int> Count(std::string_view name) const;
+    std::optional<std::string> Choice(std::string_view name) const;
     std::optional<Vector2Int> Size(std::string_view name) const;
     std::optional<Rect> Area(std::string_view name) const;
     bool HelpRequested() const { return Has("help"); }

@@ -67,17 +67,24 @@ std::mutex& StripeFor(const fs::path& path) {
     return stripes[std::hash<std::string>{}(ec ? path.string() : key.string()) % stripes.size()];
 }
 
-void WriteAll(int fd, const std::uint8_t* data, std::size_t size, const fs::path& temp) {
+void WriteFully(int fd, const std::uint8_t* data, std::size_t size, const fs::path& path) {
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
         if (n < 0) {
             if (errno == EINTR) continue;
-            int err = errno;
-            ::unlink(temp.c_str());
-            Throw("Cannot write", temp, err);
+            Throw("Cannot write", path, errno);
         }
         data += n;
         size -= static_cast<std::size_t>(n);
+    }
+}
+
+void WriteAll(int fd, const std::uint8_t* data, std::size_t size, const fs::path& temp) {
+    try {
+        WriteFully(fd, data, size, temp);
+    } catch (...) {
+        ::unlink(temp.c_str());
+        throw;
     }
 }
 
@@ -116,6 +123,17 @@ std::vector<std::uint8_t> File::ReadAllBytes(const fs::path& path) { return Read
 
 std::string File::ReadAllText(const fs::path& path) { return ReadWhole<std::string>(path); }
 
+void File::WriteAllBytes(const fs::path& path, std::span<const std::uint8_t> content) {
+    Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (fd.Get() < 0) Throw("Cannot create", path, errno);
+    WriteFully(fd.Get(), content.data(), content.size(), path);
+    if (::close(fd.Release()) != 0) Throw("Cannot close", path, errno);
+}
+
+void File::WriteAllText(const fs::path& path, std::string_view content) {
+    WriteAllBytes(path, std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()));
+}
+
 fs::path File::TempPathFor(const fs::path& path) {
     // Hidden and with an ending of its own, so that folder listings by
     // extension never take it for a real file.
@@ -130,16 +148,11 @@ void File::WriteAtomic(const fs::path& path, std::string_view content) {
     WriteAtomic(path, std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()));
 }
 
-void File::WriteAtomic(const fs::path& path, std::span<const std::uint8_t> content) {
-    if (path.filename().empty()) Throw("Cannot write", path, EISDIR);
-    const fs::path temp = TempPathFor(path);
-    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-    std::lock_guard lock(StripeFor(path));
+namespace {
 
-    // O_TRUNC: a temporary file left by an interrupted write is simply reused.
-    Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (fd.Get() < 0) Throw("Cannot create temporary file", temp, errno);
-    WriteAll(fd.Get(), content.data(), content.size(), temp);
+// The part every atomic write shares: `temp` holds the new content and is
+// open as `fd`; flush it, put it in the target's place, flush the folder.
+void Publish(Descriptor& fd, const fs::path& temp, const fs::path& path, const fs::path& folder) {
     RunHook(WriteStage::TempWritten, path);
     if (::fsync(fd.Get()) != 0) {
         int err = errno;
@@ -159,6 +172,38 @@ void File::WriteAtomic(const fs::path& path, std::span<const std::uint8_t> conte
     }
     RunHook(WriteStage::Renamed, path);
     SyncFolder(folder);
+}
+
+fs::path FolderOf(const fs::path& path) { return path.parent_path().empty() ? fs::path(".") : path.parent_path(); }
+
+}  // namespace
+
+void File::WriteAtomic(const fs::path& path, std::span<const std::uint8_t> content) {
+    if (path.filename().empty()) Throw("Cannot write", path, EISDIR);
+    const fs::path temp = TempPathFor(path);
+    std::lock_guard lock(StripeFor(path));
+
+    // O_TRUNC: a temporary file left by an interrupted write is simply reused.
+    Descriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (fd.Get() < 0) Throw("Cannot create temporary file", temp, errno);
+    WriteAll(fd.Get(), content.data(), content.size(), temp);
+    Publish(fd, temp, path, FolderOf(path));
+}
+
+void File::WriteAtomic(const fs::path& path, const TempWriter& writeTemp) {
+    if (path.filename().empty()) Throw("Cannot write", path, EISDIR);
+    const fs::path temp = TempPathFor(path);
+    std::lock_guard lock(StripeFor(path));
+
+    try {
+        writeTemp(temp);
+    } catch (...) {
+        ::unlink(temp.c_str());
+        throw;
+    }
+    Descriptor fd(::open(temp.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.Get() < 0) Throw("Cannot open temporary file", temp, errno);
+    Publish(fd, temp, path, FolderOf(path));
 }
 
 void File::SetFaultHook(FaultHook hook) {

@@ -34,12 +34,22 @@ public:
     static std::string ReadAllText(const std::filesystem::path& path);
     static std::vector<std::uint8_t> ReadAllBytes(const std::filesystem::path& path);
 
+    // Creates or truncates `path` and writes `content` in place: for a file
+    // that nobody reads before it is complete (WriteAtomic's own writers).
+    static void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> content);
+    static void WriteAllText(const std::filesystem::path& path, std::string_view content);
+
     // Replaces `path` so that a reader, or the next run after a crash, sees
     // either the old content or the new, never a mix: the bytes go to a
     // temporary file in the same folder, which is flushed to disk and renamed
     // over the target, and then the folder is flushed. The folder must exist.
     static void WriteAtomic(const std::filesystem::path& path, std::string_view content);
     static void WriteAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> content);
+    // The same, for a writer that makes the file itself: `writeTemp` creates
+    // and fills the temporary file it is given, closing it before it returns.
+    // When it throws, the temporary file goes and the target stays as it was.
+    using TempWriter = std::function<void(const std::filesystem::path& temp)>;
+    static void WriteAtomic(const std::filesystem::path& path, const TempWriter& writeTemp);
 
     // The temporary file a write of `path` uses. A crash can leave it behind;
     // the next write of the same path replaces it.

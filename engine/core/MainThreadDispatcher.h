@@ -25,12 +25,16 @@ public:
     bool IsMainThread() const;
     std::thread::id MainThreadId() const { return mainThread_; }
     void Clear();
+    // Called after each post, on the posting thread: ends the player's idle
+    // wait so the work runs in the next frame. Set it from the main thread.
+    void SetWakeHook(std::function<void()> wake);
 
 private:
     MainThreadDispatcher() = default;
     mutable std::mutex mutex_;
     std::deque<std::function<void()>> queue_;
     std::thread::id mainThread_{};
+    std::function<void()> wake_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/core/Player.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -53,6 +54,7 @@ void Player::RunFrame() {
     if (!started_) RunStartupHooks();
     if (manual_ && fixedStep_ > 0.0) manual_->Advance(fixedStep_);
     inFrame_ = true;
+    frameDue_ = std::numeric_limits<double>::infinity();
     Time::BeginFrame(clock_->Now(), manual_ == nullptr);
     Raise(OnBeginFrame);
     if (!started_) {
@@ -85,13 +87,49 @@ int Player::Run(int maxFrames) {
         auto begin = clock::now();
         RunFrame();
         ++frames;
-        if (!manual_ && targetFrameRate_ > 0) {
-            auto budget = std::chrono::duration<double>(1.0 / targetFrameRate_);
+        if (manual_ || quitRequested_) continue;
+        const double budget = targetFrameRate_ > 0 ? 1.0 / targetFrameRate_ : 0.0;
+        if (idleWait_ && MainThreadDispatcher::Instance().Pending() == 0) {
+            // Idle: no earlier than the frame rate allows, no later than
+            // asked for, and never so long that the clamped frame time
+            // would lose time.
+            double spent = std::chrono::duration<double>(clock::now() - begin).count();
+            double wait = std::min({NextFrameIn(), MaxIdle, Time::MaximumDeltaTime()});
+            if (wait > budget - spent && wait > 0.0) idleWait_(wait);
+        }
+        if (budget > 0.0) {
             auto spent = clock::now() - begin;
-            if (spent < budget) std::this_thread::sleep_for(budget - spent);
+            auto want = std::chrono::duration<double>(budget);
+            if (spent < want) std::this_thread::sleep_for(want - spent);
         }
     }
     return frames;
+}
+
+void Player::RequestFrameIn(double seconds) {
+    double due = clock_->Now() + std::max(0.0, seconds);
+    if (due < frameDue_) frameDue_ = due;
+}
+
+double Player::NextFrameIn() const { return std::max(0.0, frameDue_ - clock_->Now()); }
+
+void Player::SetIdleWait(std::function<void(double)> wait, std::function<void()> wake) {
+    const bool waits = static_cast<bool>(wait);
+    {
+        std::lock_guard<std::mutex> lock(wakeMutex_);
+        idleWait_ = std::move(wait);
+        idleWake_ = std::move(wake);
+    }
+    if (waits) {
+        MainThreadDispatcher::Instance().SetWakeHook([this] { Wake(); });
+    } else {
+        MainThreadDispatcher::Instance().SetWakeHook({});
+    }
+}
+
+void Player::Wake() {
+    std::lock_guard<std::mutex> lock(wakeMutex_);
+    if (idleWake_) idleWake_();
 }
 
 void Player::Quit() { quitRequested_ = true; }
@@ -129,6 +167,8 @@ void Player::Reset() {
     MainThreadDispatcher::Instance().Clear();
     MainThreadDispatcher::Instance().BindToCurrentThread();
     quitRequested_ = quitSent_ = started_ = paused_ = false;
+    frameDue_ = std::numeric_limits<double>::infinity();
+    SetIdleWait({}, {});
     focused_ = true;
     targetFrameRate_ = 60;
     Time::SetTimeScale(1.0);

@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
+#include <limits>
 #include <memory>
+#include <mutex>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Event.h"
@@ -34,8 +37,28 @@ public:
     // Advances the manual clock by `seconds` and runs one frame (tests).
     void Step(double seconds);
     // Runs frames until Quit is requested or `maxFrames` ran (negative: no
-    // limit). With the real clock, sleeps to keep the target frame rate.
+    // limit). With the real clock, sleeps to keep the target frame rate;
+    // after a frame that asked for no next one (nothing moved, nothing
+    // waits on frames) it waits for input or the earliest deadline asked
+    // for, at most MaxIdle, instead. Time still follows the clock: no idle
+    // wait is longer than the longest frame time counts.
     int Run(int maxFrames = -1);
+
+    // Idle waiting. During a frame, whatever moves or polls asks for the
+    // next frame; whatever waits for a time asks for a frame by then
+    // (seconds of real time from now). Both are forgotten at each frame.
+    static constexpr double MaxIdle = 0.1;
+    void RequestFrame() { RequestFrameIn(0.0); }
+    void RequestFrameIn(double seconds);
+    // Seconds of real time until the frame asked for soonest; infinite when
+    // none was.
+    double NextFrameIn() const;
+    // How Run waits when idle: `wait` blocks for up to its seconds or until
+    // input or `wake` (callable from any thread) ends it. The screen's back
+    // end sets these; without them Run keeps the frame rate.
+    void SetIdleWait(std::function<void(double)> wait, std::function<void()> wake);
+    // Ends an idle wait early; any thread (work posted to the main thread).
+    void Wake();
 
     void Quit();
     bool QuitRequested() const { return quitRequested_; }
@@ -77,6 +100,10 @@ private:
     bool paused_ = false;
     bool focused_ = true;
     bool inFrame_ = false;
+    double frameDue_ = std::numeric_limits<double>::infinity();  // clock time
+    std::function<void(double)> idleWait_;
+    std::function<void()> idleWake_;
+    std::mutex wakeMutex_;
 };
 
 }  // namespace engine

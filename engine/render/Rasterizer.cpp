@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <condition_variable>
+#include <climits>
 #include <cstring>
+#include <functional>
+#include <mutex>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -88,22 +93,17 @@ struct Hole {
 };
 
 struct CommandState {
-    Color32* target;
-    int width;
-    PixelBox clip;
-    // Rows are dealt out to workers in blocks: a worker draws the rows
-    // whose block number modulo `bands` is `band`.
-    int band = 0, bands = 1;
+    Color32* target = nullptr;
+    int width = 0;
+    PixelBox clip;                    // the command's clip, the target and the band drawn
     const Color32* texels = nullptr;  // null: plain white
     int texWidth = 0, texHeight = 0;
     float texScaleX = 0, texScaleY = 0;  // size in 1/256 texels
     bool alphaTexture = false;
     bool grey = false;
     BlendMode blend = BlendMode::Alpha;
-    std::vector<Hole> holes;
+    std::span<const Hole> holes;
 };
-
-constexpr int kBandRowsShift = 4;  // rows per block: 16
 constexpr float kInv255 = 1.0f / 255.0f;
 
 std::uint32_t Packed(Color32 c) {
@@ -163,6 +163,52 @@ void TexelCoordinates(float u0, float du, float scale, float x0, int n, int* out
                                  LerpLanes((p01 >> 8) & kLanes, (p11 >> 8) & kLanes, tx), ty);
     return {static_cast<std::uint8_t>(rb), static_cast<std::uint8_t>(ga), static_cast<std::uint8_t>(rb >> 16),
             static_cast<std::uint8_t>(ga >> 16)};
+}
+
+// FetchBilinear for n pixels into `out`, four at a time where SSE2 is
+// there: the same sums in 16-bit lanes, (a (256 - f) + b f + 128) >> 8 per
+// channel, which never exceed 16 bits, so the results are the same.
+void FetchBilinearN(const CommandState& s, const int* tu, const int* tv, int n, Color32* out) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(256), round = _mm_set1_epi16(128);
+    for (; i + 4 <= n; i += 4) {
+        alignas(16) std::uint32_t q00[4], q10[4], q01[4], q11[4];
+        int tx[4], ty[4];
+        for (int k = 0; k < 4; ++k) {
+            const int px = tu[i + k], py = tv[i + k];
+            const int x0 = px >> 8, y0 = py >> 8;
+            tx[k] = px & 255;
+            ty[k] = py & 255;
+            const int xa = std::max(x0, 0), xb = std::min(x0 + 1, s.texWidth - 1);
+            const int ya = std::max(y0, 0), yb = std::min(y0 + 1, s.texHeight - 1);
+            const Color32* rowA = s.texels + static_cast<std::size_t>(ya) * s.texWidth;
+            const Color32* rowB = s.texels + static_cast<std::size_t>(yb) * s.texWidth;
+            q00[k] = Packed(rowA[xa]);
+            q10[k] = Packed(rowA[xb]);
+            q01[k] = Packed(rowB[xa]);
+            q11[k] = Packed(rowB[xb]);
+        }
+        auto weights = [](const int* w, int a, int b) {
+            return _mm_set_epi16(static_cast<short>(w[b]), static_cast<short>(w[b]), static_cast<short>(w[b]), static_cast<short>(w[b]),
+                                 static_cast<short>(w[a]), static_cast<short>(w[a]), static_cast<short>(w[a]), static_cast<short>(w[a]));
+        };
+        auto lerp = [&](__m128i a, __m128i b, __m128i f) {
+            __m128i sum = _mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(full, f)), _mm_mullo_epi16(b, f));
+            return _mm_srli_epi16(_mm_add_epi16(sum, round), 8);
+        };
+        const __m128i p00 = _mm_load_si128(reinterpret_cast<const __m128i*>(q00)), p10 = _mm_load_si128(reinterpret_cast<const __m128i*>(q10));
+        const __m128i p01 = _mm_load_si128(reinterpret_cast<const __m128i*>(q01)), p11 = _mm_load_si128(reinterpret_cast<const __m128i*>(q11));
+        __m128i halves[2];
+        for (int h = 0; h < 2; ++h) {
+            auto widen = [&](__m128i p) { return h == 0 ? _mm_unpacklo_epi8(p, zero) : _mm_unpackhi_epi8(p, zero); };
+            const __m128i fx = weights(tx, 2 * h, 2 * h + 1), fy = weights(ty, 2 * h, 2 * h + 1);
+            halves[h] = lerp(lerp(widen(p00), widen(p10), fx), lerp(widen(p01), widen(p11), fx), fy);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(halves[0], halves[1]));
+    }
+#endif
+    for (; i < n; ++i) out[i] = FetchBilinear(s, tu[i], tv[i]);
 }
 
 std::uint32_t Lane(float v) { return Quantize(v); }
@@ -338,11 +384,13 @@ void ShadeSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo,
         if (Textured) {
             TexelCoordinates(u0, t.u.dx, s.texScaleX, x0, n, tu);
             TexelCoordinates(v0, t.v.dx, s.texScaleY, x0, n, tv);
+            Color32 texels[kChunk];
+            FetchBilinearN(s, tu, tv, n, texels);
             if (s.alphaTexture) {
-                for (int i = 0; i < n; ++i) c.a[i] *= FetchBilinear(s, tu[i], tv[i]).a * kInv255;
+                for (int i = 0; i < n; ++i) c.a[i] *= texels[i].a * kInv255;
             } else {
                 for (int i = 0; i < n; ++i) {
-                    Color32 texel = FetchBilinear(s, tu[i], tv[i]);
+                    const Color32 texel = texels[i];
                     c.r[i] *= texel.r * kInv255;
                     c.g[i] *= texel.g * kInv255;
                     c.b[i] *= texel.b * kInv255;
@@ -364,6 +412,215 @@ void ShadeSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo,
     }
 }
 
+// A flat triangle without holes: every pixel's colour is a pure function of
+// its texel and the pixel under it, computed exactly as ShadeSpan and
+// BlendChunk compute it (one pixel of a chunk blends the same alone, see
+// BlendChunk), so a pixel whose texel and destination equal the last
+// one's takes the last result. Flat fills, glyphs and magnified pictures
+// repeat both almost everywhere.
+template <bool Textured>
+void FlatSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, int hi, Color32* out) {
+    float u0 = 0, v0 = 0;
+    if (Textured) {
+        u0 = t.u.Row(y);
+        v0 = t.v.Row(y);
+    }
+    int tu[kChunk], tv[kChunk];
+    std::uint32_t lastTexel = 0, lastDst = 0, lastOut = 0;
+    bool have = false;
+    // The last 2 x 2 texel block fetched, when its four texels are one.
+    int cellX = INT32_MIN, cellY = INT32_MIN;
+    std::uint32_t cellTexel = 0;
+    // Where little repeats (a gradient picture), chunks go the vector way
+    // for a while; it computes the same.
+    static const std::vector<const Hole*> kNoHoles;
+    int shade = 0;
+    // Full alpha (an opaque texel's 255 / 255 is exactly 1), "over".
+    static const bool kOpaqueIsOne = 255 * kInv255 == 1.0f;
+    const bool covers = Textured && kOpaqueIsOne && !s.alphaTexture && s.blend == BlendMode::Alpha && t.fa == 1.0f;
+    for (int start = lo; start < hi; start += kChunk) {
+        const int n = std::min(kChunk, hi - start);
+        if (shade > 0) {
+            --shade;
+            ShadeSpan<Textured, true>(s, t, y, start, start + n, kNoHoles, out);
+            continue;
+        }
+        int misses = 0;
+        Color32* o = out + start;
+        int first = 0;  // pixels before this one are done
+        if (Textured) {
+            // The texel coordinates are monotonic along the span: when the
+            // chunk begins and ends in one block of four equal texels, every
+            // pixel of it samples that texel, and only the destination
+            // varies.
+            const float x0 = static_cast<float>(start), xn = x0 + static_cast<float>(n - 1);
+            const int cx = TexelCoordinate(u0 + t.u.dx * x0, s.texScaleX) >> 8;
+            const int cy = TexelCoordinate(v0 + t.v.dx * x0, s.texScaleY) >> 8;
+            if (have && cx == cellX && cy == cellY && cellTexel == lastTexel &&
+                (TexelCoordinate(u0 + t.u.dx * xn, s.texScaleX) >> 8) == cx && (TexelCoordinate(v0 + t.v.dx * xn, s.texScaleY) >> 8) == cy) {
+                // An opaque texel "over" at full alpha hides what is under it:
+                // its result is the same whatever the destination.
+                if (covers && (cellTexel >> 24) == 255u) {
+                    // And when the span's last pixel is in that block too,
+                    // so is the rest of the span.
+                    const float xe = static_cast<float>(hi - 1);
+                    if ((TexelCoordinate(u0 + t.u.dx * xe, s.texScaleX) >> 8) == cx && (TexelCoordinate(v0 + t.v.dx * xe, s.texScaleY) >> 8) == cy) {
+                        Texture::FillPixels(o, static_cast<std::size_t>(hi - start), Unpacked(lastOut));
+                        return;
+                    }
+                    Texture::FillPixels(o, static_cast<std::size_t>(n), Unpacked(lastOut));
+                    continue;
+                }
+                int i = 0;
+#if defined(__SSE2__)
+                const __m128i last = _mm_set1_epi32(static_cast<int>(lastDst)), result = _mm_set1_epi32(static_cast<int>(lastOut));
+                for (; i + 4 <= n; i += 4) {
+                    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o + i));
+                    if (_mm_movemask_epi8(_mm_cmpeq_epi32(d, last)) != 0xFFFF) break;
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), result);
+                }
+#endif
+                for (; i < n && Packed(o[i]) == lastDst; ++i) o[i] = Unpacked(lastOut);
+                if (i == n) continue;
+                first = i;
+            }
+            TexelCoordinates(u0, t.u.dx, s.texScaleX, static_cast<float>(start), n, tu);
+            if (t.v.dx == 0.0f) {
+                std::fill_n(tv, n, TexelCoordinate(v0, s.texScaleY));
+            } else {
+                TexelCoordinates(v0, t.v.dx, s.texScaleY, static_cast<float>(start), n, tv);
+            }
+        }
+        for (int i = first; i < n; ++i) {
+#if defined(__SSE2__)
+            // Four at once where the texel and the destination both repeat.
+            while (have && i + 4 <= n && (!Textured || cellTexel == lastTexel)) {
+                const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o + i));
+                int same = _mm_movemask_epi8(_mm_cmpeq_epi32(d, _mm_set1_epi32(static_cast<int>(lastDst))));
+                if (Textured) {
+                    const __m128i cx = _mm_srai_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tu + i)), 8);
+                    const __m128i cy = _mm_srai_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tv + i)), 8);
+                    same &= _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi32(cx, _mm_set1_epi32(cellX)),
+                                                            _mm_cmpeq_epi32(cy, _mm_set1_epi32(cellY))));
+                }
+                if (same != 0xFFFF) break;
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), _mm_set1_epi32(static_cast<int>(lastOut)));
+                i += 4;
+            }
+            if (i >= n) break;
+#endif
+            std::uint32_t texel = 0xFFFFFFFFu;
+            if (Textured) {
+                const int cx = tu[i] >> 8, cy = tv[i] >> 8;
+                if (cx == cellX && cy == cellY) {
+                    texel = cellTexel;
+                } else {
+                    // Bilinear over four equal texels is that texel.
+                    int xa = std::max(cx, 0), xb = std::min(cx + 1, s.texWidth - 1);
+                    int ya = std::max(cy, 0), yb = std::min(cy + 1, s.texHeight - 1);
+                    const Color32* rowA = s.texels + static_cast<std::size_t>(ya) * s.texWidth;
+                    const Color32* rowB = s.texels + static_cast<std::size_t>(yb) * s.texWidth;
+                    std::uint32_t p00 = Packed(rowA[xa]);
+                    if (p00 == Packed(rowA[xb]) && p00 == Packed(rowB[xa]) && p00 == Packed(rowB[xb])) {
+                        cellX = cx;
+                        cellY = cy;
+                        cellTexel = texel = p00;
+                    } else {
+                        cellX = cellY = INT32_MIN;
+                        texel = Packed(FetchBilinear(s, tu[i], tv[i]));
+                    }
+                }
+            }
+            const std::uint32_t dst = Packed(o[i]);
+            if (have && texel == lastTexel && dst == lastDst) {
+                o[i] = Unpacked(lastOut);
+                continue;
+            }
+            float r = t.fr, g = t.fg, b = t.fb, a = t.fa;
+            if (Textured) {
+                const Color32 c = Unpacked(texel);
+                if (s.alphaTexture) {
+                    a *= c.a * kInv255;
+                } else {
+                    r *= c.r * kInv255;
+                    g *= c.g * kInv255;
+                    b *= c.b * kInv255;
+                    a *= c.a * kInv255;
+                }
+            }
+            if (s.grey) {
+                float l = 0.299f * r + 0.587f * g + 0.114f * b;
+                r = g = b = l;
+            }
+            Blend(s.blend, o[i], r, g, b, a);
+            ++misses;
+            lastTexel = texel;
+            lastDst = dst;
+            lastOut = Packed(o[i]);
+            have = true;
+        }
+        if (misses * 2 > n) shade = 3;
+    }
+}
+
+// The alpha FetchBilinear gives, alone: the same per-channel sums.
+[[gnu::always_inline]] inline int BilinearAlpha(const CommandState& s, int px, int py) {
+    const int x0 = px >> 8, y0 = py >> 8, tx = px & 255, ty = py & 255;
+    const int xa = std::max(x0, 0), xb = std::min(x0 + 1, s.texWidth - 1);
+    const int ya = std::max(y0, 0), yb = std::min(y0 + 1, s.texHeight - 1);
+    const Color32* rowA = s.texels + static_cast<std::size_t>(ya) * s.texWidth;
+    const Color32* rowB = s.texels + static_cast<std::size_t>(yb) * s.texWidth;
+    const int top = (rowA[xa].a * (256 - tx) + rowA[xb].a * tx + 128) >> 8;
+    const int bottom = (rowB[xa].a * (256 - tx) + rowB[xb].a * tx + 128) >> 8;
+    return (top * (256 - ty) + bottom * ty + 128) >> 8;
+}
+
+// A flat command over a coverage picture (text): each pixel's result is a
+// function of its coverage and the pixel under it, so for one destination
+// colour the results are kept by coverage, as FlatSpan keeps its last one.
+void CoverageSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, int hi, Color32* out) {
+    const float u0 = t.u.Row(y), v0 = t.v.Row(y);
+    int tu[kChunk], tv[kChunk];
+    std::uint32_t table[256];
+    std::uint16_t stamp[256] = {};
+    std::uint16_t now = 0;
+    std::uint32_t tableDst = 0;
+    for (int start = lo; start < hi; start += kChunk) {
+        const int n = std::min(kChunk, hi - start);
+        TexelCoordinates(u0, t.u.dx, s.texScaleX, static_cast<float>(start), n, tu);
+        if (t.v.dx == 0.0f) {
+            std::fill_n(tv, n, TexelCoordinate(v0, s.texScaleY));
+        } else {
+            TexelCoordinates(v0, t.v.dx, s.texScaleY, static_cast<float>(start), n, tv);
+        }
+        Color32* o = out + start;
+        for (int i = 0; i < n; ++i) {
+            const int coverage = BilinearAlpha(s, tu[i], tv[i]);
+            const std::uint32_t dst = Packed(o[i]);
+            if (now == 0 || dst != tableDst) {
+                tableDst = dst;
+                if (++now == 0) {  // the stamps wrapped: start them again
+                    std::fill_n(stamp, 256, std::uint16_t{0});
+                    now = 1;
+                }
+            }
+            if (stamp[coverage] == now) {
+                o[i] = Unpacked(table[coverage]);
+                continue;
+            }
+            float r = t.fr, g = t.fg, b = t.fb, a = t.fa;
+            a *= coverage * kInv255;
+            if (s.grey) {
+                float l = 0.299f * r + 0.587f * g + 0.114f * b;
+                r = g = b = l;
+            }
+            Blend(s.blend, o[i], r, g, b, a);
+            table[coverage] = Packed(o[i]);
+            stamp[coverage] = now;
+        }
+    }
+}
+
 // A texture drawn plainly (white, "over", nothing else): a texel either
 // replaces the pixel, is skipped, or blends.
 void CopySpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, int hi, Color32* out) {
@@ -374,14 +631,40 @@ void CopySpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
         TexelCoordinates(u0, t.u.dx, s.texScaleX, static_cast<float>(start), n, tu);
         TexelCoordinates(v0, t.v.dx, s.texScaleY, static_cast<float>(start), n, tv);
         Color32* o = out + start;
-        for (int i = 0; i < n; ++i) {
-            Color32 texel = FetchBilinear(s, tu[i], tv[i]);
+        Color32 fetched[kChunk];
+        const Color32* texels = fetched;
+        // One texel a pixel, on texel centres: the texels are a run of one
+        // row, read as they are (what bilinear gives there too).
+        const int x0 = tu[0] >> 8, y0 = tv[0] >> 8;
+        bool straight = (tu[0] & 255) == 0 && (tv[0] & 255) == 0 && x0 >= 0 && x0 + n <= s.texWidth && y0 >= 0 && y0 < s.texHeight;
+        for (int i = 1; straight && i < n; ++i) straight = tu[i] == tu[0] + 256 * i && tv[i] == tv[0];
+        if (straight) {
+            texels = s.texels + static_cast<std::size_t>(y0) * s.texWidth + x0;
+        } else {
+            FetchBilinearN(s, tu, tv, n, fetched);
+        }
+        auto one = [&](int k) {
+            const Color32 texel = texels[k];
             if (texel.a == 255) {
-                o[i] = texel;
+                o[k] = texel;
             } else if (texel.a != 0) {
-                Blend(BlendMode::Alpha, o[i], texel.r * kInv255, texel.g * kInv255, texel.b * kInv255, texel.a * kInv255);
+                Blend(BlendMode::Alpha, o[k], texel.r * kInv255, texel.g * kInv255, texel.b * kInv255, texel.a * kInv255);
+            }
+        };
+        int i = 0;
+#if defined(__SSE2__)
+        // Opaque texels replace the pixels, four at once.
+        const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        for (; i + 4 <= n; i += 4) {
+            const __m128i t4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(t4, alpha), alpha)) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), t4);
+            } else {
+                for (int k = i; k < i + 4; ++k) one(k);
             }
         }
+#endif
+        for (; i < n; ++i) one(i);
     }
 }
 
@@ -428,6 +711,8 @@ void DrawTriangle(const CommandState& s, const DrawVertex* v0, const DrawVertex*
     Triangle t;
     const Color &c0 = v0->color, &c1 = v1->color, &c2 = v2->color;
     t.flat = c0 == c1 && c0 == c2;
+    // Nothing over and nothing added: it changes no pixel.
+    if (t.flat && !(c0.a > 0.0f)) return;
     t.fr = c0.r;
     t.fg = c0.g;
     t.fb = c0.b;
@@ -453,14 +738,8 @@ void DrawTriangle(const CommandState& s, const DrawVertex* v0, const DrawVertex*
                            !s.grey && s.holes.empty() && s.blend == BlendMode::Alpha;
 
     std::vector<const Hole*> rowHoles;  // the holes that reach the current row
-    rowHoles.reserve(s.holes.size());
+    if (!s.holes.empty()) rowHoles.reserve(s.holes.size());
     for (std::int64_t y = rowBegin; y < rowEnd; ++y) {
-        if (s.bands > 1 && ((y >> kBandRowsShift) % s.bands) != s.band) {
-            // Skip to the first row of this worker's next block.
-            std::int64_t next = ((y >> kBandRowsShift) + 1) << kBandRowsShift;
-            y = next - 1;
-            continue;
-        }
         std::int64_t lo = colBegin, hi = colEnd;
         std::int64_t py = y * kSub + kHalf;
         for (const Edge& e : edges) {
@@ -479,7 +758,7 @@ void DrawTriangle(const CommandState& s, const DrawVertex* v0, const DrawVertex*
         Color32* out = s.target + static_cast<std::size_t>(y) * s.width;
         const int l = static_cast<int>(lo), h = static_cast<int>(hi);
         if (solid) {
-            std::fill(out + l, out + h, solidColor);
+            Texture::FillPixels(out + l, static_cast<std::size_t>(h - l), solidColor);
             continue;
         }
         rowHoles.clear();
@@ -488,6 +767,10 @@ void DrawTriangle(const CommandState& s, const DrawVertex* v0, const DrawVertex*
         }
         if (plainCopy) {
             CopySpan(s, t, y, l, h, out);
+        } else if (t.flat && rowHoles.empty()) {
+            if (textured && s.alphaTexture) CoverageSpan(s, t, y, l, h, out);
+            else if (textured) FlatSpan<true>(s, t, y, l, h, out);
+            else FlatSpan<false>(s, t, y, l, h, out);
         } else if (textured) {
             if (t.flat) ShadeSpan<true, true>(s, t, y, l, h, rowHoles, out);
             else ShadeSpan<true, false>(s, t, y, l, h, rowHoles, out);
@@ -498,22 +781,66 @@ void DrawTriangle(const CommandState& s, const DrawVertex* v0, const DrawVertex*
     }
 }
 
-void DrawCommandBand(const DrawCommand& command, Texture& target, int band, int bands) {
-    if (target.Width() == 0 || target.Height() == 0) return;
-    CommandState s;
-    s.band = band;
-    s.bands = bands;
-    s.target = target.MutablePixels().data();
-    s.width = target.Width();
-    s.clip = {0, 0, target.Width(), target.Height()};
+
+// A command made ready once per draw: its state without the band, and the
+// pixels it can reach.
+struct PreparedCommand {
+    const DrawCommand* command = nullptr;
+    CommandState state;
+    std::vector<Hole> holes;
+    PixelBox box;
+};
+
+PixelBox ClipBox(const DrawCommand& command, int width, int height) {
+    PixelBox box{0, 0, width, height};
     if (command.clip) {
         const Rect& r = command.clipRect;
-        s.clip.x0 = std::max(s.clip.x0, FirstCentreAtOrAfter(r.xMin()));
-        s.clip.y0 = std::max(s.clip.y0, FirstCentreAtOrAfter(r.yMin()));
-        s.clip.x1 = std::min(s.clip.x1, FirstCentreAtOrAfter(r.xMax()));
-        s.clip.y1 = std::min(s.clip.y1, FirstCentreAtOrAfter(r.yMax()));
-        if (s.clip.Empty()) return;
+        box.x0 = std::max(box.x0, FirstCentreAtOrAfter(r.xMin()));
+        box.y0 = std::max(box.y0, FirstCentreAtOrAfter(r.yMin()));
+        box.x1 = std::min(box.x1, FirstCentreAtOrAfter(r.xMax()));
+        box.y1 = std::min(box.y1, FirstCentreAtOrAfter(r.yMax()));
     }
+    return box;
+}
+
+// The vertices' box, widened to whole pixels on every side; vertices the
+// rasteriser would skip count for nothing. Empty when no vertex shows.
+PixelBox VertexBox(const DrawCommand& command) {
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool any = false, visible = false;
+    for (const DrawVertex& v : command.vertices) {
+        if (!Finite(v)) continue;
+        visible = visible || v.color.a > 0.0f;
+        if (!any) {
+            minX = maxX = v.position.x;
+            minY = maxY = v.position.y;
+            any = true;
+            continue;
+        }
+        minX = std::min(minX, v.position.x);
+        maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y);
+        maxY = std::max(maxY, v.position.y);
+    }
+    if (!any || !visible) return {};
+    return {static_cast<int>(std::floor(minX)) - 1, static_cast<int>(std::floor(minY)) - 1, static_cast<int>(std::ceil(maxX)) + 1,
+            static_cast<int>(std::ceil(maxY)) + 1};
+}
+
+PixelBox Intersect(const PixelBox& a, const PixelBox& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+// False when the command can draw nothing inside `area`.
+bool Prepare(const DrawCommand& command, Texture& target, const PixelBox& area, PreparedCommand& out) {
+    out.command = &command;
+    out.box = Intersect(Intersect(ClipBox(command, target.Width(), target.Height()), VertexBox(command)), area);
+    if (out.box.Empty() || command.indices.size() < 3) return false;
+    CommandState& s = out.state;
+    s = CommandState{};
+    s.target = target.MutablePixels().data();
+    s.width = target.Width();
+    s.clip = out.box;
     if (command.texture && command.texture->Width() > 0 && command.texture->Height() > 0) {
         s.texels = command.texture->Pixels().data();
         s.texWidth = command.texture->Width();
@@ -524,6 +851,7 @@ void DrawCommandBand(const DrawCommand& command, Texture& target, int band, int 
     s.alphaTexture = command.alphaTexture;
     s.grey = command.grey;
     s.blend = command.blend;
+    out.holes.clear();
     for (const DrawHole& h : command.holes) {
         const Rect& r = h.rect;
         if (!(r.width > 0.0f && r.height > 0.0f) || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) ||
@@ -540,50 +868,181 @@ void DrawCommandBand(const DrawCommand& command, Texture& target, int band, int 
         hole.feather = std::isfinite(h.feather) ? std::max(h.feather, 0.0f) : 0.0f;
         hole.box = {FirstCentreAtOrAfter(r.xMin()), FirstCentreAtOrAfter(r.yMin()), FirstCentreAtOrAfter(r.xMax()),
                     FirstCentreAtOrAfter(r.yMax())};
-        if (!hole.box.Empty()) s.holes.push_back(hole);
+        if (!hole.box.Empty()) out.holes.push_back(hole);
     }
+    s.holes = out.holes;
+    return true;
+}
 
-    const auto& vertices = command.vertices;
-    const auto& indices = command.indices;
+// Draws the command's triangles into the rows [y0, y1) of its box.
+void DrawRows(const PreparedCommand& p, int y0, int y1) {
+    CommandState s = p.state;
+    s.clip.y0 = std::max(s.clip.y0, y0);
+    s.clip.y1 = std::min(s.clip.y1, y1);
+    if (s.clip.Empty()) return;
+    const auto& vertices = p.command->vertices;
+    const auto& indices = p.command->indices;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() || indices[i + 2] >= vertices.size()) continue;
         const DrawVertex& a = vertices[indices[i]];
         const DrawVertex& b = vertices[indices[i + 1]];
         const DrawVertex& c = vertices[indices[i + 2]];
+        // Most triangles of a band's commands lie in other bands.
+        float top = std::min({a.position.y, b.position.y, c.position.y});
+        float bottom = std::max({a.position.y, b.position.y, c.position.y});
+        if (top > static_cast<float>(s.clip.y1) + 1.0f || bottom < static_cast<float>(s.clip.y0) - 1.0f) continue;
         if (!Finite(a) || !Finite(b) || !Finite(c)) continue;
         DrawTriangle(s, &a, &b, &c);
     }
 }
 
+// Helper threads that live as long as the process: a draw hands them its
+// bands instead of starting threads of its own. One draw at a time.
+class WorkerPool {
+public:
+    static WorkerPool& Instance() {
+        static WorkerPool pool;
+        return pool;
+    }
+
+    // Runs work(0 .. count - 1) on the caller and up to `helpers` helpers,
+    // each index once, and returns when all are done.
+    void Run(int count, int helpers, const std::function<void(int)>& work) {
+        std::lock_guard<std::mutex> one(runMutex_);
+        helpers = std::min(helpers, count - 1);
+        if (helpers <= 0) {
+            for (int i = 0; i < count; ++i) work(i);
+            return;
+        }
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            while (static_cast<int>(threads_.size()) < helpers) {
+                threads_.emplace_back([this, id = static_cast<int>(threads_.size())] { Loop(id); });
+            }
+            work_ = &work;
+            count_ = count;
+            next_ = 0;
+            active_ = helpers;
+            running_ = helpers;
+            ++job_;
+        }
+        wake_.notify_all();
+        Take(work);
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [this] { return running_ == 0; });
+        work_ = nullptr;
+    }
+
+    ~WorkerPool() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        for (auto& t : threads_) t.join();
+    }
+
+private:
+    void Take(const std::function<void(int)>& work) {
+        for (;;) {
+            int i;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                if (next_ >= count_) return;
+                i = next_++;
+            }
+            work(i);
+        }
+    }
+
+    void Loop(int id) {
+        std::uint64_t seen = 0;
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stop_ || (job_ != seen && id < active_); });
+            if (stop_) return;
+            seen = job_;
+            const auto* work = work_;
+            lock.unlock();
+            Take(*work);
+            lock.lock();
+            if (--running_ == 0) done_.notify_one();
+        }
+    }
+
+    std::mutex runMutex_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::vector<std::thread> threads_;
+    const std::function<void(int)>* work_ = nullptr;
+    int count_ = 0, next_ = 0, active_ = 0, running_ = 0;
+    std::uint64_t job_ = 0;
+    bool stop_ = false;
+};
+
+constexpr int kBandRows = 32;
+// Below this many pixels a draw is not worth waking a helper.
+constexpr long kThreadedPixels = 128 * 1024;
+
+void DrawArea(const DrawList& list, Texture& target, const PixelRect& wanted, int threads) {
+    if (target.Width() == 0 || target.Height() == 0) return;
+    const PixelBox area = Intersect({wanted.x0, wanted.y0, wanted.x1, wanted.y1}, {0, 0, target.Width(), target.Height()});
+    if (area.Empty()) return;
+
+    thread_local std::vector<PreparedCommand> prepared;
+    const auto& commands = list.Commands();
+    if (prepared.size() < commands.size()) prepared.resize(commands.size());
+    std::size_t n = 0;
+    for (const DrawCommand& command : commands) {
+        if (Prepare(command, target, area, prepared[n])) ++n;
+    }
+    if (n == 0) return;
+
+    const int bands = (area.y1 - area.y0 + kBandRows - 1) / kBandRows;
+    // Each band's commands in list order, found from each command's rows.
+    thread_local std::vector<std::vector<std::uint32_t>> bins;
+    if (static_cast<int>(bins.size()) < bands) bins.resize(static_cast<std::size_t>(bands));
+    for (int b = 0; b < bands; ++b) bins[static_cast<std::size_t>(b)].clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        const PixelBox& box = prepared[i].box;
+        const int first = (box.y0 - area.y0) / kBandRows, last = (box.y1 - 1 - area.y0) / kBandRows;
+        for (int b = first; b <= last; ++b) bins[static_cast<std::size_t>(b)].push_back(static_cast<std::uint32_t>(i));
+    }
+    const auto& ready = prepared;
+    const auto& binned = bins;
+    auto drawBand = [&](int b) {
+        const int y0 = area.y0 + b * kBandRows, y1 = std::min(area.y1, y0 + kBandRows);
+        for (std::uint32_t i : binned[static_cast<std::size_t>(b)]) DrawRows(ready[i], y0, y1);
+    };
+    int workers = threads > 0 ? threads : (static_cast<long>(area.x1 - area.x0) * (area.y1 - area.y0) >= kThreadedPixels ? Rasterizer::DefaultThreads() : 1);
+    WorkerPool::Instance().Run(bands, std::min(workers, 16) - 1, drawBand);
+}
+
 }  // namespace
 
 void Rasterizer::Draw(const DrawList& list, Texture& target, int threads) {
-    int bands = threads;
-    if (bands <= 0) {
-        // Small targets are not worth a thread.
-        bands = static_cast<long>(target.Width()) * target.Height() >= 256 * 1024 ? DefaultThreads() : 1;
-    }
-    bands = std::clamp(bands, 1, std::max(1, (target.Height() + (1 << kBandRowsShift) - 1) >> kBandRowsShift));
-    auto drawBand = [&](int band) {
-        for (const DrawCommand& command : list.Commands()) DrawCommandBand(command, target, band, bands);
-    };
-    if (bands == 1) {
-        drawBand(0);
-        return;
-    }
-    // Each band owns whole rows, so the workers never touch one pixel twice.
-    std::vector<std::thread> workers;
-    workers.reserve(static_cast<std::size_t>(bands - 1));
-    for (int band = 1; band < bands; ++band) workers.emplace_back(drawBand, band);
-    drawBand(0);
-    for (auto& w : workers) w.join();
+    DrawArea(list, target, {0, 0, target.Width(), target.Height()}, threads);
 }
 
-void Rasterizer::Draw(const DrawCommand& command, Texture& target) { DrawCommandBand(command, target, 0, 1); }
+void Rasterizer::Draw(const DrawList& list, Texture& target, const PixelRect& area, int threads) {
+    DrawArea(list, target, area, threads);
+}
+
+void Rasterizer::Draw(const DrawCommand& command, Texture& target) {
+    PreparedCommand p;
+    if (!Prepare(command, target, {0, 0, target.Width(), target.Height()}, p)) return;
+    DrawRows(p, p.box.y0, p.box.y1);
+}
 
 int Rasterizer::DefaultThreads() {
     unsigned n = std::thread::hardware_concurrency();
     return static_cast<int>(std::clamp(n, 1u, 4u));
+}
+
+PixelRect Rasterizer::Bounds(const DrawCommand& command, int width, int height) {
+    PixelBox box = Intersect(ClipBox(command, width, height), VertexBox(command));
+    if (box.Empty()) return {};
+    return {box.x0, box.y0, box.x1, box.y1};
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/render/DrawList.h"
+#include "engine/render/PixelRect.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -29,12 +30,21 @@ class Rasterizer {
 public:
     static constexpr float MaxCoordinate = 1048576.0f;
 
-    // Draws every command in order. Large targets are shared out by rows
-    // among `threads` threads (0: DefaultThreads()); the pixels are the
+    // Draws every command in order. Large targets are cut into bands of rows
+    // that a pool of `threads` threads (0: DefaultThreads()) shares out;
+    // each band draws only the commands that reach it. The pixels are the
     // same for any number.
     static void Draw(const DrawList& list, Texture& target, int threads = 0);
+    // The same, touching only the pixels of `area`: what it draws there is
+    // exactly what a whole draw would.
+    static void Draw(const DrawList& list, Texture& target, const PixelRect& area, int threads = 0);
     static void Draw(const DrawCommand& command, Texture& target);
     static int DefaultThreads();
+
+    // The pixels a command can touch on a width x height target: its
+    // vertices' box, cut by its clip rectangle and the target. Empty for a
+    // command that cannot show (all its vertices fully transparent).
+    static PixelRect Bounds(const DrawCommand& command, int width, int height);
 };
 
 }  // namespace engine

@@ -26,6 +26,8 @@ public:
 
     // Draws one frame from the list (render phase).
     virtual void Present(const DrawList& list) = 0;
+    // Whether the last Present changed what the screen shows.
+    virtual bool FrameChanged() const { return true; }
     // The last frame drawn, redrawn in place by the next Present; null
     // where no pixels are kept.
     virtual TexturePtr FrameTexture() const = 0;
@@ -35,6 +37,14 @@ public:
     virtual void PumpEvents() {}
     // Whether the device has a touch screen (else pointer samples come from a mouse).
     virtual bool HasTouch() const { return false; }
+    // Whether an idle player may wait on WaitForEvents (a window on the real
+    // clock); off-screen renderers never wait.
+    virtual bool WaitsWhenIdle() const { return false; }
+    // Blocks until the platform has events to read, `seconds` pass, or Wake
+    // is called.
+    virtual void WaitForEvents(double seconds);
+    // Ends a WaitForEvents early; callable from any thread.
+    virtual void Wake() {}
 
     // Pointer readings in screen pixels, raised from PumpEvents.
     Event<const PointerSample&> OnPointer;

@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Debug.h"
+#include "engine/core/File.h"
 #include "engine/core/Player.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/SdlDrawer.h"
 
 namespace engine {
 namespace {
@@ -32,7 +36,32 @@ std::string SdlError() {
     return e && *e ? e : "unknown error";
 }
 
+// Mesa's CPU drivers call themselves accelerated; they are not a GPU.
+bool RunsOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return true;
+    if (!(info.flags & SDL_RENDERER_ACCELERATED) || std::string_view(info.name) == "software") return true;
+    if (std::string_view(info.name).starts_with("opengl")) {
+        using GetString = const unsigned char* (*)(unsigned);
+        constexpr unsigned kGlRenderer = 0x1F01;
+        auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+        std::string_view gl = name ? reinterpret_cast<const char*>(name) : "";
+        for (std::string_view cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+            if (gl.find(cpu) != std::string_view::npos) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+std::optional<RendererKind> ParseRendererKind(std::string_view name) {
+    if (name == "software") return RendererKind::Software;
+    if (name == "gpu") return RendererKind::Gpu;
+    if (name == "auto") return RendererKind::Auto;
+    return std::nullopt;
+}
 
 WindowRenderer::WindowRenderer(WindowOptions options) : offscreen_(options.width, options.height) {
     if (offscreen_.Width() <= 0 || offscreen_.Height() <= 0) {
@@ -57,17 +86,26 @@ WindowRenderer::WindowRenderer(WindowOptions options) : offscreen_(options.width
         }
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    // Nor should the window's own framebuffer go through OpenGL.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const bool software = options.renderer == RendererKind::Software;
+    // Drawn on the CPU, nor should the window's own framebuffer go through OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, software ? "0" : "1");
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, SDL_WINDOW_SHOWN);
-    // The frame is finished on the CPU; SDL's software renderer only copies
-    // it to the window, with no GPU driver to differ by, or to need.
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_) {
+    if (window_ && !software && !OpenGpu()) {
+        if (options.renderer == RendererKind::Gpu) {
+            Debug::LogWarning("quillmarsh: no GPU renderer here; the window draws in software.");
+        }
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    // In software the frame is finished on the CPU; SDL's software renderer
+    // only copies it to the window, with no GPU driver to differ by, or to need.
+    if (window_ && !drawer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (drawer_) {
+        texture_ = nullptr;
+    } else if (renderer_) {
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, offscreen_.Width(),
                                      offscreen_.Height());
     }
-    if (!texture_) {
+    if (!texture_ && !drawer_) {
         std::string reason = SdlError();
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
@@ -75,12 +113,36 @@ WindowRenderer::WindowRenderer(WindowOptions options) : offscreen_(options.width
         throw WindowError("Cannot open the window: " + reason + ".");
     }
     // The frame is opaque; its alpha must not blend with the back buffer.
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    if (texture_) {
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+        const Texture& frame = *offscreen_.FrameTexture();
+        SDL_UpdateTexture(texture_, nullptr, frame.Pixels().data(), frame.Width() * 4);
+    }
     windowId_ = SDL_GetWindowID(window_);
+    wakeEvent_ = SDL_RegisterEvents(1);
     Show();
 }
 
+// An accelerated renderer that is a real GPU, or false (and none kept).
+bool WindowRenderer::OpenGpu() {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) return false;
+    if (RunsOnTheCpu(renderer_)) {
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        return false;
+    }
+    drawer_ = std::make_unique<SdlDrawer>(renderer_);
+    return true;
+}
+
+std::string WindowRenderer::RendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "unknown";
+}
+
 WindowRenderer::~WindowRenderer() {
+    drawer_.reset();
     SDL_DestroyTexture(texture_);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
@@ -88,19 +150,60 @@ WindowRenderer::~WindowRenderer() {
 }
 
 void WindowRenderer::Present(const DrawList& list) {
-    offscreen_.Present(list);
-    Show();
+    if (drawer_) {
+        changed_ = !gpuFrames_.Update(list, Width(), Height()).empty();
+        offscreenStale_ = offscreenStale_ || changed_;
+    } else {
+        offscreen_.Present(list);
+        changed_ = offscreen_.FrameChanged();
+        // Only what was drawn anew goes up to the window's picture.
+        const Texture& frame = *offscreen_.FrameTexture();
+        for (const PixelRect& r : offscreen_.Damage()) {
+            SDL_Rect rect{r.x0, r.y0, r.Width(), r.Height()};
+            SDL_UpdateTexture(texture_, &rect, frame.Pixels().data() + static_cast<std::size_t>(r.y0) * frame.Width() + r.x0,
+                              frame.Width() * 4);
+        }
+    }
+    if (changed_ || exposed_) Show();
+    exposed_ = false;
 }
 
-// Uploads the frame and copies it, fitted, onto the renderer's back buffer.
+TexturePtr WindowRenderer::FrameTexture() const {
+    // Through the GPU the rasteriser draws the frame only when asked for it.
+    if (drawer_ && offscreenStale_) {
+        offscreen_.Present(gpuFrames_.Last());
+        offscreenStale_ = false;
+    }
+    return offscreen_.FrameTexture();
+}
+
+void WindowRenderer::SaveScreenshot(const std::filesystem::path& path) const {
+    File::WriteAtomic(path, ImageCodec::EncodePng(*FrameTexture()));
+}
+
+void WindowRenderer::WaitForEvents(double seconds) {
+    int ms = static_cast<int>(std::ceil(std::clamp(seconds, 0.0, 10.0) * 1000.0));
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+}
+
+void WindowRenderer::Wake() {
+    if (wakeEvent_ == static_cast<unsigned>(-1) || wakeEvent_ == 0) return;
+    SDL_Event e{};
+    e.type = wakeEvent_;
+    SDL_PushEvent(&e);
+}
+
+// Copies the frame, fitted, onto the renderer's back buffer.
 void WindowRenderer::DrawToBackBuffer() const {
-    const Texture& frame = *offscreen_.FrameTexture();
-    SDL_UpdateTexture(texture_, nullptr, frame.Pixels().data(), frame.Width() * 4);
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    SDL_Rect target = FitRect(ow, oh, frame.Width(), frame.Height());
+    SDL_Rect target = FitRect(ow, oh, Width(), Height());
     SDL_SetRenderDrawColor(renderer_, ClearColor.r, ClearColor.g, ClearColor.b, 255);
     SDL_RenderClear(renderer_);
+    if (drawer_) {
+        drawer_->Draw(gpuFrames_.Last(), Width(), Height(), {target.x, target.y, target.w, target.h});
+        return;
+    }
     SDL_RenderCopy(renderer_, texture_, nullptr, &target);
 }
 
@@ -152,27 +255,53 @@ void WindowRenderer::EmitPointer(PointerSample::Kind kind, int windowX, int wind
     OnPointer.Invoke(sample);
 }
 
+// The app leaves the screen: a finger cannot stay down on an app in the
+// background, and focus goes first.
+void WindowRenderer::LeaveForeground() {
+    if (pressed_) {
+        pressed_ = false;
+        PointerSample up{lastPointer_.x, lastPointer_.y, false, PointerSample::Kind::Up};
+        OnPointer.Invoke(up);
+    }
+    if (focused_) {
+        focused_ = false;
+        Player::Instance().SendFocus(false);
+    }
+}
+
+// As a phone's app is left for good: it goes to the background (the game
+// saves there), then the player quits.
+void WindowRenderer::QuitAsAPhoneDoes() {
+    auto& player = Player::Instance();
+    LeaveForeground();
+    if (!player.IsPaused()) player.SendPause(true);
+    player.Quit();
+}
+
 void WindowRenderer::HandleEvent(const SDL_Event& event) {
     auto& player = Player::Instance();
     switch (event.type) {
-        case SDL_QUIT: player.Quit(); break;
+        case SDL_QUIT:
+            if (!player.QuitRequested()) QuitAsAPhoneDoes();
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.windowID == windowId_ && event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL) != 0 &&
+                !player.QuitRequested()) {
+                QuitAsAPhoneDoes();
+            }
+            break;
         case SDL_WINDOWEVENT:
             if (event.window.windowID != windowId_) break;
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: player.Quit(); break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    if (!player.QuitRequested()) QuitAsAPhoneDoes();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED: exposed_ = true; break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                     if (minimized_) break;
                     minimized_ = true;
-                    // A finger cannot stay down on an app in the background.
-                    if (pressed_) {
-                        pressed_ = false;
-                        PointerSample up{lastPointer_.x, lastPointer_.y, false, PointerSample::Kind::Up};
-                        OnPointer.Invoke(up);
-                    }
-                    if (focused_) {
-                        focused_ = false;
-                        player.SendFocus(false);
-                    }
+                    LeaveForeground();
                     player.SendPause(true);
                     break;
                 case SDL_WINDOWEVENT_RESTORED:

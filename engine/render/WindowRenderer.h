@@ -1,9 +1,12 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
+#include "engine/render/FrameDamage.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/RenderBackend.h"
 
@@ -14,11 +17,20 @@ union SDL_Event;
 
 namespace engine {
 
+class SdlDrawer;
+
 // Opening the window failed (most often: no display).
 class WindowError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// How a window draws its frames: with the software rasteriser, as the
+// headless renderer does, or through the GPU (SDL's accelerated renderer);
+// Auto takes the GPU when SDL offers a real one.
+enum class RendererKind { Software, Gpu, Auto };
+// "software", "gpu" or "auto"; none for another word.
+std::optional<RendererKind> ParseRendererKind(std::string_view name);
 
 struct WindowOptions {
     std::string title;
@@ -26,15 +38,19 @@ struct WindowOptions {
     // to fit the display, keeping its proportions.
     int width = RenderBackend::DefaultWidth;
     int height = RenderBackend::DefaultHeight;
+    RendererKind renderer = RendererKind::Software;
 };
 
-// A desktop window through SDL2. Frames are drawn by the software
-// rasteriser exactly as the headless renderer draws them, then uploaded and
-// shown, so both give the same pixels. PumpEvents reports the window's
-// events as the phone's player reports its own: closing asks the player to
-// quit; minimising is the app going to the background (focus lost, then
-// pause) and restoring its return (unpause, then focus); the mouse acts as
-// one finger, in screen pixels.
+// A desktop window through SDL2. In software, frames are drawn by the
+// rasteriser exactly as the headless renderer draws them and what changed
+// is uploaded and shown, so both give the same pixels. Through the GPU the
+// draw list goes to SDL_RenderGeometry (SdlDrawer); screenshots still come
+// from the rasteriser. A frame that changed nothing is not shown again.
+// PumpEvents reports the window's events as the phone's player reports its
+// own: closing the window or Ctrl+Q is the phone's quit (the app goes to
+// the background, focus lost then pause, and the player quits); minimising
+// is the app going to the background and restoring its return (unpause,
+// then focus); the mouse acts as one finger, in screen pixels.
 class WindowRenderer final : public RenderBackend {
 public:
     // Throws WindowError when SDL cannot open a window.
@@ -44,11 +60,18 @@ public:
     int Width() const override { return offscreen_.Width(); }
     int Height() const override { return offscreen_.Height(); }
     void Present(const DrawList& list) override;
-    TexturePtr FrameTexture() const override { return offscreen_.FrameTexture(); }
+    bool FrameChanged() const override { return changed_; }
+    TexturePtr FrameTexture() const override;
     void PumpEvents() override;
     bool HasTouch() const override { return false; }
+    bool WaitsWhenIdle() const override { return true; }
+    void WaitForEvents(double seconds) override;
+    void Wake() override;
 
-    void SaveScreenshot(const std::filesystem::path& path) const { offscreen_.SaveScreenshot(path); }
+    void SaveScreenshot(const std::filesystem::path& path) const;
+    // Whether frames go through the GPU, and SDL's name of the renderer.
+    bool UsesGpu() const { return drawer_ != nullptr; }
+    std::string RendererName() const;
 
     // The window's size in window pixels, and where a window pixel lies on
     // the screen (outside the shown frame the result is outside the screen).
@@ -68,11 +91,20 @@ private:
     void DrawToBackBuffer() const;
     void Show() const;
     void EmitPointer(PointerSample::Kind kind, int windowX, int windowY);
+    void LeaveForeground();
+    void QuitAsAPhoneDoes();
+    bool OpenGpu();
 
-    HeadlessRenderer offscreen_;
+    mutable HeadlessRenderer offscreen_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    SDL_Texture* texture_ = nullptr;      // software: the frame
+    std::unique_ptr<SdlDrawer> drawer_;  // GPU
+    FrameDamage gpuFrames_;               // GPU: the list last shown
+    mutable bool offscreenStale_ = false;  // GPU: the rasteriser's frame lags the shown one
+    bool changed_ = true;
+    bool exposed_ = false;                 // the window must be shown again, changed or not
+    unsigned wakeEvent_ = 0;
     unsigned windowId_ = 0;
     bool minimized_ = false;
     bool focused_ = true;

@@ -1,18 +1,22 @@
 #include "engine/tasks/Waits.h"
 
+#include <limits>
 #include <memory>
 
+#include "engine/core/Player.h"
 #include "engine/core/Time.h"
 #include "engine/tasks/TaskScheduler.h"
 
 namespace engine {
 namespace {
 
-// Polls `ready` each frame until it holds, then completes the task.
-Task<> Schedule(std::function<bool()> ready, CancellationToken token) {
+// Polls `ready` each frame until it holds, then completes the task. While
+// it waits it asks the player for a frame in `dueIn()` seconds of real time
+// (none given: the next frame), so an idle player wakes in time.
+Task<> Schedule(std::function<bool()> ready, CancellationToken token, std::function<double()> dueIn = {}) {
     if (token.IsCancellationRequested()) return Task<>::FromCanceled();
     auto tcs = std::make_shared<TaskCompletionSource<>>();
-    TaskScheduler::Instance().Add([tcs, ready = std::move(ready), token]() -> bool {
+    TaskScheduler::Instance().Add([tcs, ready = std::move(ready), token, dueIn = std::move(dueIn)]() -> bool {
         if (token.IsCancellationRequested()) {
             tcs->TrySetCanceled();
             return true;
@@ -24,7 +28,11 @@ Task<> Schedule(std::function<bool()> ready, CancellationToken token) {
             tcs->TrySetException(std::current_exception());
             return true;
         }
-        if (done) tcs->TrySetResult();
+        if (done) {
+            tcs->TrySetResult();
+        } else {
+            Player::Instance().RequestFrameIn(dueIn ? dueIn() : 0.0);
+        }
         return done;
     });
     return tcs->GetTask();
@@ -39,6 +47,14 @@ double Now(DelayType type) {
     return Time::ScaledTime();
 }
 
+// Real seconds until `until` on the given time line.
+double RealSecondsUntil(double until, DelayType type) {
+    double left = until - Now(type);
+    if (type != DelayType::DeltaTime) return left;
+    double scale = Time::TimeScale();
+    return scale > 0.0 ? left / scale : std::numeric_limits<double>::infinity();
+}
+
 }  // namespace
 
 Task<> NextFrame(CancellationToken token) { return DelayFrame(1, token); }
@@ -50,13 +66,15 @@ Task<> DelayFrame(int frames, CancellationToken token) {
 
 Task<> Delay(int milliseconds, DelayType type, CancellationToken token) {
     double until = Now(type) + (milliseconds > 0 ? milliseconds / 1000.0 : 0.0);
-    return Schedule([until, type] { return Now(type) >= until - 1e-9; }, token);
+    return Schedule([until, type] { return Now(type) >= until - 1e-9; }, token,
+                    [until, type] { return RealSecondsUntil(until, type); });
 }
 
 Task<> WaitForSeconds(double seconds, bool ignoreTimeScale, CancellationToken token) {
     auto type = ignoreTimeScale ? DelayType::UnscaledDeltaTime : DelayType::DeltaTime;
     double until = Now(type) + (seconds > 0 ? seconds : 0.0);
-    return Schedule([until, type] { return Now(type) >= until - 1e-9; }, token);
+    return Schedule([until, type] { return Now(type) >= until - 1e-9; }, token,
+                    [until, type] { return RealSecondsUntil(until, type); });
 }
 
 Task<> WaitUntil(std::function<bool()> predicate, CancellationToken token) {

@@ -1,5 +1,6 @@
 #include "engine/ui/BuiltInComponents.h"
 
+#include "engine/assets/TemplateSprite.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -100,6 +101,10 @@ void ReadGraphic(Graphic& g, TemplateProps& p) {
 
 void ReadImage(Image& i, TemplateProps& p) {
     ReadGraphic(i, p);
+    // A picture of the catalogue by its address; a missing one is logged
+    // and leaves the image without a picture rather than failing the view.
+    std::string sprite;
+    if (p.Read("sprite", sprite)) i.SetSprite(LoadTemplateSprite(sprite));
     Image::Type type = i.GetType();
     if (p.ReadEnum("imageType", type,
                    {{"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced}, {"Filled", Image::Type::Filled}})) {

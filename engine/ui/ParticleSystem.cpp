@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Player.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 
@@ -143,7 +144,10 @@ void ParticleSystem::OnEnable() {
     }
 }
 
-void ParticleSystem::Update() { Simulate(static_cast<float>(engine::Time::DeltaTime())); }
+void ParticleSystem::Update() {
+    Simulate(static_cast<float>(engine::Time::DeltaTime()));
+    if (IsAlive()) Player::Instance().RequestFrame();
+}
 
 void ParticleSystem::OnPopulateMesh(UIMesh& mesh) {
     if (particles_.empty()) return;

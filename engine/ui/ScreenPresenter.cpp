@@ -29,7 +29,13 @@ ScreenPresenter::ScreenPresenter(RenderBackend& backend) : backend_(backend) {
     frameHook_ = UIRenderer::Instance().OnFrameReady.Add([this](const DrawList& list) {
         backend_.Present(list);
         ++frames_;
+        // Something moved, or a finger is down: the next frame comes at the
+        // frame rate, not after an idle wait.
+        if (backend_.FrameChanged() || Input::GetMouseButton(0) || Input::TouchCount() > 0) Player::Instance().RequestFrame();
     });
+    if (backend_.WaitsWhenIdle()) {
+        player.SetIdleWait([this](double seconds) { backend_.WaitForEvents(seconds); }, [this] { backend_.Wake(); });
+    }
     Active() = this;
 }
 
@@ -38,6 +44,7 @@ ScreenPresenter::~ScreenPresenter() {
     player.OnBeginFrame.Remove(playerHooks_[0]);
     player.OnEndOfFrame.Remove(playerHooks_[1]);
     UIRenderer::Instance().OnFrameReady.Remove(frameHook_);
+    if (backend_.WaitsWhenIdle()) player.SetIdleWait({}, {});
     Input::Disconnect();
     Active() = nullptr;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/render/Rasterizer.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
@@ -145,6 +146,12 @@ void UIRenderer::RenderCamera(const Camera& camera) {
 
 void UIRenderer::BuildFor(DrawList& out, const Camera* camera) {
     out.Clear();
+    // Commands that can reach no pixel of the target are left out.
+    int width = Screen::Width(), height = Screen::Height();
+    if (camera && camera->TargetTexture()) {
+        width = camera->TargetTexture()->Width();
+        height = camera->TargetTexture()->Height();
+    }
     VisitGraphics([&](Graphic& g, const UIDrawContext& ctx) {
         if (ctx.alpha <= 0) return;
         const ClipState& clip = *ctx.clip;
@@ -168,6 +175,7 @@ void UIRenderer::BuildFor(DrawList& out, const Camera* camera) {
             cmd.clipRect = clip.rect;
             cmd.holes = clip.holes;
             g.OnEmit(cmd, ctx);
+            if (Rasterizer::Bounds(cmd, width, height).Empty()) continue;
             out.Add(std::move(cmd));
         }
     }, camera, true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/JsonParse.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 
@@ -263,9 +264,11 @@ ViewTemplate::ViewTemplate(nlohmann::json tree, std::string name) : tree_(std::m
 ViewTemplate ViewTemplate::Parse(std::string_view text, std::string name) {
     nlohmann::json tree;
     try {
-        tree = nlohmann::json::parse(text);
+        tree = ParseJson(text);
     } catch (const nlohmann::json::parse_error& e) {
         throw TemplateError("view template \"" + name + "\" is not valid JSON: " + e.what());
+    } catch (const JsonError& e) {
+        throw TemplateError("view template \"" + name + "\": " + e.what());
     }
     return ViewTemplate(std::move(tree), std::move(name));
 }

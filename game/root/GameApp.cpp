@@ -1,12 +1,14 @@
 #include "game/root/GameApp.h"
 
 #include <exception>
+#include <optional>
 
 #include "core/analysis/IAnalysis.h"
 #include "analytics/PrivacyModule.h"
 #include "core/runtime/GameContext.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/AppInfo.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Player.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
@@ -17,6 +19,7 @@
 #include "game/ui/window/UIAdapter.h"
 #include "game/ui/shell/UIAppStart.h"
 #include "game/ui/window/UIManager.h"
+#include "game/ui/shell/UIStartupError.h"
 #include "game/ui/audio/VibrationManager.h"
 #include "game/data/config/ConfigTables.h"
 #include "game/data/DataCenter.h"
@@ -73,6 +76,7 @@ engine::Task<> GameApp::RunStartup() {
     engine::Ref<GameApp> self(this);
     SetGameStatus(::GameStatus::Init);
     engine::Player::Instance().SetTargetFrameRate(60);
+    std::optional<std::string> failure;
     try {
         co_await Initiate();
         if (!self) co_return;
@@ -80,9 +84,24 @@ engine::Task<> GameApp::RunStartup() {
         co_await Loading();
     } catch (const engine::OperationCanceledException&) {
         co_return;  // the scene ended first
+    } catch (const std::exception& e) {
+        failure = e.what();
     }
     if (!self) co_return;
+    if (failure) {
+        FailStartup(*failure);
+        co_return;
+    }
     SetGameStatus(::GameStatus::Run);
+}
+
+// Nothing retries: the player learns why, rather than waiting on the splash
+// screen for ever.
+void GameApp::FailStartup(const std::string& message) {
+    _startupError = message;
+    engine::Debug::LogError("Start-up failed: " + message);
+    UIStartupError::Show(message);
+    StartupFailedEvent.Invoke(message);
 }
 
 engine::Task<> GameApp::Initiate() {
@@ -194,6 +213,13 @@ void GameApp::GotoLevel(int levelID, LevelMode levelMode) {
     if (levelMode == LevelMode::Classic && levelID > LevelDataManager::GetMaxClassicLevelID()) return;
     if (!_levelManager) _levelManager = std::make_unique<LevelFlow>();
     _levelManager->EnterLevel(levelID, levelMode);
+    if (_levelManager->LevelStatus() == ::LevelStatus::None) {
+        // The level was skipped (its error is logged): the player goes on
+        // from the home screen rather than from an empty one. Nothing of the
+        // level was shown, so there is nothing to close or report.
+        _levelManager.reset();
+        if (auto* ui = UI::UIManager::Instance()) ui->OpenWindow<UIHome>();
+    }
 }
 
 void GameApp::GotoNewestClassicLevel() { GotoLevel(DataCenter::Instance().GetNewestClassicLevelID(), LevelMode::Classic); }

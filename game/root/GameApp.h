@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/core/Event.h"
 #include "engine/tasks/Cancellation.h"
@@ -62,6 +63,12 @@ public:
 
     engine::Event<bool> OnApplicationPausedEvent;
 
+    // Start-up ended on an error: it is logged and shown in a plain error
+    // view, the status stays where start-up stopped, and this is raised with
+    // the message (the executable ends a headless run on it).
+    engine::Event<const std::string&> StartupFailedEvent;
+    const std::string& StartupError() const { return _startupError; }
+
     void Start() override;
     void Update() override;
     void LateUpdate() override;
@@ -73,7 +80,10 @@ protected:
 private:
     engine::Task<> RunStartup();
 
+    void FailStartup(const std::string& message);
+
     ::GameStatus _gameStatus = ::GameStatus::Init;
+    std::string _startupError;
     std::unique_ptr<LevelManager> _levelManager;
     double _initStartTime = 0;
     engine::EventHandle _pauseHandle = 0;

@@ -51,7 +51,23 @@ engine::Task<> LevelFlow::LoadLevel() {
         auto& ui = *uiManager;
         ui.EnableInput(false);
 
-        _levelRuntimeData = std::make_unique<LevelRuntimeData>(_levelID, _levelMode);
+        std::string unplayable;
+        try {
+            _levelRuntimeData = std::make_unique<LevelRuntimeData>(_levelID, _levelMode);
+        } catch (const std::exception& e) {
+            unplayable = e.what();
+        }
+        if (!unplayable.empty()) {
+            // Nothing of the level is up yet: the player stays where they were.
+            engine::Debug::LogError("Level " + std::to_string(_levelID) +
+                                    (_levelMode == ::LevelMode::DailyChallenge ? " (daily challenge)" : " (classic)") +
+                                    " is skipped: " + unplayable);
+            _levelStatus = ::LevelStatus::None;
+            _levelLoadToken.reset();
+            ui.EnableInput(true);
+            AudioManager::Instance().PlayMainBackgroundMusic(true);
+            co_return;
+        }
 
         auto& data = DataCenter::Instance();
         auto& bi = BiReport::Instance();

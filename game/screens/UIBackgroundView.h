@@ -2,9 +2,12 @@
 #include "game/ui/window/UIView.h"
 #include "game/ui/window/UIViewWindow.h"
 
-// The background behind every screen; its least form keeps the blur asked.
+// The background behind every screen: the current place's picture in its
+// "Bg" raw image. Its least form keeps the blur asked.
 class UIBackgroundView : public UI::UIView {
 public:
+    void OnBind() override;
+
     class UIBackground : public UI::UIViewWindow<UIBackgroundView> {
     public:
         void OpenBlur(bool on, float amount) {

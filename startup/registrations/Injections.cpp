@@ -19,6 +19,7 @@
 #include "engine/core/AppInfo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/File.h"
+#include "engine/core/JsonParse.h"
 
 namespace Plinthar::Settings {
 namespace {
@@ -91,7 +92,7 @@ std::shared_ptr<Corvelle::Notifications::NotificationsSetting> Notifications() {
 // rest of the game can.
 std::string AttributionDevKey() {
     try {
-        auto keys = nlohmann::json::parse(engine::File::ReadAllText(Injections::ServiceKeysPath()));
+        auto keys = engine::ParseJson(engine::File::ReadAllText(Injections::ServiceKeysPath()));
         if (keys.is_object() && keys.contains("AppsFlyerDevKey") && keys["AppsFlyerDevKey"].is_string()) {
             return keys["AppsFlyerDevKey"].get<std::string>();
         }

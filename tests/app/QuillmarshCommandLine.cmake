@@ -66,3 +66,26 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "scripted run failed (${rc}): ${out}${err}")
 endif()
 expect_png("${WORK}/scripted.png" 200 400)
+
+# Usage errors name the option and its limit, and exit 2.
+cmake_policy(SET CMP0007 NEW)
+foreach(bad "--size;99999x99999" "--data-dir;")
+  execute_process(COMMAND "${QUILLMARSH}" --headless --frames 1 ${bad}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  list(GET bad 0 option)
+  if(NOT rc EQUAL 2 OR NOT err MATCHES "Option '${option}'")
+    message(FATAL_ERROR "${bad}: status ${rc}, message: ${err}")
+  endif()
+endforeach()
+
+# A data folder that cannot be written: one line, a failure status, and
+# nothing of the game ran.
+file(WRITE "${WORK}/not-a-folder" "x")
+foreach(dir "${WORK}/not-a-folder" "${WORK}/not-a-folder/sub")
+  execute_process(COMMAND "${QUILLMARSH}" --headless --frames 60 --data-dir "${dir}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(STRIP "${err}" line)
+  if(rc EQUAL 0 OR NOT line MATCHES "^quillmarsh: [Cc]annot create (the data )?folder '" OR line MATCHES "\n" OR out)
+    message(FATAL_ERROR "an unwritable data folder ${dir}: status ${rc}, output: ${out}${err}")
+  endif()
+endforeach()

@@ -1,9 +1,9 @@
-# cmake -DQUILLMARSH=<exe> -DWORK=<dir> -P QuillmarshGame.cmake
+# cmake -DQUILLMARSH=<exe> -DWORK=<dir> -DSHOTS=<dir> -P QuillmarshGame.cmake
 #
 # The game from outside: start-up on a fresh data folder with and without
 # the privacy answer, a second start on the same folder, a pause and a
-# resume in the first level, and the screenshots of the loading view and the
-# level screen.
+# resume in the first level, and the screenshots of the privacy window, the
+# loading view and the level screen, kept in SHOTS as artefacts of the run.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -67,8 +67,9 @@ endfunction()
 
 # 1. A fresh install answers the privacy dialog, lands in classic level 1,
 #    and goes to the background and back there.
-run_game(fresh "200 screenshot ${WORK}/loading.png\n300 click btn_Close\n800 pause\n830 resume\n"
-  --screenshot "${WORK}/level.png")
+file(MAKE_DIRECTORY "${SHOTS}")
+run_game(fresh "250 screenshot ${SHOTS}/privacy.png\n300 click btn_Close\n345 screenshot ${SHOTS}/loading.png\n800 pause\n830 resume\n"
+  --screenshot "${SHOTS}/classic_level_1.png")
 read_events(fresh events)
 config_nodes("${events}" nodes)
 if(NOT nodes STREQUAL "1;2;3;4;5;6;7;8")
@@ -93,8 +94,9 @@ count_events("${events}" game_new_start n)
 if(NOT n EQUAL 1)
   message(FATAL_ERROR "fresh: level 1 was not started (${n} game_new_start)")
 endif()
-expect_png("${WORK}/loading.png")
-expect_png("${WORK}/level.png")
+expect_png("${SHOTS}/privacy.png")
+expect_png("${SHOTS}/loading.png")
+expect_png("${SHOTS}/classic_level_1.png")
 
 # 2. The same folder again: no privacy dialog, no first open.
 run_game(fresh "")

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "engine/core/PlayerPrefs.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 
@@ -50,17 +51,21 @@ TempDir::~TempDir() {
 }
 
 // The scene hooks itself into the player again after the player's reset;
-// at the end its objects go while the player still runs.
+// at the end its objects go while the player still runs. Stored preferences
+// follow each test's data folder, and nothing of one test is written into
+// the next one's (or a removed) folder.
 void PlayerTest::SetUp() {
     engine::Player::Instance().Reset();
     engine::Scene::Instance().Reset();
     engine::Input::Reset();
+    engine::PlayerPrefs::Reload();
 }
 
 void PlayerTest::TearDown() {
     engine::Input::Reset();
     engine::Scene::Instance().Reset();
     engine::Player::Instance().Reset();
+    engine::PlayerPrefs::Reload();
 }
 
 }  // namespace qmtest

@@ -65,6 +65,11 @@ std::filesystem::path DiffImagePath(const std::string& name) {
 
 ::testing::AssertionResult SameImage(const engine::Texture& actual, const engine::Texture& expected, int maxDifference,
                                      const std::string& name) {
+    return NearlySameImage(actual, expected, maxDifference, 0.0, name);
+}
+
+::testing::AssertionResult NearlySameImage(const engine::Texture& actual, const engine::Texture& expected, int maxDifference,
+                                           double allowedFraction, const std::string& name) {
     std::ostringstream why;
     if (actual.Width() != expected.Width() || actual.Height() != expected.Height()) {
         why << "the picture is " << actual.Width() << " x " << actual.Height() << ", expected " << expected.Width() << " x "
@@ -84,8 +89,11 @@ std::filesystem::path DiffImagePath(const std::string& name) {
                 }
             }
         }
-        if (differing == 0) return ::testing::AssertionSuccess();
-        why << differing << " pixels differ by more than " << maxDifference << "; the largest difference, " << worst << ", is at ("
+        const auto allowed = static_cast<long>(allowedFraction * static_cast<double>(actual.Width()) * actual.Height());
+        if (differing <= allowed) return ::testing::AssertionSuccess();
+        why << differing << " pixels";
+        if (allowed > 0) why << " (" << allowed << " allowed)";
+        why << " differ by more than " << maxDifference << "; the largest difference, " << worst << ", is at ("
             << wx << ", " << wy << "): expected " << Describe(expected.GetPixel(wx, wy)) << ", got "
             << Describe(actual.GetPixel(wx, wy));
     }

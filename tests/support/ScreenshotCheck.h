@@ -17,6 +17,11 @@ namespace qmtest {
 ::testing::AssertionResult SameImage(const engine::Texture& actual, const engine::Texture& expected, int maxDifference = 0,
                                      const std::string& name = {});
 
+// The same, letting up to `allowedFraction` of the pixels differ by more
+// (edges that two rasterisers cover by different rules).
+::testing::AssertionResult NearlySameImage(const engine::Texture& actual, const engine::Texture& expected, int maxDifference,
+                                           double allowedFraction, const std::string& name = {});
+
 // Where SameImage writes its difference picture for `name`.
 std::filesystem::path DiffImagePath(const std::string& name = {});
 

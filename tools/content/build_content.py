@@ -72,14 +72,14 @@ def read_lines(name):
 
 def read_scrambler():
     """Marker and key as the game holds them, so the two never drift apart."""
-    header = (ROOT / "game/data/DataScrambler.h").read_text(encoding="utf-8")
+    header = (ROOT / "game/data/levels/DataScrambler.h").read_text(encoding="utf-8")
     marker = re.search(r'Marker\s*=\s*"([^"]*)"', header)
     key = re.search(r'Key\s*=\s*"([^"]*)"', header)
     if not marker or not key:
-        raise ContentError("game/data/DataScrambler.h: Marker or Key not found")
+        raise ContentError("game/data/levels/DataScrambler.h: Marker or Key not found")
     marker, key = marker.group(1).encode("utf-8"), key.group(1).encode("utf-8")
     if len(marker) != 7 or len(key) != 16:
-        raise ContentError("game/data/DataScrambler.h: the marker must be 7 bytes and the key 16")
+        raise ContentError("game/data/levels/DataScrambler.h: the marker must be 7 bytes and the key 16")
     return marker, key
 
 
@@ -542,8 +542,10 @@ def build_tables(classic_names, daily_names, prompt_rows):
             [5, 100, [500, 1], [1, 50]],
         ])
 
+    # Line colours while drawn and once found; found lines keep the black
+    # letters readable (contrast of at least 4.5 to 1, checked by a test).
     colors = [("#FF8A65", "#F4511E"), ("#FFD54F", "#FFB300"), ("#AED581", "#7CB342"), ("#4DD0E1", "#00ACC1"),
-              ("#64B5F6", "#1E88E5"), ("#9575CD", "#5E35B1"), ("#F06292", "#D81B60"), ("#A1887F", "#6D4C41"),
+              ("#64B5F6", "#1E88E5"), ("#B39DDB", "#9C7BD6"), ("#F48FB1", "#EC407A"), ("#BCAAA4", "#A1887F"),
               ("#4DB6AC", "#00897B"), ("#DCE775", "#C0CA33")]
     tables["ColorSet"] = csv_table(
         ["ColorID", "ColorDynamic", "ColorStatic"], ["int", "string", "string"],

@@ -52,6 +52,8 @@ void TweenRunner::Update(double deltaTime, double unscaledDeltaTime) {
     }
     updating_ = false;
     std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& t) { return !t->IsActive() || t->IsNested(); });
+    // A running tween (a delay included) needs every frame.
+    if (!tweens_.empty()) Player::Instance().RequestFrame();
 }
 
 std::vector<std::shared_ptr<TweenCore>> TweenRunner::Snapshot() const {

@@ -4,12 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonParse.h"
+
 #include "engine/core/Utf8.h"
 
 namespace GameFramework::Config {
 
 BonusWordLexicon::BonusWordLexicon(std::string_view text) {
-    auto json = nlohmann::json::parse(text);
+    auto json = engine::ParseJson(text);
     auto words = json.find("Words");
     if (!json.is_object() || words == json.end() || !words->is_array()) {
         throw std::runtime_error("WordDictionary: expected an object with the string array \"Words\"");

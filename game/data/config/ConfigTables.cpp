@@ -9,7 +9,9 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Json.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/Utf8.h"
+#include "game/data/config/ConfigTableLinks.h"
 #include "game/data/levels/DataScrambler.h"
 
 namespace GameFramework::Config {
@@ -120,6 +122,7 @@ void ConfigTables::Init() {
             throw std::runtime_error(it->second.file + ": " + e.what());
         }
     }
+    CheckConfigTableLinks(*this);
 }
 
 engine::Task<> ConfigTables::InitABTestConfig(ExperimentGroupOf groupOf) {
@@ -210,7 +213,7 @@ void ConfigTables::ApplyVariantGroup(const std::string&, const std::map<std::str
 }
 
 void ConfigTables::LoadStringTable(std::string_view text) {
-    auto json = nlohmann::ordered_json::parse(text);
+    auto json = engine::ParseJson<nlohmann::ordered_json>(text);
     if (!json.is_object() || !json.contains("StringDescriptions")) {
         throw std::runtime_error("expected an object with the array \"StringDescriptions\"");
     }

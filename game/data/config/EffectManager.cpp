@@ -9,6 +9,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Debug.h"
+#include "engine/core/JsonParse.h"
 
 namespace {
 
@@ -162,8 +163,10 @@ const std::map<std::string, Setter>& Setters() {
 void EffectProfile::Override(const std::string& text, const std::string& source) {
     json document;
     try {
-        document = json::parse(text);
+        document = engine::ParseJson<json>(text);
     } catch (const json::exception& e) {
+        throw std::runtime_error(source + ": " + e.what());
+    } catch (const engine::JsonError& e) {
         throw std::runtime_error(source + ": " + e.what());
     }
     if (!document.is_object()) throw std::runtime_error(source + ": the profile is a JSON object");

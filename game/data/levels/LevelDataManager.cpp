@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Number.h"
 #include "engine/core/Utf8.h"
 #include "game/data/config/ConfigTables.h"
@@ -10,6 +11,7 @@
 #include "game/data/levels/LevelFileCodec.h"
 #include "game/data/config/LocalizationManager.h"
 #include "game/data/config/Version.h"
+#include "game/data/levels/WordMapCheck.h"
 
 using GameFramework::Config::ConfigTables;
 
@@ -100,26 +102,46 @@ std::string LevelDataManager::GetDailyChallengeWordMapConfig(int levelID) {
 
 LevelDataManager::WordMap LevelDataManager::LoadWordMapConfig(int levelID, LevelMode levelMode) {
     std::string name = GetWordMapConfig(levelID, levelMode);
-    std::string text = LevelFileCodec::LoadLevelText(name);
+    const std::string file = "WordMap/" + name + ".json";
+    WordMap map;
     try {
-        return LevelFileCodec::ReadWordMap(text);
+        map = LevelFileCodec::ReadWordMap(LevelFileCodec::LoadLevelText(name));
     } catch (const std::exception& e) {
-        throw std::runtime_error("WordMap/" + name + ".json: " + e.what());
+        throw LevelFileError(file + ": " + e.what());
     }
+    if (std::string reason = Gridquest::LevelDataStructure::FindUnplayableReason(map); !reason.empty()) {
+        throw LevelFileError(file + " cannot be played: " + reason);
+    }
+    return map;
 }
 
-std::optional<LevelDataManager::WordMap> LevelDataManager::DecodeSavedWordMap(std::string_view savedMap) {
+std::optional<LevelDataManager::WordMap> LevelDataManager::DecodeSavedWordMap(std::string_view savedMap,
+                                                                             std::string* problem) {
     if (savedMap.empty()) return std::nullopt;
+    std::string reason;
     try {
-        return LevelFileCodec::ReadWordMap(LevelFileCodec::DecodeSavedMap(savedMap));
-    } catch (const std::exception&) {
-        return std::nullopt;  // the level falls back to its file
+        WordMap map = LevelFileCodec::ReadWordMap(LevelFileCodec::DecodeSavedMap(savedMap));
+        reason = Gridquest::LevelDataStructure::FindUnplayableReason(map);
+        if (reason.empty()) return map;
+    } catch (const std::exception& e) {
+        reason = e.what();
     }
+    if (problem) *problem = std::move(reason);
+    return std::nullopt;
 }
 
 std::optional<LevelDataManager::WordMap> LevelDataManager::LoadSavedMapConfig(int levelID, LevelMode levelMode) {
     if (!DataCenter::Instance().IsLevelDataValid(levelID, levelMode)) return std::nullopt;
-    return DecodeSavedWordMap(SavedLevel(levelMode).wordMap);
+    std::string problem;
+    auto map = DecodeSavedWordMap(SavedLevel(levelMode).wordMap, &problem);
+    if (!map && !problem.empty()) {
+        // Level play then takes the file's map and writes it into the record.
+        const char* record = levelMode == LevelMode::DailyChallenge ? "DailyChallengeLevelData" : "ClassicLevelData";
+        engine::Debug::LogWarning(std::string("Saves/") + record + ".bin: the saved word map of level " +
+                                  std::to_string(levelID) + " cannot be used (" + problem + "); using WordMap/" +
+                                  GetWordMapConfig(levelID, levelMode) + ".json instead");
+    }
+    return map;
 }
 
 LevelDataManager::WordMap LevelDataManager::LoadRealWordMapConfig(int levelID, LevelMode levelMode) {

@@ -32,7 +32,10 @@ public:
     static std::string GetDailyChallengeWordMapConfig(int levelID);
 
     // Throws when the level is unknown or its file cannot be read.
+    // Throws LevelFileError naming the file when it cannot be loaded, read
+    // or played to its end.
     static WordMap LoadWordMapConfig(int levelID, LevelMode levelMode);
+    // None, with one warning, for a saved map that cannot be read or played.
     static std::optional<WordMap> LoadSavedMapConfig(int levelID, LevelMode levelMode);
     static WordMap LoadRealWordMapConfig(int levelID, LevelMode levelMode);
     static std::vector<std::uint32_t> LoadSavedVersion(int levelID, LevelMode levelMode);
@@ -42,8 +45,9 @@ public:
     static std::optional<PromptAreaSetRow> GetSavedCustomFontConfig(int levelID, LevelMode levelMode);
 
     // The decoding steps of the saved-record readers above, on the record's
-    // own texts: none for empty or undecodable text.
-    static std::optional<WordMap> DecodeSavedWordMap(std::string_view savedMap);
+    // own texts: none for empty or undecodable text, or a map that cannot be
+    // played, with the reason in `problem` when given.
+    static std::optional<WordMap> DecodeSavedWordMap(std::string_view savedMap, std::string* problem = nullptr);
     static std::optional<PromptAreaSetRow> ParseSavedCustomFontConfig(std::string_view savedFont);
     static std::vector<std::uint32_t> ParseSavedVersion(std::string_view savedVersion);
 };

@@ -8,6 +8,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Json.h"
+#include "engine/core/JsonParse.h"
 #include "game/data/levels/AssetName.h"
 #include "game/data/levels/DataScrambler.h"
 
@@ -35,6 +36,6 @@ std::string LevelFileCodec::EncodeSavedMap(const WordMap& map) {
 
 WordMap LevelFileCodec::ReadWordMap(std::string_view json) {
     WordMap map;
-    engine::FromJson(nlohmann::json::parse(json), map);
+    engine::FromJson(engine::ParseJson(json), map);
     return map;
 }

@@ -1,8 +1,16 @@
 #pragma once
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "game/data/levels/WordMap.h"
+
+// A level whose file cannot be loaded, read or played to its end; the
+// message names the file.
+class LevelFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // Level files ("WordMap/" + name + ".json", scrambled JSON) and the saved
 // form of a word map (Base64 of scrambled JSON). Unscrambled input reads too.

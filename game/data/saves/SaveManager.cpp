@@ -1,6 +1,81 @@
 #include "game/data/saves/SaveManager.h"
 
 #include <chrono>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/File.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// "Saves/UserData.bin": the file as a player finds it in the data folder.
+std::string Shown(const SaveSettings& settings) { return (settings.folder.filename() / settings.path).generic_string(); }
+
+// Why the file at `path` does not hold a whole record under `key`; none
+// when it does, with its bytes in `bytes`.
+std::optional<std::string> ProblemOf(const fs::path& path, const std::string& key,
+                                     const std::function<void(const SaveTree&)>& read, std::vector<std::uint8_t>& bytes) {
+    try {
+        bytes = engine::File::ReadAllBytes(path);
+        SaveTree tree = SaveSerializer::Decode(bytes, key);
+        if (tree.is_null()) return "it holds no " + key + " record";
+        read(tree);
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        return std::string(e.what());
+    }
+}
+
+}  // namespace
+
+bool SaveManager::LoadRecord(const std::string& key, const SaveSettings& settings,
+                             const std::function<void(const SaveTree&)>& read) {
+    const fs::path file = settings.FullPath();
+    const fs::path backup = settings.BackupPath();
+    std::error_code ec;
+    const bool fileExists = fs::exists(file, ec);
+    std::vector<std::uint8_t> bytes;
+    std::optional<std::string> fileProblem;
+    if (fileExists) {
+        fileProblem = ProblemOf(file, key, read, bytes);
+        if (!fileProblem) {
+            // The backup is only ever a record that was read whole.
+            try {
+                engine::File::WriteAtomic(backup, bytes);
+            } catch (const std::exception& e) {
+                engine::Debug::LogWarning("Cannot back up " + Shown(settings) + ": " + e.what());
+            }
+            return true;
+        }
+    }
+    const std::string what = Shown(settings) + (fileExists ? ": " + *fileProblem : " is missing");
+    if (!fs::exists(backup, ec)) {
+        if (!fileExists) return false;  // a first start: nothing was ever stored
+        TapDebug::LogError(what + "; there is no backup, so " + key + " starts from its defaults");
+    } else if (auto backupProblem = ProblemOf(backup, key, read, bytes)) {
+        TapDebug::LogError(what + "; its backup " + backup.filename().string() + " is unreadable too (" +
+                           *backupProblem + "), so " + key + " starts from its defaults");
+    } else {
+        try {
+            engine::File::WriteAtomic(file, bytes);
+        } catch (const std::exception& e) {
+            engine::Debug::LogWarning("Cannot restore " + Shown(settings) + " from its backup: " + e.what());
+        }
+        engine::Debug::LogWarning(what + "; loaded its backup " + backup.filename().string() + " instead");
+        return true;
+    }
+    // Defaults replace unreadable files only, never a readable backup; the
+    // next start is then a quiet first start.
+    for (const fs::path& bad : {file, backup}) {
+        fs::remove(bad, ec);
+        if (ec) engine::Debug::LogWarning("Cannot delete " + bad.string() + ": " + ec.message());
+    }
+    return false;
+}
 
 void SaveManager::AutoResetEvent::Set() {
     {

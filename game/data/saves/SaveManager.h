@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -25,11 +26,17 @@ public:
     // Makes the save folder and starts the worker (once).
     void Init() override;
 
-    // The stored record, or its default when none is stored. A file that
-    // cannot be read is restored from its backup; failing that it is deleted
-    // and the default used. Never throws.
+    // The stored record, or its default when none is stored. A file that is
+    // missing or cannot be read is restored from its backup; failing that an
+    // unreadable file is deleted and the default used. Never throws.
     template <typename T>
     T LoadData();
+
+    // LoadData's file work: `read` takes the stored tree into the record and
+    // throws when it does not fit. Each fallback logs one line naming the
+    // file, the problem and what was used instead. False: use the default.
+    static bool LoadRecord(const std::string& key, const SaveSettings& settings,
+                           const std::function<void(const SaveTree&)>& read);
 
     // Queues the snapshot under its key (replacing one not yet taken) and
     // wakes the worker.
@@ -98,25 +105,11 @@ T SaveManager::LoadData() {
     T bare;
     auto defaultRecord = bare.GetDefaultData();
     const T& defaultValue = static_cast<const T&>(*defaultRecord);
-    SaveSettings settings = bare.GetSaveSettings();
-    const std::string key = bare.Key();
-    try {
-        T value = SaveSerializer::Read<T>(key, defaultValue, settings);
-        try {
-            if (SaveSerializer::Exists(settings)) SaveSerializer::CreateBackup(settings);
-        } catch (const std::exception&) {
-            // A missing backup only matters if the file goes bad later.
-        }
-        return value;
-    } catch (const std::exception&) {
-    }
-    try {
-        if (SaveSerializer::RestoreBackup(settings)) return SaveSerializer::Read<T>(key, defaultValue, settings);
-    } catch (const std::exception&) {
-    }
-    try {
-        SaveSerializer::Delete(settings);
-    } catch (const std::exception&) {
-    }
-    return defaultValue;
+    T value = defaultValue;
+    LoadRecord(bare.Key(), bare.GetSaveSettings(), [&](const SaveTree& tree) {
+        T read = defaultValue;
+        ReadSaveValue(tree, read);
+        value = std::move(read);
+    });
+    return value;
 }

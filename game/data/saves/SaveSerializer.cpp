@@ -5,6 +5,7 @@
 
 #include "engine/core/AppInfo.h"
 #include "engine/core/File.h"
+#include "engine/core/JsonParse.h"
 
 namespace {
 
@@ -87,8 +88,13 @@ SaveTree SaveSerializer::Decode(const std::vector<std::uint8_t>& bytes, const st
     if (bytes.size() - kHeaderSize != length) throw SaveFormatError("save file is truncated or too long");
     const std::uint8_t* payload = bytes.data() + kHeaderSize;
     if (Crc32(payload, length) != GetU32(bytes, 12)) throw SaveFormatError("save file checksum mismatch");
-    SaveTree doc = SaveTree::from_cbor(payload, payload + length, true, false);
-    if (doc.is_discarded() || !doc.is_object()) throw SaveFormatError("save file payload is unreadable");
+    SaveTree doc;
+    try {
+        doc = engine::ParseCbor<SaveTree>({payload, length});
+    } catch (const std::exception& e) {
+        throw SaveFormatError(std::string("save file payload is unreadable: ") + e.what());
+    }
+    if (!doc.is_object()) throw SaveFormatError("save file payload is not an object");
     doc = UpgradeTree(std::move(doc), version);
     auto it = doc.find(key);
     return it == doc.end() ? SaveTree() : *it;
@@ -106,17 +112,6 @@ void SaveSerializer::WriteTree(const std::string& key, const SaveTree& value, co
 SaveTree SaveSerializer::ReadTree(const std::string& key, const SaveSettings& settings) {
     if (!Exists(settings)) return SaveTree();
     return Decode(engine::File::ReadAllBytes(settings.FullPath()), key);
-}
-
-void SaveSerializer::CreateBackup(const SaveSettings& settings) {
-    engine::File::WriteAtomic(settings.BackupPath(), engine::File::ReadAllBytes(settings.FullPath()));
-}
-
-bool SaveSerializer::RestoreBackup(const SaveSettings& settings) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(settings.BackupPath(), ec)) return false;
-    engine::File::WriteAtomic(settings.FullPath(), engine::File::ReadAllBytes(settings.BackupPath()));
-    return true;
 }
 
 void SaveSerializer::Delete(const SaveSettings& settings) {

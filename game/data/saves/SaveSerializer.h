@@ -59,10 +59,6 @@ public:
         return value;
     }
 
-    // Copies the file to its backup (atomically); throws on failure.
-    static void CreateBackup(const SaveSettings& settings);
-    // Puts the backup in the file's place; false when there is no backup.
-    static bool RestoreBackup(const SaveSettings& settings);
     // Removes the file; a missing file is not an error, other failures throw.
     static void Delete(const SaveSettings& settings);
 

@@ -9,30 +9,19 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/Animation.h"
+#include "engine/assets/TemplateSprite.h"
 #include "engine/scene/GameObject.h"
 
 namespace WordBoardParts {
 
 namespace {
 
-constexpr int kDiscPixels = 64;
-
-engine::TexturePtr DiscTexture() {
-    static engine::TexturePtr texture = [] {
-        auto t = std::make_shared<engine::Texture>(kDiscPixels, kDiscPixels);
-        t->SetName("WordBoard/disc");
-        const float r = kDiscPixels / 2.0f;
-        for (int y = 0; y < kDiscPixels; ++y) {
-            for (int x = 0; x < kDiscPixels; ++x) {
-                float d = std::hypot(x + 0.5f - r, y + 0.5f - r);
-                // One pixel of soft edge.
-                float a = std::clamp(r - d, 0.0f, 1.0f);
-                t->SetPixel(x, y, {255, 255, 255, static_cast<std::uint8_t>(std::lround(a * 255))});
-            }
-        }
-        return t;
-    }();
-    return texture;
+// Loaded once and kept: every cell, line and bubble shares them.
+engine::SpritePtr Loaded(const char* address) {
+    static std::map<std::string, engine::SpritePtr, std::less<>> sprites;
+    auto& s = sprites[address];
+    if (!s) s = engine::LoadTemplateSprite(address);
+    return s;
 }
 
 // Clip definitions in the template clip format (assets/UI/README.md).
@@ -92,20 +81,19 @@ const std::map<std::string, engine::AnimationClipPtr, std::less<>>& Clips() {
 
 }  // namespace
 
-engine::SpritePtr DiscSprite() {
-    static engine::SpritePtr sprite = engine::Sprite::Create(DiscTexture(), "WordBoard/disc");
-    return sprite;
-}
+engine::SpritePtr DiscSprite() { return Loaded(DiscAddress); }
 
 engine::SpritePtr CapsuleSprite(float radius) {
-    // One sprite per radius: its pixels per unit make the border that radius.
+    // One sprite per radius over the one picture: its pixels per unit make
+    // the picture's round-end inset that radius.
     static std::map<float, engine::SpritePtr> sprites;
     auto& s = sprites[radius];
     if (!s) {
-        s = engine::Sprite::Create(DiscTexture(), "WordBoard/capsule");
-        const float half = kDiscPixels / 2.0f;
-        s->border = {half - 1, half - 1, half - 1, half - 1};
-        s->pixelsPerUnit = radius > 0 ? 100.0f * (half - 1) / radius : 100.0f;
+        auto picture = Loaded(CapsuleAddress);
+        if (!picture) return nullptr;
+        s = std::make_shared<engine::Sprite>(*picture);
+        const float inset = picture->border.x > 0 ? picture->border.x : picture->rect.width / 2;
+        s->pixelsPerUnit = radius > 0 ? 100.0f * inset / radius : 100.0f;
     }
     return s;
 }

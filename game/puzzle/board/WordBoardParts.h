@@ -10,12 +10,15 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
-// The board's placeholder pictures and its animation clips. The pictures are
-// drawn once in memory (a disc and a capsule at a fixed resolution), so the
-// board needs no picture files; the clips are the board's own.
+// The board's pictures, from the art kit by address, and its animation
+// clips, which are the board's own.
 namespace WordBoardParts {
 
-// A filled white disc, for hotspots and effects.
+inline constexpr const char* DiscAddress = "WordBoard/disc.png";
+inline constexpr const char* CapsuleAddress = "WordBoard/capsule.png";
+
+// A filled white disc, for hotspots and effects; none (after one logged
+// error) when the catalogue lacks it.
 engine::SpritePtr DiscSprite();
 // A white capsule, nine-sliced so its round ends keep `radius` canvas units
 // whatever the rectangle's length (lines and the word bubble).

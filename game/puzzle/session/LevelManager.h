@@ -56,6 +56,8 @@ public:
     engine::Event<const WordLine&, const std::string&, bool, bool> SearchWordFailEvent;
 
     // Session.
+    // A level whose map cannot be had or played is skipped with one logged
+    // error before anything of it shows: the status is None on return.
     void EnterLevel(int levelID, ::LevelMode levelMode);
     virtual engine::Task<> LoadLevel() = 0;
     virtual void UnloadLevel() = 0;

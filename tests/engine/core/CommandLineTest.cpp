@@ -29,6 +29,14 @@ TEST(CommandLineTest, EngineOptionsAreTakenAndEverythingElsePassesThroughInOrder
     EXPECT_THROW(cl.Has("fps"), std::logic_error);
 }
 
+TEST(CommandLineTest, RendererIsOneOfItsWords) {
+    for (const char* word : {"software", "gpu", "auto"}) {
+        EXPECT_EQ(CommandLine::Parse({"--renderer", word}).Choice("renderer"), word);
+    }
+    EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{}).Choice("renderer"), std::nullopt);
+    EXPECT_THROW(CommandLine::Parse({"--renderer", "gpu"}).Text("renderer"), std::logic_error);
+}
+
 TEST(CommandLineTest, RepeatedOptionTakesTheLastValue) {
     auto cl = CommandLine::Parse({"--frames", "1", "--frames", "0"});
     EXPECT_EQ(cl.Count("frames"), 0);
@@ -64,10 +72,20 @@ TEST(CommandLineTest, BadCommandLinesSayWhatIsWrongAndShowUsage) {
         {{"--frames", "ten"}, "Option '--frames' expects a whole number, 0 or more, not 'ten'."},
         {{"--frames", "-5"}, "Option '--frames' expects a whole number, 0 or more, not '-5'."},
         {{"--frames", "5s"}, "Option '--frames' expects a whole number, 0 or more, not '5s'."},
-        {{"--size", "720x0"}, "Option '--size' expects WxH in whole pixels, such as 1080x2135, not '720x0'."},
-        {{"--size", "720x"}, "Option '--size' expects WxH in whole pixels, such as 1080x2135, not '720x'."},
+        {{"--size", "720x0"},
+         "Option '--size' expects WxH in whole pixels from 1 to 8192 a side, such as 1080x2135, not '720x0'."},
+        {{"--size", "720x"},
+         "Option '--size' expects WxH in whole pixels from 1 to 8192 a side, such as 1080x2135, not '720x'."},
+        {{"--size", "99999x99999"},
+         "Option '--size' expects WxH in whole pixels from 1 to 8192 a side, such as 1080x2135, not '99999x99999'."},
+        {{"--size", "100x8193"},
+         "Option '--size' expects WxH in whole pixels from 1 to 8192 a side, such as 1080x2135, not '100x8193'."},
+        {{"--data-dir", ""}, "Option '--data-dir' needs DIR, not an empty value."},
+        {{"--script", ""}, "Option '--script' needs FILE, not an empty value."},
         {{"--safe-area", "0,0,10"},
          "Option '--safe-area' expects X,Y,W,H in whole pixels, such as 0,0,1080,2135, not '0,0,10'."},
+        {{"--renderer", "vulkan"}, "Option '--renderer' expects software|gpu|auto, not 'vulkan'."},
+        {{"--renderer", "GPU"}, "Option '--renderer' expects software|gpu|auto, not 'GPU'."},
         {{"--safe-area", "0,-1,10,10"},
          "Option '--safe-area' expects X,Y,W,H in whole pixels, such as 0,0,1080,2135, not '0,-1,10,10'."},
     };

@@ -81,6 +81,51 @@ TEST(FileTest, InterruptedWriteLeavesTheOldContentWholeAndTheNextWriteSucceeds) 
     }
 }
 
+TEST(FileTest, AWriterOfItsOwnIsPutInPlaceAtomicallyOrNotAtAll) {
+    qmtest::TempDir dir;
+    auto path = dir.Path() / "state.json";
+    File::WriteAtomic(path, std::string_view("old"));
+
+    // A writer that fails half-way: the target stays, its temporary file goes.
+    EXPECT_THROW(File::WriteAtomic(path,
+                                   [](const fs::path& temp) {
+                                       File::WriteAllText(temp, "ne");
+                                       throw std::runtime_error("disk full");
+                                   }),
+                 std::runtime_error);
+    EXPECT_EQ(File::ReadAllText(path), "old");
+    EXPECT_FALSE(fs::exists(File::TempPathFor(path)));
+
+    // Interrupted at each stage, as the content form is.
+    for (auto stage : {WriteStage::TempWritten, WriteStage::TempSynced, WriteStage::Renamed}) {
+        SCOPED_TRACE(static_cast<int>(stage));
+        File::WriteAtomic(path, std::string_view("old"));
+        StopAt stop(stage);
+        EXPECT_THROW(File::WriteAtomic(path, [](const fs::path& temp) { File::WriteAllText(temp, "new"); }),
+                     Interrupted);
+        EXPECT_EQ(File::ReadAllText(path), stage == WriteStage::Renamed ? "new" : "old");
+    }
+
+    File::WriteAtomic(path, [](const fs::path& temp) { File::WriteAllText(temp, "whole"); });
+    EXPECT_EQ(File::ReadAllText(path), "whole");
+    EXPECT_EQ(MessageOf([&] { File::WriteAtomic(path, [](const fs::path&) {}); }),
+              "Cannot open temporary file '" + File::TempPathFor(path).string() + "': No such file or directory");
+    EXPECT_EQ(File::ReadAllText(path), "whole");
+}
+
+TEST(FileTest, WriteAllReplacesTheWholeFileInPlace) {
+    qmtest::TempDir dir;
+    auto path = dir.Path() / "plain.txt";
+    File::WriteAllText(path, "a longer first content");
+    File::WriteAllText(path, "short");
+    EXPECT_EQ(File::ReadAllText(path), "short");
+    const std::vector<std::uint8_t> bytes{0, 1, 255};
+    File::WriteAllBytes(path, bytes);
+    EXPECT_EQ(File::ReadAllBytes(path), bytes);
+    EXPECT_EQ(MessageOf([&] { File::WriteAllText(dir.Path() / "no" / "x", "x"); }),
+              "Cannot create '" + (dir.Path() / "no" / "x").string() + "': No such file or directory");
+}
+
 TEST(FileTest, StaleTemporaryFileLongerThanTheNewContentIsReplaced) {
     qmtest::TempDir dir;
     auto path = dir.Path() / "prefs.json";

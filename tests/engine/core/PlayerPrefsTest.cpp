@@ -1,3 +1,5 @@
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <thread>
 
@@ -49,6 +51,7 @@ TEST_F(PlayerPrefsTest, SavedValuesSurviveARestart) {
 }
 
 TEST_F(PlayerPrefsTest, OnlySavedChangesSurviveARestart) {
+    PlayerPrefs::SetWriteDelay(std::chrono::hours(1));  // nothing is written but by Save
     PlayerPrefs::SetInt("kept", 1);
     PlayerPrefs::SetInt("deleted", 2);
     PlayerPrefs::Save();
@@ -68,6 +71,74 @@ TEST_F(PlayerPrefsTest, OnlySavedChangesSurviveARestart) {
     PlayerPrefs::Save();
     PlayerPrefs::Reload();
     EXPECT_FALSE(PlayerPrefs::HasKey("kept"));
+    PlayerPrefs::SetWriteDelay(std::chrono::milliseconds(50));
+}
+
+// A change reaches the file with no Save, and changes close together make
+// one write.
+TEST_F(PlayerPrefsTest, ChangesAreWrittenByThemselvesTogether) {
+    std::atomic<int> writes{0};
+    engine::File::SetFaultHook([&](engine::WriteStage stage, const fs::path& target) {
+        if (target == FilePath() && stage == engine::WriteStage::Renamed) ++writes;
+    });
+    PlayerPrefs::SetWriteDelay(std::chrono::milliseconds(300));
+    for (int i = 0; i < 20; ++i) PlayerPrefs::SetInt("k" + std::to_string(i), i);
+    for (int i = 0; i < 500 && writes == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    PlayerPrefs::SetWriteDelay(std::chrono::milliseconds(50));
+    EXPECT_EQ(writes, 1);
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("k19", -1), 19);
+}
+
+// A file read whole is kept as the backup, which stands in when the file
+// is damaged or gone; each fallback says what it used.
+TEST_F(PlayerPrefsTest, ADamagedFileFallsBackToItsBackup) {
+    const fs::path backup = dir.Path() / "prefs.json.bak";
+    const struct {
+        const char* name;
+        const char* file;    // null: no file
+        const char* backup;  // null: no backup; else written after a good start
+        int value;
+        engine::LogType type;
+        const char* line;
+    } cases[] = {
+        {"garbage", "{not json", nullptr, 5, engine::LogType::Warning, "parse error at line 1"},
+        {"missing", nullptr, nullptr, 5, engine::LogType::Warning, "prefs.json' is missing; loaded its backup prefs.json.bak instead"},
+        {"nested deep", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]",
+         nullptr, 5, engine::LogType::Warning, "nesting deeper than 64 levels"},
+        {"garbage and a garbage backup", "{not json", "[", 0, engine::LogType::Error,
+         "its backup prefs.json.bak is unreadable too"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(backup);
+        PlayerPrefs::SetInt("n", 5);
+        PlayerPrefs::Save();
+        PlayerPrefs::Reload();
+        EXPECT_EQ(PlayerPrefs::GetInt("n"), 5);  // a good start leaves the backup
+        ASSERT_TRUE(fs::exists(backup));
+        if (c.file) {
+            engine::File::WriteAtomic(FilePath(), std::string_view(c.file));
+        } else {
+            fs::remove(FilePath());
+        }
+        if (c.backup) engine::File::WriteAtomic(backup, std::string_view(c.backup));
+
+        qmtest::LogCapture log;
+        engine::Debug::SetEcho(false);
+        PlayerPrefs::Reload();
+        EXPECT_EQ(PlayerPrefs::GetInt("n"), c.value);
+        engine::Debug::SetEcho(true);
+        ASSERT_EQ(log.Count(c.type), 1);
+        EXPECT_TRUE(log.Contains(c.line));
+        if (c.value != 0) {
+            // The file was put back from the backup.
+            EXPECT_EQ(engine::File::ReadAllText(FilePath()), engine::File::ReadAllText(backup));
+        }
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::Save();
+        PlayerPrefs::Reload();
+    }
 }
 
 TEST_F(PlayerPrefsTest, AKeyHoldsOneTypeAndOtherTypesReadAsTheDefault) {

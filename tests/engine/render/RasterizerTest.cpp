@@ -340,3 +340,166 @@ TEST(RasterizerTest, PixelsDoNotDependOnHowTheWorkIsSplit) {
     }
     EXPECT_TRUE(qmtest::SameImage(pieces, whole, 0, "split-clips"));
 }
+
+namespace {
+
+// A picture of flat patches with soft edges: blocks of equal texels, as a
+// magnified panel or a glyph has, and blended texels between them.
+TexturePtr Patches() {
+    auto tex = std::make_shared<Texture>(8, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            bool inside = x >= 2 && x < 6 && y >= 2 && y < 6;
+            auto a = static_cast<std::uint8_t>(inside ? 255 : (x + y) * 15);
+            tex->SetPixel(x, y, {static_cast<std::uint8_t>(inside ? 200 : 40 * (x % 3)), 120, static_cast<std::uint8_t>(30 * y), a});
+        }
+    }
+    return tex;
+}
+
+// A background of long runs of one colour broken by odd pixels, translucent
+// in places (a render target), so repeated and changing destinations meet.
+Texture Runs(int w, int h) {
+    Texture t(w, h, {30, 60, 90, 255});
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if ((x * 7 + y * 3) % 23 == 0) t.SetPixel(x, y, {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 200, 255});
+            if (y > h / 2 && x % 17 == 3) t.SetPixel(x, y, {250, 10, 10, static_cast<std::uint8_t>(40 + x)});
+        }
+    }
+    return t;
+}
+
+}  // namespace
+
+TEST(RasterizerTest, FlatCommandsGiveTheSamePixelsDrawnWholeOrOnePixelAtATime) {
+    // Drawn one column at a time, no pixel can take a result worked out for
+    // its neighbour: the whole draw must match it exactly.
+    const TexturePtr patches = Patches();
+    struct Case {
+        const char* name;
+        Color color;
+        bool textured, coverage, grey;
+        BlendMode blend;
+        Vector2 uv1;  // a small uv range: the picture magnified
+    };
+    const Case cases[] = {
+        {"tinted magnified picture", Color(0.9f, 0.7f, 0.4f, 1), true, false, false, BlendMode::Alpha, {0.9f, 0.8f}},
+        {"translucent tinted picture", Color(1, 1, 1, 0.6f), true, false, false, BlendMode::Alpha, {1, 1}},
+        {"glyph coverage", Color(0.1f, 0.2f, 0.3f, 1), true, true, false, BlendMode::Alpha, {0.7f, 0.9f}},
+        {"grey translucent coverage", Color(0.7f, 0.2f, 0.9f, 0.5f), true, true, true, BlendMode::Additive, {1, 1}},
+        {"grey additive picture", Color(0.8f, 0.3f, 0.9f, 0.7f), true, false, true, BlendMode::Additive, {0.6f, 0.6f}},
+        {"translucent fill", Color(0.2f, 0.9f, 0.5f, 0.45f), false, false, false, BlendMode::Alpha, {1, 1}},
+        {"additive fill", Color(0.5f, 0.1f, 0.2f, 0.8f), false, false, false, BlendMode::Additive, {1, 1}},
+    };
+    constexpr int kW = 150, kH = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        const Vector2 corners[4] = {{-2.3f, 1.6f}, {147.2f, 1.6f}, {147.2f, 38.1f}, {-2.3f, 38.1f}};
+        DrawCommand& cmd = list.AddQuad(corners, {0.05f, 0.1f}, c.uv1, c.color, c.textured ? patches : nullptr);
+        cmd.alphaTexture = c.coverage;
+        cmd.grey = c.grey;
+        cmd.blend = c.blend;
+
+        Texture whole = Runs(kW, kH);
+        Rasterizer::Draw(list, whole, 1);
+        Texture columns = Runs(kW, kH);
+        for (int x = 0; x < kW; ++x) {
+            DrawList one = list;
+            one.Commands()[0].clip = true;
+            one.Commands()[0].clipRect = {static_cast<float>(x), 0, 1, kH};
+            Rasterizer::Draw(one, columns, 1);
+        }
+        EXPECT_TRUE(qmtest::SameImage(whole, columns, 0, c.name));
+    }
+}
+
+TEST(RasterizerTest, DrawingAnAreaTouchesItAloneAndGivesTheWholeDrawsPixels) {
+    DrawList list;
+    Quad(list, {-4, -4, 140, 60}, Color(0.3f, 0.5f, 0.7f, 1), Patches());
+    Quad(list, {10, 5, 90, 30}, Color(1, 0.5f, 0, 0.5f));
+    list.Commands().back().blend = BlendMode::Additive;
+    Texture whole = Runs(120, 50);
+    Rasterizer::Draw(list, whole);
+    const PixelRect area{17, 9, 83, 41};
+    Texture part = Runs(120, 50);
+    const Texture before = part;
+    Rasterizer::Draw(list, part, area);
+    for (int y = 0; y < 50; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            bool inside = x >= area.x0 && x < area.x1 && y >= area.y0 && y < area.y1;
+            ASSERT_EQ(part.GetPixel(x, y), inside ? whole.GetPixel(x, y) : before.GetPixel(x, y)) << x << ", " << y;
+        }
+    }
+}
+
+TEST(RasterizerTest, BoundsHoldEveryPixelACommandDrawsAndNothingOfAnInvisibleOne) {
+    struct Case {
+        const char* name;
+        Rect rect;
+        float alpha;
+        bool clip;
+        Rect clipRect;
+        bool empty;
+    };
+    const Case cases[] = {
+        {"inside", {10.3f, 5.6f, 20, 7}, 1, false, {}, false},
+        {"reaching off the target", {-30, 35, 60, 40}, 1, false, {}, false},
+        {"fully transparent", {10, 10, 20, 20}, 0, false, {}, true},
+        {"off the target", {70, 10, 20, 20}, 1, false, {}, true},
+        {"outside its clip", {10, 10, 20, 20}, 1, true, {40, 0, 10, 10}, true},
+        {"cut by its clip", {10, 10, 20, 20}, 1, true, {15, 0, 10, 50}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        DrawCommand& cmd = Quad(list, c.rect, Color(1, 1, 1, c.alpha));
+        cmd.clip = c.clip;
+        cmd.clipRect = c.clipRect;
+        const PixelRect b = Rasterizer::Bounds(cmd, 64, 48);
+        EXPECT_EQ(b.Empty(), c.empty);
+        // Drawn with full alpha, nothing lands outside the bounds.
+        DrawList opaque = list;
+        for (auto& v : opaque.Commands()[0].vertices) v.color.a = 1;
+        Texture t = Draw(opaque, 64, 48);
+        for (int y = 0; y < 48; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                if (t.GetPixel(x, y) != kBlack && !c.empty) {
+                    EXPECT_TRUE(x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1) << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
+TEST(RasterizerTest, APictureDrawnOneTexelAPixelIsCopied) {
+    auto picture = std::make_shared<Texture>(37, 9);
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 37; ++x) {
+            auto a = static_cast<std::uint8_t>(x % 5 == 0 ? 128 : (x % 7 == 0 ? 0 : 255));
+            picture->SetPixel(x, y, {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 28), 99, a});
+        }
+    }
+    DrawList list;
+    Quad(list, {3, 2, 37, 9}, Color::White(), picture);
+    const Color32 back{20, 40, 60, 255};
+    Texture t = Draw(list, 45, 14, back);
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 37; ++x) {
+            const Color32 texel = picture->GetPixel(x, y), got = t.GetPixel(x + 3, y + 2);
+            if (texel.a == 255) {
+                ASSERT_EQ(got, texel) << x << ", " << y;
+            } else if (texel.a == 0) {
+                ASSERT_EQ(got, back) << x << ", " << y;
+            } else {
+                const float a = texel.a / 255.0f;
+                const Color32 want{Q(texel.r / 255.0f * a + back.r / 255.0f * (1 - a)), Q(texel.g / 255.0f * a + back.g / 255.0f * (1 - a)),
+                                   Q(texel.b / 255.0f * a + back.b / 255.0f * (1 - a)), 255};
+                ASSERT_LE(std::abs(got.r - want.r) + std::abs(got.g - want.g) + std::abs(got.b - want.b), 3) << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_EQ(t.GetPixel(2, 2), back);
+    EXPECT_EQ(t.GetPixel(40, 10), back);
+}

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -235,6 +236,79 @@ TEST_F(WindowRendererTest, ClosingTheWindowQuits) {
     EXPECT_TRUE(quit);
 }
 
+TEST_F(WindowRendererTest, ClosingOrCtrlQEndsTheGameAsThePhonesQuitDoes) {
+    struct Case {
+        const char* name;
+        std::function<SDL_Event(const WindowRenderer&)> event;
+    };
+    const Case cases[] = {
+        {"the close button",
+         [](const WindowRenderer& w) {
+             SDL_Event e{};
+             e.type = SDL_WINDOWEVENT;
+             e.window.windowID = w.WindowId();
+             e.window.event = SDL_WINDOWEVENT_CLOSE;
+             return e;
+         }},
+        {"Ctrl+Q",
+         [](const WindowRenderer& w) {
+             SDL_Event e{};
+             e.type = SDL_KEYDOWN;
+             e.key.windowID = w.WindowId();
+             e.key.keysym.sym = SDLK_q;
+             e.key.keysym.mod = KMOD_LCTRL;
+             return e;
+         }},
+        {"the desktop's quit", [](const WindowRenderer&) {
+             SDL_Event e{};
+             e.type = SDL_QUIT;
+             return e;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        P().Reset();
+        WindowRenderer window({"", 100, 200});
+        window.PumpEvents();
+        trace_.clear();
+        Trace();
+        std::vector<PointerSample> samples;
+        window.OnPointer.Add([&](const PointerSample& s) { samples.push_back(s); });
+        PushMouse(window, SDL_MOUSEBUTTONDOWN, 10, 20);
+        Push(c.event(window));
+        Push(c.event(window));  // asked twice, quits once
+        window.PumpEvents();
+        // Lifted finger, then the app goes to the background, where the game saves.
+        ASSERT_EQ(samples.size(), 2u);
+        EXPECT_EQ(samples[1].kind, PointerSample::Kind::Up);
+        EXPECT_EQ(trace_, (Strings{"blur", "pause"}));
+        EXPECT_TRUE(P().QuitRequested());
+    }
+
+    // A plain Q is a key like any other.
+    P().Reset();
+    WindowRenderer window({"", 100, 200});
+    window.PumpEvents();
+    SDL_Event q{};
+    q.type = SDL_KEYDOWN;
+    q.key.windowID = window.WindowId();
+    q.key.keysym.sym = SDLK_q;
+    Push(q);
+    window.PumpEvents();
+    EXPECT_FALSE(P().QuitRequested());
+}
+
+TEST_F(WindowRendererTest, AFrameThatChangedNothingIsNotShownAgain) {
+    WindowRenderer window({"", 96, 160});
+    window.Present(SampleFrame());
+    EXPECT_TRUE(window.FrameChanged());
+    window.Present(SampleFrame());
+    EXPECT_FALSE(window.FrameChanged());
+    HeadlessRenderer headless(96, 160);
+    headless.Present(SampleFrame());
+    EXPECT_TRUE(qmtest::SameImage(window.ReadWindowPixels(), *headless.FrameTexture(), 0, "window-unchanged"));
+}
+
 TEST_F(WindowRendererTest, TheMouseActsAsOneFingerInScreenPixels) {
     WindowRenderer window({"", 100, 200});  // fits the display: one window pixel per screen pixel
     window.PumpEvents();
@@ -337,4 +411,33 @@ TEST_F(WindowRendererTest, UnderAnXServerShowsTheHeadlessPixels) {
     }
     headless.Present(SampleFrame());
     EXPECT_TRUE(qmtest::SameImage(window.ReadWindowPixels(), *headless.FrameTexture(), 0, "xvfb-shown"));
+}
+
+TEST_F(WindowRendererTest, ThroughTheGpuShowsNearlyTheHeadlessPixels) {
+    // Needs a GPU: SDL's accelerated renderer on real hardware, not one of
+    // Mesa's CPU drivers. Under Xvfb when the tests run with a display.
+    std::optional<XvfbServer> server;
+    std::optional<ScopedEnv> driver, display, wayland, bus;
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        server.emplace();
+        if (std::string why = server->Start(); !why.empty()) GTEST_SKIP() << "no GPU to test: " << why;
+        driver.emplace("SDL_VIDEODRIVER", "x11");
+        display.emplace("DISPLAY", server->Display().c_str());
+        wayland.emplace("WAYLAND_DISPLAY", nullptr);
+        bus.emplace("DBUS_SESSION_BUS_ADDRESS", kNoBus);
+    }
+    std::unique_ptr<WindowRenderer> window;
+    try {
+        window = OpenUnderLoad({"Quillmarsh GPU test", 96, 160, RendererKind::Gpu});
+    } catch (const WindowError& e) {
+        GTEST_SKIP() << "no window, so no GPU to test: " << e.what();
+    }
+    if (!window->UsesGpu()) GTEST_SKIP() << "no GPU here (SDL offers no accelerated renderer that is not a CPU driver)";
+    HeadlessRenderer headless(96, 160);
+    window->PumpEvents();
+    window->Present(SampleFrame());
+    headless.Present(SampleFrame());
+    EXPECT_TRUE(qmtest::NearlySameImage(window->ReadWindowPixels(), *headless.FrameTexture(), 12, 0.03, "gpu-shown"));
+    EXPECT_TRUE(qmtest::SameImage(*window->FrameTexture(), *headless.FrameTexture(), 0, "gpu-screenshot"))
+        << "screenshots still come from the rasteriser";
 }

@@ -148,6 +148,21 @@ TEST_F(UIRendererTest, CanvasGroupAlphaFadesWhatIsDrawn) {
     EXPECT_EQ(visited, 2) << "raycasters still see invisible graphics";
 }
 
+TEST_F(UIRendererTest, WhatCannotShowGivesNoCommandYetIsStillVisited) {
+    // Screen 1000 x 2000; boxes of 100 x 100 placed from its centre.
+    Canvas* canvas = MakeCanvas("Canvas");
+    MakeBox(1, canvas->GetTransform());
+    Box* clear = MakeBox(2, canvas->GetTransform());
+    clear->SetColor({0.02f, 0, 0, 0});
+    MakeBox(3, canvas->GetTransform(), {-600, 0});   // left of the screen
+    MakeBox(4, canvas->GetTransform(), {0, 1100});   // above it
+    MakeBox(5, canvas->GetTransform(), {490, 990});  // half on it
+    EXPECT_EQ(Order(), (std::vector<int>{1, 5}));
+    int visited = 0;
+    UIRenderer::Instance().VisitGraphics([&](Graphic&, const UIDrawContext&) { ++visited; });
+    EXPECT_EQ(visited, 5) << "raycasters still see what is not drawn";
+}
+
 TEST_F(UIRendererTest, GeometryIsRebuiltOnlyWhenDirtyOrResized) {
     Canvas* canvas = MakeCanvas("Canvas");
     Box* box = MakeBox(1, canvas->GetTransform());
@@ -195,10 +210,10 @@ TEST_F(UIRendererTest, ClippersNarrowTheirDescendants) {
     nested->SetEnabled(false);
     inner->GetRectTransform()->SetAnchoredPosition({-400, 0});  // wholly outside the mask
     UIRenderer::Instance().Build(list);
-    EXPECT_EQ(list.Commands().size(), 3u);
+    EXPECT_EQ(list.Commands().size(), 1u) << "nothing is queued outside its mask";
     nested->SetEnabled(true);
     UIRenderer::Instance().Build(list);
-    EXPECT_EQ(list.Commands().size(), 2u) << "nothing is queued for an empty clip";
+    EXPECT_EQ(list.Commands().size(), 1u) << "nothing is queued for an empty clip";
 }
 
 TEST_F(UIRendererTest, TheFramesDrawListIsFilledInTheRenderPhase) {

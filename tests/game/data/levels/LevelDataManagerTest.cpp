@@ -68,7 +68,8 @@ TEST_F(LevelDataManagerTest, SavedMapRoundTripAndBadSavedTexts) {
     EXPECT_EQ(back->Lines[0].EndPoint2, (MapPosition{1, 0}));
     EXPECT_EQ(back->PromptWords, m.PromptWords);
     // Plain (unscrambled) saved maps read too.
-    std::string plain = R"({"ID":7,"Row":1,"Column":1,"CharID":[65]})";
+    std::string plain = R"({"ID":7,"Row":1,"Column":2,"CharID":[65,66],"AnswerWords":["AB"],"PromptWords":["AB"],)"
+                        R"("Lines":[{"EndPoint1":{"x":0,"y":0},"EndPoint2":{"x":1,"y":0}}]})";
     auto plainMap = LevelDataManager::DecodeSavedWordMap(DataScrambler::ToBase64(DataScrambler::Bytes(plain.begin(), plain.end())));
     ASSERT_TRUE(plainMap.has_value());
     EXPECT_EQ(plainMap->ID, 7);

@@ -7,6 +7,7 @@
 #include "game/data/config/EffectManager.h"
 #include "game/data/levels/LevelDataManager.h"
 #include "game/puzzle/prompter/WordPrompterRenderer.h"
+#include "game/screens/UIBackgroundView.h"
 #include "game/screens/UILevelMainView.h"
 #include "game/LevelFixture.h"
 
@@ -24,16 +25,17 @@ protected:
         return *prompter;
     }
 
+    // Kept as artefacts of the run, for a reader to look at.
     std::filesystem::path Shoot(engine::ScreenPresenter& presenter, const std::string& name) {
         Step();
-        auto file = shots_.Path() / name;
+        const auto dir = std::filesystem::path(QM_ARTEFACTS_DIR) / "screenshots";
+        std::filesystem::create_directories(dir);
+        auto file = dir / name;
         presenter.SaveScreenshot(file);
         EXPECT_TRUE(std::filesystem::exists(file));
         EXPECT_GT(std::filesystem::file_size(file), 1000u);
         return file;
     }
-
-    qmtest::TempDir shots_;
 };
 
 }  // namespace
@@ -42,6 +44,9 @@ TEST_F(PrompterScreenshotTest, ADailySentenceLevelShowsItsQuoteWithGaps) {
     engine::HeadlessRenderer backend(1080, 2135);
     engine::ScreenPresenter presenter(backend);
     DataCenter::Instance().PassClassicLevel(11);
+    // The place behind the level, as the game opens it at start.
+    auto background = manager_->OpenWindow<UIBackground>();
+    for (int i = 0; i < 60 && !background->IsVisible(); ++i) Step();
     const int daily = DataCenter::Instance().GetNewestDailyChallengeLevelID();
     auto& level = Enter(daily, LevelMode::DailyChallenge);
     ASSERT_EQ(level.GetWordMap()->SearchType, Gridquest::LevelDataStructure::GridquestType::Sentence);
@@ -69,7 +74,7 @@ TEST_F(PrompterScreenshotTest, ADailySentenceLevelShowsItsQuoteWithGaps) {
     ASSERT_NE(word, nullptr);
     EXPECT_EQ(prompter.GetPromptWordRenderer(*word)->State(), PromptWordRenderer::PromptState::Found);
     Frames(30);
-    Shoot(presenter, "daily_prompter.png");
+    Shoot(presenter, "daily_level.png");
 }
 
 TEST_F(PrompterScreenshotTest, ATwisterLevelShowsItsWordsUnderTheMapsTitle) {
@@ -97,5 +102,5 @@ TEST_F(PrompterScreenshotTest, ATwisterLevelShowsItsWordsUnderTheMapsTitle) {
     }
     EXPECT_FLOAT_EQ(prompter.PrompterRootTrans->GetRect().height, EffectManager::Instance().Profile().Prompter_DefaultPrompterHeight);
     Frames(30);
-    Shoot(presenter, "twister_prompter.png");
+    Shoot(presenter, "twister_level.png");
 }

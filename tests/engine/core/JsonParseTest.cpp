@@ -1,0 +1,82 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/JsonParse.h"
+
+namespace {
+
+std::string Nested(int depth, char open, char close, const std::string& inner) {
+    std::string out;
+    for (int i = 0; i < depth; ++i) out += open == '{' ? "{\"k\":" : std::string(1, open);
+    out += inner;
+    out += std::string(static_cast<std::size_t>(depth), close);
+    return out;
+}
+
+TEST(JsonParse, ReadsWhatNlohmannReads) {
+    const char* texts[] = {
+        R"({"a": [1, -2, 3.5, "x", true, null, {"b": {}}], "c": [], "a2": 18446744073709551615})",
+        R"({"dup": 1, "dup": 2})",
+        R"("just a string")",
+        "[[[[[]]]]]",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(engine::ParseJson(text), nlohmann::json::parse(text));
+        EXPECT_EQ(engine::ParseJson<nlohmann::ordered_json>(text), nlohmann::ordered_json::parse(text));
+        auto cbor = nlohmann::ordered_json::to_cbor(nlohmann::ordered_json::parse(text));
+        EXPECT_EQ(engine::ParseCbor(cbor), nlohmann::ordered_json::parse(text));
+    }
+}
+
+TEST(JsonParse, NestingIsBoundedInTextAndCbor) {
+    struct Case {
+        int depth;
+        char open, close;
+        bool refused;
+    };
+    const Case cases[] = {
+        {64, '[', ']', false}, {65, '[', ']', true},      {64, '{', '}', false},
+        {65, '{', '}', true},  {10000, '[', ']', true},   {100000, '{', '}', true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.depth) + c.open);
+        std::string text = Nested(c.depth, c.open, c.close, "1");
+        std::vector<std::uint8_t> cbor;
+        for (int i = 0; i < c.depth; ++i) {
+            if (c.open == '[') {
+                cbor.push_back(0x81);
+            } else {
+                cbor.insert(cbor.end(), {0xA1, 0x61, 'k'});
+            }
+        }
+        cbor.push_back(0x01);
+        if (c.refused) {
+            EXPECT_THROW(engine::ParseJson(text), engine::JsonError);
+            EXPECT_THROW(engine::ParseCbor(cbor), engine::JsonError);
+        } else {
+            EXPECT_EQ(engine::ParseJson(text), nlohmann::json::parse(text));
+            EXPECT_EQ(engine::ParseCbor(cbor), nlohmann::ordered_json::from_cbor(cbor));
+        }
+    }
+    try {
+        engine::ParseJson(Nested(65, '[', ']', "1"));
+    } catch (const engine::JsonError& e) {
+        EXPECT_STREQ(e.what(), "Cannot read JSON: nesting deeper than 64 levels");
+    }
+}
+
+TEST(JsonParse, BadInputStillThrowsTheReadersOwnErrors) {
+    for (const char* text : {"", "{", "[1,]", "1 2", "{\"a\" 1}", "\"\\uZZZZ\""}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(engine::ParseJson(text), nlohmann::json::parse_error);
+    }
+    const std::vector<std::uint8_t> truncated{0x82, 0x01};  // an array of two with one item
+    EXPECT_THROW(engine::ParseCbor(truncated), nlohmann::json::parse_error);
+    const std::vector<std::uint8_t> trailing{0x01, 0x02};
+    EXPECT_THROW(engine::ParseCbor(trailing), nlohmann::json::parse_error);
+}
+
+}  // namespace
