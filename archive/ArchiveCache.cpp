@@ -6,6 +6,7 @@
 #include "archive/ArchiveCreators.h"
 #include "archive/ArchiveExceptions.h"
 #include "archive/RuntimeChecker.h"
+#include "archive/preference/PreferenceArchiveCreator.h"
 #include "engine/core/Utf8.h"
 
 namespace Plinthar::Archive {
@@ -22,6 +23,7 @@ CreatorTable BuiltInCreators() {
     table.emplace(IDataContractJsonArchive<int>::KindName, std::make_shared<DcjArchiveCreator>(".xjson"));
     table.emplace(IFileArchive::KindName, std::make_shared<FileArchiveCreator>());
     table.emplace(IJsonArchive<int>::KindName, std::make_shared<JsonArchiveCreator>(".json"));
+    table.emplace(IPreferenceArchive::KindName, std::make_shared<PreferenceArchiveCreator>());
     table.emplace(IXmlArchive<int>::KindName, std::make_shared<XmlArchiveCreator>(".xml"));
     return table;
 }
