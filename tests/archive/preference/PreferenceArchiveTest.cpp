@@ -95,15 +95,17 @@ TEST_F(PreferenceArchiveTest, KindsDefaultsAndRefusals) {
     for (const auto& error : offMain) EXPECT_EQ(error, "Method Called required on main thread.");
     EXPECT_EQ(archive->GetInt("b", 0), 0);
 
-    Drain(*archive);
+    archive->SetInt("c", 3);
     archive->Dispose();
     EXPECT_TRUE(archive->IsDisposed());
+    Drain(*archive);  // what was queued still reaches the file
     EXPECT_EQ(ErrorOf<ArgumentException>([&] { archive->SetInt("a", 3); }), "Archive is Disposed!");
     EXPECT_EQ(ErrorOf<ArgumentException>([&] { archive->DeleteAll(); }), "Archive is Disposed!");
     EXPECT_EQ(archive->GetInt("a", 0), 1) << "a disposed archive still answers";
     auto reopened = Open("Cv_Tag_Event");
     EXPECT_NE(reopened, archive) << "released from the registry";
     EXPECT_EQ(reopened->GetInt("a", 0), 1);
+    EXPECT_EQ(reopened->GetInt("c", 0), 3);
 }
 
 TEST_F(PreferenceArchiveTest, TheRegistryOpensOneArchivePerNameBesideOtherKinds) {
@@ -203,30 +205,32 @@ TEST_F(PreferenceArchiveTest, LoadsKeepWhatIsWholeAndRepairTheRest) {
         Bytes file;
         std::optional<Bytes> backup;
         PreferenceMap loaded;
-        int warnings;          // "Load From File failed."
-        std::optional<Bytes> fileAfter;
+        int warnings;  // "Load From File failed."
+        int garbage;   // deleted records met before any damage
+        Bytes fileAfter;
     } cases[] = {
-        {"whole", Concat({abc, def}), {}, {{"abc", 7}, {"def", 1}}, 0, Concat({abc, def})},
-        {"empty", {}, {}, {}, 0, Bytes{}},
-        {"truncated", Concat({abc, def, Bytes(def.begin(), def.begin() + 10)}), {}, {{"abc", 7}, {"def", 1}}, 1,
+        {"whole", Concat({abc, def}), {}, {{"abc", 7}, {"def", 1}}, 0, 0, Concat({abc, def})},
+        {"empty", {}, {}, {}, 0, 0, Bytes{}},
+        {"truncated", Concat({abc, def, Bytes(def.begin(), def.begin() + 10)}), {}, {{"abc", 7}, {"def", 1}}, 1, 0,
          Concat({abc, def})},
-        {"a lone deleted record", deleted, {}, {}, 0, deleted},
-        {"deleted records past the limit", Concat({garbage, def}), {}, {{"def", 1}}, 0, def},
-        {"a deleted record running past the end", Concat({def, longDeleted}), {}, {{"def", 1}}, 1, def},
-        {"bit 31 set", Concat({abc, negative, def}), {}, {{"abc", 7}}, 1, abc},
-        {"a leftover backup wins", abc, def, {{"def", 1}}, 0, def},
+        {"a lone deleted record", deleted, {}, {}, 0, 1, deleted},
+        {"deleted records past the limit", Concat({garbage, def}), {}, {{"def", 1}}, 0, 21, def},
+        {"a deleted record running past the end", Concat({def, longDeleted}), {}, {{"def", 1}}, 1, 0, def},
+        {"bit 31 set", Concat({abc, negative, def}), {}, {{"abc", 7}}, 1, 0, abc},
+        {"a leftover backup wins", abc, def, {{"def", 1}}, 0, 0, def},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string name = std::string("load ") + c.name;
         Write(Prefs(name), c.file);
         if (c.backup) Write(Backup(name), *c.backup);
+        EXPECT_EQ(PreferenceArchive::ParseImage(c.backup ? *c.backup : c.file).GarbageCount, c.garbage);
         qmtest::LogCapture log;
         auto archive = Open(name);
         EXPECT_EQ(qmtest::MapOf(archive->GetAll()), c.loaded);
         EXPECT_EQ(qmtest::LinesOf(log, "Load From File failed.", engine::LogType::Warning), c.warnings);
         Drain(*archive);
-        EXPECT_EQ(Read(Prefs(name)), *c.fileAfter);
+        EXPECT_EQ(Read(Prefs(name)), c.fileAfter);
         EXPECT_FALSE(fs::exists(Backup(name)));
     }
 }
