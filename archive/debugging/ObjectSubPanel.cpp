@@ -4,13 +4,11 @@
 #include <array>
 #include <filesystem>
 #include <string_view>
-#include <system_error>
 
+#include "archive/debugging/FileMenu.h"
 #include "archive/object/FileArchive.h"
 #include "debugbox/UIFactory.h"
-#include "engine/core/AppInfo.h"
 #include "engine/core/File.h"
-#include "engine/core/Utf8.h"
 
 namespace Plinthar::Archive::Debugging {
 namespace {
@@ -30,21 +28,12 @@ std::string_view ExtensionOf(std::string_view file) {
 }  // namespace
 
 std::vector<std::string> ObjectSubPanel::GetSupportObjectFiles() {
-    namespace fs = std::filesystem;
     std::vector<std::string> files;
-    const fs::path folder = fs::path(engine::AppInfo::PersistentDataPath()) / "ObjectFiles";
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return files;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        if (!entry.is_regular_file(ec)) continue;
-        const std::string name = entry.path().filename().string();
-        if (std::find(kTextExtensions.begin(), kTextExtensions.end(), ExtensionOf(name)) == kTextExtensions.end()) {
-            continue;
-        }
-        const std::string path = entry.path().string();
-        if (!engine::Utf8::Trim(path).empty()) files.push_back(path);
+    for (const auto& path : FileMenu::ListFiles("ObjectFiles", [](const std::string& file) {
+             return std::find(kTextExtensions.begin(), kTextExtensions.end(), ExtensionOf(file)) != kTextExtensions.end();
+         })) {
+        files.push_back(path.string());
     }
-    std::sort(files.begin(), files.end());
     return files;
 }
 
@@ -62,14 +51,7 @@ void ObjectSubPanel::DrawGUI(engine::RectTransform* parent) {
         UIFactory::Add(parent, UIFactory::CreateLabel())->text = "未找到支持浏览的对象文件";
         return;
     }
-    auto* selector = UIFactory::Add(parent, UIFactory::CreateEnumField(_names));
-    selector->text = "选择对象文件:";
-    selector->value = _names.front();
-    selector->color = {1, 1, 1, 1};
-    selector->fontSize = 24;
-    selector->changed.Add([this](const std::optional<std::string>& name) {
-        if (name) Choose(*name);
-    });
+    FileMenu::AddSelector(parent, "选择对象文件:", _names, [this](const std::string& name) { Choose(name); });
     UIFactory::Add(parent, UIFactory::CreateLabel())->text = "内容如下:";
     auto* content = UIFactory::Add(parent, UIFactory::CreateLabel());
     content->wrap = true;

@@ -1,12 +1,10 @@
 #include "archive/debugging/PreferenceSubPanel.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <system_error>
+#include <string_view>
 
+#include "archive/debugging/FileMenu.h"
 #include "archive/preference/PreferenceArchive.h"
 #include "debugbox/UIFactory.h"
-#include "engine/core/AppInfo.h"
 #include "engine/core/Format.h"
 #include "engine/core/Utf8.h"
 
@@ -21,19 +19,14 @@ constexpr std::string_view kExtension = ".prefs";
 }  // namespace
 
 std::vector<std::string> PreferenceSubPanel::GetPreferenceFiles() {
-    namespace fs = std::filesystem;
     std::vector<std::string> names;
-    const fs::path folder = fs::path(engine::AppInfo::PersistentDataPath()) / "Preferences";
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return names;
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        if (!entry.is_regular_file(ec)) continue;
-        const std::string file = entry.path().filename().string();
-        if (!engine::Utf8::EndsWith(file, kExtension)) continue;
-        std::string name = file.substr(0, file.size() - kExtension.size());
-        if (!engine::Utf8::Trim(name).empty()) names.push_back(std::move(name));
+    for (const auto& path : FileMenu::ListFiles("Preferences", [](const std::string& file) {
+             return engine::Utf8::EndsWith(file, kExtension) &&
+                    !engine::Utf8::Trim(std::string_view(file).substr(0, file.size() - kExtension.size())).empty();
+         })) {
+        const std::string file = path.filename().string();
+        names.push_back(file.substr(0, file.size() - kExtension.size()));
     }
-    std::sort(names.begin(), names.end());
     return names;
 }
 
@@ -46,14 +39,7 @@ void PreferenceSubPanel::DrawGUI(engine::RectTransform* parent) {
         UIFactory::Add(parent, UIFactory::CreateLabel())->text = "未找到支持浏览的偏好文件";
         return;
     }
-    auto* selector = UIFactory::Add(parent, UIFactory::CreateEnumField(_names));
-    selector->text = "选择Preference文件:";
-    selector->value = _names.front();
-    selector->color = {1, 1, 1, 1};
-    selector->fontSize = 24;
-    selector->changed.Add([this](const std::optional<std::string>& name) {
-        if (name) Choose(*name);
-    });
+    FileMenu::AddSelector(parent, "选择Preference文件:", _names, [this](const std::string& name) { Choose(name); });
 
     auto* refresh = UIFactory::Add(parent, UIFactory::CreateButton());
     refresh->text = "刷新";

@@ -24,8 +24,7 @@ public:
     // line saying there is no file.
     void DrawGUI(engine::RectTransform* parent) override;
 
-    // The archive names of the ".prefs" files in the preference folder,
-    // sorted (the folder's own listing order is no order at all).
+    // The archive names of the ".prefs" files in the preference folder, sorted.
     static std::vector<std::string> GetPreferenceFiles();
 
     // What the page shows, as last drawn: the names offered, the one chosen,
