@@ -1,6 +1,7 @@
 #include "archive/preference/PreferenceArchive.h"
 
 #include <cerrno>
+#include <set>
 #include <system_error>
 
 #include <fcntl.h>
@@ -189,23 +190,23 @@ std::vector<std::pair<std::string, PreferenceData>> PreferenceArchive::LoadPrefe
 // ---- the interface
 
 template <typename T>
-T PreferenceArchive::Get(const std::string& key, const T& defaultValue, std::uint8_t typeId) const {
+T PreferenceArchive::Get(const std::string& key, const T& defaultValue) const {
     auto it = _keyValues.find(key);
     if (it == _keyValues.end()) return defaultValue;
-    if (it->second.TypeId != typeId) throw FormatException("The value type of the key [" + key + "] is not matched.");
+    if (it->second.TypeId != DataClient::GetDataCoder<T>().GetTypeId()) throw FormatException("The value type of the key [" + key + "] is not matched.");
     return std::get<T>(it->second.Data);
 }
 
 std::int32_t PreferenceArchive::GetInt(const std::string& key, std::int32_t defaultValue) const {
-    return Get(key, defaultValue, IntDataCoder().GetTypeId());
+    return Get(key, defaultValue);
 }
 
 std::int64_t PreferenceArchive::GetLong(const std::string& key, std::int64_t defaultValue) const {
-    return Get(key, defaultValue, LongDataCoder().GetTypeId());
+    return Get(key, defaultValue);
 }
 
 bool PreferenceArchive::GetBool(const std::string& key, bool defaultValue) const {
-    return Get(key, defaultValue, BoolDataCoder().GetTypeId());
+    return Get(key, defaultValue);
 }
 
 std::vector<std::pair<std::string, PreferenceData>> PreferenceArchive::GetAll() const { return PairsOf(_keyValues); }
@@ -395,10 +396,10 @@ bool PreferenceArchive::HandleAdditiveActions(std::map<std::string, Value>& data
         actions.swap(_pendingActions);
     }
     // Only the newest action of each key counts.
-    std::map<std::string, bool> seen;
+    std::set<std::string> seen;
     for (auto it = actions.end(); it != actions.begin();) {
         --it;
-        if (!seen.emplace(it->Key, true).second) it = actions.erase(it);
+        if (!seen.insert(it->Key).second) it = actions.erase(it);
     }
     for (auto& action : actions) {
         auto found = data.find(action.Key);

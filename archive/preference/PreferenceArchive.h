@@ -126,7 +126,7 @@ private:
     void Signal();
     engine::Task<> WaitUntilIdle();
     template <typename T>
-    T Get(const std::string& key, const T& defaultValue, std::uint8_t typeId) const;
+    T Get(const std::string& key, const T& defaultValue) const;
 
     std::map<std::string, Value> _keyValues;
     std::list<DataAction> _pendingActions;

@@ -307,8 +307,13 @@ TEST_F(PreferenceArchiveTest, AFailedWriteKeepsMemoryAndTheFilesAndTheNextWriteC
 
     // The next write compacts from memory and keeps that backup until done.
     const int truncations = steps.Count(SaveStage::FileTruncated);
+    Bytes backupWhileCompacting;
+    steps.atStage = [&](SaveStage stage) {
+        if (stage == SaveStage::FileTruncated) backupWhileCompacting = Read(Backup("failing"));
+    };
     archive->SetInt("c", 3);
     Drain(*archive);
+    EXPECT_EQ(backupWhileCompacting, before) << "the torn file is never copied over the backup";
     EXPECT_EQ(steps.Count(SaveStage::FileTruncated), truncations + 1);
     EXPECT_FALSE(fs::exists(Backup("failing")));
     EXPECT_EQ(Reloaded("failing"), (PreferenceMap{{"a", 10}, {"b", 2}, {"c", 3}}));
@@ -331,6 +336,26 @@ TEST_F(PreferenceArchiveTest, AFailedCompactionIsRetriedByTheNextWrite) {
     archive->SetInt("b", 2);
     Drain(*archive);
     EXPECT_EQ(Read(Prefs("failing_gc")), IntRecord("b", 2));
+}
+
+TEST_F(PreferenceArchiveTest, ACompactionAskedForDuringAFailedBatchStillRuns) {
+    auto archive = Open("deleted");
+    archive->SetInt("a", 1);
+    Drain(*archive);
+    qmtest::Gate gate;
+    qmtest::LogCapture log;
+    StepHook steps;
+    steps.hold = gate.Hook();
+    steps.failAt = 1;
+    archive->SetInt("b", 2);
+    gate.WaitEntered();
+    EXPECT_EQ(archive->DeleteAll(), 2);
+    gate.Open();
+    Drain(*archive);
+    EXPECT_TRUE(steps.Fired());
+    EXPECT_EQ(qmtest::LinesOf(log, "Failed to write preference file", engine::LogType::Error), 1);
+    EXPECT_EQ(fs::file_size(Prefs("deleted")), 0u);
+    EXPECT_TRUE(Reloaded("deleted").empty());
 }
 
 }  // namespace

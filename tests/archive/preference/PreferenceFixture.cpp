@@ -53,6 +53,7 @@ StepHook::StepHook() {
     });
     ObjectArchiveFaults::SetFaultHook([this](SaveStage stage, const fs::path&) {
         ++stages_[static_cast<int>(stage)];
+        if (atStage) atStage(stage);
         Step();
     });
 }

@@ -53,6 +53,8 @@ public:
     int failAt = INT_MAX;
     bool crash = false;
     std::function<void()> hold;
+    // Runs at each of the archive's own steps, before it counts.
+    std::function<void(Plinthar::Archive::SaveStage)> atStage;
 
     int Steps() const { return steps_.load(); }
     int Count(Plinthar::Archive::SaveStage stage) const { return stages_[static_cast<int>(stage)].load(); }
