@@ -6,6 +6,7 @@
 #include "archive/ArchiveCreators.h"
 #include "archive/ArchiveExceptions.h"
 #include "archive/RuntimeChecker.h"
+#include "archive/preference/PreferenceArchiveCreator.h"
 #include "archive/sqlite/SqliteArchiveCreator.h"
 #include "engine/core/Utf8.h"
 
@@ -14,8 +15,7 @@ namespace {
 
 using CreatorTable = std::unordered_map<std::string, std::shared_ptr<IArchiveCreator>>;
 
-// The built-in kinds. The preference and SQLite kinds join here, between the
-// JSON and the XML kind, when they are built.
+// The built-in kinds.
 CreatorTable BuiltInCreators() {
     CreatorTable table;
     table.emplace(IBinaryArchive<int>::KindName, std::make_shared<BinaryArchiveCreator>(".bin"));
@@ -23,6 +23,7 @@ CreatorTable BuiltInCreators() {
     table.emplace(IDataContractJsonArchive<int>::KindName, std::make_shared<DcjArchiveCreator>(".xjson"));
     table.emplace(IFileArchive::KindName, std::make_shared<FileArchiveCreator>());
     table.emplace(IJsonArchive<int>::KindName, std::make_shared<JsonArchiveCreator>(".json"));
+    table.emplace(IPreferenceArchive::KindName, std::make_shared<PreferenceArchiveCreator>());
     table.emplace(ISqliteArchive::KindName, std::make_shared<SqliteArchiveCreator>());
     table.emplace(IXmlArchive<int>::KindName, std::make_shared<XmlArchiveCreator>(".xml"));
     return table;

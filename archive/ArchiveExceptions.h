@@ -41,6 +41,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A stored value read as another kind than it is.
+class FormatException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Any other failure of the registry.
 class ArchiveException : public std::runtime_error {
 public:

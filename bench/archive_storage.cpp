@@ -1,11 +1,18 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "archive/Archives.h"
+#include "archive/preference/DataClient.h"
+#include "archive/preference/PreferenceArchiveCreator.h"
 #include "engine/core/AppInfo.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/Record.h"
@@ -78,6 +85,67 @@ void BM_SaveJsonArchive4KB(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveJsonArchive4KB)->Unit(benchmark::kMicrosecond);
+
+// Bursts of N sets of a preference archive (in-place overwrites of N long
+// keys, as the analytics timestamps are), each burst waited for until it is
+// on disk, against bare write(2) appends of the same records to a file of
+// their own without any flush: the counter "ratio" is how many times faster
+// the bare appends are. The archive pays per batch for its atomic backup
+// copy, the flushes to disk and the resumption on the main thread.
+void BM_PreferenceSetsToDisk(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Storage storage;
+    const auto burst = static_cast<int>(state.range(0));
+    auto archive = Archives::GetArchive<IPreferenceArchive>("analysis_send_time");
+    auto& dispatcher = engine::MainThreadDispatcher::Instance();
+    auto settle = [&] {
+        auto done = archive->WaitForCompletion();
+        while (!done.IsCompleted()) dispatcher.Drain();
+    };
+    std::vector<std::string> keys;
+    for (int i = 0; i < burst; ++i) keys.push_back("event_" + std::to_string(i) + "_first_send");
+    std::int64_t value = 1760000000000;
+    for (const auto& key : keys) archive->SetLong(key, value);
+    settle();
+
+    std::int64_t sets = 0;
+    const auto started = Clock::now();
+    for (auto _ : state) {
+        ++value;
+        for (const auto& key : keys) archive->SetLong(key, value);
+        settle();
+        sets += burst;
+    }
+    const std::chrono::duration<double> archiveTime = Clock::now() - started;
+
+    std::vector<std::vector<std::uint8_t>> records;
+    for (const auto& key : keys) records.push_back(DataClient::ToBytes<std::int64_t>(key, value));
+    const auto rawPath = std::filesystem::temp_directory_path() / "qm-bench-raw-appends.prefs";
+    const int fd = ::open(rawPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        state.SkipWithError("cannot open the raw file");
+        return;
+    }
+    const auto rawStarted = Clock::now();
+    for (std::int64_t n = 0; n < sets; ++n) {
+        const auto& record = records[static_cast<std::size_t>(n % burst)];
+        if (::write(fd, record.data(), record.size()) != static_cast<ssize_t>(record.size())) {
+            state.SkipWithError("a raw append failed");
+            break;
+        }
+    }
+    const std::chrono::duration<double> rawTime = Clock::now() - rawStarted;
+    ::close(fd);
+    std::filesystem::remove(rawPath);
+
+    const double setsPerSecond = static_cast<double>(sets) / archiveTime.count();
+    const double appendsPerSecond = static_cast<double>(sets) / rawTime.count();
+    state.SetItemsProcessed(sets);
+    state.counters["sets_per_s"] = setsPerSecond;
+    state.counters["raw_appends_per_s"] = appendsPerSecond;
+    state.counters["ratio"] = appendsPerSecond / setsPerSecond;
+}
+BENCHMARK(BM_PreferenceSetsToDisk)->Arg(1)->Arg(64)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

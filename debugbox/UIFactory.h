@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ public:
     static constexpr bool kRequiresRectTransform = true;
     static constexpr bool kCloneable = false;  // handlers belong to their panel
 
-    enum class Kind { Element, ScrollView, Label, Button, EnumField, IntegerField, FloatField, TextField };
+    enum class Kind { Element, ScrollView, Label, Button, EnumField, IntegerField, FloatField, TextField, ListView };
 
     Kind kind = Kind::Element;
     std::string text;                  // a label's or button's text, a field's label
@@ -35,17 +36,34 @@ public:
     int fontSize = 24;
     engine::Color color{1, 1, 1, 1};
     engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft;
+    bool bold = false;
+    engine::Color outlineColor{0, 0, 0, 0};
+    float outlineWidth = 0;
+    bool wrap = false;  // a label's text wraps at white space
     std::string styleClass;
     float maxHeight = -1;        // none
+    float minWidth = -1;         // none
     float labelMinWidth = -1;    // none
+    float borderTopWidth = 0;
+    engine::Color borderTopColor{0, 0, 0, 0};
     // Layout, as the box's flexible rows and columns read it.
     bool row = false;
     std::string justifyContent = "flex-start";  // or "space-between"
     float flexGrow = 0, flexShrink = 1;
-    float marginTop = 0, marginBottom = 0;
+    float marginTop = 0, marginBottom = 0, marginLeft = 0, marginRight = 0;
+    float paddingLeft = 0;
 
     engine::Event<> clicked;
     engine::Event<const std::optional<std::string>&> changed;
+
+    // A list view's rows, one per item, each fixedItemHeight high: made by
+    // makeItem, filled by bindItem with the item's index. Refresh brings the
+    // rows to itemCount and binds each again.
+    float fixedItemHeight = -1;
+    std::function<DebugWidget*()> makeItem;
+    std::function<void(DebugWidget* row, int index)> bindItem;
+    int itemCount = 0;
+    void Refresh();
 
     // What the user does.
     void Click();
@@ -54,6 +72,11 @@ public:
     // The field's value read as a number; 0 when it is not one.
     int IntValue() const;
     float FloatValue() const;
+
+    // The widgets directly under this one, in order.
+    std::vector<DebugWidget*> Children() const;
+    // Removes and destroys everything under this one, at once.
+    void Clear();
 };
 
 // Builders of the box's styled widgets. Each returns a new, unattached
@@ -62,6 +85,12 @@ class UIFactory {
 public:
     // At most 40 high, text centred, white, size 24, style class "CommonButton".
     static DebugWidget* CreateButton();
+    // A button for a tab bar: text centred, white, size 26, bold, style class "TabBar".
+    static DebugWidget* CreateTab();
+    // A heading: middle-left, white, size 28, bold, outlined in black 0.5 wide.
+    static DebugWidget* CreateTitleLabel();
+    // Secondary text: middle-left, grey (0.5, 0.5, 0.5), size 26, bold.
+    static DebugWidget* CreateSubLabel();
     // A drop-down over `names`; its label has no minimum width, size 24, white.
     static DebugWidget* CreateEnumField(std::vector<std::string> names);
     // Middle-left, white, size 24.

@@ -11,14 +11,18 @@
 #include "analytics/events/UserValueEventReporter.h"
 #include "analytics/experiments/ExperimentModule.h"
 #include "analytics/remoteconfig/RemoteConfigModule.h"
+#include "archive/debugging/ArchiveDebugInjector.h"
 #include "core/audio/AudioModule.h"
 #include "core/haptics/VibrationModule.h"
+#include "core/haptics/VibrationPanel.h"
 #include "core/io/LoggerModule.h"
 #include "core/notifications/NotificationsModule.h"
 #include "core/runtime/GameContext.h"
 #include "core/runtime/TypeRegistry.h"
 #include "startup/AutoRegistryCompat.h"
 #include "core/threading/MainThreadContext.h"
+#include "debugbox/ConsolePanel.h"
+#include "debugbox/DebugInjectorAttribute.h"
 
 namespace Plinthar::Initializer {
 
@@ -29,7 +33,15 @@ void Manifest::Boost() {
     GameContext::Boost();
     RegisterSettings();
     RegisterPackages();
+    RegisterDebugPages();
     AutoRegistryCompat::CallWithLoadType(engine::RuntimeInitializeLoadType::AfterAssembliesLoaded);
+}
+
+void Manifest::RegisterDebugPages() {
+    using Pryglass::Annotation::DebugInjectorAttribute;
+    DebugInjectorAttribute::Register<Pryglass::Box::ConsolePanel>();
+    DebugInjectorAttribute::Register<Kit::Vibrate::VibrationPanel>();
+    DebugInjectorAttribute::Register<Archive::Debugging::ArchiveDebugInjector>();
 }
 
 void Manifest::RegisterSettings() {

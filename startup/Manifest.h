@@ -14,6 +14,8 @@ public:
     // crash reporting, privacy, experiments, notifications, user-value
     // events, core events, tag events.
     static void RegisterPackages();
+    // Marks the debug box's pages, which it would otherwise find by reflection.
+    static void RegisterDebugPages();
 
     static constexpr const char* InjectionsType = "Plinthar.Settings.Injections,Plinthar.Settings.Generator";
 };

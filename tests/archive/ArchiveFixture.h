@@ -131,6 +131,17 @@ private:
     std::vector<T> written_;
 };
 
+// The message of the E that `fn` throws; "no error" when it throws none.
+template <typename E, typename F>
+std::string ErrorOf(F&& fn) {
+    try {
+        fn();
+    } catch (const E& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
 // How many lines of `type` in `log` contain `fragment`.
 int LinesOf(const LogCapture& log, const std::string& fragment, engine::LogType type);
 

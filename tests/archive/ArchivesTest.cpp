@@ -12,15 +12,7 @@ namespace {
 
 class ArchivesTest : public qmtest::ArchiveTest {};
 
-template <typename E, typename F>
-std::string ErrorOf(F&& fn) {
-    try {
-        fn();
-    } catch (const E& e) {
-        return e.what();
-    }
-    return "no error";
-}
+using qmtest::ErrorOf;
 
 template <typename T>
 std::string TaskError(const engine::Task<T>& task) {

@@ -11,11 +11,12 @@
 #include "core/runtime/TypeRegistry.h"
 #include "core/settings/GameServiceSettings.h"
 #include "core/settings/SettingStore.h"
-#include "startup/Manifest.h"
-#include "startup/Startup.h"
+#include "debugbox/DebugInjectorAttribute.h"
 #include "engine/core/AppInfo.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/sdk/AnalyticsSdk.h"
+#include "startup/Manifest.h"
+#include "startup/Startup.h"
 
 using namespace Plinthar;
 using namespace Plinthar::GameServices;
@@ -102,6 +103,16 @@ TEST_F(StartupTest, MissingGeneratedCodeFallsBackToDefaults) {
     auto settings = GameServiceSettings::LoadSettings();
     EXPECT_TRUE(settings->Domain.empty());
     EXPECT_EQ(GameContext::Packages().size(), kPackages.size());
+}
+
+TEST_F(StartupTest, StartUpMarksTheDebugBoxPages) {
+    Pryglass::Annotation::DebugInjectorAttribute::Reset();
+    Initializer::Manifest::Boost();
+    std::vector<std::string> titles;
+    for (const auto& page : Pryglass::Annotation::DebugInjectorAttribute::CreatePanels()) titles.push_back(page->Title());
+    EXPECT_EQ(titles, (std::vector<std::string>{"系统日志", "振动调试", "存档"}));
+    Initializer::Manifest::RegisterDebugPages();
+    EXPECT_EQ(Pryglass::Annotation::DebugInjectorAttribute::CreatePanels().size(), 3u) << "a page is marked once";
 }
 
 TEST_F(StartupTest, StartupArgumentsFillTheSettingsAndReachTheCommandSource) {
