@@ -282,3 +282,23 @@ TEST_F(UIBackgroundViewTest, BluringTweensTheRadiusInWholeTenthsWithinItsRange) 
     // The window blurs with its own copy, untouched by the tween.
     EXPECT_FLOAT_EQ(Radius(*window->BlurMaterial()), 1.0f);
 }
+
+TEST_F(UIBackgroundViewTest, AMissingPictureLeavesTheBackgroundBlackWithOneError) {
+    qmtest::TempDir empty;
+    const std::string saved = engine::AppInfo::AssetsPath();
+    engine::AppInfo::SetAssetsPath(empty.Str());
+    auto window = manager_->OpenWindow<UIBackground>();
+    Frames(30);
+    engine::AppInfo::SetAssetsPath(saved);
+    ASSERT_TRUE(window->IsVisible());
+    EXPECT_EQ(errors_.size(), 1u);
+    EXPECT_EQ(window->BackgroundTexture(), nullptr);
+    EXPECT_EQ(BgImg(*window).GetTexture(), nullptr);
+    EXPECT_EQ(BgImg(*window).GetColor(), Color::Black());
+    // Switching the blur off keeps it so; a later change of place brings a picture.
+    window->OpenBlur(false, 0);
+    EXPECT_EQ(BgImg(*window).GetTexture(), nullptr);
+    auto change = window->ChangeBackground(1);
+    for (int i = 0; i < 10 && !change.IsCompleted(); ++i) Step();
+    EXPECT_NE(BgImg(*window).GetTexture(), nullptr);
+}
