@@ -32,9 +32,16 @@ void RegisterScreenComponents() {
         p.Reference("CoinIcon", v.CoinIcon);
         p.Reference("TravelKeyIcon", v.TravelKeyIcon);
     });
+    registry.Register<UIBackgroundView>("UIBackgroundView", [](UIBackgroundView& v, engine::TemplateProps& p) {
+        p.Reference("BgRect", v.BgRect);
+        p.Reference("BgImg", v.BgImg);
+        p.Reference("BgImg1", v.BgImg1);
+        p.Reference("ChageAni", v.ChageAni);
+        p.Read("FeiJiDelay", v.FeiJiDelay);
+        p.Read("FeiJiOverDelay", v.FeiJiOverDelay);
+    });
     RegisterViewComponent<UIAdCoinView>("UIAdCoinView");
     RegisterViewComponent<UIAnswerWordFoundView>("UIAnswerWordFoundView");
-    RegisterViewComponent<UIBackgroundView>("UIBackgroundView");
     RegisterViewComponent<UIGameStartEffectView>("UIGameStartEffectView");
     RegisterViewComponent<UIHomeView>("UIHomeView");
     RegisterViewComponent<UIPrivacyView>("UIPrivacyView");
