@@ -43,6 +43,8 @@ void AnalysisModule::Init() {
     // A failed step must not leave every send waiting for a start that
     // never ends: the module fails, and waiting sends go on.
     try {
+        // Made now, so Android's network reports start with the module.
+        PlatformApplication::Application();
         SetupPeriodEvents(PackageSettings().PeriodicReportConfiguration);
         StartServices();
     } catch (const std::exception& e) {
