@@ -83,3 +83,5 @@ void BM_SendEventDebug(benchmark::State& state) { Run(state, "com.quillmarsh.wor
 BENCHMARK(BM_SendEventDebug)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
