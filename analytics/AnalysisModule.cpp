@@ -1,35 +1,85 @@
 #include "analytics/AnalysisModule.h"
 
-#include "platform/sdk/AnalyticsSdk.h"
+#include "analytics/DynamicCondition.h"
+#include "analytics/EventUtility.h"
+#include "analytics/PeriodCondition.h"
+#include "analytics/android/AndroidPlatformService.h"
+#include "analytics/services/FacebookService.h"
+#include "analytics/services/FirebaseService.h"
+#include "core/corvelle/Cv.h"
+#include "engine/core/Guid.h"
 
 namespace Corvelle::Analysis {
+
+using Plinthar::GameServices::LogLevel;
+using Plinthar::GameServices::Status;
+
 namespace {
 
-// Events through a filter, sent by the module that made it.
-class DynamicCondition : public ICondition {
-public:
-    DynamicCondition(ConditionFilter filter, AnalysisModule* module) : filter_(std::move(filter)), module_(module) {}
-    void SendEvent(const std::string& eventName, bool isSensitivity,
-                   const std::vector<EventParameter>& parameters) override {
-        module_->SendEvent(filter_, std::make_shared<EventInfo>(EventInfo{eventName, isSensitivity, parameters}));
-    }
-    void SetUserProperty(const std::string&, const std::string&) override {}
-
-private:
-    ConditionFilter filter_;
-    AnalysisModule* module_;
-};
+bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
 
 }  // namespace
 
-void AnalysisModule::Init() { SetStatus(Plinthar::GameServices::Status::Initialized); }
+void AnalysisExtension::SendEvent(AnalysisModule* module, const ConditionFilter& filter, const std::string& eventName,
+                                  bool isSensitivity, const std::vector<EventParameter>& parameters) {
+    EventUtility::CheckEvent(eventName, parameters);
+    if (module->IsFilter(eventName)) return;
+    std::vector<EventParameter> list;
+    list.reserve(parameters.size() + 3);
+    list.insert(list.end(), parameters.begin(), parameters.end());
+    auto network = PlatformApplication::Application().GetNetwork();
+    list.emplace_back("lib_net_status", network ? *network : std::string("network-unknown"));
+    list.emplace_back("lib_event_timestamp", std::int64_t{Core::TimeUtil::TimeMilliseconds()});
+    list.emplace_back("lib_event_id", engine::Guid::NewGuid().ToString());
+    module->SendEvent(filter, std::make_shared<const EventInfo>(eventName, isSensitivity, std::move(list)));
+}
+
+AnalysisModule::AnalysisModule() {
+    if (PackageSettings().FirebaseSetting->Enable()) _services.push_back(std::make_shared<FirebaseService>(this));
+    if (PackageSettings().FacebookSetting->Enable()) _services.push_back(std::make_shared<FacebookService>(this));
+}
+
+void AnalysisModule::Init() {
+    // A failed step must not leave every send waiting for a start that
+    // never ends: the module fails, and waiting sends go on.
+    try {
+        // Made now, so Android's network reports start with the module.
+        PlatformApplication::Application();
+        SetupPeriodEvents(PackageSettings().PeriodicReportConfiguration);
+        StartServices();
+    } catch (const std::exception& e) {
+        if (auto logger = Logger()) logger->Log(std::string("Init failed: ") + e.what(), LogLevel::Error);
+        SetStatus(Status::InitializeFailed);
+        return;
+    }
+    SetStatus(Status::Initialized);
+}
+
+void AnalysisModule::SetupPeriodEvents(const std::vector<ConfigKeyValue>& list) {
+    _filterEntries.clear();
+    for (const auto& entry : list) {
+        if (entry.Duration <= 0 || Blank(entry.Key)) continue;
+        _filterEntries[entry.Key] = entry;
+    }
+}
+
+void AnalysisModule::StartServices() {
+    for (const auto& service : _services) service->Start();
+}
+
+bool AnalysisModule::IsFilter(const std::string& eventName) const {
+    auto it = _filterEntries.find(eventName);
+    return it != _filterEntries.end() && !PeriodCondition::Test(it->second);
+}
 
 void AnalysisModule::SendEvent(const std::string& eventName, bool isSensitivity,
                                const std::vector<EventParameter>& parameters) {
-    SendEvent(nullptr, std::make_shared<EventInfo>(EventInfo{eventName, isSensitivity, parameters}));
+    AnalysisExtension::SendEvent(this, nullptr, eventName, isSensitivity, parameters);
 }
 
-void AnalysisModule::SetUserProperty(const std::string&, const std::string&) {}
+void AnalysisModule::SetUserProperty(const std::string& key, const std::string& value) {
+    SetUserProperty(nullptr, key, value);
+}
 
 std::shared_ptr<ICondition> AnalysisModule::CreateCondition(ConditionFilter filter) {
     // Packages live until the process ends: the module needs no owner here.
@@ -41,20 +91,26 @@ void AnalysisModule::SendEvent(const ConditionFilter& filter, std::shared_ptr<co
     Deliver(filter, std::move(eventInfo)).Forget();
 }
 
+void AnalysisModule::SetUserProperty(const ConditionFilter& filter, const std::string& key, const std::string& value) {
+    DeliverProperty(filter, key, value).Forget();
+}
+
 engine::Task<> AnalysisModule::Deliver(ConditionFilter filter, std::shared_ptr<const EventInfo> eventInfo) {
-    if (CurrentStatus() != Plinthar::GameServices::Status::Initialized) co_await InitTask();
-    // One stand-in receives for both back-ends, so an event is recorded once
-    // when the filter admits either.
-    if (!filter || filter(Platform::Firebase) || filter(Platform::Facebook)) {
-        std::vector<platform::sdk::AnalyticsParameter> parameters;
-        for (const auto& p : eventInfo->Parameters) {
-            platform::sdk::AnalyticsParameter out{p.Key(), std::string("null")};
-            if (const auto& value = p.GetValue()) std::visit([&](const auto& v) { out.value = v; }, *value);
-            parameters.push_back(std::move(out));
-        }
-        platform::sdk::AnalyticsSdk::LogEvent(eventInfo->EventName, parameters);
+    if (CurrentStatus() != Status::Initialized) co_await InitTask();
+    for (const auto& service : _services) {
+        if (!filter || filter(service->Platform())) service->OnSendEvent(this, eventInfo);
     }
     onSendEvent_.Invoke(*eventInfo);
+}
+
+engine::Task<> AnalysisModule::DeliverProperty(ConditionFilter filter, std::string key, std::string value) {
+    EventUtility::CheckUserProperty(key, value);
+    if (CurrentStatus() != Status::Initialized) co_await InitTask();
+    auto info = std::make_shared<const PropertyInfo>(PropertyInfo{std::move(key), std::move(value)});
+    for (const auto& service : _services) {
+        if (!filter || filter(service->Platform())) service->OnSetUserProperty(this, info);
+    }
+    onSetUserProperty_.Invoke(*info);
 }
 
 }  // namespace Corvelle::Analysis

@@ -19,18 +19,32 @@ public:
     float PrivacyVersion = 1.0f;
     std::string TermsOfServiceUrl;
     std::string PrivacyPolicyUrl;
+
+    std::string ToString() const;
 };
 
+// Firebase Analytics always runs: writes to Enable are ignored.
 class FirebaseSetting {
 public:
-    bool Enable = true;
-    Plinthar::GameServices::LogLevel LogLevel = Plinthar::GameServices::LogLevel::All;
+    bool Enable() const { return true; }
+    void SetEnable(bool) {}
+    bool IsValid() const { return true; }
+    Plinthar::GameServices::LogLevel LogLevel = Plinthar::GameServices::LogLevels::Default;
+
+    std::string ToString() const;
 };
 
+// The Facebook SDK always runs: writes to Enable are ignored. Its app id and
+// client token are the SDK's own settings.
 class FacebookSetting {
 public:
-    bool Enable = true;
-    Plinthar::GameServices::LogLevel LogLevel = Plinthar::GameServices::LogLevel::All;
+    bool Enable() const { return true; }
+    void SetEnable(bool) {}
+    bool IsValid() const { return true; }
+    Plinthar::GameServices::LogLevel LogLevel = Plinthar::GameServices::LogLevels::Default;
+
+    // The client token is a credential: masked.
+    std::string ToString() const;
 };
 
 // The attribution SDK's settings. DevKey is a credential: it is shipped in
@@ -38,20 +52,31 @@ public:
 class AppsFlyerSetting {
 public:
     bool Enable = true;
-    Plinthar::GameServices::LogLevel LogLevel = Plinthar::GameServices::LogLevel::All;
+    Plinthar::GameServices::LogLevel LogLevel = Plinthar::GameServices::LogLevels::Default;
     std::string DevKey;
     std::string AppId;
 
+    // A key; on Apple platforms also an app id.
+    bool IsValid() const;
     std::string ToString() const;
     // The first two and last two characters, the rest as '*'; a key of four
     // characters or fewer is all '*'.
     static std::string Mask(const std::string& key);
 };
 
-// One event limited to a time window (periodic reports).
+// The reference time of a periodic report's window.
+enum class TickType { FirstOpenTime = 0, FirstInstallTime = 1, LastUpdateTime = 2, FirstSendTime = 3 };
+std::string ToString(TickType type);
+
+// One event limited to a time window (periodic reports): Duration hours
+// from the TickType's time.
 struct ConfigKeyValue {
     std::string Key;
+    Analysis::TickType TickType = Analysis::TickType::FirstOpenTime;
     long long Duration = 0;
+
+    // "Key：k Util TickType n hours."
+    std::string ToString() const;
 };
 
 // The analysis package's settings.
@@ -66,6 +91,9 @@ public:
     // Always false for this package.
     bool Debug() const override { return false; }
     void SetDebug(bool) override {}
+    // The Facebook app id and the attribution settings; each failure is one
+    // line in the engine's error log.
+    bool IsValid() const;
     std::string ToString() const override;
 };
 

@@ -1,12 +1,18 @@
 #include "analytics/PrivacyModule.h"
 
 #include "core/logging/LogUtils.h"
+#include "core/runtime/GameContext.h"
 #include "engine/core/PlayerPrefs.h"
 
 namespace Corvelle::Analysis {
 
 PrivacyModule::PrivacyModule()
     : logger_(Plinthar::GameServices::LogUtils::Provide("PrivacyModule", AnalysisSetting::LoadSettings()->LogLevel())) {}
+
+bool PrivacyModule::IsPrivacyRefused() {
+    auto* privacy = Plinthar::GameServices::GameContext::Resolve<IPrivacy>();
+    return privacy != nullptr && privacy->PrivacyIsRefused();
+}
 
 float PrivacyModule::PrivacyVersion() const { return AnalysisSetting::LoadSettings()->PrivacySetting->PrivacyVersion; }
 

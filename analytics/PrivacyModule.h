@@ -29,6 +29,8 @@ public:
     static constexpr const char* AgreedVersionKey = "PrivacyAgreedVersion";
 
     bool PrivacyIsRefused() const override { return privacyIsRefused_; }
+    // The registered privacy package's answer; false when none is registered.
+    static bool IsPrivacyRefused();
     void SetPrivacyIsRefused(bool refused) override;
     float PrivacyAgreedVersion() const override;
     float PrivacyVersion() const override;

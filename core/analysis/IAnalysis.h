@@ -16,11 +16,32 @@ enum class Platform { Firebase = 1, Facebook = 2, ThinkingData = 4 };
 // True for the platforms that receive a send.
 using ConditionFilter = std::function<bool(Platform)>;
 
-// One delivered event.
+// One delivered event, shared by every service that receives it.
 struct EventInfo {
     std::string EventName;
     bool IsSensitivity = false;
     std::vector<EventParameter> Parameters;
+
+    EventInfo() = default;
+    EventInfo(std::string eventName, bool isSensitivity, std::vector<EventParameter> parameters)
+        : EventName(std::move(eventName)), IsSensitivity(isSensitivity), Parameters(std::move(parameters)) {}
+    // "name => {key(Type): value,...}".
+    std::string ToString() const;
+};
+
+// One user property handed to the services.
+struct PropertyInfo {
+    std::string Key;
+    std::string Value;
+};
+
+// One attribution event.
+struct EventToken {
+    std::string EventName;
+    std::string Token;
+    EventToken(std::string token, std::string eventName) : EventName(std::move(eventName)), Token(std::move(token)) {}
+    // "[Token:t，EventName:n]".
+    std::string ToString() const { return "[Token:" + Token + "，EventName:" + EventName + "]"; }
 };
 
 // A road for events to some of the analytics platforms.
@@ -41,6 +62,7 @@ public:
 };
 
 class IPrivacy;
+class AnalysisModule;
 
 // The game's shorthand for sending an event.
 class AnalysisExtension {
@@ -52,6 +74,12 @@ public:
                           const std::vector<EventParameter>& parameters = {}) {
         if (source) source->SendEvent(eventName, false, parameters);
     }
+
+    // The road of every send (the module's and its conditions'): checks,
+    // the report window, the three added parameters, then delivery.
+    // Defined with the module.
+    static void SendEvent(AnalysisModule* module, const ConditionFilter& filter, const std::string& eventName,
+                          bool isSensitivity, const std::vector<EventParameter>& parameters);
 };
 
 }  // namespace Corvelle::Analysis

@@ -53,7 +53,7 @@ protected:
     }
 
     // "|" + tag + ":" + msg, through the module's logger.
-    void Log(const std::string& msg, LogLevel level = LogLevel::Info) {
+    virtual void Log(const std::string& msg, LogLevel level = LogLevel::Info) {
         if (!mainModule_) return;
         auto logger = mainModule_->Logger();
         if (!logger) return;

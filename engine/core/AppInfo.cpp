@@ -39,6 +39,8 @@ std::string DefaultAssetsPath() {
 struct State {
     std::string identifier = "com.quillmarsh.wordsearch";
     std::string version = "1.0.0";
+    int versionCode = 1;
+    NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     RuntimePlatform platform = RuntimePlatform::Linux;
     std::optional<fs::path> dataDir;  // set by the app
     std::string assets = DefaultAssetsPath();
@@ -101,6 +103,26 @@ std::string AppInfo::Version() {
 void AppInfo::SetVersion(std::string version) {
     std::lock_guard lock(Mutex());
     S().version = std::move(version);
+}
+
+int AppInfo::VersionCode() {
+    std::lock_guard lock(Mutex());
+    return S().versionCode;
+}
+
+void AppInfo::SetVersionCode(int versionCode) {
+    std::lock_guard lock(Mutex());
+    S().versionCode = versionCode;
+}
+
+NetworkReachability AppInfo::InternetReachability() {
+    std::lock_guard lock(Mutex());
+    return S().reachability;
+}
+
+void AppInfo::SetInternetReachability(NetworkReachability reachability) {
+    std::lock_guard lock(Mutex());
+    S().reachability = reachability;
 }
 
 RuntimePlatform AppInfo::Platform() {

@@ -5,6 +5,7 @@
 namespace engine {
 
 enum class RuntimePlatform { Linux, Android, IOS };
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 // Facts about the running app and its folders, as the engine reports them.
 // Folders are UTF-8 paths without a trailing slash. Safe from any thread.
@@ -16,6 +17,12 @@ public:
 
     static std::string Version();
     static void SetVersion(std::string version);
+    // The store's build number; 1 unless set.
+    static int VersionCode();
+    static void SetVersionCode(int versionCode);
+    // How the device reaches the internet; a local network unless set.
+    static NetworkReachability InternetReachability();
+    static void SetInternetReachability(NetworkReachability reachability);
 
     // Linux here. Tests set Android to run the Android roads of the game
     // against the bridge's stand-ins.

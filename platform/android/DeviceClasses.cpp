@@ -1,5 +1,6 @@
 #include "platform/android/DeviceClasses.h"
 
+#include "platform/android/AnalyticsClasses.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/android/VibrateClient.h"
 
@@ -10,6 +11,7 @@ void DeviceClasses::Install() {
         AndroidBridge::RegisterClass("com.target33.compat.CompatHandler")->Method("startCompat", [] {});
     }
     if (!AndroidBridge::FindClass(VibrateClient::ClassName)) VibrateClient::Register();
+    AnalyticsClasses::Install();
 }
 
 }  // namespace platform::android

@@ -3,27 +3,55 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/AppInfo.h"
 #include "engine/core/Debug.h"
+#include "engine/core/File.h"
+#include "engine/core/Guid.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Waits.h"
 
 namespace platform::sdk {
 namespace {
 
 std::mutex gMutex;
+std::vector<AnalyticsCall> gCalls;
+AnalyticsSdk::InstanceIdOutcome gOutcome = AnalyticsSdk::InstanceIdOutcome::Result;
 
 std::int64_t NowMilliseconds() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+void Record(AnalyticsCall call) {
+    std::lock_guard lock(gMutex);
+    gCalls.push_back(std::move(call));
+}
+
+void AppendLine(const std::string& file, const nlohmann::ordered_json& line) {
+    auto text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    std::lock_guard lock(gMutex);
+    std::filesystem::path path = file;
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    std::ofstream out(path, std::ios::app | std::ios::binary);
+    out << text;
+    out.flush();
+    if (!out) engine::Debug::LogError("AnalyticsSdk: cannot write " + path.string());
+}
+
+std::string Folder() { return engine::AppInfo::PersistentDataPath() + "/analytics"; }
+
 }  // namespace
 
-std::string AnalyticsSdk::EventsPath() { return engine::AppInfo::PersistentDataPath() + "/analytics/events.jsonl"; }
+std::string AnalyticsSdk::EventsPath() { return Folder() + "/events.jsonl"; }
+std::string AnalyticsSdk::UserPropertiesPath() { return Folder() + "/user_properties.jsonl"; }
 
 void AnalyticsSdk::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+    Record({AnalyticsCall::Kind::LogEvent, name, parameters, {}, {}});
     nlohmann::ordered_json line;
     line["time"] = NowMilliseconds();
     line["name"] = name;
@@ -32,16 +60,59 @@ void AnalyticsSdk::LogEvent(const std::string& name, const std::vector<Analytics
         std::visit([&](const auto& v) { params.push_back(nlohmann::ordered_json::array({p.key, v})); }, p.value);
     }
     line["parameters"] = std::move(params);
-    auto text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    AppendLine(EventsPath(), line);
+}
 
+void AnalyticsSdk::SetUserProperty(const std::string& key, const std::string& value) {
+    Record({AnalyticsCall::Kind::SetUserProperty, key, {}, value, {}});
+    nlohmann::ordered_json line;
+    line["time"] = NowMilliseconds();
+    line["key"] = key;
+    line["value"] = value;
+    AppendLine(UserPropertiesPath(), line);
+}
+
+void AnalyticsSdk::SetConsent(const std::map<std::string, bool>& consent) {
+    Record({AnalyticsCall::Kind::SetConsent, {}, {}, {}, consent});
+}
+
+void AnalyticsSdk::SetInstanceIdOutcome(InstanceIdOutcome outcome) {
     std::lock_guard lock(gMutex);
-    std::filesystem::path path = EventsPath();
+    gOutcome = outcome;
+}
+
+engine::Task<std::string> AnalyticsSdk::GetAnalyticsInstanceIdAsync() {
+    Record({AnalyticsCall::Kind::GetAppInstanceId, {}, {}, {}, {}});
+    InstanceIdOutcome outcome;
+    {
+        std::lock_guard lock(gMutex);
+        outcome = gOutcome;
+    }
+    co_await engine::NextFrame();
+    if (outcome == InstanceIdOutcome::Canceled) throw engine::OperationCanceledException();
+    if (outcome == InstanceIdOutcome::Faulted) throw std::runtime_error("app instance id unavailable");
+    const std::filesystem::path path = Folder() + "/instance_id";
     std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        auto id = engine::File::ReadAllText(path);
+        if (!id.empty()) co_return id;
+    }
+    // Firebase's instance ids are 32 hexadecimal digits.
+    auto id = engine::Guid::NewGuid().ToString("N");
     std::filesystem::create_directories(path.parent_path(), ec);
-    std::ofstream out(path, std::ios::app | std::ios::binary);
-    out << text;
-    out.flush();
-    if (!out) engine::Debug::LogError("AnalyticsSdk: cannot write " + path.string());
+    engine::File::WriteAllText(path, id);
+    co_return id;
+}
+
+std::vector<AnalyticsCall> AnalyticsSdk::Calls() {
+    std::lock_guard lock(gMutex);
+    return gCalls;
+}
+
+void AnalyticsSdk::Reset() {
+    std::lock_guard lock(gMutex);
+    gCalls.clear();
+    gOutcome = InstanceIdOutcome::Result;
 }
 
 }  // namespace platform::sdk

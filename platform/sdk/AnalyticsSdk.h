@@ -1,10 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "engine/tasks/Task.h"
 
 namespace platform::sdk {
 
@@ -14,15 +17,41 @@ struct AnalyticsParameter {
     std::variant<std::int64_t, double, std::string> value;
 };
 
-// Stands in for the analytics SDKs: every logged event is appended to
+// One call into the stand-in, as recorded for tests.
+struct AnalyticsCall {
+    enum class Kind { LogEvent, SetUserProperty, GetAppInstanceId, SetConsent };
+    Kind kind = Kind::LogEvent;
+    std::string name;  // the event name or the property key
+    std::vector<AnalyticsParameter> parameters;
+    std::string value;  // the property value
+    std::map<std::string, bool> consent;
+};
+
+// Stands in for Firebase Analytics. Every logged event is appended to
 // "analytics/events.jsonl" in the data folder, one JSON object a line:
 // {"time": Unix milliseconds, "name": ..., "parameters": [[key, value], ...]},
-// so checks from outside read what the game sent. Safe from any thread.
+// and every user property to "analytics/user_properties.jsonl" as
+// {"time", "key", "value"}, so checks from outside read what the game sent.
+// Every call is recorded in order. Safe from any thread.
 class AnalyticsSdk {
 public:
     static void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters);
-    // The file the events go to.
+    static void SetUserProperty(const std::string& key, const std::string& value);
+    static void SetConsent(const std::map<std::string, bool>& consent);
+
+    // The app instance id, made once and kept in the data folder; answered
+    // on a later frame, or cancelled or faulted when a test says so.
+    enum class InstanceIdOutcome { Result, Canceled, Faulted };
+    static engine::Task<std::string> GetAnalyticsInstanceIdAsync();
+    static void SetInstanceIdOutcome(InstanceIdOutcome outcome);
+
+    // The files the events and properties go to.
     static std::string EventsPath();
+    static std::string UserPropertiesPath();
+
+    static std::vector<AnalyticsCall> Calls();
+    // Forgets the calls and the scripted outcome (tests).
+    static void Reset();
 };
 
 }  // namespace platform::sdk

@@ -113,9 +113,9 @@ std::shared_ptr<Corvelle::Analysis::AnalysisSetting> Analysis() {
     s->PrivacySetting->PrivacyVersion = 1.1f;
     s->PrivacySetting->TermsOfServiceUrl = "https://www.quillmarsh.com/terms.html";
     s->PrivacySetting->PrivacyPolicyUrl = "https://www.quillmarsh.com/privacy.html";
-    s->FirebaseSetting->Enable = true;
+    s->FirebaseSetting->SetEnable(true);
     s->FirebaseSetting->LogLevel = LogLevel::All;
-    s->FacebookSetting->Enable = true;
+    s->FacebookSetting->SetEnable(true);
     s->FacebookSetting->LogLevel = LogLevel::All;
     s->AppsFlyerSetting->Enable = true;
     s->AppsFlyerSetting->LogLevel = LogLevel::All;

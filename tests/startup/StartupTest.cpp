@@ -161,10 +161,20 @@ TEST_F(StartupTest, EventsSentThroughTheAnalysisModuleLandInTheDataFolder) {
     firebaseOnly->SendEvent("lib_app_launch", false, {{"ratio", 0.5}, {"flag", true}});
     auto nowhere = analysis->CreateCondition([](Corvelle::Analysis::Platform) { return false; });
     nowhere->SendEvent("dropped", false, {});
-    Step();
+    Frames(3);  // Firebase is ready a frame after the first
     std::ifstream in(platform::sdk::AnalyticsSdk::EventsPath());
     std::vector<nlohmann::json> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    for (std::string line; std::getline(in, line);) {
+        auto json = nlohmann::json::parse(line);
+        // Every event ends with the road's network state, time and id.
+        auto& params = json["parameters"];
+        ASSERT_GE(params.size(), 3u);
+        EXPECT_EQ(params[params.size() - 3][0], "lib_net_status");
+        EXPECT_EQ(params[params.size() - 2][0], "lib_event_timestamp");
+        EXPECT_EQ(params[params.size() - 1][0], "lib_event_id");
+        params.erase(params.end() - 3, params.end());
+        lines.push_back(json);
+    }
     // First the notifications package's own launch report, sent as it starts.
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0]["name"], "lib_app_launch");

@@ -50,6 +50,7 @@ protected:
         analysis_->OnSendEvent().Add([this](const Corvelle::Analysis::EventInfo& e) {
             Sent s{e.EventName, {}};
             for (const auto& p : e.Parameters) {
+                if (p.Key().starts_with("lib_")) continue;  // the sending road's own three
                 const auto& v = p.GetValue();
                 s.parameters.emplace_back(p.Key(), v && std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : "?");
             }

@@ -1,0 +1,111 @@
+#include "platform/sdk/FacebookSdk.h"
+
+#include <mutex>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/AppInfo.h"
+#include "engine/core/File.h"
+
+namespace platform::sdk {
+namespace {
+
+struct State {
+    std::mutex mutex;
+    std::vector<FacebookCall> calls;
+    bool initialized = false;
+    bool answer = true;
+    bool callsBack = true;
+    std::function<void()> pending;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+void Record(FacebookCall call) {
+    std::lock_guard lock(S().mutex);
+    S().calls.push_back(std::move(call));
+}
+
+std::string ServiceKey(const char* name) {
+    try {
+        auto keys = nlohmann::json::parse(
+            engine::File::ReadAllText(engine::AppInfo::AssetsPath() + "/Settings/ServiceKeys.json"));
+        if (keys.is_object() && keys.contains(name) && keys[name].is_string()) return keys[name].get<std::string>();
+    } catch (const std::exception&) {
+    }
+    return {};
+}
+
+}  // namespace
+
+bool FacebookSdk::IsInitialized() {
+    Record({FacebookCall::Kind::IsInitialized, {}, {}, {}});
+    std::lock_guard lock(S().mutex);
+    return S().initialized;
+}
+
+void FacebookSdk::Init(std::function<void()> onInitComplete, std::function<void(bool)>) {
+    Record({FacebookCall::Kind::Init, {}, {}, {}});
+    bool callsBack;
+    {
+        std::lock_guard lock(S().mutex);
+        S().initialized = S().answer;
+        callsBack = S().callsBack;
+        if (!callsBack) S().pending = onInitComplete;
+    }
+    if (callsBack && onInitComplete) onInitComplete();
+}
+
+void FacebookSdk::CompletePendingInit() {
+    std::function<void()> pending;
+    {
+        std::lock_guard lock(S().mutex);
+        pending = std::move(S().pending);
+        S().pending = nullptr;
+    }
+    if (pending) pending();
+}
+
+void FacebookSdk::ActivateApp() { Record({FacebookCall::Kind::ActivateApp, {}, {}, {}}); }
+
+void FacebookSdk::LogAppEvent(const std::string& eventName, std::optional<float> valueToSum,
+                              const FacebookParameters& parameters) {
+    Record({FacebookCall::Kind::LogAppEvent, eventName, valueToSum, parameters});
+}
+
+std::string FacebookSdk::AppId() { return ServiceKey("FacebookAppId"); }
+std::string FacebookSdk::ClientToken() { return ServiceKey("FacebookClientToken"); }
+
+void FacebookSdk::SetInitAnswer(bool initialised) {
+    std::lock_guard lock(S().mutex);
+    S().answer = initialised;
+}
+
+void FacebookSdk::SetCallsBack(bool callsBack) {
+    std::lock_guard lock(S().mutex);
+    S().callsBack = callsBack;
+}
+
+void FacebookSdk::SetInitialized(bool initialised) {
+    std::lock_guard lock(S().mutex);
+    S().initialized = initialised;
+}
+
+std::vector<FacebookCall> FacebookSdk::Calls() {
+    std::lock_guard lock(S().mutex);
+    return S().calls;
+}
+
+void FacebookSdk::Reset() {
+    std::lock_guard lock(S().mutex);
+    S().calls.clear();
+    S().initialized = false;
+    S().answer = true;
+    S().callsBack = true;
+    S().pending = nullptr;
+}
+
+}  // namespace platform::sdk
