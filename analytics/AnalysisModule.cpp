@@ -29,7 +29,9 @@ void AnalysisModule::SendEvent(const std::string& eventName, bool isSensitivity,
     SendEvent(nullptr, std::make_shared<EventInfo>(EventInfo{eventName, isSensitivity, parameters}));
 }
 
-void AnalysisModule::SetUserProperty(const std::string&, const std::string&) {}
+void AnalysisModule::SetUserProperty(const std::string& key, const std::string& value) {
+    platform::sdk::AnalyticsSdk::SetUserProperty(key, value);
+}
 
 std::shared_ptr<ICondition> AnalysisModule::CreateCondition(ConditionFilter filter) {
     // Packages live until the process ends: the module needs no owner here.

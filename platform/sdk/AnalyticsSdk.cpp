@@ -1,6 +1,7 @@
 #include "platform/sdk/AnalyticsSdk.h"
 
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 
@@ -13,6 +14,12 @@ namespace platform::sdk {
 namespace {
 
 std::mutex gMutex;
+std::deque<AnalyticsSdk::Call> gCalls;
+
+void Record(AnalyticsSdk::Call call) {
+    gCalls.push_back(std::move(call));
+    if (gCalls.size() > AnalyticsSdk::RecordedCalls) gCalls.pop_front();
+}
 
 std::int64_t NowMilliseconds() {
     using namespace std::chrono;
@@ -31,10 +38,12 @@ void AnalyticsSdk::LogEvent(const std::string& name, const std::vector<Analytics
     for (const auto& p : parameters) {
         std::visit([&](const auto& v) { params.push_back(nlohmann::ordered_json::array({p.key, v})); }, p.value);
     }
+    auto paramsText = params.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     line["parameters"] = std::move(params);
     auto text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 
     std::lock_guard lock(gMutex);
+    Record({Call::Kind::Event, name, std::move(paramsText)});
     std::filesystem::path path = EventsPath();
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
@@ -42,6 +51,21 @@ void AnalyticsSdk::LogEvent(const std::string& name, const std::vector<Analytics
     out << text;
     out.flush();
     if (!out) engine::Debug::LogError("AnalyticsSdk: cannot write " + path.string());
+}
+
+void AnalyticsSdk::SetUserProperty(const std::string& key, const std::string& value) {
+    std::lock_guard lock(gMutex);
+    Record({Call::Kind::UserProperty, key, value});
+}
+
+std::vector<AnalyticsSdk::Call> AnalyticsSdk::Calls() {
+    std::lock_guard lock(gMutex);
+    return {gCalls.begin(), gCalls.end()};
+}
+
+void AnalyticsSdk::ClearCalls() {
+    std::lock_guard lock(gMutex);
+    gCalls.clear();
 }
 
 }  // namespace platform::sdk
