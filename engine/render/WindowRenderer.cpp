@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "engine/core/Debug.h"
 #include "engine/core/File.h"
 #include "engine/core/Player.h"
@@ -125,7 +129,14 @@ WindowRenderer::WindowRenderer(WindowOptions options) : offscreen_(options.width
 
 // An accelerated renderer that is a real GPU, or false (and none kept).
 bool WindowRenderer::OpenGpu() {
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        // Mesa's GL drivers keep an allocation from their one-time set-up and
+        // unload before the leak check; it is theirs, not ours.
+        __lsan::ScopedDisabler driverSetUp;
+#endif
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    }
     if (!renderer_) return false;
     if (RunsOnTheCpu(renderer_)) {
         SDL_DestroyRenderer(renderer_);
