@@ -1,11 +1,15 @@
 #include "engine/net/WebRequest.h"
 
+#include <atomic>
+#include <functional>
+#include <list>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include <curl/curl.h>
 
-#include "engine/tasks/ThreadPool.h"
+#include "engine/core/MainThreadDispatcher.h"
 
 namespace engine {
 namespace {
@@ -19,6 +23,46 @@ std::size_t Append(char* data, std::size_t size, std::size_t count, void* user) 
     static_cast<std::string*>(user)->append(data, size * count);
     return size * count;
 }
+
+// Each transfer runs on its own thread, which ends with it: the TLS
+// library frees its per-thread state only when a thread exits. The threads
+// are joined before the process ends.
+class Transfers {
+public:
+    static Transfers& Instance() {
+        static Transfers transfers;
+        return transfers;
+    }
+    ~Transfers() {
+        std::lock_guard lock(mutex_);
+        for (auto& t : threads_) t.thread.join();
+    }
+    void Start(std::function<void()> work) {
+        std::lock_guard lock(mutex_);
+        for (auto it = threads_.begin(); it != threads_.end();) {
+            if (*it->done) {
+                it->thread.join();
+                it = threads_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        threads_.push_back({std::thread([work = std::move(work), done] {
+                                work();
+                                *done = true;
+                            }),
+                            done});
+    }
+
+private:
+    struct Running {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    std::mutex mutex_;
+    std::list<Running> threads_;
+};
 
 }  // namespace
 
@@ -62,11 +106,16 @@ WebResponse WebRequest::Post(const std::string& url, const std::string& body, co
 }
 
 Task<WebResponse> WebRequest::PostAsync(std::string url, std::string body, WebHeaders headers, long timeoutMs) {
-    auto job = ThreadPool::Instance().Run(
-        [url = std::move(url), body = std::move(body), headers = std::move(headers), timeoutMs]() {
-            return Post(url, body, headers, timeoutMs);
+    TaskCompletionSource<WebResponse> completion;
+    auto& dispatcher = MainThreadDispatcher::Instance();
+    Transfers::Instance().Start(
+        [completion, url = std::move(url), body = std::move(body), headers = std::move(headers), timeoutMs, &dispatcher] {
+            WebResponse response = Post(url, body, headers, timeoutMs);
+            dispatcher.Post([completion, response = std::move(response)]() mutable {
+                completion.TrySetResult(std::move(response));
+            });
         });
-    co_return co_await job.GetTask();
+    return completion.GetTask();
 }
 
 }  // namespace engine
