@@ -7,6 +7,7 @@
 
 #include "analytics/AnalysisModule.h"
 #include "core/runtime/GameContext.h"
+#include "core/threading/MainThreadContext.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/AppInfo.h"
 #include "engine/core/Player.h"
@@ -76,6 +77,7 @@ BENCHMARK(BM_JudgeOneSwipe);
 void BM_ReportOneSwipe(benchmark::State& state) {
     auto& level = LevelInPlay();
     static bool started = [] {
+        Plinthar::GameServices::MainThreadContext::Install();
         auto analysis = std::make_shared<Corvelle::Analysis::AnalysisModule>();
         Plinthar::GameServices::GameContext::RegisterPackage(analysis);
         analysis->InitAPI();

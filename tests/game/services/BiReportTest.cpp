@@ -195,6 +195,29 @@ TEST_F(BiReportTest, EveryEventCarriesItsParametersInOrderAfterTheElevenUserProp
     }
 }
 
+TEST_F(BiReportTest, TheFirstRunSendsNoUpdateAndANewerVersionSendsThePreviousOne) {
+    auto& report = DataCenter::Instance().BiReportData();
+    report.LastVersion.clear();
+    struct Run {
+        const char* version;
+        const char* sent;  // the "last_version" sent; none: no event
+    };
+    for (const Run& r : {Run{"1.2.0", nullptr}, Run{"1.2.0", nullptr}, Run{"1.3.0", "1.2.0"}, Run{"1.2.5", nullptr}}) {
+        SCOPED_TRACE(r.version);
+        engine::AppInfo::SetVersion(r.version);
+        Sent sent = Send([](BiReport& b) { b.ReportAppUpdateIfNeeded(); });
+        if (r.sent) {
+            EXPECT_EQ(sent.name, "app_update_open");
+            EXPECT_EQ(J::parse(sent.params)[0][1], r.sent);
+            EXPECT_EQ(report.LastVersion, r.version);
+        } else {
+            EXPECT_EQ(sent.name, "");
+        }
+    }
+    EXPECT_NE(report.SetupDate, 0);
+    EXPECT_EQ(report.LastVersion, "1.3.0");  // going back is no update and keeps the newest
+}
+
 TEST_F(BiReportTest, UserPropertiesTellTheRecordsAndCoinsCostIsTheTotalSpent) {
     auto& data = DataCenter::Instance();
     data.UserData().SetTotalTravelKeys(3);
