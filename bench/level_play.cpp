@@ -1,9 +1,13 @@
-// Cost of judging one swipe, and of one frame while a shipped classic level
-// is in play (the frame loop, the level's timers, the save hand-over).
+// Cost of judging one swipe, of reporting one swipe, and of one frame while
+// a shipped classic level is in play (the frame loop, the level's timers,
+// the save hand-over).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
+#include "analytics/AnalysisModule.h"
+#include "core/runtime/GameContext.h"
+#include "core/threading/MainThreadContext.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/AppInfo.h"
 #include "engine/core/Player.h"
@@ -20,6 +24,7 @@
 #include "game/data/config/ConfigTables.h"
 #include "game/data/DataCenter.h"
 #include "game/puzzle/session/LevelManager.h"
+#include "game/services/BiReport.h"
 
 namespace {
 
@@ -65,6 +70,27 @@ void BM_JudgeOneSwipe(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_JudgeOneSwipe);
+
+// One swipe's report as the analytics reporter sends it: the swipe, board
+// and location groups, the eleven user properties and the event through
+// the analysis package to the SDK stand-in (which appends it to a file).
+void BM_ReportOneSwipe(benchmark::State& state) {
+    auto& level = LevelInPlay();
+    static bool started = [] {
+        Plinthar::GameServices::MainThreadContext::Install();
+        auto analysis = std::make_shared<Corvelle::Analysis::AnalysisModule>();
+        Plinthar::GameServices::GameContext::RegisterPackage(analysis);
+        analysis->InitAPI();
+        auto init = BiReport::Instance().InitAsync();
+        while (!init.IsCompleted()) engine::Player::Instance().RunFrame();
+        return true;
+    }();
+    (void)started;
+    const auto& line = level.GetWordMap()->Lines[0];
+    auto& bi = BiReport::Instance();
+    for (auto _ : state) bi.ReportInvalidSwipe("QZXQ", line);
+}
+BENCHMARK(BM_ReportOneSwipe);
 
 void BM_FrameOfALevelInPlay(benchmark::State& state) {
     LevelInPlay();

@@ -5,17 +5,20 @@
 #include "game/features/DailyTaskMgr.h"
 #include "game/features/WordBrainMgr.h"
 #include "game/puzzle/session/ILevelActivities.h"
+#include "game/services/ABTestManager.h"
 
 // Switches the features on. Daily tasks are always active; word brain only
-// in its experiment, which this build does not run yet.
+// for players in group B of its experiment.
 class ActivityManager : public Singleton<ActivityManager>, public ILevelActivities {
 public:
+    // Managers already made stay, so a second call only adds word brain.
     void Init() override {
         if (_dailyTask == nullptr) _dailyTask = &DailyTaskMgr::Instance();
         if (IsWordBrainActive() && !_wordBrain) _wordBrain = std::make_unique<WordBrainMgr>();
     }
     bool IsDailyTaskActive() const override { return true; }
-    bool IsWordBrainActive() const override { return false; }
+    // Asked anew at each read: the debug options may move the player.
+    bool IsWordBrainActive() const override { return ABTestManager::Instance().IsBrainTest(); }
     // None before Init.
     DailyTaskMgr* DailyTask() const override { return _dailyTask; }
     WordBrainMgr* WordBrain() const override { return _wordBrain.get(); }

@@ -36,6 +36,35 @@ public:
         if (level == nullptr) return std::nullopt;
         return level->LevelMode();
     }
+    std::optional<PlayedLevel> CurrentLevel() const override {
+        auto* level = LevelManager::Instance();
+        auto& app = GameApp::Instance();
+        if (level == nullptr || !(app.IsInLevel() || app.IsInSettle())) return std::nullopt;
+        PlayedLevel played;
+        played.LevelID = level->LevelID();
+        played.WordMapID = level->WordMapID();
+        played.Mode = level->LevelMode();
+        played.SearchType = level->SearchType();
+        played.HasHiddenWord = level->HasHiddenWord();
+        played.FoundAnswerLines = static_cast<int>(level->GetFoundAnswerLines().size());
+        played.FoundBonusWords = static_cast<int>(level->GetFoundBonusWord().size());
+        played.LineTimeWithinOneSearch = level->GetLineTimeWithinOneSearch();
+        played.RemainHiddenWords = level->GetRemainHiddenWordCount();
+        if (auto* map = level->GetWordMap()) {
+            played.AnswerWords = static_cast<int>(map->AnswerWords.size());
+            played.HiddenWords = static_cast<int>(map->HiddenWords.size());
+            played.Rows = map->Row;
+            played.Columns = map->Column;
+        }
+        return played;
+    }
+    std::vector<std::string> FoundAnswerWords() const override {
+        std::vector<std::string> words;
+        if (auto* level = LevelManager::Instance()) {
+            for (const auto& line : level->GetFoundAnswerLines()) words.push_back(level->GetAnswerWordByAnswerLine(line));
+        }
+        return words;
+    }
 };
 
 class GuideTargets final : public IGuideTargets {

@@ -30,7 +30,7 @@ using UI::UIManager;
 
 namespace {
 
-bool IsAndroid() { return ABTestManager::Instance().isAndroid; }
+bool IsAndroid() { return ABTestManager::Instance().IsAndroid(); }
 
 int WholeMilliseconds(double seconds) { return static_cast<int>(seconds * 1000.0); }
 

@@ -90,7 +90,7 @@ engine::Task<> LevelFlow::PassLevel() {
         ui.EnableInput(true);
         LevelFinishEvent.Invoke(_levelMode, _levelID);
         AudioManager::Instance().StopLevelBackgroundMusic();
-        if (!ABTestManager::Instance().isAndroid) {
+        if (!ABTestManager::Instance().IsAndroid()) {
             if (auto bg = ui.GetWindow<UIBackground>()) bg->OpenBlur(false, 1.6f);
         }
 

@@ -14,10 +14,17 @@ public:
     void ShowBannerAd() { _bannerShown = true; }
     void HideBannerAd() { _bannerShown = false; }
     bool IsBannerShown() const { return _bannerShown; }
+    // A rewarded or an interstitial ad is on the screen.
+    bool IsRewardShow() const { return _isRewardShow; }
+    bool IsInterstitialAdShow() const { return _isInterstitialAdShow; }
+    void SetIsRewardShow(bool showing) { _isRewardShow = showing; }
+    void SetIsInterstitialAdShow(bool showing) { _isInterstitialAdShow = showing; }
     // The interstitial scenes asked for so far, oldest first.
     const std::vector<std::string>& InterstitialScenes() const { return _interstitialScenes; }
 
 private:
     bool _bannerShown = false;
+    bool _isRewardShow = false;
+    bool _isInterstitialAdShow = false;
     std::vector<std::string> _interstitialScenes;
 };

@@ -13,6 +13,7 @@ struct State {
     bool grantOnRequest = false;
     engine::Event<const NotificationIntentData&> received;
     std::optional<NotificationIntentData> launch;
+    int cancelAll = 0;
 };
 
 State& S() {
@@ -58,8 +59,13 @@ engine::Event<const NotificationIntentData&>& NotificationManager::OnNotificatio
 
 void NotificationManager::Deliver(const NotificationIntentData& intent) { S().received.Invoke(intent); }
 
+void NotificationManager::CancelAllDisplayedNotifications() { ++S().cancelAll; }
+
+int NotificationManager::CancelAllCount() { return S().cancelAll; }
+
 void NotificationManager::Reset() {
     auto& s = S();
+    s.cancelAll = 0;
     s.channels.clear();
     s.granted.clear();
     s.requests.clear();

@@ -61,6 +61,11 @@ public:
     // What Android does when a notification arrives (tests, scripts).
     static void Deliver(const NotificationIntentData& intent);
 
+    // Takes every notification still shown off the system's tray.
+    static void CancelAllDisplayedNotifications();
+    // How often the tray was cleared (tests).
+    static int CancelAllCount();
+
     // Nothing registered, asked or granted; no subscribers (tests).
     static void Reset();
 };

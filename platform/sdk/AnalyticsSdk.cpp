@@ -1,6 +1,7 @@
 #include "platform/sdk/AnalyticsSdk.h"
 
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -18,7 +19,7 @@ namespace platform::sdk {
 namespace {
 
 std::mutex gMutex;
-std::vector<AnalyticsCall> gCalls;
+std::deque<AnalyticsCall> gCalls;
 AnalyticsSdk::InstanceIdOutcome gOutcome = AnalyticsSdk::InstanceIdOutcome::Result;
 
 std::int64_t NowMilliseconds() {
@@ -29,6 +30,8 @@ std::int64_t NowMilliseconds() {
 void Record(AnalyticsCall call) {
     std::lock_guard lock(gMutex);
     gCalls.push_back(std::move(call));
+    // Only the latest are kept: the game runs for hours.
+    if (gCalls.size() > AnalyticsSdk::RecordedCalls) gCalls.pop_front();
 }
 
 void AppendLine(const std::string& file, const nlohmann::ordered_json& line) {
@@ -106,7 +109,7 @@ engine::Task<std::string> AnalyticsSdk::GetAnalyticsInstanceIdAsync() {
 
 std::vector<AnalyticsCall> AnalyticsSdk::Calls() {
     std::lock_guard lock(gMutex);
-    return gCalls;
+    return {gCalls.begin(), gCalls.end()};
 }
 
 void AnalyticsSdk::Reset() {

@@ -49,6 +49,8 @@ public:
     static std::string EventsPath();
     static std::string UserPropertiesPath();
 
+    // The latest calls in order, at most RecordedCalls of them (tests).
+    static constexpr std::size_t RecordedCalls = 4096;
     static std::vector<AnalyticsCall> Calls();
     // Forgets the calls and the scripted outcome (tests).
     static void Reset();

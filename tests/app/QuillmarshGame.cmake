@@ -7,9 +7,10 @@
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
+set(run_frames 900)
 function(run_game name script)
   file(WRITE "${WORK}/${name}.script" "${script}")
-  execute_process(COMMAND "${QUILLMARSH}" --headless --frames 900 --data-dir "${WORK}/${name}" --script "${WORK}/${name}.script"
+  execute_process(COMMAND "${QUILLMARSH}" --headless --frames ${run_frames} --data-dir "${WORK}/${name}" --script "${WORK}/${name}.script"
       ${ARGN}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
   if(NOT rc EQUAL 0)
@@ -153,4 +154,36 @@ read_events(waiting events)
 config_nodes("${events}" nodes)
 if(NOT nodes STREQUAL "1;2;3;4;5")
   message(FATAL_ERROR "waiting: start-up went past the privacy step: nodes '${nodes}'")
+endif()
+
+# 4. Classic level 1 played through by its three answers (vertical lines at
+#    the board's cell centres on the 1080 x 2135 design): the reports of the
+#    start, each swipe and the win, with their parameter groups.
+set(run_frames 1300)
+run_game(level_one "300 click btn_Close\n820 swipe 421 1005 421 1719 300\n900 swipe 659 1005 659 1719 300\n980 swipe 183 1005 183 1719 300\n")
+read_events(level_one events)
+count_events("${events}" app_first_open n)
+list(FIND events "app_open [[\"type\",\"normal\"]]" open)
+if(NOT n EQUAL 1 OR open EQUAL -1)
+  message(FATAL_ERROR "level_one: no first open and normal open: ${events}")
+endif()
+set(group_g "\\[\"activity_name\",\"[a-z_]+\"\\],\\[\"activity_id\",0\\],\\[\"levelid\",1\\],\\[\"qid\",[0-9]+\\],\\[\"rank_lid\",1\\]\\]$")
+set(starts 0)
+set(swipes 0)
+set(words "")
+set(win "")
+foreach(e IN LISTS events)
+  if(e MATCHES "^game_new_start \\[\\[\"scene\",\"new\"\\],\\[\"total_words\",3\\],\\[\"hidden_words\",[0-9]+\\],\\[\"grid_size\",\"[0-9]+_[0-9]+\"\\],${group_g}")
+    math(EXPR starts "${starts} + 1")
+  elseif(e MATCHES "^target_word_swipe .*\\[\"swipe_letter\",\"([A-Z]+)\"\\],\\[\"letter_num\",[0-9]+\\],\\[\"angle\",[0-9]+\\],\\[\"target_words_num\",[0-9]+\\],\\[\"bonus_words_num\",[0-9]+\\],\\[\"swipe_time\",[0-9]+\\],${group_g}")
+    math(EXPR swipes "${swipes} + 1")
+    list(APPEND words "${CMAKE_MATCH_1}")
+  elseif(e MATCHES "^game_win \\[\\[\"win_time\",\"[0-9]+\\.[0-9][0-9]\"\\],.*\\[\"word_sequence\",\"([A-Z_]+)\"\\],${group_g}")
+    set(win "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+string(REPLACE ";" "_" sequence "${words}")
+if(NOT starts EQUAL 1 OR NOT swipes EQUAL 3 OR NOT win STREQUAL sequence)
+  message(FATAL_ERROR "level_one: ${starts} game_new_start with the board group, ${swipes} answer swipes with the "
+    "swipe group, win sequence '${win}' for the swipes '${sequence}': ${events}")
 endif()

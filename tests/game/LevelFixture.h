@@ -1,8 +1,13 @@
 #pragma once
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "analytics/AnalysisModule.h"
+#include "analytics/experiments/ExperimentModule.h"
+#include "core/runtime/GameContext.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/AppInfo.h"
 #include "engine/core/Random.h"
@@ -21,6 +26,7 @@
 #include "game/services/ABTestManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/BiReport.h"
+#include "platform/sdk/AnalyticsSdk.h"
 #include "support/PlayerFixture.h"
 
 namespace qmtest {
@@ -59,9 +65,37 @@ protected:
         BiReport::Instance().OnEvent.Remove(reportHandle_);
         AdManager::Instance().Deinit();
         ABTestManager::Instance().Deinit();
+        if (servicesStarted_) {
+            BiReport::Instance().Deinit();  // it holds the analysis package
+            Plinthar::GameServices::GameContext::Reset();
+        }
         DataCenter::Instance().Deinit();
         PlayerTest::TearDown();
         engine::AssetCatalog::Instance().Reset();
+    }
+
+    // The analysis and experiment packages registered and started, and the
+    // reporter and the experiment groups initialised on them, as start-up
+    // does. The groups file, when given, is written to the data folder first.
+    void StartServices(const std::string& groupsJson = "") {
+        using Plinthar::GameServices::GameContext;
+        if (!groupsJson.empty()) {
+            std::ofstream(dataDir_.Path() / Plinthar::Experiment::ExperimentModule::GroupsFileName) << groupsJson;
+        }
+        GameContext::Reset();
+        servicesStarted_ = true;
+        analysis_ = std::make_shared<Corvelle::Analysis::AnalysisModule>();
+        experiments_ = std::make_shared<Plinthar::Experiment::ExperimentModule>();
+        GameContext::RegisterPackage(analysis_);
+        GameContext::RegisterPackage(experiments_);
+        analysis_->InitAPI();
+        experiments_->InitAPI();
+        auto bi = BiReport::Instance().InitAsync();
+        auto groups = ABTestManager::Instance().InitAsync();
+        for (int i = 0; i < 5 && !(bi.IsCompleted() && groups.IsCompleted()); ++i) Step();
+        bi.Result();
+        groups.Result();
+        platform::sdk::AnalyticsSdk::Reset();
     }
 
     // Enters a level and runs frames until it is playing.
@@ -87,6 +121,9 @@ protected:
     }
 
     TempDir dataDir_;
+    bool servicesStarted_ = false;
+    std::shared_ptr<Corvelle::Analysis::AnalysisModule> analysis_;
+    std::shared_ptr<Plinthar::Experiment::ExperimentModule> experiments_;
     UI::UIManager* manager_ = nullptr;
     std::vector<std::string> reports_;
     engine::EventHandle reportHandle_ = 0;

@@ -1,11 +1,24 @@
 #include "game/data/records/BiReportData.h"
 
+#include <stdexcept>
+
+#include "game/data/config/Version.h"
+
 #include "engine/core/DateTime.h"
 
 BiReportData BiReportData::MakeDefault() {
     BiReportData data;
     data.InstallTime = engine::DateTime::Now().Ticks();
     return data;
+}
+
+bool BiReportData::IsAppUpdated(const std::string& version) const {
+    if (LastVersion.empty()) return false;
+    try {
+        return Version(LastVersion) < Version(version);
+    } catch (const std::invalid_argument&) {
+        return version != LastVersion;
+    }
 }
 
 std::int64_t BiReportData::GetInstallTime() {

@@ -34,7 +34,9 @@ public:
     static BiReportData MakeDefault();
 
     bool IsFirstInstalled() const { return LastVersion.empty(); }
-    bool IsAppUpdated(const std::string& version) const { return !LastVersion.empty() && version != LastVersion; }
+    // `version` is newer than the last run's (compared part by part; texts
+    // that are no version compare as different).
+    bool IsAppUpdated(const std::string& version) const;
     void SetFirstOpen() { FirstOpen = false; SetDirty(); }
     void SetLastVersion(const std::string& version) { LastVersion = version; SetDirty(); }
     void SetInstallVersion(const std::string& version) { InstallVersion = version; SetDirty(); }

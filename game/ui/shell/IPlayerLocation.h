@@ -1,6 +1,8 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/data/levels/GridquestType.h"
 
@@ -8,6 +10,23 @@
 // whether the UI is up, which windows are open, and the level. The game's
 // root answers (Wired<IPlayerLocation>); with nothing wired there is no UI
 // and no level.
+// The level session as the analytics reports read it.
+struct PlayedLevel {
+    int LevelID = -1;
+    int WordMapID = -1;
+    LevelMode Mode = LevelMode::Classic;
+    int SearchType = 0;
+    bool HasHiddenWord = false;
+    int FoundAnswerLines = 0;
+    int FoundBonusWords = 0;
+    int LineTimeWithinOneSearch = -1;
+    int AnswerWords = 0;
+    int HiddenWords = 0;
+    int Rows = 0;
+    int Columns = 0;
+    int RemainHiddenWords = 0;
+};
+
 class IPlayerLocation {
 public:
     virtual bool HasUI() const = 0;
@@ -18,6 +37,10 @@ public:
     virtual bool IsInSettle() const = 0;
     // The mode of the level session; none while no level is entered.
     virtual std::optional<LevelMode> LevelSessionMode() const = 0;
+    // The level in play or at its settle screen; none elsewhere.
+    virtual std::optional<PlayedLevel> CurrentLevel() const = 0;
+    // The answer words found so far, in found order.
+    virtual std::vector<std::string> FoundAnswerWords() const = 0;
 
 protected:
     ~IPlayerLocation() = default;

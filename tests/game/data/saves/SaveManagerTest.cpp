@@ -282,6 +282,10 @@ TEST_F(SaveManagerTest, RecordRules) {
     report.SetLastVersion("1.0.0");
     EXPECT_TRUE(report.IsAppUpdated("1.0.1"));
     EXPECT_FALSE(report.IsAppUpdated("1.0.0"));
+    // Newer, part by part; going back is no update.
+    EXPECT_FALSE(report.IsAppUpdated("0.9.9"));
+    report.SetLastVersion("1.0.9");
+    EXPECT_TRUE(report.IsAppUpdated("1.0.10"));
 }
 
 }  // namespace

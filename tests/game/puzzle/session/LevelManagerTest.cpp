@@ -173,6 +173,7 @@ TEST_F(LevelManagerTest, NearMissCountsOnlyInLinkTestGroupBAndWithinTheThreshold
     for (const Case& c : {Case{ExperimentGroup::B, 0.05, true}, Case{ExperimentGroup::B, 0.1, true},
                           Case{ExperimentGroup::B, 0.2, false}, Case{ExperimentGroup::A, 0.05, false},
                           Case{ExperimentGroup::C, 0.05, false}}) {
+        if (!servicesStarted_) StartServices();
         SCOPED_TRACE(testing::Message() << "group " << static_cast<int>(c.group) << ", " << c.seconds << " s");
         ABTestManager::Instance().SetExperimentGroup("link_test", c.group);
         PassPlayerTo(1);

@@ -154,7 +154,7 @@ TEST_F(FrameworkComponentsTest, AndroidTweaksApplyOnlyOnAndroid) {
                      "states": [{"name": "Idle", "clip": "idle"}, {"name": "ABTest17", "clip": "test"}]}]},
         {"type": "MaskAniTest"}]})";
     for (bool android : {false, true}) {
-        ABTestManager::Instance().isAndroid = android;
+        ABTestManager::Instance().SetIsAndroid(android);
         auto* go = Instantiate(nlohmann::json::parse(tree));
         Step();
         auto color = go->GetComponent<Image>()->GetColor();
