@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "analytics/ApplicationExtension.h"
+#include "analytics/android/AndroidPlatformService.h"
 #include "core/analysis/IAnalysis.h"
 #include "engine/core/AppInfo.h"
 #include "engine/core/Debug.h"
@@ -131,7 +131,7 @@ std::string BiReport::CreatePostDataJson(bool isSend) const {
     body["game_id"] = "grid_quest";
     body["platform"] = ABTestManager::Instance().IsAndroid() ? "android" : "ios";
     body["version"] = engine::AppInfo::Version();
-    body["uid"] = Corvelle::Analysis::ApplicationExtension::GetClientId();
+    body["uid"] = Corvelle::Analysis::ApplicationExtension::GetClientId().value_or("");
     body["fo_country"] = Upper(LocalizationManager::GetCountryCode());
     auto list = nlohmann::ordered_json::array();
     for (const auto& e : events) {

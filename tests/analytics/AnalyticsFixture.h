@@ -22,6 +22,7 @@
 #include "platform/android/DeviceClasses.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/FacebookSdk.h"
+#include "support/AnalyticsStandIns.h"
 #include "support/runtime/RuntimeFixture.h"
 
 namespace qmtest {
@@ -52,20 +53,7 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
-    static void ResetAll() {
-        using namespace Corvelle::Analysis;
-        Plinthar::Archive::ArchiveCache::Reset();
-        platform::sdk::AnalyticsSdk::Reset();
-        platform::sdk::FacebookSdk::Reset();
-        platform::android::AnalyticsClasses::Reset();
-        FacebookUtils::Reset();
-        FirebaseUtility::Reset();
-        PlatformApplication::Reset();
-        NetworkObserver::Default().ResetForTests();
-        AttributionStorage::Reset();
-        PeriodCondition::Reset();
-        EventUtility::Reload();
-    }
+    static void ResetAll() { ResetAnalyticsStandIns(); }
 
     // A started module, registered.
     std::shared_ptr<Corvelle::Analysis::AnalysisModule> StartModule() {

@@ -8,6 +8,7 @@
 #include "analytics/AnalysisModule.h"
 #include "analytics/experiments/ExperimentModule.h"
 #include "core/runtime/GameContext.h"
+#include "core/threading/MainThreadContext.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/AppInfo.h"
 #include "engine/core/Random.h"
@@ -26,7 +27,9 @@
 #include "game/services/ABTestManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/BiReport.h"
+#include "platform/android/DeviceClasses.h"
 #include "platform/sdk/AnalyticsSdk.h"
+#include "support/AnalyticsStandIns.h"
 #include "support/PlayerFixture.h"
 
 namespace qmtest {
@@ -68,6 +71,7 @@ protected:
         if (servicesStarted_) {
             BiReport::Instance().Deinit();  // it holds the analysis package
             Plinthar::GameServices::GameContext::Reset();
+            qmtest::ResetAnalyticsStandIns();
         }
         DataCenter::Instance().Deinit();
         PlayerTest::TearDown();
@@ -84,6 +88,9 @@ protected:
         }
         GameContext::Reset();
         servicesStarted_ = true;
+        qmtest::ResetAnalyticsStandIns();
+        Plinthar::GameServices::MainThreadContext::Install();
+        platform::android::DeviceClasses::Install();
         analysis_ = std::make_shared<Corvelle::Analysis::AnalysisModule>();
         experiments_ = std::make_shared<Plinthar::Experiment::ExperimentModule>();
         GameContext::RegisterPackage(analysis_);
@@ -93,6 +100,7 @@ protected:
         auto bi = BiReport::Instance().InitAsync();
         auto groups = ABTestManager::Instance().InitAsync();
         for (int i = 0; i < 5 && !(bi.IsCompleted() && groups.IsCompleted()); ++i) Step();
+        Frames(10);  // the analysis services get ready
         bi.Result();
         groups.Result();
         platform::sdk::AnalyticsSdk::Reset();

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "analytics/AnalysisModule.h"
-#include "analytics/ApplicationExtension.h"
+#include "analytics/android/AndroidPlatformService.h"
 #include "analytics/experiments/ExperimentModule.h"
 #include "engine/core/AppInfo.h"
 #include "engine/core/PlayerPrefs.h"
 #include "platform/sdk/AnalyticsSdk.h"
+#include "analytics/AnalyticsFixture.h"
 #include "support/PlayerFixture.h"
 
 namespace {
@@ -67,23 +68,31 @@ TEST_F(ExperimentModuleTest, ARuntimeSwitchIsRecordedAndRead) {
     EXPECT_EQ(module.RuntimeSwitches(), (std::vector<Switch>{{"word_brain_list", ExperimentGroup::B}}));
 }
 
-TEST_F(ExperimentModuleTest, TheClientIdIsMadeOnceAndKept) {
-    const std::string id = Corvelle::Analysis::ApplicationExtension::GetClientId();
+// The analysis package's side of the groups and the client id, on its own
+// stand-ins.
+class ExperimentAnalysisTest : public qmtest::AnalyticsTest {};
+
+TEST_F(ExperimentAnalysisTest, TheClientIdIsMadeOnceAndKept) {
+    using Corvelle::Analysis::ApplicationExtension;
+    const std::string id = ApplicationExtension::GetClientId().value_or("");
     EXPECT_EQ(id.size(), 36u);
-    EXPECT_EQ(Corvelle::Analysis::ApplicationExtension::GetClientId(), id);
-    engine::PlayerPrefs::Reload();  // the next start
-    EXPECT_EQ(Corvelle::Analysis::ApplicationExtension::GetClientId(), id);
+    EXPECT_EQ(ApplicationExtension::GetClientId(), id);
+    Corvelle::Analysis::PlatformApplication::Reset();  // the next start
+    EXPECT_EQ(ApplicationExtension::GetClientId(), id);
 }
 
-TEST_F(ExperimentModuleTest, UserPropertiesReachTheSdkInOrderWithTheEvents) {
+TEST_F(ExperimentAnalysisTest, UserPropertiesReachTheSdkInOrderWithTheEvents) {
     using Call = platform::sdk::AnalyticsCall;
+    auto module = StartModule();
+    for (int i = 0; i < 10; ++i) Step();  // the Firebase service gets ready
     platform::sdk::AnalyticsSdk::Reset();
-    Corvelle::Analysis::AnalysisModule module;
-    module.InitAPI();
-    module.SetUserProperty("coins_hold", "200");
-    module.SendEvent("home_pv", false, {});
-    module.SetUserProperty("keys", "3");
-    auto calls = platform::sdk::AnalyticsSdk::Calls();
+    module->SetUserProperty("coins_hold", "200");
+    module->SendEvent("home_pv", false, {});
+    module->SetUserProperty("keys", "3");
+    std::vector<Call> calls;
+    for (auto& c : platform::sdk::AnalyticsSdk::Calls()) {
+        if (c.kind == Call::Kind::LogEvent || c.kind == Call::Kind::SetUserProperty) calls.push_back(c);
+    }
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].kind, Call::Kind::SetUserProperty);
     EXPECT_EQ(calls[0].name + "=" + calls[0].value, "coins_hold=200");

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "analytics/ApplicationExtension.h"
+#include "analytics/android/AndroidPlatformService.h"
 #include "engine/core/Time.h"
 #include "game/LevelFixture.h"
 #include "support/LoopbackServer.h"
@@ -79,7 +79,7 @@ TEST_F(UserValuePredictionTest, AGoodReplyIsParsedAndLoggedAfterOneRequestWithTh
     EXPECT_EQ(body["predict_day"], 3);  // days 0, 1 and 2; today is still being counted
     EXPECT_EQ(body["game_id"], "grid_quest");
     EXPECT_EQ(body["platform"], "android");
-    EXPECT_EQ(body["uid"], Corvelle::Analysis::ApplicationExtension::GetClientId());
+    EXPECT_EQ(body["uid"], Corvelle::Analysis::ApplicationExtension::GetClientId().value_or(""));
     ASSERT_EQ(body["events"].size(), 3u);
     EXPECT_EQ(body["events"][0]["day_diff"], 0);
     EXPECT_EQ(body["events"][1]["event_count"], 40);

@@ -1,0 +1,33 @@
+#pragma once
+#include "analytics/PeriodCondition.h"
+#include "analytics/android/AndroidPlatformService.h"
+#include "analytics/android/NetworkObserver.h"
+#include "analytics/attribution/AttributionStorage.h"
+#include "analytics/EventUtility.h"
+#include "analytics/services/FacebookUtils.h"
+#include "analytics/services/FirebaseUtility.h"
+#include "archive/ArchiveCache.h"
+#include "platform/android/AnalyticsClasses.h"
+#include "platform/sdk/AnalyticsSdk.h"
+#include "platform/sdk/FacebookSdk.h"
+
+namespace qmtest {
+
+// The analysis package's stand-ins and caches fresh: no recorded SDK calls,
+// nothing stored, no archive open.
+inline void ResetAnalyticsStandIns() {
+    using namespace Corvelle::Analysis;
+    Plinthar::Archive::ArchiveCache::Reset();
+    platform::sdk::AnalyticsSdk::Reset();
+    platform::sdk::FacebookSdk::Reset();
+    platform::android::AnalyticsClasses::Reset();
+    FacebookUtils::Reset();
+    FirebaseUtility::Reset();
+    PlatformApplication::Reset();
+    NetworkObserver::Default().ResetForTests();
+    AttributionStorage::Reset();
+    PeriodCondition::Reset();
+    EventUtility::Reload();
+}
+
+}  // namespace qmtest
