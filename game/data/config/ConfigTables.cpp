@@ -13,6 +13,7 @@
 #include "engine/core/Utf8.h"
 #include "game/data/config/ConfigTableLinks.h"
 #include "game/data/levels/DataScrambler.h"
+#include "game/data/levels/ScrambledText.h"
 
 namespace GameFramework::Config {
 
@@ -56,16 +57,6 @@ std::string GroupFolder(Plinthar::ExperimentGroup group) {
 
 std::vector<std::string> Segments(std::string_view key) { return engine::Utf8::Split(key, '/'); }
 
-// Loads one text asset now and gives its decoded text; throws the load's error.
-std::string LoadDecodedText(const engine::AssetLocation& location) {
-    auto handle = engine::AssetCatalog::Instance().Load<engine::TextAsset>(location);
-    std::shared_ptr<engine::TextAsset> asset = handle.WaitForCompletion();
-    auto error = handle.OperationException();
-    std::string text = asset ? DataScrambler::DecodeText(asset->Bytes()) : std::string();
-    handle.Release();
-    if (error) std::rethrow_exception(error);
-    return text;
-}
 
 }  // namespace
 
@@ -111,7 +102,7 @@ void ConfigTables::Init() {
     };
     std::map<std::string, Source> texts;
     for (const auto& location : locations) {
-        texts[location.name] = Source{location.path.string(), LoadDecodedText(location)};
+        texts[location.name] = Source{location.path.string(), LoadScrambledText(location)};
     }
     for (const auto& [name, load] : Loaders()) {
         auto it = texts.find(name);

@@ -11,18 +11,13 @@
 #include "engine/core/JsonParse.h"
 #include "game/data/levels/AssetName.h"
 #include "game/data/levels/DataScrambler.h"
+#include "game/data/levels/ScrambledText.h"
 
 using Gridquest::LevelDataStructure::WordMap;
 
 std::string LevelFileCodec::LoadLevelText(const std::string& name) {
     CheckAssetName(name, "Level name");
-    auto handle = engine::AssetCatalog::Instance().Load<engine::TextAsset>("WordMap/" + name + ".json");
-    std::shared_ptr<engine::TextAsset> asset = handle.WaitForCompletion();
-    auto error = handle.OperationException();
-    std::string text = asset ? DataScrambler::DecodeText(asset->Bytes()) : std::string();
-    handle.Release();
-    if (error) std::rethrow_exception(error);
-    return text;
+    return LoadScrambledText("WordMap/" + name + ".json");
 }
 
 std::string LevelFileCodec::DecodeSavedMap(std::string_view text) {
