@@ -33,6 +33,7 @@ TEST_F(AndroidBridgeTest, TheClientIdIsStoredOnlyWhenItIsAReadId) {
         {"real", std::string("d-42"), std::string("d-42"), true},
     };
     for (const auto& c : cases) {
+        Settle();  // the last case's save ends before its archive goes
         AttributionStorage::Reset();
         Plinthar::Archive::Archives::DeleteArchive<Plinthar::Archive::IJsonArchive<AttributionData>>(
             "Cv_ANALYSIS_CAMPAIGN");
