@@ -10,6 +10,7 @@
 #include "game/common/Wired.h"
 #include "game/data/GlobalTimer.h"
 #include "game/data/IDailyTaskProgress.h"
+#include "game/data/DataCenterRecords.h"
 #include "game/data/IRecordReporter.h"
 #include "game/data/config/ConfigTables.h"
 #include "game/data/config/GameConfig.h"
@@ -37,6 +38,25 @@ Subscriptions& Hooks() {
 
 }  // namespace
 
+DataCenter::DataCenter() : records_(std::make_unique<Records>()) {}
+DataCenter::~DataCenter() = default;
+
+::UserData& DataCenter::UserData() { return records_->userData; }
+::SettingData& DataCenter::SettingData() { return records_->settingData; }
+::ClassicLevelData& DataCenter::ClassicLevelData() { return records_->classicLevelData; }
+::DailyChallengeData& DataCenter::DailyChallengeData() { return records_->dailyChallengeData; }
+::DailyChallengeLevelData& DataCenter::DailyChallengeLevelData() { return records_->dailyChallengeLevelData; }
+::GuideSaveData& DataCenter::GuideSaveData() { return records_->guideSaveData; }
+::BiReportData& DataCenter::BiReportData() { return records_->biReportData; }
+::ActivitySaveData& DataCenter::ActivitySaveData() { return records_->activitySaveData; }
+const ::UserData& DataCenter::UserData() const { return records_->userData; }
+const ::ClassicLevelData& DataCenter::ClassicLevelData() const { return records_->classicLevelData; }
+const ::DailyChallengeData& DataCenter::DailyChallengeData() const { return records_->dailyChallengeData; }
+const ::DailyChallengeLevelData& DataCenter::DailyChallengeLevelData() const { return records_->dailyChallengeLevelData; }
+bool DataCenter::HasEnoughCoin(int count) const { return records_->userData.CoinCount >= count; }
+int DataCenter::Coin() const { return records_->userData.CoinCount; }
+int DataCenter::GetNewestDailyChallengeLevelID() const { return records_->dailyChallengeData.DailyLevel; }
+
 void DataCenter::Init() {
     auto& hooks = Hooks();
     auto& timer = GlobalTimer::Instance();
@@ -60,14 +80,14 @@ void DataCenter::Init() {
 void DataCenter::LoadData() {
     auto& saves = SaveManager::Instance();
     saves.Init();
-    userData_ = saves.LoadData<::UserData>();
-    classicLevelData_ = saves.LoadData<::ClassicLevelData>();
-    dailyChallengeData_ = saves.LoadData<::DailyChallengeData>();
-    dailyChallengeLevelData_ = saves.LoadData<::DailyChallengeLevelData>();
-    settingData_ = saves.LoadData<::SettingData>();
-    guideSaveData_ = saves.LoadData<::GuideSaveData>();
-    biReportData_ = saves.LoadData<::BiReportData>();
-    activitySaveData_ = saves.LoadData<::ActivitySaveData>();
+    records_->userData = saves.LoadData<::UserData>();
+    records_->classicLevelData = saves.LoadData<::ClassicLevelData>();
+    records_->dailyChallengeData = saves.LoadData<::DailyChallengeData>();
+    records_->dailyChallengeLevelData = saves.LoadData<::DailyChallengeLevelData>();
+    records_->settingData = saves.LoadData<::SettingData>();
+    records_->guideSaveData = saves.LoadData<::GuideSaveData>();
+    records_->biReportData = saves.LoadData<::BiReportData>();
+    records_->activitySaveData = saves.LoadData<::ActivitySaveData>();
 }
 
 engine::Task<> DataCenter::CreateDatas() {
@@ -85,51 +105,51 @@ engine::Task<> DataCenter::CreateDatas() {
 }
 
 void DataCenter::SaveData() {
-    userData_.Save();
-    settingData_.Save();
-    classicLevelData_.Save();
-    dailyChallengeData_.Save();
-    dailyChallengeLevelData_.Save();
-    guideSaveData_.Save();
-    biReportData_.Save();
-    activitySaveData_.Save();
+    records_->userData.Save();
+    records_->settingData.Save();
+    records_->classicLevelData.Save();
+    records_->dailyChallengeData.Save();
+    records_->dailyChallengeLevelData.Save();
+    records_->guideSaveData.Save();
+    records_->biReportData.Save();
+    records_->activitySaveData.Save();
 }
 
 void DataCenter::ClearData() {
-    userData_.Clear();
-    settingData_.Clear();
-    classicLevelData_.Clear();
-    dailyChallengeData_.Clear();
-    dailyChallengeLevelData_.Clear();
-    guideSaveData_.Clear();
-    biReportData_.Clear();
-    activitySaveData_.Clear();
+    records_->userData.Clear();
+    records_->settingData.Clear();
+    records_->classicLevelData.Clear();
+    records_->dailyChallengeData.Clear();
+    records_->dailyChallengeLevelData.Clear();
+    records_->guideSaveData.Clear();
+    records_->biReportData.Clear();
+    records_->activitySaveData.Clear();
 }
 
 bool DataCenter::AddCoin(int count, const std::string& reason, bool notify) {
     if (count == 0) return false;
-    int old = userData_.CoinCount;
+    int old = records_->userData.CoinCount;
     if (count < 0 && old + count < 0) return false;
-    if (count < 0) userData_.AddConsumedCoinCount(count);
-    userData_.AddCoinCount(count);
+    if (count < 0) records_->userData.AddConsumedCoinCount(count);
+    records_->userData.AddCoinCount(count);
     if (!reason.empty()) {
         if (auto* reporter = Wired<IRecordReporter>::Get()) reporter->ReportCoinChange(reason, count);
     }
-    if (notify && !OnCoinChangeEvent.Empty()) OnCoinChangeEvent.Invoke(userData_.CoinCount, old);
+    if (notify && !OnCoinChangeEvent.Empty()) OnCoinChangeEvent.Invoke(records_->userData.CoinCount, old);
     return true;
 }
 
 bool DataCenter::AddBonusScore(int count, int /*reason*/, bool notify) {
     if (count == 0) return false;
-    int old = userData_.BonusScore;
+    int old = records_->userData.BonusScore;
     if (count < 0 && old + count < 0) return false;
-    userData_.AddBonusScore(count);
-    if (notify && !OnBonusScoreChangeEvent.Empty()) OnBonusScoreChangeEvent.Invoke(userData_.BonusScore, old);
+    records_->userData.AddBonusScore(count);
+    if (notify && !OnBonusScoreChangeEvent.Empty()) OnBonusScoreChangeEvent.Invoke(records_->userData.BonusScore, old);
     return true;
 }
 
 int DataCenter::GetNewestClassicLevelID() const {
-    return LevelDataManager::GetNextClassicLevelID(userData_.PassedClassicLevelID);
+    return LevelDataManager::GetNextClassicLevelID(records_->userData.PassedClassicLevelID);
 }
 
 int DataCenter::GetNewestLevelID(LevelMode mode) const {
@@ -141,11 +161,11 @@ int DataCenter::GetNewestLevelID(LevelMode mode) const {
 }
 
 bool DataCenter::IsNewClassicLevel(int id) const {
-    if (userData_.NewClassicLevelID > 0) return id >= userData_.NewClassicLevelID;
-    return (id == 1 && classicLevelData_.LevelID <= 0) || GetNewestClassicLevelID() < id;
+    if (records_->userData.NewClassicLevelID > 0) return id >= records_->userData.NewClassicLevelID;
+    return (id == 1 && records_->classicLevelData.LevelID <= 0) || GetNewestClassicLevelID() < id;
 }
 
-bool DataCenter::IsNewDailyChallengeLevel(int /*id*/) const { return dailyChallengeData_.IsNewLevel; }
+bool DataCenter::IsNewDailyChallengeLevel(int /*id*/) const { return records_->dailyChallengeData.IsNewLevel; }
 
 bool DataCenter::IsNewLevel(int id, LevelMode mode) const {
     switch (mode) {
@@ -156,11 +176,11 @@ bool DataCenter::IsNewLevel(int id, LevelMode mode) const {
 }
 
 bool DataCenter::IsClassicLevelDataValid(int id) const {
-    return id == classicLevelData_.LevelID && id == GetNewestClassicLevelID();
+    return id == records_->classicLevelData.LevelID && id == GetNewestClassicLevelID();
 }
 
 bool DataCenter::IsDailyChallengeLevelDataValid(int id) const {
-    return id == dailyChallengeLevelData_.LevelID && !dailyChallengeData_.IsNewLevel;
+    return id == records_->dailyChallengeLevelData.LevelID && !records_->dailyChallengeData.IsNewLevel;
 }
 
 bool DataCenter::IsLevelDataValid(int id, LevelMode mode) const {
@@ -173,22 +193,22 @@ bool DataCenter::IsLevelDataValid(int id, LevelMode mode) const {
 
 void DataCenter::PlayClassicLevel(int id, std::optional<std::string> wordMap,
                                   std::optional<std::string> promptAreaSet) {
-    if (IsNewClassicLevel(id)) userData_.SetNewClassicLevelID(-1);
+    if (IsNewClassicLevel(id)) records_->userData.SetNewClassicLevelID(-1);
     if (!IsClassicLevelDataValid(id)) {
-        classicLevelData_.Reset();
-        classicLevelData_.SetLevelID(id, std::nullopt, std::nullopt);
+        records_->classicLevelData.Reset();
+        records_->classicLevelData.SetLevelID(id, std::nullopt, std::nullopt);
     }
-    classicLevelData_.SetWordMap(std::move(wordMap), std::move(promptAreaSet));
+    records_->classicLevelData.SetWordMap(std::move(wordMap), std::move(promptAreaSet));
 }
 
 void DataCenter::PlayDailyChallengeLevel(int id, std::optional<std::string> wordMap,
                                          std::optional<std::string> promptAreaSet) {
     if (!IsDailyChallengeLevelDataValid(id)) {
-        dailyChallengeLevelData_.Reset();
-        dailyChallengeLevelData_.SetLevelID(id, std::nullopt, std::nullopt);
+        records_->dailyChallengeLevelData.Reset();
+        records_->dailyChallengeLevelData.SetLevelID(id, std::nullopt, std::nullopt);
     }
-    dailyChallengeLevelData_.SetWordMap(std::move(wordMap), std::move(promptAreaSet));
-    dailyChallengeData_.SetIsNewLevel(false);
+    records_->dailyChallengeLevelData.SetWordMap(std::move(wordMap), std::move(promptAreaSet));
+    records_->dailyChallengeData.SetIsNewLevel(false);
 }
 
 void DataCenter::PlayLevel(int id, LevelMode mode, std::optional<std::string> wordMap,
@@ -200,9 +220,9 @@ void DataCenter::PlayLevel(int id, LevelMode mode, std::optional<std::string> wo
 }
 
 void DataCenter::PassClassicLevel(int id) {
-    if (userData_.PassedClassicLevelID >= id) return;
-    userData_.SetPassedClassicLevelID(id);
-    userData_.SetNewClassicLevelID(LevelDataManager::GetNextClassicLevelID(id));
+    if (records_->userData.PassedClassicLevelID >= id) return;
+    records_->userData.SetPassedClassicLevelID(id);
+    records_->userData.SetNewClassicLevelID(LevelDataManager::GetNextClassicLevelID(id));
 }
 
 void DataCenter::PassDailyChallengeLevel(int id) {
@@ -218,9 +238,9 @@ void DataCenter::PassLevel(int id, LevelMode mode) {
 }
 
 std::pair<int, int> DataCenter::MainLevelSettle(const Gridquest::LevelDataStructure::WordMap& wordMap) {
-    userData_.AddTotalTravel(static_cast<int>(wordMap.AnswerWords.size()));
-    if (userData_.TotalTravel >= userData_.TargetTravel) {
-        userData_.SetNextTargetTravel(GameConfig::GetNextTargetTravelAdd(userData_.TargetTravel));
+    records_->userData.AddTotalTravel(static_cast<int>(wordMap.AnswerWords.size()));
+    if (records_->userData.TotalTravel >= records_->userData.TargetTravel) {
+        records_->userData.SetNextTargetTravel(GameConfig::GetNextTargetTravelAdd(records_->userData.TargetTravel));
     }
 
     const auto& tables = ConfigTables::Instance();
@@ -238,31 +258,31 @@ std::pair<int, int> DataCenter::MainLevelSettle(const Gridquest::LevelDataStruct
 
     auto* tasks = Wired<IDailyTaskProgress>::Get();
     if (progressed >= span) {
-        userData_.SetNewBadge(true);
+        records_->userData.SetNewBadge(true);
         if (tasks) tasks->AddProgress(DailyTaskType::NewPlace, 1);
     }
     if (tasks) tasks->AddProgress(DailyTaskType::MainLevel, 1);
-    if (GetNewestClassicLevelID() >= 6) activitySaveData_.SetDailyTaskUnlock(true);
+    if (GetNewestClassicLevelID() >= 6) records_->activitySaveData.SetDailyTaskUnlock(true);
     return {span, progressed};
 }
 
 void DataCenter::DailyLevelSettle() {
-    dailyChallengeData_.SetCompletedToday(true);
-    dailyChallengeData_.SetQuoteRedDot(true);
-    dailyChallengeData_.SetRefreshTime(GlobalTimer::GetTimestamp(GlobalTimer::GetTomorrowTime()));
+    records_->dailyChallengeData.SetCompletedToday(true);
+    records_->dailyChallengeData.SetQuoteRedDot(true);
+    records_->dailyChallengeData.SetRefreshTime(GlobalTimer::GetTimestamp(GlobalTimer::GetTomorrowTime()));
     std::string now = GlobalTimer::GetTimestamp(DateTime::Now());
-    dailyChallengeData_.AddCompletedTimestamps(now);
+    records_->dailyChallengeData.AddCompletedTimestamps(now);
     AddQuoteData(now);
     CalculateDailyCount();
     if (auto* tasks = Wired<IDailyTaskProgress>::Get()) tasks->AddProgress(DailyTaskType::DailyQuote, 1);
 }
 
 void DataCenter::SyncDailyData() {
-    auto& daily = dailyChallengeData_;
+    auto& daily = records_->dailyChallengeData;
     if (DateTime::Now() < GlobalTimer::GetDateTimeForTimestamp(daily.RefreshTimestamp).Date()) return;
     if (daily.CompletedToday) {
         daily.SetDailyLevel(LevelDataManager::GetNextLevelID(daily.DailyLevel, LevelMode::DailyChallenge));
-        dailyChallengeLevelData_.Reset();
+        records_->dailyChallengeLevelData.Reset();
         daily.SetIsNewLevel(true);
     }
     daily.SetCompletedToday(false);
@@ -270,8 +290,8 @@ void DataCenter::SyncDailyData() {
 }
 
 float DataCenter::GetTravelPlanValue() const {
-    int diff = userData_.TargetTravel - userData_.LastTravel;
-    int prog = userData_.TotalTravel - userData_.LastTravel;
+    int diff = records_->userData.TargetTravel - records_->userData.LastTravel;
+    int prog = records_->userData.TotalTravel - records_->userData.LastTravel;
     if (diff < 3 || prog < 1 || prog > diff) return 0;
     double angle;
     if (prog == 1) {
@@ -307,13 +327,13 @@ engine::Task<> DataCenter::RedressTravelPointsForLevel() {
         if (id % 3 == 0) co_await engine::NextFrame();
     }
     co_await engine::NextFrame();
-    userData_.SetTotalTravel(total);
+    records_->userData.SetTotalTravel(total);
     int last = 0;
     int travel = 20;
     while (travel <= total) {
         last = travel;
         travel += GameConfig::GetNextTargetTravelAdd(travel);
     }
-    userData_.SetLastTravel(last);
-    userData_.SetTargetTravel(travel);
+    records_->userData.SetLastTravel(last);
+    records_->userData.SetTargetTravel(travel);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <list>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,18 +11,23 @@
 #include "engine/core/Event.h"
 #include "engine/tasks/Task.h"
 #include "game/common/Singleton.h"
-#include "game/data/records/ActivitySaveData.h"
-#include "game/data/records/BiReportData.h"
-#include "game/data/records/ClassicLevelData.h"
-#include "game/data/records/DailyChallengeData.h"
-#include "game/data/records/DailyChallengeLevelData.h"
-#include "game/data/records/GuideSaveData.h"
 #include "game/data/levels/GridquestType.h"
 #include "game/data/records/QuoteData.h"
-#include "game/data/records/SettingData.h"
-#include "game/data/records/UserData.h"
-#include "game/data/levels/WordMap.h"
 #include "game/data/records/BadgeCountryData.h"
+
+// The records are only named here; DataCenter.cpp and the users that touch
+// their fields include them, so this header stays light for its many users.
+class UserData;
+class SettingData;
+class ClassicLevelData;
+class DailyChallengeData;
+class DailyChallengeLevelData;
+class GuideSaveData;
+class BiReportData;
+class ActivitySaveData;
+namespace Gridquest::LevelDataStructure {
+class WordMap;
+}
 
 // The game-data hub: owns the player's eight save records for the whole
 // run, hands the dirty ones to the save writer after every frame, and holds
@@ -29,24 +36,27 @@
 // (quotes, daily runs, badges, the winning streak). Main thread only.
 class DataCenter : public Singleton<DataCenter> {
 public:
+    DataCenter();
+    ~DataCenter() override;
+
     // (newCount, oldCount)
     using ItemChangeEvent = engine::Event<int, int>;
     ItemChangeEvent OnCoinChangeEvent;
     ItemChangeEvent OnBonusScoreChangeEvent;
 
     // The records, as loaded.
-    ::UserData& UserData() { return userData_; }
-    ::SettingData& SettingData() { return settingData_; }
-    ::ClassicLevelData& ClassicLevelData() { return classicLevelData_; }
-    ::DailyChallengeData& DailyChallengeData() { return dailyChallengeData_; }
-    ::DailyChallengeLevelData& DailyChallengeLevelData() { return dailyChallengeLevelData_; }
-    ::GuideSaveData& GuideSaveData() { return guideSaveData_; }
-    ::BiReportData& BiReportData() { return biReportData_; }
-    ::ActivitySaveData& ActivitySaveData() { return activitySaveData_; }
-    const ::UserData& UserData() const { return userData_; }
-    const ::ClassicLevelData& ClassicLevelData() const { return classicLevelData_; }
-    const ::DailyChallengeData& DailyChallengeData() const { return dailyChallengeData_; }
-    const ::DailyChallengeLevelData& DailyChallengeLevelData() const { return dailyChallengeLevelData_; }
+    ::UserData& UserData();
+    ::SettingData& SettingData();
+    ::ClassicLevelData& ClassicLevelData();
+    ::DailyChallengeData& DailyChallengeData();
+    ::DailyChallengeLevelData& DailyChallengeLevelData();
+    ::GuideSaveData& GuideSaveData();
+    ::BiReportData& BiReportData();
+    ::ActivitySaveData& ActivitySaveData();
+    const ::UserData& UserData() const;
+    const ::ClassicLevelData& ClassicLevelData() const;
+    const ::DailyChallengeData& DailyChallengeData() const;
+    const ::DailyChallengeLevelData& DailyChallengeLevelData() const;
 
     // The calendar collections.
     int CurrentBgSetId = 0;
@@ -72,12 +82,12 @@ public:
     // Economy. A zero change, or a spend beyond the balance, is refused.
     bool AddCoin(int count, const std::string& reason, bool notify);
     bool AddBonusScore(int count, int reason, bool notify);
-    bool HasEnoughCoin(int count) const { return userData_.CoinCount >= count; }
-    int Coin() const { return userData_.CoinCount; }
+    bool HasEnoughCoin(int count) const;
+    int Coin() const;
 
     // Levels.
     int GetNewestClassicLevelID() const;
-    int GetNewestDailyChallengeLevelID() const { return dailyChallengeData_.DailyLevel; }
+    int GetNewestDailyChallengeLevelID() const;
     int GetNewestLevelID(LevelMode mode) const;
     bool IsNewClassicLevel(int id) const;
     bool IsNewDailyChallengeLevel(int id) const;
@@ -124,12 +134,6 @@ public:
 private:
     QuoteData MakeQuoteData(const std::string& timestamp, int dailyLevel) const;
 
-    ::UserData userData_;
-    ::SettingData settingData_;
-    ::ClassicLevelData classicLevelData_;
-    ::DailyChallengeData dailyChallengeData_;
-    ::DailyChallengeLevelData dailyChallengeLevelData_;
-    ::GuideSaveData guideSaveData_;
-    ::BiReportData biReportData_;
-    ::ActivitySaveData activitySaveData_;
+    struct Records;
+    std::unique_ptr<Records> records_;
 };

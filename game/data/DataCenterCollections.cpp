@@ -6,6 +6,7 @@
 #include "game/data/GlobalTimer.h"
 #include "game/data/config/ConfigTables.h"
 #include "game/data/DataCenter.h"
+#include "game/data/DataCenterRecords.h"
 #include "game/data/levels/LevelDataManager.h"
 
 using engine::DateTime;
@@ -26,7 +27,7 @@ QuoteData DataCenter::MakeQuoteData(const std::string& timestamp, int dailyLevel
 void DataCenter::CalculateQuoteData() {
     QuoteDatas.clear();
     int levels = LevelDataManager::GetMaxDailyChallengeLevelID();
-    const auto& stamps = dailyChallengeData_.CompletedTimestamps;
+    const auto& stamps = records_->dailyChallengeData.CompletedTimestamps;
     for (std::size_t i = 0; i < stamps.size() && levels > 0; ++i) {
         QuoteDatas.push_front(MakeQuoteData(stamps[i], static_cast<int>(i % static_cast<std::size_t>(levels)) + 1));
     }
@@ -36,11 +37,11 @@ void DataCenter::CalculateQuoteData() {
 // The quote of the daily level just played, which is still the current
 // daily level until the next day's refresh.
 void DataCenter::AddQuoteData(const std::string& timestamp) {
-    QuoteDatas.push_front(MakeQuoteData(timestamp, dailyChallengeData_.DailyLevel));
+    QuoteDatas.push_front(MakeQuoteData(timestamp, records_->dailyChallengeData.DailyLevel));
 }
 
 void DataCenter::CalculateDailyCount() {
-    const auto& stamps = dailyChallengeData_.CompletedTimestamps;
+    const auto& stamps = records_->dailyChallengeData.CompletedTimestamps;
     if (stamps.empty()) {
         DailyCurrentCount = 0;
         DailyCurrentMaxCount = std::max(DailyCurrentMaxCount, 0);
@@ -120,7 +121,7 @@ int DataCenter::GetPU_BCData() const {
 void DataCenter::GetWinningStreakDate() {
     const DateTime today = DateTime::Today();
     const DateTime yesterday = today.AddDays(-1);
-    const auto& records = userData_.WinningStreakRecords;
+    const auto& records = records_->userData.WinningStreakRecords;
     auto containing = [&](DateTime day) {
         return std::find_if(records.begin(), records.end(), [&](const auto& record) {
             return record.first <= day.Ticks() && day.Ticks() <= record.second;
@@ -135,7 +136,7 @@ void DataCenter::GetWinningStreakDate() {
     } else {
         CurrentWinningStreakDate = {today, DateTime::MinValue()};
         IsWinningToday = false;
-        if (userData_.PassedClassicLevelID >= LevelDataManager::GetMaxClassicLevelID()) userData_.SetWinStreakUnLock();
+        if (records_->userData.PassedClassicLevelID >= LevelDataManager::GetMaxClassicLevelID()) records_->userData.SetWinStreakUnLock();
     }
     CalculateMaxHistoryWSCount();
 }
@@ -147,15 +148,15 @@ void DataCenter::SetWinningToday() {
         DateTime start = CurrentWinningStreakDate.first;
         if (CurrentWinningStreakDate.second == DateTime::MinValue()) start = today;
         DateTime end = today;
-        auto& records = userData_.WinningStreakRecords;
+        auto& records = records_->userData.WinningStreakRecords;
         const std::int64_t tomorrow = today.AddDays(1).Ticks();
         if (auto it = records.find(tomorrow); it != records.end()) {
             end = DateTime(it->second, engine::DateTimeKind::Local);
-            userData_.RemoveWinningStreakRecord(tomorrow);
+            records_->userData.RemoveWinningStreakRecord(tomorrow);
         }
-        userData_.SetWinningStreakRecords(start.Ticks(), end.Ticks());
+        records_->userData.SetWinningStreakRecords(start.Ticks(), end.Ticks());
         CurrentWinningStreakDate = {start, today};
-        userData_.SetWSTodayEffectFotHome(false);
+        records_->userData.SetWSTodayEffectFotHome(false);
         CalculateMaxHistoryWSCount();
         IsWinningToday = true;
     } catch (const std::exception& e) {
@@ -181,7 +182,7 @@ int DataCenter::CalculateNextBigWinAfter() const {
 
 void DataCenter::CalculateMaxHistoryWSCount() {
     int best = 0;
-    for (const auto& [start, end] : userData_.WinningStreakRecords) {
+    for (const auto& [start, end] : records_->userData.WinningStreakRecords) {
         best = std::max(best, static_cast<int>((end - start) / TimeSpan::TicksPerDay) + 1);
     }
     WSMaxCount = best;

@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Number.h"
 #include "game/data/DataCenter.h"
+#include "game/data/records/BiReportData.h"
 
 using engine::DateTime;
 using engine::TimeSpan;

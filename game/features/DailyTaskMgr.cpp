@@ -1,6 +1,7 @@
 #include "game/features/DailyTaskMgr.h"
 
 #include "game/data/DataCenter.h"
+#include "game/data/records/ActivitySaveData.h"
 
 void DailyTaskMgr::AddProgress(DailyTaskType type, int count) {
     auto& activity = DataCenter::Instance().ActivitySaveData();

@@ -25,6 +25,8 @@
 #include "game/services/BiReport.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/window/UIManager.h"
+#include "game/data/records/ActivitySaveData.h"
+#include "game/data/records/BiReportData.h"
 
 using UI::UIManager;
 

@@ -6,10 +6,9 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/tasks/Waits.h"
-#include "game/ui/audio/AudioManager.h"
-#include "game/ui/window/UIManager.h"
-#include "game/data/config/ConfigTables.h"
 #include "game/data/DataCenter.h"
+#include "game/data/config/ConfigTables.h"
+#include "game/data/records/UserData.h"
 #include "game/features/UIBonusWordView.h"
 #include "game/features/UIDailyView.h"
 #include "game/features/UIWinningStreakView.h"
@@ -21,6 +20,8 @@
 #include "game/services/ABTestManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/BiReport.h"
+#include "game/ui/audio/AudioManager.h"
+#include "game/ui/window/UIManager.h"
 
 using UI::UIManager;
 

@@ -10,6 +10,8 @@
 #include "game/data/config/LocalizationManager.h"
 #include "game/data/config/Version.h"
 #include "game/ui/shell/ToastManager.h"
+#include "game/data/records/BiReportData.h"
+#include "game/data/records/UserData.h"
 
 using Plinthar::ExperimentGroup;
 

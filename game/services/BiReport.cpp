@@ -10,6 +10,11 @@
 #include "engine/core/Number.h"
 #include "game/common/Wired.h"
 #include "game/data/DataCenter.h"
+#include "game/data/records/BiReportData.h"
+#include "game/data/records/ClassicLevelData.h"
+#include "game/data/records/DailyChallengeData.h"
+#include "game/data/records/DailyChallengeLevelData.h"
+#include "game/data/records/UserData.h"
 #include "game/services/AdManager.h"
 #include "game/ui/shell/IPlayerLocation.h"
 

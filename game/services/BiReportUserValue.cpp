@@ -14,6 +14,7 @@
 #include "game/data/DataCenter.h"
 #include "game/data/GlobalTimer.h"
 #include "game/data/config/LocalizationManager.h"
+#include "game/data/records/BiReportData.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/BiReport.h"
 

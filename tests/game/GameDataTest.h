@@ -9,13 +9,14 @@
 #include "engine/core/AppInfo.h"
 #include "engine/core/File.h"
 #include "engine/core/WallClock.h"
+#include "game/data/DataCenter.h"
 #include "game/data/GlobalTimer.h"
 #include "game/data/config/ConfigTables.h"
-#include "game/data/DataCenter.h"
+#include "game/data/records/UserData.h"
 #include "game/data/saves/SaveManager.h"
 #include "game/features/DailyTaskMgr.h"
-#include "game/services/BiReport.h"
 #include "game/root/GameWiring.h"
+#include "game/services/BiReport.h"
 #include "support/PlayerFixture.h"
 
 namespace qmtest {

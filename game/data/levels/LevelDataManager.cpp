@@ -12,6 +12,8 @@
 #include "game/data/config/LocalizationManager.h"
 #include "game/data/config/Version.h"
 #include "game/data/levels/WordMapCheck.h"
+#include "game/data/records/ClassicLevelData.h"
+#include "game/data/records/DailyChallengeLevelData.h"
 
 using GameFramework::Config::ConfigTables;
 

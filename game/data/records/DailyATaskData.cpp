@@ -7,6 +7,7 @@
 #include "game/data/config/ConfigTables.h"
 #include "game/data/DataCenter.h"
 #include "game/data/IRecordReporter.h"
+#include "game/data/records/ActivitySaveData.h"
 
 DailyATaskData::DailyATaskData(const GameFramework::Config::DailyTaskRow& row, bool isUnlock,
                                const DailyTaskData& saved)

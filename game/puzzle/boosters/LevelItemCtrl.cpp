@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/data/DataCenter.h"
 #include "game/data/config/GameConfig.h"
+#include "game/data/records/UserData.h"
 #include "game/puzzle/session/ILevelActivities.h"
 
 LevelItemCtrl::ItemData LevelItemCtrl::ReadItemData(ItemType type) {

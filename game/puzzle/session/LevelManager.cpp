@@ -15,6 +15,7 @@
 #include "game/services/ABTestManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/BiReport.h"
+#include "game/data/records/UserData.h"
 
 LevelManager::LevelManager() { _instance = this; }
 

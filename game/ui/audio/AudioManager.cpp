@@ -11,6 +11,7 @@
 #include "game/common/Wired.h"
 #include "game/data/DataCenter.h"
 #include "game/ui/shell/IPlayerLocation.h"
+#include "game/data/records/SettingData.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "core/runtime/GameContext.h"
 #include "game/data/DataCenter.h"
+#include "game/data/records/SettingData.h"
 
 void VibrationManager::Init() {
     _isEnabled = DataCenter::Instance().SettingData().VibrationEnabled;

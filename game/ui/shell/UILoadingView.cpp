@@ -8,6 +8,7 @@
 #include "game/ui/window/UIAdapter.h"
 #include "game/data/config/ConfigTables.h"
 #include "game/data/DataCenter.h"
+#include "game/data/records/UserData.h"
 
 void UILoadingView::OnBind() {
     auto* root = GetTransform();

@@ -5,6 +5,8 @@
 
 #include "game/GameDataTest.h"
 #include "game/data/levels/LevelDataManager.h"
+#include "game/data/records/DailyChallengeData.h"
+#include "game/data/records/UserData.h"
 
 namespace {
 

@@ -7,6 +7,11 @@
 #include "game/data/config/GameConfig.h"
 #include "game/data/levels/LevelDataManager.h"
 #include "game/data/levels/LevelFileCodec.h"
+#include "game/data/records/ActivitySaveData.h"
+#include "game/data/records/ClassicLevelData.h"
+#include "game/data/records/DailyChallengeData.h"
+#include "game/data/records/DailyChallengeLevelData.h"
+#include "game/data/records/UserData.h"
 
 namespace {
 

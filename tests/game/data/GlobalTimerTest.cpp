@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/GameDataTest.h"
+#include "game/data/records/BiReportData.h"
 
 namespace {
 

@@ -9,13 +9,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Player.h"
+#include "engine/ui/Image.h"
+#include "game/LevelFixture.h"
+#include "game/data/config/ConfigTables.h"
 #include "game/data/config/EffectManager.h"
+#include "game/data/levels/LevelDataManager.h"
+#include "game/data/records/SettingData.h"
+#include "game/data/records/UserData.h"
 #include "game/root/GameApp.h"
 #include "game/ui/shell/UILoadingView.h"
-#include "engine/ui/Image.h"
-#include "game/data/config/ConfigTables.h"
-#include "game/data/levels/LevelDataManager.h"
-#include "game/LevelFixture.h"
 
 namespace {
 

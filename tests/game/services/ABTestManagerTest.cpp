@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/features/ActivityManager.h"
 #include "game/LevelFixture.h"
+#include "game/data/records/BiReportData.h"
+#include "game/data/records/UserData.h"
+#include "game/features/ActivityManager.h"
 #include "game/ui/shell/ToastManager.h"
 
 namespace {

@@ -6,6 +6,10 @@
 #include "core/notifications/NotificationsModule.h"
 #include "engine/core/Player.h"
 #include "game/LevelFixture.h"
+#include "game/data/records/BiReportData.h"
+#include "game/data/records/ClassicLevelData.h"
+#include "game/data/records/DailyChallengeData.h"
+#include "game/data/records/UserData.h"
 
 namespace {
 

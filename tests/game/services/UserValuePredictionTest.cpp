@@ -8,6 +8,7 @@
 #include "analytics/android/AndroidPlatformService.h"
 #include "engine/core/Time.h"
 #include "game/LevelFixture.h"
+#include "game/data/records/BiReportData.h"
 #include "support/LoopbackServer.h"
 
 namespace {

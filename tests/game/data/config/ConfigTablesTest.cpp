@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/assets/AssetCatalog.h"
+#include "game/data/config/ConfigCsvReader.h"
 #include "game/data/config/ConfigTables.h"
 #include "support/PlayerFixture.h"
 

@@ -5,6 +5,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/TextAsset.h"
 #include "game/data/levels/AssetName.h"
+#include "game/data/config/ConfigCsvReader.h"
 #include "game/data/config/ConfigTables.h"
 #include "game/data/levels/LevelDataManager.h"
 #include "game/data/levels/LevelFileCodec.h"

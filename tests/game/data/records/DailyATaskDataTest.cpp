@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/GameDataTest.h"
+#include "game/data/records/ActivitySaveData.h"
 #include "game/data/records/DailyATaskData.h"
 
 namespace {

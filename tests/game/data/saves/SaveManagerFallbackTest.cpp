@@ -7,6 +7,9 @@
 
 #include "engine/core/File.h"
 #include "game/GameDataTest.h"
+#include "game/data/records/ClassicLevelData.h"
+#include "game/data/records/SettingData.h"
+#include "game/data/records/UserData.h"
 
 namespace {
 

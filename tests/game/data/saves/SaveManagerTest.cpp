@@ -5,8 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include "game/GameDataTest.h"
 #include "engine/core/File.h"
+#include "game/GameDataTest.h"
+#include "game/data/records/ActivitySaveData.h"
+#include "game/data/records/BiReportData.h"
+#include "game/data/records/ClassicLevelData.h"
+#include "game/data/records/DailyChallengeData.h"
+#include "game/data/records/DailyChallengeLevelData.h"
+#include "game/data/records/GuideSaveData.h"
+#include "game/data/records/SettingData.h"
+#include "game/data/records/UserData.h"
 
 namespace {
 

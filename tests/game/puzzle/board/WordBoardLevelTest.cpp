@@ -6,12 +6,13 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Image.h"
+#include "game/LevelFixture.h"
+#include "game/data/records/UserData.h"
 #include "game/puzzle/board/WordBoardRenderer.h"
 #include "game/puzzle/board/WordGridRenderer.h"
 #include "game/puzzle/board/WordHintRenderer.h"
 #include "game/puzzle/board/WordLineRenderer.h"
 #include "game/screens/UILevelMainView.h"
-#include "game/LevelFixture.h"
 
 namespace {
 

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Transform.h"
+#include "game/LevelFixture.h"
 #include "game/data/levels/LevelDataManager.h"
+#include "game/data/records/UserData.h"
 #include "game/puzzle/boosters/FanCharAniCtrl.h"
 #include "game/puzzle/boosters/LevelItemCtrl.h"
 #include "game/puzzle/boosters/PlayButtonCtrl.h"
-#include "game/LevelFixture.h"
 
 namespace {
 

@@ -4,15 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include "game/LevelFixture.h"
+#include "game/data/records/ClassicLevelData.h"
+#include "game/data/records/DailyChallengeData.h"
+#include "game/data/records/UserData.h"
 #include "game/features/UIBonusWordView.h"
 #include "game/features/UIDailyView.h"
 #include "game/features/UIWinningStreakView.h"
 #include "game/puzzle/board/WordBoardLayoutMetricsData.h"
+#include "game/screens/UIAdCoinView.h"
 #include "game/screens/UILevelMainView.h"
 #include "game/screens/UISettleView.h"
 #include "game/services/ABTestManager.h"
-#include "game/screens/UIAdCoinView.h"
-#include "game/LevelFixture.h"
 
 namespace {
 

@@ -6,10 +6,11 @@
 
 #include "engine/core/File.h"
 #include "engine/core/Json.h"
+#include "game/LevelFixture.h"
 #include "game/data/levels/LevelFileCodec.h"
+#include "game/data/records/ClassicLevelData.h"
 #include "game/screens/UIHomeView.h"
 #include "game/screens/UILevelMainView.h"
-#include "game/LevelFixture.h"
 
 namespace {
 
