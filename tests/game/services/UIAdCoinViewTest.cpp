@@ -1,13 +1,18 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ScreenPresenter.h"
 #include "engine/ui/Text.h"
 #include "game/LevelFixture.h"
 #include "game/services/AdManager.h"
 #include "game/services/UIAdCoinView.h"
+#include "game/services/UIAdLoadView.h"
 #include "game/ui/effects/UICoinComponent.h"
 #include "game/ui/effects/UICoinEffectView.h"
 #include "game/ui/shell/ToastManager.h"
@@ -173,6 +178,39 @@ TEST_F(UIAdCoinViewTest, ClosedByTheUIManagerDuringAFlightTheCounterGoesHome) {
     EXPECT_EQ(counter->GetTransform()->Parent(), home);
     RunUntil([&] { return manager_->GetWindow<UICoinEffect>() == nullptr || !manager_->GetWindow<UICoinEffect>()->IsShown(); });
     EXPECT_EQ(counter->CoinNumber(), Coins());
+}
+
+TEST_F(UIAdCoinViewTest, TheOfferAndTheLoadingWindowAsDrawn) {
+    engine::HeadlessRenderer backend(1080, 2135);
+    engine::ScreenPresenter presenter(backend);
+    const auto dir = std::filesystem::path(QM_ARTEFACTS_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    auto shoot = [&](const std::string& name) {
+        Frames(2);
+        presenter.SaveScreenshot(dir / name);
+        auto shot = engine::ImageCodec::DecodeFile(dir / name);
+        EXPECT_NE(shot, nullptr);
+        return shot;
+    };
+    auto window = Open(MakeCounter());
+    Frames(30);
+    auto offer = shoot("ad_coin.png");
+    // The panel is light where the backdrop darkens the screen.
+    EXPECT_GT(offer->GetPixel(540, 1300).r, 200);
+    EXPECT_LT(offer->GetPixel(30, 30).r, 50);
+    manager_->CloseWindow<UIAdCoin>();
+
+    SetAdReady(false);
+    AdManager::Instance().ShowRewardAd("bonus_words_double", nullptr, AdManager::RewardAdTimeOut);
+    Frames(30);
+    ASSERT_NE(manager_->GetWindow<UIAdLoad>(), nullptr);
+    auto loading = shoot("ad_load.png");
+    // The busy indicator turns at the centre, light on the dark backdrop.
+    int brightest = 0;
+    for (int y = 1067 - 80; y < 1067 + 80; ++y)
+        for (int x = 540 - 80; x < 540 + 80; ++x) brightest = std::max<int>(brightest, loading->GetPixel(x, y).g);
+    EXPECT_GT(brightest, 230);
+    EXPECT_LT(loading->GetPixel(30, 30).g, 50);
 }
 
 }  // namespace
