@@ -149,6 +149,7 @@ TEST_F(AdManagerTest, AnInterstitialWaitsSixtySecondsAfterTheLastShownAd) {
     Ads().ShowInterstitialAd("classic_game_win", Success(), Failed());
     EXPECT_TRUE(results_.empty());
     EXPECT_TRUE(Ads().IsInterstitialAdShow());
+    EXPECT_TRUE(Ads().IsAdShow());
     EXPECT_EQ(Mediation().CallsOf("interstitial", "Trigger").size(), 1u);
     RunUntil([&] { return !results_.empty(); });
     EXPECT_EQ(results_, std::vector<std::string>{"success:Success"});
