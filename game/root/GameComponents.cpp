@@ -3,6 +3,7 @@
 #include "game/features/FeatureComponents.h"
 #include "game/puzzle/PuzzleComponents.h"
 #include "game/screens/ScreenComponents.h"
+#include "game/services/ServiceComponents.h"
 #include "game/ui/effects/EffectComponents.h"
 #include "game/ui/pictures/PictureComponents.h"
 #include "game/ui/shell/ShellComponents.h"
@@ -15,6 +16,7 @@ void RegisterGameComponents() {
     RegisterEffectComponents();
     RegisterPictureComponents();
     RegisterShellComponents();
+    RegisterServiceComponents();
     RegisterPuzzleComponents();
     RegisterFeatureComponents();
     RegisterScreenComponents();

@@ -14,6 +14,7 @@
 #include "game/screens/UILevelMainView.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/BiReport.h"
+#include "game/services/IGuideState.h"
 #include "game/ui/shell/IExperimentFlags.h"
 #include "game/ui/shell/IPlayerLocation.h"
 #include "game/ui/window/UIManager.h"
@@ -88,6 +89,7 @@ void WireGame() {
     Wired<IPlayerLocation>::Set([]() -> IPlayerLocation* { return &playerLocation; });
     Wired<IExperimentFlags>::Set([]() -> IExperimentFlags* { return &ABTestManager::Instance(); });
     Wired<ILevelGuide>::Set([]() -> ILevelGuide* { return &GuideMgr::Instance(); });
+    Wired<IGuideState>::Set([]() -> IGuideState* { return &GuideMgr::Instance(); });
     Wired<ILevelActivities>::Set([]() -> ILevelActivities* { return &ActivityManager::Instance(); });
     Wired<IGuideTargets>::Set([]() -> IGuideTargets* { return &guideTargets; });
 }

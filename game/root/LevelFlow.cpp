@@ -15,7 +15,7 @@
 #include "game/features/UIBonusWordView.h"
 #include "game/features/guide/GuideMgr.h"
 #include "game/root/GameApp.h"
-#include "game/screens/UIAdCoinView.h"
+#include "game/services/UIAdCoinView.h"
 #include "game/screens/UIAnswerWordFoundView.h"
 #include "game/screens/UIBackgroundView.h"
 #include "game/screens/UIGameStartEffectView.h"

@@ -4,7 +4,6 @@
 #include "engine/ui/TemplateProps.h"
 #include "game/screens/RectAutoSize.h"
 #include "game/screens/SettingCtrl.h"
-#include "game/screens/UIAdCoinView.h"
 #include "game/screens/UIAnswerWordFoundView.h"
 #include "game/screens/UIBackgroundView.h"
 #include "game/screens/UIGameStartEffectView.h"
@@ -40,7 +39,6 @@ void RegisterScreenComponents() {
         p.Read("FeiJiDelay", v.FeiJiDelay);
         p.Read("FeiJiOverDelay", v.FeiJiOverDelay);
     });
-    RegisterViewComponent<UIAdCoinView>("UIAdCoinView");
     RegisterViewComponent<UIAnswerWordFoundView>("UIAnswerWordFoundView");
     RegisterViewComponent<UIGameStartEffectView>("UIGameStartEffectView");
     RegisterViewComponent<UIHomeView>("UIHomeView");

@@ -26,6 +26,7 @@
 #include "game/puzzle/session/LevelManager.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/AdManager.h"
+#include "mediation/api/VesmerMediation.h"
 #include "game/services/BiReport.h"
 #include "platform/android/DeviceClasses.h"
 #include "platform/sdk/AnalyticsSdk.h"
@@ -67,6 +68,7 @@ protected:
         Frames(2);
         BiReport::Instance().OnEvent.Remove(reportHandle_);
         AdManager::Instance().Deinit();
+        Tarnwick::Api::VesmerMediation::Instance().Reset();
         ABTestManager::Instance().Deinit();
         if (servicesStarted_) {
             BiReport::Instance().Deinit();  // it holds the analysis package

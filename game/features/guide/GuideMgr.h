@@ -6,14 +6,16 @@
 #include "game/common/Singleton.h"
 #include "game/data/levels/GridquestType.h"
 #include "game/puzzle/session/ILevelGuide.h"
+#include "game/services/IGuideState.h"
 
 // The tutorial controller, as far as level play asks it. No tutorial runs
 // until the tutorial itself is built.
-class GuideMgr : public Singleton<GuideMgr>, public ILevelGuide {
+class GuideMgr : public Singleton<GuideMgr>, public ILevelGuide, public IGuideState {
 public:
     using GuideType = ILevelGuide::GuideType;
 
     bool IsGuiding() const override { return _isGuiding; }
+    void SetIsGuiding(bool value) { _isGuiding = value; }
     GuideType Type() const { return _type; }
     // True when a mega tutorial was shown at the start of the level.
     bool JudgeAndShowMegaForGameStart() { return false; }
@@ -35,7 +37,10 @@ public:
     engine::Vector2 GetMousePositionProjection(float x, float y) const override { return {x, y}; }
     bool HasDonk() const override { return false; }
 
+    engine::Event<> StartGuideEvent;
     engine::Event<> EndGuideEvent;
+    engine::Event<>& GuideStarted() override { return StartGuideEvent; }
+    engine::Event<>& GuideEnded() override { return EndGuideEvent; }
 
 private:
     bool _isGuiding = false;

@@ -56,7 +56,7 @@ engine::Task<> LevelManager::ShowAndWaitInterAds(std::string scene, engine::Canc
     if (_levelID <= 10 && DataCenter::Instance().UserData().PassedClassicLevelID <= 10) co_return;
     _adReturn = false;
     std::weak_ptr<bool> alive = _alive;
-    auto done = [this, alive] {
+    auto done = [this, alive](AdManager::InterstitialResult) {
         if (auto a = alive.lock(); a && *a) _adReturn = true;
     };
     AdManager::Instance().ShowInterstitialAd(scene, done, done);

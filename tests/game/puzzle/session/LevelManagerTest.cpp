@@ -12,10 +12,11 @@
 #include "game/features/UIDailyView.h"
 #include "game/features/UIWinningStreakView.h"
 #include "game/puzzle/board/WordBoardLayoutMetricsData.h"
-#include "game/screens/UIAdCoinView.h"
 #include "game/screens/UILevelMainView.h"
 #include "game/screens/UISettleView.h"
 #include "game/services/ABTestManager.h"
+#include "game/services/UIAdCoinView.h"
+#include "mediation/api/VesmerMediation.h"
 
 namespace {
 
@@ -39,6 +40,15 @@ protected:
     void SetUp() override {
         LevelFixture::SetUp();
         events_.clear();
+        // Every request reaches the mediation, none held back by the cool-down.
+        AdManager::Instance().SetInterstitialCD(0.0f);
+    }
+
+    // The interstitial scenes the mediation was asked for, oldest first.
+    static std::vector<std::string> InterstitialScenes() {
+        std::vector<std::string> scenes;
+        for (const auto& c : Tarnwick::Api::VesmerMediation::Instance().CallsOf("interstitial", "Trigger")) scenes.push_back(c.Scene);
+        return scenes;
     }
 
     // Records the level's swipe events in the order they are raised.
@@ -152,7 +162,7 @@ TEST_F(LevelManagerTest, PlaysAShippedClassicLevelFromFirstSwipeToSettle) {
     expectedReports.push_back("game_win");
     EXPECT_EQ(swipes, expectedReports);
     // Levels up to 10 show no interstitial while the player is in the first ten.
-    EXPECT_TRUE(AdManager::Instance().InterstitialScenes().empty());
+    EXPECT_TRUE(InterstitialScenes().empty());
 }
 
 TEST_F(LevelManagerTest, ClassicLevelOneTreatsALexiconWordAsInvalid) {
@@ -398,13 +408,16 @@ TEST_F(LevelManagerTest, AdCoinWindowOutsideALevelLeavesThePopUpCountAlone) {
 }
 
 TEST_F(LevelManagerTest, InterstitialsBeginAfterTheFirstTenLevels) {
+    // The game's default: the mediation starts, but no ad is ever ready.
+    AdManager::Instance().Init();
+    Frames(2);
     PassPlayerTo(11);
     auto& level = Enter(12);
-    EXPECT_EQ(AdManager::Instance().InterstitialScenes(), std::vector<std::string>{"classic_game_start"});
+    EXPECT_EQ(InterstitialScenes(), std::vector<std::string>{"classic_game_start"});
     const WordMap& map = *level.GetWordMap();
     for (const auto& line : map.Lines) Swipe(level, WordLine(line.EndPoint1, line.EndPoint2), map.GetMapCharsByWordLine(line));
     RunUntilSettle(level);
-    EXPECT_EQ(AdManager::Instance().InterstitialScenes(), (std::vector<std::string>{"classic_game_start", "classic_game_win"}));
+    EXPECT_EQ(InterstitialScenes(), (std::vector<std::string>{"classic_game_start", "classic_game_win"}));
 
     // Past level 7 a first win of the day lights the streak; the settle view follows its window.
     EXPECT_NE(manager_->GetWindow<UIWinningStreak>(), nullptr);
@@ -425,7 +438,7 @@ TEST_F(LevelManagerTest, ADailyLevelEndsOnTheDailyViewAndResumesWithItsOwnAdScen
         GameApp::Instance().ExitLevel();
     }
     auto& level = Enter(daily, LevelMode::DailyChallenge);
-    EXPECT_EQ(AdManager::Instance().InterstitialScenes(), (std::vector<std::string>{"daily_game_start", "daily_game_coninue"}));
+    EXPECT_EQ(InterstitialScenes(), (std::vector<std::string>{"daily_game_start", "daily_game_coninue"}));
     ASSERT_EQ(level.GetFoundAnswerLines().size(), 1u);
     const WordMap& map = *level.GetWordMap();
     for (std::size_t i = 1; i < map.Lines.size(); ++i) {

@@ -1,0 +1,23 @@
+#include "game/services/ServiceComponents.h"
+
+#include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/TemplateProps.h"
+#include "game/services/UIAdCoinView.h"
+#include "game/services/UIAdLoadView.h"
+
+void RegisterServiceComponents() {
+    auto& registry = engine::ComponentRegistry::Instance();
+    if (registry.NameOf<UIAdCoinView>() == nullptr) {
+        registry.Register<UIAdCoinView>("UIAdCoinView", [](UIAdCoinView& v, engine::TemplateProps& p) {
+            p.Reference("CoinTxt", v.CoinTxt);
+            p.Reference("CoinTipTxt", v.CoinTipTxt);
+            p.Reference("Ani", v.Ani);
+            p.Reference("CoinImageTrans", v.CoinImageTrans);
+            p.Reference("CloseEventMask", v.CloseEventMask);
+        });
+    }
+    if (registry.NameOf<UIAdLoadView>() == nullptr) {
+        registry.Register<UIAdLoadView>("UIAdLoadView",
+                                        [](UIAdLoadView& v, engine::TemplateProps& p) { p.Reference("Spinner", v.Spinner); });
+    }
+}
