@@ -5,6 +5,8 @@
 #include "game/common/Wired.h"
 #include "game/data/DataCenter.h"
 #include "game/data/config/ConfigTables.h"
+#include "game/data/records/GuideSaveData.h"
+#include "game/data/records/UserData.h"
 #include "game/services/BiReport.h"
 #include "game/services/IGuideState.h"
 #include "game/services/UIAdLoadView.h"

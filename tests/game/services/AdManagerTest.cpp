@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "game/LevelFixture.h"
+#include "game/data/records/GuideSaveData.h"
+#include "game/data/records/UserData.h"
 #include "game/features/guide/GuideMgr.h"
 #include "game/services/AdManager.h"
 #include "game/services/UIAdLoadView.h"
