@@ -32,11 +32,10 @@ engine::Task<bool> LoadSwitch() {
     bool enabled = false;
     engine::AssetHandle<std::shared_ptr<GoogleConsentModeSettings>> handle;
     bool loaded = false;
-    try {
+    // A missing asset is a switched-off controller, not an error.
+    if (catalog.IsInitialized() && catalog.Find(GoogleConsentModeController::GoogleConsentModeSettingsFile)) {
         handle = catalog.Load<GoogleConsentModeSettings>(GoogleConsentModeController::GoogleConsentModeSettingsFile);
         loaded = true;
-    } catch (const std::exception&) {
-        // No catalogue: no asset.
     }
     if (loaded) {
         std::shared_ptr<GoogleConsentModeSettings> settings;

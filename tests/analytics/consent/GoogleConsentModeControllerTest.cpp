@@ -176,7 +176,7 @@ TEST_F(ConsentModeTest, NoSwitchNoUpdate) {
         qmtest::LogCapture log;
         Update();
         EXPECT_TRUE(ConsentCalls().empty());
-        EXPECT_EQ(qmtest::LinesWith(log, "Google Consent Mode -> ").size(), 1u);
+        EXPECT_EQ(log.Lines().size(), 1u);
         EXPECT_TRUE(log.Contains("Google Consent Mode -> GoogleConsentMode Enable: False"));
     }
 }
