@@ -28,10 +28,6 @@ std::uint64_t WholeMilliseconds(engine::TimeSpan span) {
 
 }  // namespace
 
-FirebaseService::~FirebaseService() {
-    if (updateListener_ != 0) RemoteConfigSdk::RemoveOnConfigUpdateListener(updateListener_);
-}
-
 bool FirebaseService::Enable() const { return MainModule() && MainModule()->PackageSettings().FirebaseEnable; }
 
 void FirebaseService::OnInitializing(RemoteConfigModule*) { InitializeAsync(shared_from_this()).Forget(); }

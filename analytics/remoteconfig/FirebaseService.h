@@ -23,7 +23,6 @@ class FirebaseService final : public Plinthar::GameServices::PackageService<Remo
                               public std::enable_shared_from_this<FirebaseService> {
 public:
     explicit FirebaseService(RemoteConfigModule* module) : PackageService(module) {}
-    ~FirebaseService() override;
 
     bool Enable() const override;
     engine::EventHandle AddOnConfigChangedEvent(ConfigChangedHandler handler) override {
