@@ -2,6 +2,7 @@
 
 #include "platform/android/AnalyticsClasses.h"
 #include "platform/android/AndroidBridge.h"
+#include "platform/android/ConsentClasses.h"
 #include "platform/android/VibrateClient.h"
 
 namespace platform::android {
@@ -12,6 +13,7 @@ void DeviceClasses::Install() {
     }
     if (!AndroidBridge::FindClass(VibrateClient::ClassName)) VibrateClient::Register();
     AnalyticsClasses::Install();
+    ConsentClasses::Install();
 }
 
 }  // namespace platform::android

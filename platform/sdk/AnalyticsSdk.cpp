@@ -79,6 +79,13 @@ void AnalyticsSdk::SetConsent(const std::map<std::string, bool>& consent) {
     Record({AnalyticsCall::Kind::SetConsent, {}, {}, {}, consent});
 }
 
+void AnalyticsSdk::SetConsent(const std::vector<std::pair<std::string, std::string>>& modes) {
+    AnalyticsCall call{AnalyticsCall::Kind::SetConsent, {}, {}, {}, {}};
+    for (const auto& [type, status] : modes) call.consent[type] = status == "Granted";
+    call.consentModes = modes;
+    Record(std::move(call));
+}
+
 void AnalyticsSdk::SetInstanceIdOutcome(InstanceIdOutcome outcome) {
     std::lock_guard lock(gMutex);
     gOutcome = outcome;

@@ -25,6 +25,8 @@ struct AnalyticsCall {
     std::vector<AnalyticsParameter> parameters;
     std::string value;  // the property value
     std::map<std::string, bool> consent;
+    // The consent modes in the order handed over: type name, status name.
+    std::vector<std::pair<std::string, std::string>> consentModes = {};
 };
 
 // Stands in for Firebase Analytics. Every logged event is appended to
@@ -38,6 +40,7 @@ public:
     static void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters);
     static void SetUserProperty(const std::string& key, const std::string& value);
     static void SetConsent(const std::map<std::string, bool>& consent);
+    static void SetConsent(const std::vector<std::pair<std::string, std::string>>& modes);
 
     // The app instance id, made once and kept in the data folder; answered
     // on a later frame, or cancelled or faulted when a test says so.

@@ -37,8 +37,8 @@ std::shared_ptr<Corvelle::RemoteConfig::RemoteConfigSetting> RemoteConfig() {
     s->SetLogLevel(kLevel30);
     s->SetDebug(false);
     s->FirebaseEnable = true;
-    s->CacheExpiration = 6;
-    s->DefaultTimeout = 30;
+    s->CacheExpiration = 6.0;
+    s->DefaultTimeout = 30.0;
     s->ForceUseLocalValue = false;
     return s;
 }
