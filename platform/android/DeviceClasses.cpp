@@ -3,6 +3,7 @@
 #include "platform/android/AnalyticsClasses.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/android/VibrateClient.h"
+#include "platform/android/WebPanel.h"
 
 namespace platform::android {
 
@@ -12,6 +13,7 @@ void DeviceClasses::Install() {
     }
     if (!AndroidBridge::FindClass(VibrateClient::ClassName)) VibrateClient::Register();
     AnalyticsClasses::Install();
+    WebPanel::Install();
 }
 
 }  // namespace platform::android
