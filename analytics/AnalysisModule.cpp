@@ -3,6 +3,7 @@
 #include "analytics/DynamicCondition.h"
 #include "analytics/EventUtility.h"
 #include "analytics/PeriodCondition.h"
+#include "analytics/ProfileEditor.h"
 #include "analytics/android/AndroidPlatformService.h"
 #include "analytics/services/FacebookService.h"
 #include "analytics/services/FirebaseService.h"
@@ -46,7 +47,9 @@ void AnalysisModule::Init() {
         // Made now, so Android's network reports start with the module.
         PlatformApplication::Application();
         SetupPeriodEvents(PackageSettings().PeriodicReportConfiguration);
+        const bool firstOpen = ProfileEditor::Load();
         StartServices();
+        IncidentalCoreEventClient::StartAnalysis(this, firstOpen);
     } catch (const std::exception& e) {
         if (auto logger = Logger()) logger->Log(std::string("Init failed: ") + e.what(), LogLevel::Error);
         SetStatus(Status::InitializeFailed);
@@ -54,6 +57,8 @@ void AnalysisModule::Init() {
     }
     SetStatus(Status::Initialized);
 }
+
+std::optional<UserProfile> AnalysisModule::GetUserProfile() const { return ProfileEditor::GetProfile(); }
 
 void AnalysisModule::SetupPeriodEvents(const std::vector<ConfigKeyValue>& list) {
     _filterEntries.clear();

@@ -25,6 +25,7 @@ public:
     std::shared_ptr<ICondition> CreateCondition(ConditionFilter filter) override;
     engine::Event<const EventInfo&>& OnSendEvent() override { return onSendEvent_; }
     engine::Event<const PropertyInfo&>& OnSetUserProperty() { return onSetUserProperty_; }
+    std::optional<UserProfile> GetUserProfile() const override;
 
     // True when the event has a periodic-report entry whose window is over.
     bool IsFilter(const std::string& eventName) const;

@@ -49,7 +49,9 @@ inline bool StartToLevel(Game& game, int width = 1080, int height = 2135) {
     player.UseManualClock(1.0 / 60.0);
     game.renderer = std::make_unique<engine::HeadlessRenderer>(width, height);
     game.presenter = std::make_unique<engine::ScreenPresenter>(*game.renderer);
-    engine::PlayerPrefs::SetFloat(Corvelle::Analysis::PrivacyModule::AgreedVersionKey, 1.1f);
+    // An answer the earlier release stored: the privacy record takes it over.
+    engine::PlayerPrefs::SetInt("privacyIsAgreed", 1);
+    engine::PlayerPrefs::SetFloat("privacyAgreedVersion", 1.1f);
     engine::AssetCatalog::Instance().Initialize(engine::AppInfo::AssetsPath());
     Plinthar::Initializer::Startup::Install();
     player.RunStartupHooks();

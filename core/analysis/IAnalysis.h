@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/analysis/EventParameter.h"
+#include "core/analysis/UserProfile.h"
 #include "core/runtime/PackageApi.h"
 #include "engine/core/Event.h"
 
@@ -59,6 +60,8 @@ public:
     // Sends through the platforms `filter` admits; no filter: the module itself.
     virtual std::shared_ptr<ICondition> CreateCondition(ConditionFilter filter) = 0;
     virtual engine::Event<const EventInfo&>& OnSendEvent() = 0;
+    // The stored profile; nothing before the package has loaded it.
+    virtual std::optional<UserProfile> GetUserProfile() const = 0;
 };
 
 class IPrivacy;

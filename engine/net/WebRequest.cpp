@@ -19,9 +19,21 @@ void GlobalInitOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+struct Sink {
+    std::string* text;
+    bool overflow = false;
+};
+
+// Returning short of the whole chunk makes libcurl stop the transfer.
 std::size_t Append(char* data, std::size_t size, std::size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+    auto* sink = static_cast<Sink*>(user);
+    const std::size_t bytes = size * count;
+    if (sink->text->size() + bytes > WebRequest::MaxBodyBytes) {
+        sink->overflow = true;
+        return 0;
+    }
+    sink->text->append(data, bytes);
+    return bytes;
 }
 
 // Each transfer runs on its own thread, which ends with it: the TLS
@@ -66,12 +78,25 @@ private:
 
 }  // namespace
 
-WebResponse WebRequest::Post(const std::string& url, const std::string& body, const WebHeaders& headers,
-                             long timeoutMs) {
+const char* ToString(WebResult result) {
+    switch (result) {
+        case WebResult::InProgress: return "InProgress";
+        case WebResult::Success: return "Success";
+        case WebResult::ConnectionError: return "ConnectionError";
+        case WebResult::ProtocolError: return "ProtocolError";
+        case WebResult::DataProcessingError: return "DataProcessingError";
+    }
+    return "Unknown";
+}
+
+namespace {
+
+WebResponse Perform(const std::string& url, const std::string* body, const WebHeaders& headers, long timeoutMs) {
     GlobalInitOnce();
     WebResponse response;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl) {
+        response.Result = WebResult::ConnectionError;
         response.Error = "cannot start a transfer";
         return response;
     }
@@ -80,14 +105,19 @@ WebResponse WebRequest::Post(const std::string& url, const std::string& body, co
     for (const auto& [name, value] : headers) list = curl_slist_append(list, (name + ": " + value).c_str());
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(list, &curl_slist_free_all);
 
+    Sink sink{&response.Text};
     CURL* h = curl.get();
     curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(h, CURLOPT_POST, 1L);
-    curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.data());
-    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    if (body) {
+        curl_easy_setopt(h, CURLOPT_POST, 1L);
+        curl_easy_setopt(h, CURLOPT_POSTFIELDS, body->data());
+        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
+    } else {
+        curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    }
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, headerList.get());
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Append);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &response.Text);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, timeoutMs);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     // Only the web's own schemes: a setting must not reach files or other protocols.
@@ -95,27 +125,54 @@ WebResponse WebRequest::Post(const std::string& url, const std::string& body, co
     curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
 
     CURLcode code = curl_easy_perform(h);
+    if (sink.overflow) {
+        response.Result = WebResult::DataProcessingError;
+        response.Error = "reply longer than " + std::to_string(WebRequest::MaxBodyBytes) + " bytes";
+        response.Text.clear();
+        return response;
+    }
     if (code != CURLE_OK) {
+        response.Result = WebResult::ConnectionError;
         response.Error = curl_easy_strerror(code);
         return response;
     }
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &response.ResponseCode);
     response.Success = response.ResponseCode >= 200 && response.ResponseCode < 300;
+    response.Result = response.Success ? WebResult::Success : WebResult::ProtocolError;
     if (!response.Success) response.Error = "HTTP " + std::to_string(response.ResponseCode);
     return response;
 }
 
-Task<WebResponse> WebRequest::PostAsync(std::string url, std::string body, WebHeaders headers, long timeoutMs) {
+Task<WebResponse> Start(std::function<WebResponse()> work) {
     TaskCompletionSource<WebResponse> completion;
     auto& dispatcher = MainThreadDispatcher::Instance();
-    Transfers::Instance().Start(
-        [completion, url = std::move(url), body = std::move(body), headers = std::move(headers), timeoutMs, &dispatcher] {
-            WebResponse response = Post(url, body, headers, timeoutMs);
-            dispatcher.Post([completion, response = std::move(response)]() mutable {
-                completion.TrySetResult(std::move(response));
-            });
-        });
+    Transfers::Instance().Start([completion, work = std::move(work), &dispatcher] {
+        WebResponse response = work();
+        dispatcher.Post(
+            [completion, response = std::move(response)]() mutable { completion.TrySetResult(std::move(response)); });
+    });
     return completion.GetTask();
+}
+
+}  // namespace
+
+WebResponse WebRequest::Get(const std::string& url, const WebHeaders& headers, long timeoutMs) {
+    return Perform(url, nullptr, headers, timeoutMs);
+}
+
+WebResponse WebRequest::Post(const std::string& url, const std::string& body, const WebHeaders& headers,
+                             long timeoutMs) {
+    return Perform(url, &body, headers, timeoutMs);
+}
+
+Task<WebResponse> WebRequest::GetAsync(std::string url, WebHeaders headers, long timeoutMs) {
+    return Start([url = std::move(url), headers = std::move(headers), timeoutMs] { return Get(url, headers, timeoutMs); });
+}
+
+Task<WebResponse> WebRequest::PostAsync(std::string url, std::string body, WebHeaders headers, long timeoutMs) {
+    return Start([url = std::move(url), body = std::move(body), headers = std::move(headers), timeoutMs] {
+        return Post(url, body, headers, timeoutMs);
+    });
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "platform/android/AndroidBridge.h"
 #include "platform/android/ConsentClasses.h"
 #include "platform/android/VibrateClient.h"
+#include "platform/android/WebPanel.h"
 
 namespace platform::android {
 
@@ -14,6 +15,7 @@ void DeviceClasses::Install() {
     if (!AndroidBridge::FindClass(VibrateClient::ClassName)) VibrateClient::Register();
     AnalyticsClasses::Install();
     ConsentClasses::Install();
+    WebPanel::Install();
 }
 
 }  // namespace platform::android

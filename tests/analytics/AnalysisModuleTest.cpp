@@ -48,7 +48,9 @@ TEST_F(AnalysisModuleTest, SendsBeforeTheStartArriveAfterIt) {
     auto module = std::make_shared<AnalysisModule>();
     Plinthar::GameServices::GameContext::RegisterPackage(module);
     std::vector<std::string> raised;
-    module->OnSendEvent().Add([&](const EventInfo& e) { raised.push_back(e.EventName); });
+    module->OnSendEvent().Add([&](const EventInfo& e) {
+        if (!Incidental(e.EventName)) raised.push_back(e.EventName);
+    });
     module->SendEvent("early", false, {});
     Frames(2);
     EXPECT_TRUE(raised.empty());
@@ -62,7 +64,7 @@ TEST_F(AnalysisModuleTest, SendsBeforeTheStartArriveAfterIt) {
 TEST_F(AnalysisModuleTest, AFilterThatAdmitsNoneStillRaisesTheNotification) {
     auto module = StartModule();
     int raised = 0;
-    module->OnSendEvent().Add([&](const EventInfo&) { ++raised; });
+    module->OnSendEvent().Add([&](const EventInfo& e) { raised += !Incidental(e.EventName); });
     auto nowhere = module->CreateCondition([](Platform) { return false; });
     EXPECT_NE(nowhere.get(), static_cast<ICondition*>(module.get()));
     EXPECT_NE(module->CreateCondition([](Platform) { return false; }), nowhere);
@@ -71,11 +73,11 @@ TEST_F(AnalysisModuleTest, AFilterThatAdmitsNoneStillRaisesTheNotification) {
     nowhere->SetUserProperty("p", "v");
     Frames(3);
     EXPECT_EQ(raised, 1);
-    for (const auto& c : platform::sdk::AnalyticsSdk::Calls()) {
+    for (const auto& c : SdkCalls()) {
         EXPECT_NE(c.kind, AnalyticsCall::Kind::LogEvent);
         EXPECT_NE(c.kind, AnalyticsCall::Kind::SetUserProperty);
     }
-    for (const auto& c : platform::sdk::FacebookSdk::Calls()) {
+    for (const auto& c : FacebookCalls()) {
         EXPECT_NE(c.kind, platform::sdk::FacebookCall::Kind::LogAppEvent);
     }
 }

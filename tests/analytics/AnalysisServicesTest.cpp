@@ -17,7 +17,7 @@ class AnalysisServicesTest : public qmtest::AnalyticsTest {
 protected:
     std::vector<FacebookCall> FacebookEvents() const {
         std::vector<FacebookCall> out;
-        for (auto& c : platform::sdk::FacebookSdk::Calls()) {
+        for (auto& c : FacebookCalls()) {
             if (c.kind == FacebookCall::Kind::LogAppEvent) out.push_back(c);
         }
         return out;
@@ -42,7 +42,7 @@ TEST_F(AnalysisServicesTest, QueuedPropertiesReachFirebaseBeforeQueuedEvents) {
               1u);
     Frames(3);
     std::vector<std::string> order;
-    for (const auto& c : platform::sdk::AnalyticsSdk::Calls()) {
+    for (const auto& c : SdkCalls()) {
         if (c.kind == AnalyticsCall::Kind::LogEvent || c.kind == AnalyticsCall::Kind::SetUserProperty) {
             order.push_back(c.name);
         }

@@ -48,7 +48,12 @@ protected:
         using namespace Plinthar::Archive;
         auto saved = Corvelle::Analysis::AttributionStorage::Store()->Save();
         auto written = Archives::GetArchive<IPreferenceArchive>("analysis_send_time")->WaitForCompletion();
-        for (int i = 0; i < 2000 && !(saved.IsCompleted() && written.IsCompleted()); ++i) {
+        auto profile = Corvelle::Analysis::ProfileEditor::Preference();
+        auto profileSaved = profile && profile->MemoryValue() ? profile->Save() : engine::Task<bool>::FromResult(true);
+        auto privacySaved = Corvelle::Analysis::PrivacyModule::Archive()->Save();
+        for (int i = 0; i < 2000 && !(saved.IsCompleted() && written.IsCompleted() && profileSaved.IsCompleted() &&
+                                      privacySaved.IsCompleted());
+             ++i) {
             Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -63,9 +68,32 @@ protected:
         return module;
     }
 
-    std::vector<platform::sdk::AnalyticsCall> FirebaseEvents() const {
+    // The profile's own reports of every start (first open, advertising id,
+    // its user properties), left out of the views below.
+    static bool Incidental(const std::string& name) {
+        for (const char* own : {"lib_first_open_scene", "lib_user_identified", "activedays", "lib_first_open_timestamp",
+                                "installDays"}) {
+            if (name == own) return true;
+        }
+        return false;
+    }
+    std::vector<platform::sdk::AnalyticsCall> SdkCalls() const {
         std::vector<platform::sdk::AnalyticsCall> out;
         for (auto& c : platform::sdk::AnalyticsSdk::Calls()) {
+            if (!Incidental(c.name)) out.push_back(c);
+        }
+        return out;
+    }
+    std::vector<platform::sdk::FacebookCall> FacebookCalls() const {
+        std::vector<platform::sdk::FacebookCall> out;
+        for (auto& c : platform::sdk::FacebookSdk::Calls()) {
+            if (!Incidental(c.eventName)) out.push_back(c);
+        }
+        return out;
+    }
+    std::vector<platform::sdk::AnalyticsCall> FirebaseEvents() const {
+        std::vector<platform::sdk::AnalyticsCall> out;
+        for (auto& c : SdkCalls()) {
             if (c.kind == platform::sdk::AnalyticsCall::Kind::LogEvent) out.push_back(c);
         }
         return out;

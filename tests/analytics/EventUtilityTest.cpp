@@ -86,7 +86,7 @@ TEST_F(EventUtilityTest, ReleasePackagesCheckNothing) {
 TEST_F(EventUtilityTest, AnInvalidEventThrowsInTheCallerAndSendsNothing) {
     auto module = StartModule();
     int raised = 0;
-    module->OnSendEvent().Add([&](const EventInfo&) { ++raised; });
+    module->OnSendEvent().Add([&](const EventInfo& e) { raised += !Incidental(e.EventName); });
     EXPECT_THROW(module->SendEvent("session_start", false, {}), std::invalid_argument);
     Frames(3);
     EXPECT_EQ(raised, 0);

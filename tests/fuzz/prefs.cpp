@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fs::remove(folder / "prefs.json.bak", ec);
     engine::File::WriteAtomic(folder / (backupOnly ? "prefs.json.bak" : "prefs.json"), text);
     engine::PlayerPrefs::Reload();
-    engine::PlayerPrefs::GetInt("PrivacyAgreedVersion");
+    engine::PlayerPrefs::GetInt("privacyIsAgreed", 1);
     engine::PlayerPrefs::GetFloat("volume");
     engine::PlayerPrefs::GetString("name");
     engine::PlayerPrefs::HasKey("");

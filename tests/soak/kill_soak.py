@@ -29,10 +29,11 @@ FALLBACK = re.compile(r"loaded its backup|starts from its defaults|starts empty|
 
 
 def privacy_on_disk(data):
-    path = os.path.join(data, "prefs.json")
+    # The record exists from the first start; an answer sets the agreed version.
+    path = os.path.join(data, "ObjectFiles", "lib_privacy_manifest.json")
     try:
-        return "PrivacyAgreedVersion" in json.load(open(path))
-    except (OSError, ValueError):
+        return json.load(open(path)).get("proceedPrivacyVersion", 0) > 0
+    except (OSError, ValueError, AttributeError):
         return False
 
 

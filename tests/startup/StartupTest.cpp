@@ -164,8 +164,14 @@ TEST_F(StartupTest, EventsSentThroughTheAnalysisModuleLandInTheDataFolder) {
     Frames(3);  // Firebase is ready a frame after the first
     std::ifstream in(platform::sdk::AnalyticsSdk::EventsPath());
     std::vector<nlohmann::json> lines;
+    int firstOpen = 0;
     for (std::string line; std::getline(in, line);) {
         auto json = nlohmann::json::parse(line);
+        // The analysis package's own report of a first start.
+        if (json["name"] == "lib_first_open_scene") {
+            ++firstOpen;
+            continue;
+        }
         // Every event ends with the road's network state, time and id.
         auto& params = json["parameters"];
         ASSERT_GE(params.size(), 3u);
@@ -175,6 +181,7 @@ TEST_F(StartupTest, EventsSentThroughTheAnalysisModuleLandInTheDataFolder) {
         params.erase(params.end() - 3, params.end());
         lines.push_back(json);
     }
+    EXPECT_EQ(firstOpen, 1);
     // First the notifications package's own launch report, sent as it starts.
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0]["name"], "lib_app_launch");

@@ -1,5 +1,7 @@
 #pragma once
 #include "analytics/PeriodCondition.h"
+#include "analytics/PrivacyModule.h"
+#include "analytics/ProfileEditor.h"
 #include "analytics/android/AndroidPlatformService.h"
 #include "analytics/android/NetworkObserver.h"
 #include "analytics/attribution/AttributionStorage.h"
@@ -8,7 +10,9 @@
 #include "analytics/services/FirebaseUtility.h"
 #include "archive/ArchiveCache.h"
 #include "platform/android/AnalyticsClasses.h"
+#include "platform/android/WebPanel.h"
 #include "platform/sdk/AnalyticsSdk.h"
+#include "platform/sdk/CrashlyticsSdk.h"
 #include "platform/sdk/FacebookSdk.h"
 
 namespace qmtest {
@@ -26,6 +30,10 @@ inline void ResetAnalyticsStandIns() {
     PlatformApplication::Reset();
     NetworkObserver::Default().ResetForTests();
     AttributionStorage::Reset();
+    PrivacyModule::ResetArchive();
+    ProfileEditor::Reset();
+    platform::sdk::CrashlyticsSdk::Reset();
+    platform::android::WebPanel::Reset();
     PeriodCondition::Reset();
     EventUtility::Reload();
 }

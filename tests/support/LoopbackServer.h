@@ -8,8 +8,9 @@
 
 namespace qmtest {
 
-// A tiny HTTP server on 127.0.0.1 for the tests of web requests: each
-// request is recorded and answered by `reply` (status and body).
+// A tiny HTTP server on 127.0.0.1 (an ephemeral port) for the tests of web
+// requests: each request is recorded and answered by `reply` (status, body,
+// and a pause before the answer to let a client time out).
 class LoopbackServer {
 public:
     struct Request {
@@ -21,6 +22,7 @@ public:
     struct Reply {
         int status = 200;
         std::string body;
+        int delayMs = 0;
     };
 
     explicit LoopbackServer(std::function<Reply(const Request&)> reply);

@@ -66,3 +66,46 @@ TEST_F(WebRequestTest, FailuresAreResultsNotFaults) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WebRequestTest, AGetReportsItsResultKindStatusAndText) {
+    struct Case {
+        const char* name;
+        LoopbackServer::Reply reply;
+        long timeoutMs;
+        engine::WebResult result;
+        long code;
+    };
+    const std::string big(WebRequest::MaxBodyBytes + 1, 'x');
+    const Case cases[] = {
+        {"ok", {200, "<html>hi</html>"}, WebRequest::DefaultTimeoutMs, engine::WebResult::Success, 200},
+        {"not found", {404, "gone"}, WebRequest::DefaultTimeoutMs, engine::WebResult::ProtocolError, 404},
+        {"too big", {200, big}, WebRequest::DefaultTimeoutMs, engine::WebResult::DataProcessingError, 0},
+        {"too slow", {200, "late", 1500}, 200, engine::WebResult::ConnectionError, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackServer server([&](const LoopbackServer::Request&) { return c.reply; });
+        auto reply = Await(WebRequest::GetAsync(server.BaseUrl() + "/page?x=1", {{"Accept", "text/html"}}, c.timeoutMs));
+        EXPECT_EQ(reply.Result, c.result);
+        EXPECT_EQ(reply.Success, c.result == engine::WebResult::Success);
+        EXPECT_EQ(reply.ResponseCode, c.code);
+        EXPECT_EQ(reply.Error.empty(), c.result == engine::WebResult::Success);
+        if (c.result != engine::WebResult::DataProcessingError && c.result != engine::WebResult::ConnectionError) {
+            EXPECT_EQ(reply.Text, c.reply.body);
+        } else {
+            EXPECT_TRUE(reply.Text.empty());
+        }
+        auto requests = server.Requests();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].method, "GET");
+        EXPECT_EQ(requests[0].path, "/page?x=1");
+        EXPECT_EQ(LoopbackServer::Header(requests[0], "Accept"), "text/html");
+    }
+    auto closed = Await(WebRequest::GetAsync("http://127.0.0.1:1/"));
+    EXPECT_EQ(closed.Result, engine::WebResult::ConnectionError);
+    EXPECT_STREQ(engine::ToString(closed.Result), "ConnectionError");
+}
+
+}  // namespace
