@@ -1,6 +1,7 @@
 #include "engine/render/Rasterizer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <condition_variable>
@@ -103,6 +104,7 @@ struct CommandState {
     bool grey = false;
     BlendMode blend = BlendMode::Alpha;
     std::span<const Hole> holes;
+    std::uint64_t serial = 0;  // this command in this draw, for what is kept between rows
 };
 constexpr float kInv255 = 1.0f / 255.0f;
 
@@ -621,27 +623,166 @@ void CoverageSpan(const CommandState& s, const Triangle& t, std::int64_t y, int 
     }
 }
 
+// One texel row of a picture lerped across, for one mapping of columns
+// (u = u0 + du x): a bilinear fetch lerps its two rows across first and
+// then between them, so rows of pixels that share a texel row and a
+// mapping (an upright picture drawn larger) share that first lerp.
+struct LerpedRow {
+    const Color32* texels = nullptr;  // the texel row
+    std::uint64_t serial = 0;
+    std::uint32_t u0 = 0, du = 0;  // bits of the mapping
+    int x0 = 0, x1 = 0;            // the columns kept
+    std::uint64_t used = 0;
+    std::vector<Color32> lerped;   // by column
+};
+
+std::uint32_t FloatBits(float f) {
+    std::uint32_t v;
+    std::memcpy(&v, &f, 4);
+    return v;
+}
+
+// Columns [lo, hi) of a texel row lerped across, as FetchBilinear's first
+// step computes them.
+void LerpAcross(const CommandState& s, const Color32* row, float u0, float du, int lo, int hi, Color32* out) {
+    int tu[kChunk];
+    constexpr std::uint32_t kLanes = 0x00FF00FFu;
+    for (int start = lo; start < hi; start += kChunk) {
+        const int n = std::min(kChunk, hi - start);
+        TexelCoordinates(u0, du, s.texScaleX, static_cast<float>(start), n, tu);
+        Color32* o = out + start;
+        for (int i = 0; i < n; ++i) {
+            const int x0 = tu[i] >> 8;
+            const auto tx = static_cast<std::uint32_t>(tu[i] & 255);
+            const std::uint32_t a = Packed(row[std::max(x0, 0)]), b = Packed(row[std::min(x0 + 1, s.texWidth - 1)]);
+            if (a == b) {
+                o[i] = Unpacked(a);
+                continue;
+            }
+            const std::uint32_t rb = LerpLanes(a & kLanes, b & kLanes, tx), ga = LerpLanes((a >> 8) & kLanes, (b >> 8) & kLanes, tx);
+            o[i] = Unpacked(rb | ga << 8);
+        }
+    }
+}
+
+// The lerped texel row for columns [lo, hi), from the few kept per thread.
+const Color32* LerpedRowFor(const CommandState& s, int texRow, float u0, float du, int lo, int hi) {
+    constexpr int kKept = 4;
+    thread_local LerpedRow kept[kKept];
+    thread_local std::uint64_t clock = 0;
+    const Color32* row = s.texels + static_cast<std::size_t>(texRow) * s.texWidth;
+    const std::uint32_t ub = FloatBits(u0), db = FloatBits(du);
+    LerpedRow* pick = nullptr;
+    for (LerpedRow& r : kept) {
+        if (r.texels == row && r.serial == s.serial && r.u0 == ub && r.du == db) {
+            pick = &r;
+            break;
+        }
+    }
+    ++clock;
+    if (pick == nullptr) {
+        pick = &kept[0];
+        for (LerpedRow& r : kept) {
+            if (r.used < pick->used) pick = &r;
+        }
+        pick->texels = row;
+        pick->serial = s.serial;
+        pick->u0 = ub;
+        pick->du = db;
+        pick->x0 = pick->x1 = 0;
+    }
+    pick->used = clock;
+    if (pick->lerped.size() < static_cast<std::size_t>(s.width)) pick->lerped.resize(static_cast<std::size_t>(s.width));
+    Color32* lerped = pick->lerped.data();
+    if (pick->x0 >= pick->x1 || hi < pick->x0 || lo > pick->x1) {
+        LerpAcross(s, row, u0, du, lo, hi, lerped);
+        pick->x0 = lo;
+        pick->x1 = hi;
+    } else {
+        if (lo < pick->x0) LerpAcross(s, row, u0, du, lo, pick->x0, lerped);
+        if (hi > pick->x1) LerpAcross(s, row, u0, du, pick->x1, hi, lerped);
+        pick->x0 = std::min(pick->x0, lo);
+        pick->x1 = std::max(pick->x1, hi);
+    }
+    return lerped;
+}
+
+// Lerps n pixels of two lerped rows by ty / 256: FetchBilinear's second
+// step.
+void LerpDown(const Color32* a, const Color32* b, std::uint32_t ty, int n, Color32* out) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), round = _mm_set1_epi16(128);
+    const __m128i fb = _mm_set1_epi16(static_cast<short>(ty)), fa = _mm_set1_epi16(static_cast<short>(256 - ty));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i pa = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i pb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(pa, pb)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), pa);
+            continue;
+        }
+        auto lerp = [&](__m128i x, __m128i y) {
+            const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(x, fa), _mm_mullo_epi16(y, fb));
+            return _mm_srli_epi16(_mm_add_epi16(sum, round), 8);
+        };
+        const __m128i lo = lerp(_mm_unpacklo_epi8(pa, zero), _mm_unpacklo_epi8(pb, zero));
+        const __m128i hi = lerp(_mm_unpackhi_epi8(pa, zero), _mm_unpackhi_epi8(pb, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    constexpr std::uint32_t kLanes = 0x00FF00FFu;
+    for (; i < n; ++i) {
+        const std::uint32_t pa = Packed(a[i]), pb = Packed(b[i]);
+        const std::uint32_t rb = LerpLanes(pa & kLanes, pb & kLanes, ty), ga = LerpLanes((pa >> 8) & kLanes, (pb >> 8) & kLanes, ty);
+        out[i] = Unpacked(rb | ga << 8);
+    }
+}
+
 // A texture drawn plainly (white, "over", nothing else): a texel either
 // replaces the pixel, is skipped, or blends.
 void CopySpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, int hi, Color32* out) {
     const float u0 = t.u.Row(y), v0 = t.v.Row(y);
+    // One texel row pair for the whole span (an upright picture): its rows
+    // lerped across are shared with the rows of pixels around it.
+    const Color32* rowA = nullptr;
+    const Color32* rowB = nullptr;
+    std::uint32_t ty = 0;
+    if (t.v.dx == 0.0f && s.texels != s.target) {
+        const int tv = TexelCoordinate(v0, s.texScaleY);
+        const int first = TexelCoordinate(u0 + t.u.dx * static_cast<float>(lo), s.texScaleX);
+        const int second = TexelCoordinate(u0 + t.u.dx * static_cast<float>(lo + 1), s.texScaleX);
+        // One texel a pixel on texel centres goes straight, below.
+        if (!((tv & 255) == 0 && (first & 255) == 0 && second == first + 256)) {
+            const int y0 = tv >> 8;
+            ty = static_cast<std::uint32_t>(tv & 255);
+            const int ya = std::max(y0, 0), yb = std::min(y0 + 1, s.texHeight - 1);
+            rowA = LerpedRowFor(s, ya, u0, t.u.dx, lo, hi);
+            // The same row, or no weight on the second: the first is the result.
+            if (ya != yb && ty != 0) rowB = LerpedRowFor(s, yb, u0, t.u.dx, lo, hi);
+        }
+    }
     int tu[kChunk], tv[kChunk];
     for (int start = lo; start < hi; start += kChunk) {
         const int n = std::min(kChunk, hi - start);
-        TexelCoordinates(u0, t.u.dx, s.texScaleX, static_cast<float>(start), n, tu);
-        TexelCoordinates(v0, t.v.dx, s.texScaleY, static_cast<float>(start), n, tv);
         Color32* o = out + start;
         Color32 fetched[kChunk];
         const Color32* texels = fetched;
-        // One texel a pixel, on texel centres: the texels are a run of one
-        // row, read as they are (what bilinear gives there too).
-        const int x0 = tu[0] >> 8, y0 = tv[0] >> 8;
-        bool straight = (tu[0] & 255) == 0 && (tv[0] & 255) == 0 && x0 >= 0 && x0 + n <= s.texWidth && y0 >= 0 && y0 < s.texHeight;
-        for (int i = 1; straight && i < n; ++i) straight = tu[i] == tu[0] + 256 * i && tv[i] == tv[0];
-        if (straight) {
-            texels = s.texels + static_cast<std::size_t>(y0) * s.texWidth + x0;
+        if (rowA != nullptr) {
+            if (rowB == nullptr) texels = rowA + start;
+            else LerpDown(rowA + start, rowB + start, ty, n, fetched);
         } else {
-            FetchBilinearN(s, tu, tv, n, fetched);
+            TexelCoordinates(u0, t.u.dx, s.texScaleX, static_cast<float>(start), n, tu);
+            TexelCoordinates(v0, t.v.dx, s.texScaleY, static_cast<float>(start), n, tv);
+            // One texel a pixel, on texel centres: the texels are a run of one
+            // row, read as they are (what bilinear gives there too).
+            const int x0 = tu[0] >> 8, y0 = tv[0] >> 8;
+            bool straight = (tu[0] & 255) == 0 && (tv[0] & 255) == 0 && x0 >= 0 && x0 + n <= s.texWidth && y0 >= 0 && y0 < s.texHeight;
+            for (int i = 1; straight && i < n; ++i) straight = tu[i] == tu[0] + 256 * i && tv[i] == tv[0];
+            if (straight) {
+                texels = s.texels + static_cast<std::size_t>(y0) * s.texWidth + x0;
+            } else {
+                FetchBilinearN(s, tu, tv, n, fetched);
+            }
         }
         auto one = [&](int k) {
             const Color32 texel = texels[k];
@@ -871,6 +1012,8 @@ bool Prepare(const DrawCommand& command, Texture& target, const PixelBox& area, 
         if (!hole.box.Empty()) out.holes.push_back(hole);
     }
     s.holes = out.holes;
+    static std::atomic<std::uint64_t> serials{0};
+    s.serial = ++serials;
     return true;
 }
 
