@@ -643,25 +643,56 @@ std::uint32_t FloatBits(float f) {
 }
 
 // Columns [lo, hi) of a texel row lerped across, as FetchBilinear's first
-// step computes them.
+// step computes them (and FetchBilinearN's 16-bit lanes, four at a time).
 void LerpAcross(const CommandState& s, const Color32* row, float u0, float du, int lo, int hi, Color32* out) {
-    int tu[kChunk];
     constexpr std::uint32_t kLanes = 0x00FF00FFu;
-    for (int start = lo; start < hi; start += kChunk) {
-        const int n = std::min(kChunk, hi - start);
-        TexelCoordinates(u0, du, s.texScaleX, static_cast<float>(start), n, tu);
-        Color32* o = out + start;
-        for (int i = 0; i < n; ++i) {
-            const int x0 = tu[i] >> 8;
-            const auto tx = static_cast<std::uint32_t>(tu[i] & 255);
-            const std::uint32_t a = Packed(row[std::max(x0, 0)]), b = Packed(row[std::min(x0 + 1, s.texWidth - 1)]);
-            if (a == b) {
-                o[i] = Unpacked(a);
-                continue;
-            }
-            const std::uint32_t rb = LerpLanes(a & kLanes, b & kLanes, tx), ga = LerpLanes((a >> 8) & kLanes, (b >> 8) & kLanes, tx);
-            o[i] = Unpacked(rb | ga << 8);
+    const int last = s.texWidth - 1;
+    int x = lo;
+#if defined(__SSE2__)
+    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), vscale = _mm_set1_ps(s.texScaleX);
+    const __m128 centre = _mm_set1_ps(128.0f), bias = _mm_set1_ps(256.5f), vu0 = _mm_set1_ps(u0), vdu = _mm_set1_ps(du);
+    const __m128i offset = _mm_set1_epi32(256), low8 = _mm_set1_epi32(255);
+    const __m128i izero = _mm_setzero_si128(), full = _mm_set1_epi16(256), round = _mm_set1_epi16(128);
+    for (; x + 4 <= hi; x += 4) {
+        // TexelCoordinates' sums.
+        const __m128 fx = _mm_cvtepi32_ps(_mm_setr_epi32(x, x + 1, x + 2, x + 3));
+        __m128 uv = _mm_add_ps(vu0, _mm_mul_ps(vdu, fx));
+        uv = _mm_min_ps(_mm_max_ps(uv, zero), one);
+        const __m128i tu = _mm_sub_epi32(_mm_cvttps_epi32(_mm_add_ps(_mm_sub_ps(_mm_mul_ps(uv, vscale), centre), bias)), offset);
+        alignas(16) int cells[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(cells), _mm_srai_epi32(tu, 8));
+        alignas(16) std::uint32_t qa[4], qb[4];
+        for (int k = 0; k < 4; ++k) {
+            qa[k] = Packed(row[std::max(cells[k], 0)]);
+            qb[k] = Packed(row[std::min(cells[k] + 1, last)]);
         }
+        const __m128i pa = _mm_load_si128(reinterpret_cast<const __m128i*>(qa));
+        const __m128i pb = _mm_load_si128(reinterpret_cast<const __m128i*>(qb));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(pa, pb)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), pa);
+            continue;
+        }
+        // Each pixel's weight in its four 16-bit lanes.
+        const __m128i tx = _mm_and_si128(tu, low8);
+        __m128i wlo = _mm_unpacklo_epi32(tx, tx), whi = _mm_unpackhi_epi32(tx, tx);
+        wlo = _mm_or_si128(wlo, _mm_slli_epi32(wlo, 16));
+        whi = _mm_or_si128(whi, _mm_slli_epi32(whi, 16));
+        auto lerp = [&](__m128i a, __m128i b, __m128i f) {
+            const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(full, f)), _mm_mullo_epi16(b, f));
+            return _mm_srli_epi16(_mm_add_epi16(sum, round), 8);
+        };
+        const __m128i rlo = lerp(_mm_unpacklo_epi8(pa, izero), _mm_unpacklo_epi8(pb, izero), wlo);
+        const __m128i rhi = lerp(_mm_unpackhi_epi8(pa, izero), _mm_unpackhi_epi8(pb, izero), whi);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(rlo, rhi));
+    }
+#endif
+    for (; x < hi; ++x) {
+        const int px = TexelCoordinate(u0 + du * static_cast<float>(x), s.texScaleX);
+        const int x0 = px >> 8;
+        const auto tx = static_cast<std::uint32_t>(px & 255);
+        const std::uint32_t a = Packed(row[std::max(x0, 0)]), b = Packed(row[std::min(x0 + 1, last)]);
+        const std::uint32_t rb = LerpLanes(a & kLanes, b & kLanes, tx), ga = LerpLanes((a >> 8) & kLanes, (b >> 8) & kLanes, tx);
+        out[x] = Unpacked(rb | ga << 8);
     }
 }
 
