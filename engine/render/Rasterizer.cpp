@@ -840,7 +840,12 @@ void CopySpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
     }
 }
 
-void DrawTriangle(const CommandState& s, const DrawVertex* v0, const DrawVertex* v1, const DrawVertex* v2) {
+// Pixels a later command paints over whatever is under them: an earlier
+// command need not draw there.
+constexpr int kMaxCovers = 8;
+
+void DrawTriangle(const CommandState& s, const DrawVertex* v0, const DrawVertex* v1, const DrawVertex* v2,
+                  std::span<const PixelBox> covers = {}) {
     auto snap = [](float f) { return static_cast<std::int64_t>(std::llround(static_cast<double>(f) * kSub)); };
     std::int64_t x0 = snap(v0->position.x), y0 = snap(v0->position.y);
     std::int64_t x1 = snap(v1->position.x), y1 = snap(v1->position.y);
@@ -928,31 +933,53 @@ void DrawTriangle(const CommandState& s, const DrawVertex* v0, const DrawVertex*
         if (lo >= hi) continue;
 
         Color32* out = s.target + static_cast<std::size_t>(y) * s.width;
-        const int l = static_cast<int>(lo), h = static_cast<int>(hi);
-        if (solid) {
-            Texture::FillPixels(out + l, static_cast<std::size_t>(h - l), solidColor);
+        if (!solid) {
+            rowHoles.clear();
+            for (const Hole& hole : s.holes) {
+                if (y >= hole.box.y0 && y < hole.box.y1 && hole.box.x1 > lo && hole.box.x0 < hi) rowHoles.push_back(&hole);
+            }
+        }
+        auto span = [&](int l, int h) {
+            if (solid) {
+                Texture::FillPixels(out + l, static_cast<std::size_t>(h - l), solidColor);
+            } else if (plainCopy) {
+                CopySpan(s, t, y, l, h, out);
+            } else if (t.flat && rowHoles.empty()) {
+                if (textured && s.alphaTexture) CoverageSpan(s, t, y, l, h, out);
+                else if (textured) FlatSpan<true>(s, t, y, l, h, out);
+                else FlatSpan<false>(s, t, y, l, h, out);
+            } else if (textured) {
+                if (t.flat) ShadeSpan<true, true>(s, t, y, l, h, rowHoles, out);
+                else ShadeSpan<true, false>(s, t, y, l, h, rowHoles, out);
+            } else {
+                if (t.flat) ShadeSpan<false, true>(s, t, y, l, h, rowHoles, out);
+                else ShadeSpan<false, false>(s, t, y, l, h, rowHoles, out);
+            }
+        };
+        if (covers.empty()) {
+            span(static_cast<int>(lo), static_cast<int>(hi));
             continue;
         }
-        rowHoles.clear();
-        for (const Hole& hole : s.holes) {
-            if (y >= hole.box.y0 && y < hole.box.y1 && hole.box.x1 > lo && hole.box.x0 < hi) rowHoles.push_back(&hole);
+        // The parts of the span no later command paints over.
+        PixelBox cut[kMaxCovers];
+        int cuts = 0;
+        for (const PixelBox& c : covers) {
+            if (y < c.y0 || y >= c.y1 || c.x1 <= lo || c.x0 >= hi) continue;
+            int k = cuts++;
+            while (k > 0 && cut[k - 1].x0 > c.x0) {
+                cut[k] = cut[k - 1];
+                --k;
+            }
+            cut[k] = c;
         }
-        if (plainCopy) {
-            CopySpan(s, t, y, l, h, out);
-        } else if (t.flat && rowHoles.empty()) {
-            if (textured && s.alphaTexture) CoverageSpan(s, t, y, l, h, out);
-            else if (textured) FlatSpan<true>(s, t, y, l, h, out);
-            else FlatSpan<false>(s, t, y, l, h, out);
-        } else if (textured) {
-            if (t.flat) ShadeSpan<true, true>(s, t, y, l, h, rowHoles, out);
-            else ShadeSpan<true, false>(s, t, y, l, h, rowHoles, out);
-        } else {
-            if (t.flat) ShadeSpan<false, true>(s, t, y, l, h, rowHoles, out);
-            else ShadeSpan<false, false>(s, t, y, l, h, rowHoles, out);
+        std::int64_t at = lo;
+        for (int k = 0; k < cuts && at < hi; ++k) {
+            if (cut[k].x0 > at) span(static_cast<int>(at), static_cast<int>(std::min<std::int64_t>(cut[k].x0, hi)));
+            at = std::max<std::int64_t>(at, cut[k].x1);
         }
+        if (at < hi) span(static_cast<int>(at), static_cast<int>(hi));
     }
 }
-
 
 // A command made ready once per draw: its state without the band, and the
 // pixels it can reach.
@@ -1048,8 +1075,135 @@ bool Prepare(const DrawCommand& command, Texture& target, const PixelBox& area, 
     return true;
 }
 
+// Whether every texel of columns [x0, x1) and rows [y0, y1) is opaque;
+// kept for a few blocks, as a picture stays the same over many frames.
+bool OpaqueBlock(const Texture& texture, int x0, int y0, int x1, int y1) {
+    struct Known {
+        std::uint64_t generation = 0;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool opaque = false;
+    };
+    thread_local Known known[16];
+    thread_local int next = 0;
+    const std::uint64_t generation = texture.Generation();
+    for (const Known& k : known) {
+        if (k.generation == generation && k.x0 == x0 && k.y0 == y0 && k.x1 == x1 && k.y1 == y1) return k.opaque;
+    }
+    bool opaque = true;
+    const Color32* texels = texture.Pixels().data();
+    for (int y = y0; opaque && y < y1; ++y) {
+        const Color32* row = texels + static_cast<std::size_t>(y) * texture.Width();
+        for (int x = x0; x < x1; ++x) {
+            if (row[x].a != 255) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    known[next] = {generation, x0, y0, x1, y1, opaque};
+    next = (next + 1) % 16;
+    return opaque;
+}
+
+// The texel columns a bilinear fetch reads for u in [lo, hi], with a
+// texel to spare on each side.
+void TexelSpan(float lo, float hi, int size, int& first, int& end) {
+    first = std::clamp(static_cast<int>(std::floor(Clamp01(lo) * static_cast<float>(size) - 0.5f)) - 1, 0, size - 1);
+    end = std::clamp(static_cast<int>(std::floor(Clamp01(hi) * static_cast<float>(size) - 0.5f)) + 3, 1, size);
+}
+
+// The pixels of upright rectangles in the command that come out the same
+// whatever is under them: plain opaque fills, and plain copies of opaque
+// texels. Only pixel centres well inside each rectangle count.
+void FindCovers(const PreparedCommand& p, std::uint32_t index, std::vector<std::pair<std::uint32_t, PixelBox>>& covers) {
+    const DrawCommand& c = *p.command;
+    const CommandState& s = p.state;
+    if (!s.holes.empty() || s.blend != BlendMode::Alpha || s.texels == s.target) return;
+    const bool copy = s.texels != nullptr && !s.alphaTexture && !s.grey;
+    if (s.texels != nullptr && !copy) return;
+    const auto& v = c.vertices;
+    const auto& idx = c.indices;
+    for (std::size_t q = 0; q + 6 <= idx.size(); q += 6) {
+        std::uint32_t corner[4];
+        int used[4] = {0, 0, 0, 0}, unique = 0;
+        bool ok = true;
+        for (std::size_t k = q; ok && k < q + 6; ++k) {
+            if (idx[k] >= v.size()) {
+                ok = false;
+                break;
+            }
+            int at = 0;
+            while (at < unique && corner[at] != idx[k]) ++at;
+            if (at == unique) {
+                if (unique == 4) ok = false;
+                else corner[unique++] = idx[k];
+            }
+            if (ok) ++used[at];
+        }
+        if (!ok || unique != 4) continue;
+        // Two triangles split along a diagonal: its two corners used twice.
+        int shared[2], twice = 0;
+        for (int k = 0; k < 4; ++k) {
+            if (used[k] == 2 && twice < 2) shared[twice++] = k;
+        }
+        if (twice != 2) continue;
+        const DrawVertex* w[4];
+        for (int k = 0; k < 4; ++k) w[k] = &v[corner[k]];
+        float xmin = w[0]->position.x, xmax = xmin, ymin = w[0]->position.y, ymax = ymin;
+        for (const DrawVertex* d : w) {
+            ok = ok && Finite(*d) && d->color == w[0]->color;
+            xmin = std::min(xmin, d->position.x);
+            xmax = std::max(xmax, d->position.x);
+            ymin = std::min(ymin, d->position.y);
+            ymax = std::max(ymax, d->position.y);
+        }
+        if (!ok || !(xmin < xmax) || !(ymin < ymax)) continue;
+        int corners[4] = {0, 0, 0, 0};
+        for (const DrawVertex* d : w) {
+            const bool right = d->position.x == xmax, bottom = d->position.y == ymax;
+            if (!(right || d->position.x == xmin) || !(bottom || d->position.y == ymin)) ok = false;
+            ++corners[(right ? 1 : 0) + (bottom ? 2 : 0)];
+        }
+        if (!ok || corners[0] != 1 || corners[1] != 1 || corners[2] != 1 || corners[3] != 1) continue;
+        const Vector2 a = w[shared[0]]->position, b = w[shared[1]]->position;
+        if (a.x == b.x || a.y == b.y) continue;
+        const Color& col = w[0]->color;
+        if (copy) {
+            if (!(col.r == 1.0f && col.g == 1.0f && col.b == 1.0f && col.a == 1.0f)) continue;
+            // u follows x alone and v follows y alone.
+            for (const DrawVertex* d : w) {
+                for (const DrawVertex* e : w) {
+                    if (d->position.x == e->position.x && d->uv.x != e->uv.x) ok = false;
+                    if (d->position.y == e->position.y && d->uv.y != e->uv.y) ok = false;
+                }
+            }
+            if (!ok) continue;
+        } else if (!(col.a >= 1.0f)) {
+            continue;
+        }
+        PixelBox box{static_cast<int>(std::ceil(xmin - 0.25f)), static_cast<int>(std::ceil(ymin - 0.25f)),
+                     static_cast<int>(std::floor(xmax - 0.75f)) + 1, static_cast<int>(std::floor(ymax - 0.75f)) + 1};
+        box = Intersect(box, p.box);
+        if (box.Empty() || static_cast<long>(box.x1 - box.x0) * (box.y1 - box.y0) < 4096) continue;
+        if (copy) {
+            float umin = w[0]->uv.x, umax = umin, vmin = w[0]->uv.y, vmax = vmin;
+            for (const DrawVertex* d : w) {
+                umin = std::min(umin, d->uv.x);
+                umax = std::max(umax, d->uv.x);
+                vmin = std::min(vmin, d->uv.y);
+                vmax = std::max(vmax, d->uv.y);
+            }
+            int tx0, tx1, ty0, ty1;
+            TexelSpan(umin, umax, s.texWidth, tx0, tx1);
+            TexelSpan(vmin, vmax, s.texHeight, ty0, ty1);
+            if (!OpaqueBlock(*c.texture, tx0, ty0, tx1, ty1)) continue;
+        }
+        covers.push_back({index, box});
+    }
+}
+
 // Draws the command's triangles into the rows [y0, y1) of its box.
-void DrawRows(const PreparedCommand& p, int y0, int y1) {
+void DrawRows(const PreparedCommand& p, int y0, int y1, std::span<const PixelBox> covers = {}) {
     CommandState s = p.state;
     s.clip.y0 = std::max(s.clip.y0, y0);
     s.clip.y1 = std::min(s.clip.y1, y1);
@@ -1066,7 +1220,7 @@ void DrawRows(const PreparedCommand& p, int y0, int y1) {
         float bottom = std::max({a.position.y, b.position.y, c.position.y});
         if (top > static_cast<float>(s.clip.y1) + 1.0f || bottom < static_cast<float>(s.clip.y0) - 1.0f) continue;
         if (!Finite(a) || !Finite(b) || !Finite(c)) continue;
-        DrawTriangle(s, &a, &b, &c);
+        DrawTriangle(s, &a, &b, &c, covers);
     }
 }
 
@@ -1182,11 +1336,41 @@ void DrawArea(const DrawList& list, Texture& target, const PixelRect& wanted, in
         const int first = (box.y0 - area.y0) / kBandRows, last = (box.y1 - 1 - area.y0) / kBandRows;
         for (int b = first; b <= last; ++b) bins[static_cast<std::size_t>(b)].push_back(static_cast<std::uint32_t>(i));
     }
+    // What later commands paint over, for the commands under them.
+    thread_local std::vector<std::pair<std::uint32_t, PixelBox>> covers;
+    covers.clear();
+    for (std::size_t j = 1; j < n; ++j) {
+        const std::size_t before = covers.size();
+        FindCovers(prepared[j], static_cast<std::uint32_t>(j), covers);
+        // Useful only over an earlier command.
+        for (std::size_t k = before; k < covers.size();) {
+            bool under = false;
+            for (std::size_t i = 0; i < j && !under; ++i) under = !Intersect(prepared[i].box, covers[k].second).Empty();
+            if (under) ++k;
+            else covers.erase(covers.begin() + static_cast<std::ptrdiff_t>(k));
+        }
+    }
     const auto& ready = prepared;
     const auto& binned = bins;
+    const auto& painted = covers;
     auto drawBand = [&](int b) {
         const int y0 = area.y0 + b * kBandRows, y1 = std::min(area.y1, y0 + kBandRows);
-        for (std::uint32_t i : binned[static_cast<std::size_t>(b)]) DrawRows(ready[i], y0, y1);
+        // The covers reaching the band, in list order, at most kMaxCovers
+        // for any one command.
+        std::uint32_t owner[64];
+        PixelBox box[64];
+        int count = 0;
+        for (const auto& [command, cover] : painted) {
+            if (cover.y1 <= y0 || cover.y0 >= y1 || count == 64) continue;
+            owner[count] = command;
+            box[count++] = cover;
+        }
+        int from = 0;
+        for (std::uint32_t i : binned[static_cast<std::size_t>(b)]) {
+            while (from < count && owner[from] <= i) ++from;
+            const int end = std::min(count, from + kMaxCovers);
+            DrawRows(ready[i], y0, y1, std::span<const PixelBox>(box + from, box + end));
+        }
     };
     int workers = threads > 0 ? threads : (static_cast<long>(area.x1 - area.x0) * (area.y1 - area.y0) >= kThreadedPixels ? Rasterizer::DefaultThreads() : 1);
     WorkerPool::Instance().Run(bands, std::min(workers, 16) - 1, drawBand);
