@@ -1184,7 +1184,7 @@ void FindCovers(const PreparedCommand& p, std::uint32_t index, std::vector<std::
         PixelBox box{static_cast<int>(std::ceil(xmin - 0.25f)), static_cast<int>(std::ceil(ymin - 0.25f)),
                      static_cast<int>(std::floor(xmax - 0.75f)) + 1, static_cast<int>(std::floor(ymax - 0.75f)) + 1};
         box = Intersect(box, p.box);
-        if (box.Empty() || static_cast<long>(box.x1 - box.x0) * (box.y1 - box.y0) < 4096) continue;
+        if (box.Empty() || static_cast<long>(box.x1 - box.x0) * (box.y1 - box.y0) < 1024) continue;
         if (copy) {
             float umin = w[0]->uv.x, umax = umin, vmin = w[0]->uv.y, vmax = vmin;
             for (const DrawVertex* d : w) {

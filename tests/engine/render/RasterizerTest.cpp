@@ -517,7 +517,7 @@ TEST(RasterizerTest, PixelsUnderALaterOpaqueRectangleComeOutAsDrawnOneCommandAtA
     Quad(list, {5.5f, 4.2f, 90, 70}, Color(0.9f, 0.2f, 0.4f, 0.5f));
     Quad(list, {12.3f, 9.7f, 110, 80}, Color::White(), opaque);                  // a picture drawn larger
     Quad(list, {100.2f, 60, 60, 60}, Color(0.1f, 0.6f, 0.3f, 1));              // a plain fill
-    Quad(list, {2, 90, 80, 35}, Color::White(), edged);                         // not opaque
+    Quad(list, {2, 70, 80, 55}, Color::White(), edged);                         // not opaque
     Quad(list, {20, 20, 50, 50}, Color(1, 1, 1, 0.5f), opaque);                 // translucent
     DrawCommand& clipped = Quad(list, {30, 40, 120, 70}, Color::White(), opaque);
     clipped.clip = true;
@@ -543,16 +543,16 @@ TEST(RasterizerTest, PixelsUnderALaterOpaqueRectangleComeOutAsDrawnOneCommandAtA
 TEST(RasterizerTest, APictureChangedBetweenDrawsIsDrawnAsItIsNow) {
     // Rows of a magnified picture are shared between rows of pixels: none
     // may outlive a change of its texels.
-    auto picture = std::make_shared<Texture>(9, 7);
-    for (int y = 0; y < 7; ++y)
+    auto picture = std::make_shared<Texture>(9, 2);
+    for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 9; ++x) picture->SetPixel(x, y, {static_cast<std::uint8_t>(25 * x), static_cast<std::uint8_t>(30 * y), 90, 255});
     DrawList list;
     Quad(list, {0, 0, 64, 40}, Color::White(), picture);
     Texture first = Draw(list, 64, 40);
-    picture->SetPixel(4, 3, {255, 0, 255, 255});
+    picture->SetPixel(4, 1, {255, 0, 255, 255});
     Texture second = Draw(list, 64, 40);
     DrawList fresh;
     Quad(fresh, {0, 0, 64, 40}, Color::White(), std::make_shared<Texture>(*picture));
     EXPECT_TRUE(qmtest::SameImage(second, Draw(fresh, 64, 40), 0, "changed picture"));
-    EXPECT_NE(first.GetPixel(32, 20), second.GetPixel(32, 20));
+    EXPECT_NE(first.GetPixel(32, 39), second.GetPixel(32, 39));
 }
