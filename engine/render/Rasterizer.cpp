@@ -366,6 +366,7 @@ void ShadeSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo,
     const float fy = static_cast<float>(y) + 0.5f;
     Chunk c;
     int tu[kChunk], tv[kChunk];
+    Color32 texels[Textured ? kChunk : 1];
     for (int start = lo; start < hi; start += kChunk) {
         const int n = std::min(kChunk, hi - start);
         const float x0 = static_cast<float>(start);
@@ -386,7 +387,6 @@ void ShadeSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo,
         if (Textured) {
             TexelCoordinates(u0, t.u.dx, s.texScaleX, x0, n, tu);
             TexelCoordinates(v0, t.v.dx, s.texScaleY, x0, n, tv);
-            Color32 texels[kChunk];
             FetchBilinearN(s, tu, tv, n, texels);
             if (s.alphaTexture) {
                 for (int i = 0; i < n; ++i) c.a[i] *= texels[i].a * kInv255;
@@ -792,15 +792,41 @@ void CopySpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
             if (ya != yb && ty != 0) rowB = LerpedRowFor(s, yb, u0, t.u.dx, lo, hi);
         }
     }
+    auto one = [](Color32& o, Color32 texel) {
+        if (texel.a == 255) {
+            o = texel;
+        } else if (texel.a != 0) {
+            Blend(BlendMode::Alpha, o, texel.r * kInv255, texel.g * kInv255, texel.b * kInv255, texel.a * kInv255);
+        }
+    };
+    // Opaque texels replace the pixels, four at once.
+    auto place = [&](const Color32* texels, int n, Color32* o) {
+        int i = 0;
+#if defined(__SSE2__)
+        const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        for (; i + 4 <= n; i += 4) {
+            const __m128i t4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(t4, alpha), alpha)) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), t4);
+            } else {
+                for (int k = i; k < i + 4; ++k) one(o[k], texels[k]);
+            }
+        }
+#endif
+        for (; i < n; ++i) one(o[i], texels[i]);
+    };
+    if (rowA != nullptr && rowB == nullptr) {
+        place(rowA + lo, hi - lo, out + lo);
+        return;
+    }
+    Color32 fetched[kChunk];
     int tu[kChunk], tv[kChunk];
     for (int start = lo; start < hi; start += kChunk) {
         const int n = std::min(kChunk, hi - start);
         Color32* o = out + start;
-        Color32 fetched[kChunk];
         const Color32* texels = fetched;
         if (rowA != nullptr) {
-            if (rowB == nullptr) texels = rowA + start;
-            else LerpDown(rowA + start, rowB + start, ty, n, fetched);
+            LerpDown(rowA + start, rowB + start, ty, n, fetched);
         } else {
             TexelCoordinates(u0, t.u.dx, s.texScaleX, static_cast<float>(start), n, tu);
             TexelCoordinates(v0, t.v.dx, s.texScaleY, static_cast<float>(start), n, tv);
@@ -815,28 +841,7 @@ void CopySpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
                 FetchBilinearN(s, tu, tv, n, fetched);
             }
         }
-        auto one = [&](int k) {
-            const Color32 texel = texels[k];
-            if (texel.a == 255) {
-                o[k] = texel;
-            } else if (texel.a != 0) {
-                Blend(BlendMode::Alpha, o[k], texel.r * kInv255, texel.g * kInv255, texel.b * kInv255, texel.a * kInv255);
-            }
-        };
-        int i = 0;
-#if defined(__SSE2__)
-        // Opaque texels replace the pixels, four at once.
-        const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-        for (; i + 4 <= n; i += 4) {
-            const __m128i t4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(t4, alpha), alpha)) == 0xFFFF) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), t4);
-            } else {
-                for (int k = i; k < i + 4; ++k) one(k);
-            }
-        }
-#endif
-        for (; i < n; ++i) one(i);
+        place(texels, n, o);
     }
 }
 
