@@ -105,6 +105,7 @@ struct CommandState {
     BlendMode blend = BlendMode::Alpha;
     std::span<const Hole> holes;
     std::uint64_t serial = 0;  // this command in this draw, for what is kept between rows
+    const Color32* expanded = nullptr;  // the command's own pixels, kept from an earlier draw
 };
 constexpr float kInv255 = 1.0f / 255.0f;
 
@@ -772,6 +773,10 @@ void LerpDown(const Color32* a, const Color32* b, std::uint32_t ty, int n, Color
 // A texture drawn plainly (white, "over", nothing else): a texel either
 // replaces the pixel, is skipped, or blends.
 void CopySpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, int hi, Color32* out) {
+    if (s.expanded != nullptr) {
+        std::memcpy(out + lo, s.expanded + static_cast<std::size_t>(y) * s.width + lo, static_cast<std::size_t>(hi - lo) * sizeof(Color32));
+        return;
+    }
     const float u0 = t.u.Row(y), v0 = t.v.Row(y);
     // One texel row pair for the whole span (an upright picture): its rows
     // lerped across are shared with the rows of pixels around it.
@@ -1229,6 +1234,68 @@ void DrawRows(const PreparedCommand& p, int y0, int y1, std::span<const PixelBox
     }
 }
 
+// A picture that fills most of the target, drawn plainly from opaque
+// texels (a screen's background), gives pixels that do not depend on what
+// is under them: once it has been drawn unchanged twice, its pixels are
+// kept whole and later draws copy them.
+struct ExpandedPicture {
+    const Texture* texture = nullptr;
+    std::uint64_t generation = 0;
+    std::vector<DrawVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    bool clip = false;
+    Rect clipRect;
+    int width = 0, height = 0;
+    bool built = false;
+    std::vector<Color32> pixels;  // width x height; only the command's own pixels hold anything
+};
+
+bool SameBytes(const void* a, const void* b, std::size_t n) { return n == 0 || std::memcmp(a, b, n) == 0; }
+
+void Expand(PreparedCommand& p, Texture& target) {
+    const DrawCommand& c = *p.command;
+    const CommandState& s = p.state;
+    const int width = target.Width(), height = target.Height();
+    if (s.texels == nullptr || s.texels == s.target || s.alphaTexture || s.grey || s.blend != BlendMode::Alpha || !c.holes.empty()) return;
+    const PixelBox whole = Intersect(ClipBox(c, width, height), VertexBox(c));
+    if (whole.Empty() || static_cast<long>(whole.x1 - whole.x0) * (whole.y1 - whole.y0) * 2 < static_cast<long>(width) * height) return;
+    for (const DrawVertex& v : c.vertices) {
+        if (!(v.color.r == 1.0f && v.color.g == 1.0f && v.color.b == 1.0f && v.color.a == 1.0f)) return;
+    }
+    thread_local ExpandedPicture kept;
+    const std::uint64_t generation = c.texture->Generation();
+    const bool same = kept.texture == c.texture.get() && kept.generation == generation && kept.width == width && kept.height == height &&
+                      kept.clip == c.clip && (!c.clip || SameBytes(&kept.clipRect, &c.clipRect, sizeof(Rect))) &&
+                      kept.vertices.size() == c.vertices.size() && kept.indices.size() == c.indices.size() &&
+                      SameBytes(kept.vertices.data(), c.vertices.data(), c.vertices.size() * sizeof(DrawVertex)) &&
+                      SameBytes(kept.indices.data(), c.indices.data(), c.indices.size() * sizeof(std::uint32_t));
+    if (!same) {
+        kept.texture = c.texture.get();
+        kept.generation = generation;
+        kept.vertices = c.vertices;
+        kept.indices = c.indices;
+        kept.clip = c.clip;
+        kept.clipRect = c.clipRect;
+        kept.width = width;
+        kept.height = height;
+        kept.built = false;
+        return;
+    }
+    if (!kept.built) {
+        // Every texel opaque: every pixel drawn is its texel, whatever was there.
+        if (!OpaqueBlock(*c.texture, 0, 0, s.texWidth, s.texHeight)) return;
+        kept.pixels.resize(static_cast<std::size_t>(width) * height);
+        PreparedCommand whole = p;
+        whole.box = Intersect(ClipBox(c, width, height), VertexBox(c));
+        whole.state.clip = whole.box;
+        whole.state.target = kept.pixels.data();
+        whole.state.expanded = nullptr;
+        DrawRows(whole, whole.box.y0, whole.box.y1);
+        kept.built = true;
+    }
+    p.state.expanded = kept.pixels.data();
+}
+
 // Helper threads that live as long as the process: a draw hands them its
 // bands instead of starting threads of its own. One draw at a time.
 class WorkerPool {
@@ -1330,6 +1397,7 @@ void DrawArea(const DrawList& list, Texture& target, const PixelRect& wanted, in
         if (Prepare(command, target, area, prepared[n])) ++n;
     }
     if (n == 0) return;
+    for (std::size_t i = 0; i < n; ++i) Expand(prepared[i], target);
 
     const int bands = (area.y1 - area.y0 + kBandRows - 1) / kBandRows;
     // Each band's commands in list order, found from each command's rows.

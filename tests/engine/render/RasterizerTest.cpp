@@ -556,3 +556,30 @@ TEST(RasterizerTest, APictureChangedBetweenDrawsIsDrawnAsItIsNow) {
     EXPECT_TRUE(qmtest::SameImage(second, Draw(fresh, 64, 40), 0, "changed picture"));
     EXPECT_NE(first.GetPixel(32, 39), second.GetPixel(32, 39));
 }
+
+TEST(RasterizerTest, APictureFillingTheTargetDrawnAgainAndAgainFollowsEveryChange) {
+    // Pixels kept from one draw to the next must be the ones a fresh draw
+    // gives, through changes of the texels and of the geometry.
+    auto picture = std::make_shared<Texture>(13, 11);
+    for (int y = 0; y < 11; ++y)
+        for (int x = 0; x < 13; ++x) picture->SetPixel(x, y, {static_cast<std::uint8_t>(19 * x), static_cast<std::uint8_t>(23 * y), 77, 255});
+    DrawList list;
+    Quad(list, {-1.5f, 0.3f, 70, 50}, Color::White(), picture);
+    Quad(list, {10, 10, 30, 20}, Color(0.2f, 0.4f, 0.9f, 0.5f));
+    auto check = [&](const char* what) {
+        Texture want = Runs(64, 48);
+        for (const DrawCommand& c : list.Commands()) Rasterizer::Draw(c, want);
+        for (int i = 0; i < 3; ++i) {
+            Texture got = Runs(64, 48);
+            Rasterizer::Draw(list, got);
+            ASSERT_TRUE(qmtest::SameImage(got, want, 0, what)) << what << ", draw " << i;
+        }
+    };
+    check("first");
+    picture->SetPixel(6, 5, {255, 0, 255, 255});
+    check("texel changed");
+    for (auto& v : list.Commands()[0].vertices) v.position.x += 0.5f;
+    check("moved");
+    for (auto& v : list.Commands()[0].vertices) v.uv.y = 1 - v.uv.y;
+    check("flipped");
+}
