@@ -583,22 +583,45 @@ void FlatSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
 // colour the results are kept by coverage, as FlatSpan keeps its last one.
 void CoverageSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, int hi, Color32* out) {
     const float u0 = t.u.Row(y), v0 = t.v.Row(y);
-    int tu[kChunk], tv[kChunk];
+    int tu[kChunk], tv[kChunk], covered[kChunk];
     std::uint32_t table[256];
     std::uint16_t stamp[256] = {};
     std::uint16_t now = 0;
     std::uint32_t tableDst = 0;
+    // One texel row pair for the whole span (upright text): BilinearAlpha
+    // with the rows and their weight worked out once.
+    const bool upright = t.v.dx == 0.0f;
+    const Color32* rowA = nullptr;
+    const Color32* rowB = nullptr;
+    int ty = 0;
+    if (upright) {
+        const int pv = TexelCoordinate(v0, s.texScaleY);
+        const int y0 = pv >> 8;
+        ty = pv & 255;
+        rowA = s.texels + static_cast<std::size_t>(std::max(y0, 0)) * s.texWidth;
+        rowB = s.texels + static_cast<std::size_t>(std::min(y0 + 1, s.texHeight - 1)) * s.texWidth;
+    }
     for (int start = lo; start < hi; start += kChunk) {
         const int n = std::min(kChunk, hi - start);
         TexelCoordinates(u0, t.u.dx, s.texScaleX, static_cast<float>(start), n, tu);
-        if (t.v.dx == 0.0f) {
-            std::fill_n(tv, n, TexelCoordinate(v0, s.texScaleY));
+        if (upright) {
+            const int last = s.texWidth - 1;
+            for (int i = 0; i < n; ++i) {
+                const int x0 = tu[i] >> 8, tx = tu[i] & 255;
+                const int xa = std::max(x0, 0), xb = std::min(x0 + 1, last);
+                const int top = (rowA[xa].a * (256 - tx) + rowA[xb].a * tx + 128) >> 8;
+                const int bottom = (rowB[xa].a * (256 - tx) + rowB[xb].a * tx + 128) >> 8;
+                covered[i] = (top * (256 - ty) + bottom * ty + 128) >> 8;
+            }
         } else {
             TexelCoordinates(v0, t.v.dx, s.texScaleY, static_cast<float>(start), n, tv);
+            for (int i = 0; i < n; ++i) covered[i] = BilinearAlpha(s, tu[i], tv[i]);
         }
         Color32* o = out + start;
         for (int i = 0; i < n; ++i) {
-            const int coverage = BilinearAlpha(s, tu[i], tv[i]);
+            const int coverage = covered[i];
+            // No coverage, no alpha: Blend leaves the pixel as it is.
+            if (coverage == 0) continue;
             const std::uint32_t dst = Packed(o[i]);
             if (now == 0 || dst != tableDst) {
                 tableDst = dst;
