@@ -820,11 +820,24 @@ void CopySpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
             if (ya != yb && ty != 0) rowB = LerpedRowFor(s, yb, u0, t.u.dx, lo, hi);
         }
     }
-    auto one = [](Color32& o, Color32 texel) {
+    // A translucent texel's result is a function of it and the pixel under
+    // it: shadows and soft edges drawn larger repeat both.
+    std::uint32_t lastTexel = 0, lastDst = 0, lastOut = 0;
+    bool have = false;
+    auto one = [&](Color32& o, Color32 texel) {
         if (texel.a == 255) {
             o = texel;
         } else if (texel.a != 0) {
+            const std::uint32_t tp = Packed(texel), dp = Packed(o);
+            if (have && tp == lastTexel && dp == lastDst) {
+                o = Unpacked(lastOut);
+                return;
+            }
             Blend(BlendMode::Alpha, o, texel.r * kInv255, texel.g * kInv255, texel.b * kInv255, texel.a * kInv255);
+            lastTexel = tp;
+            lastDst = dp;
+            lastOut = Packed(o);
+            have = true;
         }
     };
     // Opaque texels replace the pixels, four at once.
