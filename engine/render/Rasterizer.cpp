@@ -115,6 +115,12 @@ std::uint32_t Packed(Color32 c) {
     return v;
 }
 
+std::uint32_t FloatBits(float f) {
+    std::uint32_t v;
+    std::memcpy(&v, &f, 4);
+    return v;
+}
+
 Color32 Unpacked(std::uint32_t v) {
     return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v >> 16),
             static_cast<std::uint8_t>(v >> 24)};
@@ -584,10 +590,36 @@ void FlatSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
 void CoverageSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, int hi, Color32* out) {
     const float u0 = t.u.Row(y), v0 = t.v.Row(y);
     int tu[kChunk], tv[kChunk], covered[kChunk];
-    std::uint32_t table[256];
-    std::uint16_t stamp[256] = {};
-    std::uint16_t now = 0;
-    std::uint32_t tableDst = 0;
+    // The results by coverage for one colour, state and destination, kept
+    // from span to span while they stay the same.
+    struct Results {
+        float r = 0, g = 0, b = 0, a = 0;
+        bool grey = false;
+        BlendMode blend = BlendMode::Alpha;
+        std::uint32_t dst = 0;
+        std::uint16_t now = 0;
+        std::uint16_t stamp[256] = {};
+        std::uint32_t value[256] = {};
+    };
+    thread_local Results kept;
+    std::uint32_t (&table)[256] = kept.value;
+    std::uint16_t (&stamp)[256] = kept.stamp;
+    std::uint16_t& now = kept.now;
+    std::uint32_t& tableDst = kept.dst;
+    if (FloatBits(kept.r) != FloatBits(t.fr) || FloatBits(kept.g) != FloatBits(t.fg) || FloatBits(kept.b) != FloatBits(t.fb) ||
+        FloatBits(kept.a) != FloatBits(t.fa) || kept.grey != s.grey || kept.blend != s.blend) {
+        kept.r = t.fr;
+        kept.g = t.fg;
+        kept.b = t.fb;
+        kept.a = t.fa;
+        kept.grey = s.grey;
+        kept.blend = s.blend;
+        // What is kept is for another colour: start afresh.
+        if (++now == 0) {
+            std::fill_n(stamp, 256, std::uint16_t{0});
+            now = 1;
+        }
+    }
     // One texel row pair for the whole span (upright text): BilinearAlpha
     // with the rows and their weight worked out once.
     const bool upright = t.v.dx == 0.0f;
@@ -659,12 +691,6 @@ struct LerpedRow {
     std::uint64_t used = 0;
     std::vector<Color32> lerped;   // by column
 };
-
-std::uint32_t FloatBits(float f) {
-    std::uint32_t v;
-    std::memcpy(&v, &f, 4);
-    return v;
-}
 
 // Columns [lo, hi) of a texel row lerped across, as FetchBilinear's first
 // step computes them (and FetchBilinearN's 16-bit lanes, four at a time).
