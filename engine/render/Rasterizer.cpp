@@ -790,7 +790,7 @@ const Color32* LerpedRowFor(const CommandState& s, int texRow, float u0, float d
 
 // Lerps n pixels of two lerped rows by ty / 256: FetchBilinear's second
 // step.
-void LerpDown(const Color32* a, const Color32* b, std::uint32_t ty, int n, Color32* out) {
+[[gnu::always_inline]] inline void LerpDown(const Color32* a, const Color32* b, std::uint32_t ty, int n, Color32* out) {
     int i = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), round = _mm_set1_epi16(128);
@@ -886,15 +886,25 @@ void CopySpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
         place(rowA + lo, hi - lo, out + lo);
         return;
     }
+    if (rowA != nullptr) {
+        // Lerped down straight onto the pixels, four at a time.
+        Color32 four[4];
+        int x = lo;
+        for (; x + 4 <= hi; x += 4) {
+            LerpDown(rowA + x, rowB + x, ty, 4, four);
+            place(four, 4, out + x);
+        }
+        LerpDown(rowA + x, rowB + x, ty, hi - x, four);
+        place(four, hi - x, out + x);
+        return;
+    }
     Color32 fetched[kChunk];
     int tu[kChunk], tv[kChunk];
     for (int start = lo; start < hi; start += kChunk) {
         const int n = std::min(kChunk, hi - start);
         Color32* o = out + start;
         const Color32* texels = fetched;
-        if (rowA != nullptr) {
-            LerpDown(rowA + start, rowB + start, ty, n, fetched);
-        } else {
+        {
             TexelCoordinates(u0, t.u.dx, s.texScaleX, static_cast<float>(start), n, tu);
             TexelCoordinates(v0, t.v.dx, s.texScaleY, static_cast<float>(start), n, tv);
             // One texel a pixel, on texel centres: the texels are a run of one
