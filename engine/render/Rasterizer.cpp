@@ -697,6 +697,23 @@ struct LerpedRow {
 void LerpAcross(const CommandState& s, const Color32* row, float u0, float du, int lo, int hi, Color32* out) {
     constexpr std::uint32_t kLanes = 0x00FF00FFu;
     const int last = s.texWidth - 1;
+    if (hi <= lo) return;
+    {
+        // The texel columns move one way along the span: when every texel
+        // the span reads is one colour, so is every lerp of them.
+        int first = TexelCoordinate(u0 + du * static_cast<float>(lo), s.texScaleX) >> 8;
+        int end = TexelCoordinate(u0 + du * static_cast<float>(hi - 1), s.texScaleX) >> 8;
+        if (first > end) std::swap(first, end);
+        first = std::max(first, 0);
+        end = std::min(end + 1, last);
+        const std::uint32_t c = Packed(row[first]);
+        int k = first + 1;
+        while (k <= end && Packed(row[k]) == c) ++k;
+        if (k > end) {
+            Texture::FillPixels(out + lo, static_cast<std::size_t>(hi - lo), row[first]);
+            return;
+        }
+    }
     int x = lo;
 #if defined(__SSE2__)
     const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), vscale = _mm_set1_ps(s.texScaleX);
