@@ -1,6 +1,7 @@
 #include "engine/render/Rasterizer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <condition_variable>
@@ -103,12 +104,20 @@ struct CommandState {
     bool grey = false;
     BlendMode blend = BlendMode::Alpha;
     std::span<const Hole> holes;
+    std::uint64_t serial = 0;  // this command in this draw, for what is kept between rows
+    const Color32* expanded = nullptr;  // the command's own pixels, kept from an earlier draw
 };
 constexpr float kInv255 = 1.0f / 255.0f;
 
 std::uint32_t Packed(Color32 c) {
     std::uint32_t v;
     std::memcpy(&v, &c, 4);
+    return v;
+}
+
+std::uint32_t FloatBits(float f) {
+    std::uint32_t v;
+    std::memcpy(&v, &f, 4);
     return v;
 }
 
@@ -364,6 +373,7 @@ void ShadeSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo,
     const float fy = static_cast<float>(y) + 0.5f;
     Chunk c;
     int tu[kChunk], tv[kChunk];
+    Color32 texels[Textured ? kChunk : 1];
     for (int start = lo; start < hi; start += kChunk) {
         const int n = std::min(kChunk, hi - start);
         const float x0 = static_cast<float>(start);
@@ -384,7 +394,6 @@ void ShadeSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo,
         if (Textured) {
             TexelCoordinates(u0, t.u.dx, s.texScaleX, x0, n, tu);
             TexelCoordinates(v0, t.v.dx, s.texScaleY, x0, n, tv);
-            Color32 texels[kChunk];
             FetchBilinearN(s, tu, tv, n, texels);
             if (s.alphaTexture) {
                 for (int i = 0; i < n; ++i) c.a[i] *= texels[i].a * kInv255;
@@ -580,22 +589,71 @@ void FlatSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
 // colour the results are kept by coverage, as FlatSpan keeps its last one.
 void CoverageSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, int hi, Color32* out) {
     const float u0 = t.u.Row(y), v0 = t.v.Row(y);
-    int tu[kChunk], tv[kChunk];
-    std::uint32_t table[256];
-    std::uint16_t stamp[256] = {};
-    std::uint16_t now = 0;
-    std::uint32_t tableDst = 0;
+    int tu[kChunk], tv[kChunk], covered[kChunk];
+    // The results by coverage for one colour, state and destination, kept
+    // from span to span while they stay the same.
+    struct Results {
+        float r = 0, g = 0, b = 0, a = 0;
+        bool grey = false;
+        BlendMode blend = BlendMode::Alpha;
+        std::uint32_t dst = 0;
+        std::uint16_t now = 0;
+        std::uint16_t stamp[256] = {};
+        std::uint32_t value[256] = {};
+    };
+    thread_local Results kept;
+    std::uint32_t (&table)[256] = kept.value;
+    std::uint16_t (&stamp)[256] = kept.stamp;
+    std::uint16_t& now = kept.now;
+    std::uint32_t& tableDst = kept.dst;
+    if (FloatBits(kept.r) != FloatBits(t.fr) || FloatBits(kept.g) != FloatBits(t.fg) || FloatBits(kept.b) != FloatBits(t.fb) ||
+        FloatBits(kept.a) != FloatBits(t.fa) || kept.grey != s.grey || kept.blend != s.blend) {
+        kept.r = t.fr;
+        kept.g = t.fg;
+        kept.b = t.fb;
+        kept.a = t.fa;
+        kept.grey = s.grey;
+        kept.blend = s.blend;
+        // What is kept is for another colour: start afresh.
+        if (++now == 0) {
+            std::fill_n(stamp, 256, std::uint16_t{0});
+            now = 1;
+        }
+    }
+    // One texel row pair for the whole span (upright text): BilinearAlpha
+    // with the rows and their weight worked out once.
+    const bool upright = t.v.dx == 0.0f;
+    const Color32* rowA = nullptr;
+    const Color32* rowB = nullptr;
+    int ty = 0;
+    if (upright) {
+        const int pv = TexelCoordinate(v0, s.texScaleY);
+        const int y0 = pv >> 8;
+        ty = pv & 255;
+        rowA = s.texels + static_cast<std::size_t>(std::max(y0, 0)) * s.texWidth;
+        rowB = s.texels + static_cast<std::size_t>(std::min(y0 + 1, s.texHeight - 1)) * s.texWidth;
+    }
     for (int start = lo; start < hi; start += kChunk) {
         const int n = std::min(kChunk, hi - start);
         TexelCoordinates(u0, t.u.dx, s.texScaleX, static_cast<float>(start), n, tu);
-        if (t.v.dx == 0.0f) {
-            std::fill_n(tv, n, TexelCoordinate(v0, s.texScaleY));
+        if (upright) {
+            const int last = s.texWidth - 1;
+            for (int i = 0; i < n; ++i) {
+                const int x0 = tu[i] >> 8, tx = tu[i] & 255;
+                const int xa = std::max(x0, 0), xb = std::min(x0 + 1, last);
+                const int top = (rowA[xa].a * (256 - tx) + rowA[xb].a * tx + 128) >> 8;
+                const int bottom = (rowB[xa].a * (256 - tx) + rowB[xb].a * tx + 128) >> 8;
+                covered[i] = (top * (256 - ty) + bottom * ty + 128) >> 8;
+            }
         } else {
             TexelCoordinates(v0, t.v.dx, s.texScaleY, static_cast<float>(start), n, tv);
+            for (int i = 0; i < n; ++i) covered[i] = BilinearAlpha(s, tu[i], tv[i]);
         }
         Color32* o = out + start;
         for (int i = 0; i < n; ++i) {
-            const int coverage = BilinearAlpha(s, tu[i], tv[i]);
+            const int coverage = covered[i];
+            // No coverage, no alpha: Blend leaves the pixel as it is.
+            if (coverage == 0) continue;
             const std::uint32_t dst = Packed(o[i]);
             if (now == 0 || dst != tableDst) {
                 tableDst = dst;
@@ -621,54 +679,272 @@ void CoverageSpan(const CommandState& s, const Triangle& t, std::int64_t y, int 
     }
 }
 
+// One texel row of a picture lerped across, for one mapping of columns
+// (u = u0 + du x): a bilinear fetch lerps its two rows across first and
+// then between them, so rows of pixels that share a texel row and a
+// mapping (an upright picture drawn larger) share that first lerp.
+struct LerpedRow {
+    const Color32* texels = nullptr;  // the texel row
+    std::uint64_t serial = 0;
+    std::uint32_t u0 = 0, du = 0;  // bits of the mapping
+    int x0 = 0, x1 = 0;            // the columns kept
+    std::uint64_t used = 0;
+    std::vector<Color32> lerped;   // by column
+};
+
+// Columns [lo, hi) of a texel row lerped across, as FetchBilinear's first
+// step computes them (and FetchBilinearN's 16-bit lanes, four at a time).
+void LerpAcross(const CommandState& s, const Color32* row, float u0, float du, int lo, int hi, Color32* out) {
+    constexpr std::uint32_t kLanes = 0x00FF00FFu;
+    const int last = s.texWidth - 1;
+    if (hi <= lo) return;
+    {
+        // The texel columns move one way along the span: when every texel
+        // the span reads is one colour, so is every lerp of them.
+        int first = TexelCoordinate(u0 + du * static_cast<float>(lo), s.texScaleX) >> 8;
+        int end = TexelCoordinate(u0 + du * static_cast<float>(hi - 1), s.texScaleX) >> 8;
+        if (first > end) std::swap(first, end);
+        first = std::max(first, 0);
+        end = std::min(end + 1, last);
+        const std::uint32_t c = Packed(row[first]);
+        int k = first + 1;
+        while (k <= end && Packed(row[k]) == c) ++k;
+        if (k > end) {
+            Texture::FillPixels(out + lo, static_cast<std::size_t>(hi - lo), row[first]);
+            return;
+        }
+    }
+    int x = lo;
+#if defined(__SSE2__)
+    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), vscale = _mm_set1_ps(s.texScaleX);
+    const __m128 centre = _mm_set1_ps(128.0f), bias = _mm_set1_ps(256.5f), vu0 = _mm_set1_ps(u0), vdu = _mm_set1_ps(du);
+    const __m128i offset = _mm_set1_epi32(256), low8 = _mm_set1_epi32(255);
+    const __m128i izero = _mm_setzero_si128(), full = _mm_set1_epi16(256), round = _mm_set1_epi16(128);
+    for (; x + 4 <= hi; x += 4) {
+        // TexelCoordinates' sums.
+        const __m128 fx = _mm_cvtepi32_ps(_mm_setr_epi32(x, x + 1, x + 2, x + 3));
+        __m128 uv = _mm_add_ps(vu0, _mm_mul_ps(vdu, fx));
+        uv = _mm_min_ps(_mm_max_ps(uv, zero), one);
+        const __m128i tu = _mm_sub_epi32(_mm_cvttps_epi32(_mm_add_ps(_mm_sub_ps(_mm_mul_ps(uv, vscale), centre), bias)), offset);
+        alignas(16) int cells[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(cells), _mm_srai_epi32(tu, 8));
+        alignas(16) std::uint32_t qa[4], qb[4];
+        for (int k = 0; k < 4; ++k) {
+            qa[k] = Packed(row[std::max(cells[k], 0)]);
+            qb[k] = Packed(row[std::min(cells[k] + 1, last)]);
+        }
+        const __m128i pa = _mm_load_si128(reinterpret_cast<const __m128i*>(qa));
+        const __m128i pb = _mm_load_si128(reinterpret_cast<const __m128i*>(qb));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(pa, pb)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), pa);
+            continue;
+        }
+        // Each pixel's weight in its four 16-bit lanes.
+        const __m128i tx = _mm_and_si128(tu, low8);
+        __m128i wlo = _mm_unpacklo_epi32(tx, tx), whi = _mm_unpackhi_epi32(tx, tx);
+        wlo = _mm_or_si128(wlo, _mm_slli_epi32(wlo, 16));
+        whi = _mm_or_si128(whi, _mm_slli_epi32(whi, 16));
+        auto lerp = [&](__m128i a, __m128i b, __m128i f) {
+            const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(full, f)), _mm_mullo_epi16(b, f));
+            return _mm_srli_epi16(_mm_add_epi16(sum, round), 8);
+        };
+        const __m128i rlo = lerp(_mm_unpacklo_epi8(pa, izero), _mm_unpacklo_epi8(pb, izero), wlo);
+        const __m128i rhi = lerp(_mm_unpackhi_epi8(pa, izero), _mm_unpackhi_epi8(pb, izero), whi);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(rlo, rhi));
+    }
+#endif
+    for (; x < hi; ++x) {
+        const int px = TexelCoordinate(u0 + du * static_cast<float>(x), s.texScaleX);
+        const int x0 = px >> 8;
+        const auto tx = static_cast<std::uint32_t>(px & 255);
+        const std::uint32_t a = Packed(row[std::max(x0, 0)]), b = Packed(row[std::min(x0 + 1, last)]);
+        const std::uint32_t rb = LerpLanes(a & kLanes, b & kLanes, tx), ga = LerpLanes((a >> 8) & kLanes, (b >> 8) & kLanes, tx);
+        out[x] = Unpacked(rb | ga << 8);
+    }
+}
+
+// The lerped texel row for columns [lo, hi), from the few kept per thread.
+const Color32* LerpedRowFor(const CommandState& s, int texRow, float u0, float du, int lo, int hi) {
+    constexpr int kKept = 4;
+    thread_local LerpedRow kept[kKept];
+    thread_local std::uint64_t clock = 0;
+    const Color32* row = s.texels + static_cast<std::size_t>(texRow) * s.texWidth;
+    const std::uint32_t ub = FloatBits(u0), db = FloatBits(du);
+    LerpedRow* pick = nullptr;
+    for (LerpedRow& r : kept) {
+        if (r.texels == row && r.serial == s.serial && r.u0 == ub && r.du == db) {
+            pick = &r;
+            break;
+        }
+    }
+    ++clock;
+    if (pick == nullptr) {
+        pick = &kept[0];
+        for (LerpedRow& r : kept) {
+            if (r.used < pick->used) pick = &r;
+        }
+        pick->texels = row;
+        pick->serial = s.serial;
+        pick->u0 = ub;
+        pick->du = db;
+        pick->x0 = pick->x1 = 0;
+    }
+    pick->used = clock;
+    if (pick->lerped.size() < static_cast<std::size_t>(s.width)) pick->lerped.resize(static_cast<std::size_t>(s.width));
+    Color32* lerped = pick->lerped.data();
+    if (pick->x0 >= pick->x1 || hi < pick->x0 || lo > pick->x1) {
+        LerpAcross(s, row, u0, du, lo, hi, lerped);
+        pick->x0 = lo;
+        pick->x1 = hi;
+    } else {
+        if (lo < pick->x0) LerpAcross(s, row, u0, du, lo, pick->x0, lerped);
+        if (hi > pick->x1) LerpAcross(s, row, u0, du, pick->x1, hi, lerped);
+        pick->x0 = std::min(pick->x0, lo);
+        pick->x1 = std::max(pick->x1, hi);
+    }
+    return lerped;
+}
+
+// Lerps n pixels of two lerped rows by ty / 256: FetchBilinear's second
+// step.
+[[gnu::always_inline]] inline void LerpDown(const Color32* a, const Color32* b, std::uint32_t ty, int n, Color32* out) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), round = _mm_set1_epi16(128);
+    const __m128i fb = _mm_set1_epi16(static_cast<short>(ty)), fa = _mm_set1_epi16(static_cast<short>(256 - ty));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i pa = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i pb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(pa, pb)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), pa);
+            continue;
+        }
+        auto lerp = [&](__m128i x, __m128i y) {
+            const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(x, fa), _mm_mullo_epi16(y, fb));
+            return _mm_srli_epi16(_mm_add_epi16(sum, round), 8);
+        };
+        const __m128i lo = lerp(_mm_unpacklo_epi8(pa, zero), _mm_unpacklo_epi8(pb, zero));
+        const __m128i hi = lerp(_mm_unpackhi_epi8(pa, zero), _mm_unpackhi_epi8(pb, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    constexpr std::uint32_t kLanes = 0x00FF00FFu;
+    for (; i < n; ++i) {
+        const std::uint32_t pa = Packed(a[i]), pb = Packed(b[i]);
+        const std::uint32_t rb = LerpLanes(pa & kLanes, pb & kLanes, ty), ga = LerpLanes((pa >> 8) & kLanes, (pb >> 8) & kLanes, ty);
+        out[i] = Unpacked(rb | ga << 8);
+    }
+}
+
 // A texture drawn plainly (white, "over", nothing else): a texel either
 // replaces the pixel, is skipped, or blends.
 void CopySpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, int hi, Color32* out) {
+    if (s.expanded != nullptr) {
+        std::memcpy(out + lo, s.expanded + static_cast<std::size_t>(y) * s.width + lo, static_cast<std::size_t>(hi - lo) * sizeof(Color32));
+        return;
+    }
     const float u0 = t.u.Row(y), v0 = t.v.Row(y);
-    int tu[kChunk], tv[kChunk];
-    for (int start = lo; start < hi; start += kChunk) {
-        const int n = std::min(kChunk, hi - start);
-        TexelCoordinates(u0, t.u.dx, s.texScaleX, static_cast<float>(start), n, tu);
-        TexelCoordinates(v0, t.v.dx, s.texScaleY, static_cast<float>(start), n, tv);
-        Color32* o = out + start;
-        Color32 fetched[kChunk];
-        const Color32* texels = fetched;
-        // One texel a pixel, on texel centres: the texels are a run of one
-        // row, read as they are (what bilinear gives there too).
-        const int x0 = tu[0] >> 8, y0 = tv[0] >> 8;
-        bool straight = (tu[0] & 255) == 0 && (tv[0] & 255) == 0 && x0 >= 0 && x0 + n <= s.texWidth && y0 >= 0 && y0 < s.texHeight;
-        for (int i = 1; straight && i < n; ++i) straight = tu[i] == tu[0] + 256 * i && tv[i] == tv[0];
-        if (straight) {
-            texels = s.texels + static_cast<std::size_t>(y0) * s.texWidth + x0;
-        } else {
-            FetchBilinearN(s, tu, tv, n, fetched);
+    // One texel row pair for the whole span (an upright picture): its rows
+    // lerped across are shared with the rows of pixels around it.
+    const Color32* rowA = nullptr;
+    const Color32* rowB = nullptr;
+    std::uint32_t ty = 0;
+    if (t.v.dx == 0.0f && s.texels != s.target) {
+        const int tv = TexelCoordinate(v0, s.texScaleY);
+        const int first = TexelCoordinate(u0 + t.u.dx * static_cast<float>(lo), s.texScaleX);
+        const int second = TexelCoordinate(u0 + t.u.dx * static_cast<float>(lo + 1), s.texScaleX);
+        // One texel a pixel on texel centres goes straight, below.
+        if (!((tv & 255) == 0 && (first & 255) == 0 && second == first + 256)) {
+            const int y0 = tv >> 8;
+            ty = static_cast<std::uint32_t>(tv & 255);
+            const int ya = std::max(y0, 0), yb = std::min(y0 + 1, s.texHeight - 1);
+            rowA = LerpedRowFor(s, ya, u0, t.u.dx, lo, hi);
+            // The same row, or no weight on the second: the first is the result.
+            if (ya != yb && ty != 0) rowB = LerpedRowFor(s, yb, u0, t.u.dx, lo, hi);
         }
-        auto one = [&](int k) {
-            const Color32 texel = texels[k];
-            if (texel.a == 255) {
-                o[k] = texel;
-            } else if (texel.a != 0) {
-                Blend(BlendMode::Alpha, o[k], texel.r * kInv255, texel.g * kInv255, texel.b * kInv255, texel.a * kInv255);
+    }
+    // A translucent texel's result is a function of it and the pixel under
+    // it: shadows and soft edges drawn larger repeat both.
+    std::uint32_t lastTexel = 0, lastDst = 0, lastOut = 0;
+    bool have = false;
+    auto one = [&](Color32& o, Color32 texel) {
+        if (texel.a == 255) {
+            o = texel;
+        } else if (texel.a != 0) {
+            const std::uint32_t tp = Packed(texel), dp = Packed(o);
+            if (have && tp == lastTexel && dp == lastDst) {
+                o = Unpacked(lastOut);
+                return;
             }
-        };
+            Blend(BlendMode::Alpha, o, texel.r * kInv255, texel.g * kInv255, texel.b * kInv255, texel.a * kInv255);
+            lastTexel = tp;
+            lastDst = dp;
+            lastOut = Packed(o);
+            have = true;
+        }
+    };
+    // Opaque texels replace the pixels, four at once.
+    auto place = [&](const Color32* texels, int n, Color32* o) {
         int i = 0;
 #if defined(__SSE2__)
-        // Opaque texels replace the pixels, four at once.
         const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
         for (; i + 4 <= n; i += 4) {
             const __m128i t4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
             if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(t4, alpha), alpha)) == 0xFFFF) {
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), t4);
             } else {
-                for (int k = i; k < i + 4; ++k) one(k);
+                for (int k = i; k < i + 4; ++k) one(o[k], texels[k]);
             }
         }
 #endif
-        for (; i < n; ++i) one(i);
+        for (; i < n; ++i) one(o[i], texels[i]);
+    };
+    if (rowA != nullptr && rowB == nullptr) {
+        place(rowA + lo, hi - lo, out + lo);
+        return;
+    }
+    if (rowA != nullptr) {
+        // Lerped down straight onto the pixels, four at a time.
+        Color32 four[4];
+        int x = lo;
+        for (; x + 4 <= hi; x += 4) {
+            LerpDown(rowA + x, rowB + x, ty, 4, four);
+            place(four, 4, out + x);
+        }
+        LerpDown(rowA + x, rowB + x, ty, hi - x, four);
+        place(four, hi - x, out + x);
+        return;
+    }
+    Color32 fetched[kChunk];
+    int tu[kChunk], tv[kChunk];
+    for (int start = lo; start < hi; start += kChunk) {
+        const int n = std::min(kChunk, hi - start);
+        Color32* o = out + start;
+        const Color32* texels = fetched;
+        {
+            TexelCoordinates(u0, t.u.dx, s.texScaleX, static_cast<float>(start), n, tu);
+            TexelCoordinates(v0, t.v.dx, s.texScaleY, static_cast<float>(start), n, tv);
+            // One texel a pixel, on texel centres: the texels are a run of one
+            // row, read as they are (what bilinear gives there too).
+            const int x0 = tu[0] >> 8, y0 = tv[0] >> 8;
+            bool straight = (tu[0] & 255) == 0 && (tv[0] & 255) == 0 && x0 >= 0 && x0 + n <= s.texWidth && y0 >= 0 && y0 < s.texHeight;
+            for (int i = 1; straight && i < n; ++i) straight = tu[i] == tu[0] + 256 * i && tv[i] == tv[0];
+            if (straight) {
+                texels = s.texels + static_cast<std::size_t>(y0) * s.texWidth + x0;
+            } else {
+                FetchBilinearN(s, tu, tv, n, fetched);
+            }
+        }
+        place(texels, n, o);
     }
 }
 
-void DrawTriangle(const CommandState& s, const DrawVertex* v0, const DrawVertex* v1, const DrawVertex* v2) {
+// Pixels a later command paints over whatever is under them: an earlier
+// command need not draw there.
+constexpr int kMaxCovers = 8;
+
+void DrawTriangle(const CommandState& s, const DrawVertex* v0, const DrawVertex* v1, const DrawVertex* v2,
+                  std::span<const PixelBox> covers = {}) {
     auto snap = [](float f) { return static_cast<std::int64_t>(std::llround(static_cast<double>(f) * kSub)); };
     std::int64_t x0 = snap(v0->position.x), y0 = snap(v0->position.y);
     std::int64_t x1 = snap(v1->position.x), y1 = snap(v1->position.y);
@@ -756,31 +1032,53 @@ void DrawTriangle(const CommandState& s, const DrawVertex* v0, const DrawVertex*
         if (lo >= hi) continue;
 
         Color32* out = s.target + static_cast<std::size_t>(y) * s.width;
-        const int l = static_cast<int>(lo), h = static_cast<int>(hi);
-        if (solid) {
-            Texture::FillPixels(out + l, static_cast<std::size_t>(h - l), solidColor);
+        if (!solid) {
+            rowHoles.clear();
+            for (const Hole& hole : s.holes) {
+                if (y >= hole.box.y0 && y < hole.box.y1 && hole.box.x1 > lo && hole.box.x0 < hi) rowHoles.push_back(&hole);
+            }
+        }
+        auto span = [&](int l, int h) {
+            if (solid) {
+                Texture::FillPixels(out + l, static_cast<std::size_t>(h - l), solidColor);
+            } else if (plainCopy) {
+                CopySpan(s, t, y, l, h, out);
+            } else if (t.flat && rowHoles.empty()) {
+                if (textured && s.alphaTexture) CoverageSpan(s, t, y, l, h, out);
+                else if (textured) FlatSpan<true>(s, t, y, l, h, out);
+                else FlatSpan<false>(s, t, y, l, h, out);
+            } else if (textured) {
+                if (t.flat) ShadeSpan<true, true>(s, t, y, l, h, rowHoles, out);
+                else ShadeSpan<true, false>(s, t, y, l, h, rowHoles, out);
+            } else {
+                if (t.flat) ShadeSpan<false, true>(s, t, y, l, h, rowHoles, out);
+                else ShadeSpan<false, false>(s, t, y, l, h, rowHoles, out);
+            }
+        };
+        if (covers.empty()) {
+            span(static_cast<int>(lo), static_cast<int>(hi));
             continue;
         }
-        rowHoles.clear();
-        for (const Hole& hole : s.holes) {
-            if (y >= hole.box.y0 && y < hole.box.y1 && hole.box.x1 > lo && hole.box.x0 < hi) rowHoles.push_back(&hole);
+        // The parts of the span no later command paints over.
+        PixelBox cut[kMaxCovers];
+        int cuts = 0;
+        for (const PixelBox& c : covers) {
+            if (y < c.y0 || y >= c.y1 || c.x1 <= lo || c.x0 >= hi) continue;
+            int k = cuts++;
+            while (k > 0 && cut[k - 1].x0 > c.x0) {
+                cut[k] = cut[k - 1];
+                --k;
+            }
+            cut[k] = c;
         }
-        if (plainCopy) {
-            CopySpan(s, t, y, l, h, out);
-        } else if (t.flat && rowHoles.empty()) {
-            if (textured && s.alphaTexture) CoverageSpan(s, t, y, l, h, out);
-            else if (textured) FlatSpan<true>(s, t, y, l, h, out);
-            else FlatSpan<false>(s, t, y, l, h, out);
-        } else if (textured) {
-            if (t.flat) ShadeSpan<true, true>(s, t, y, l, h, rowHoles, out);
-            else ShadeSpan<true, false>(s, t, y, l, h, rowHoles, out);
-        } else {
-            if (t.flat) ShadeSpan<false, true>(s, t, y, l, h, rowHoles, out);
-            else ShadeSpan<false, false>(s, t, y, l, h, rowHoles, out);
+        std::int64_t at = lo;
+        for (int k = 0; k < cuts && at < hi; ++k) {
+            if (cut[k].x0 > at) span(static_cast<int>(at), static_cast<int>(std::min<std::int64_t>(cut[k].x0, hi)));
+            at = std::max<std::int64_t>(at, cut[k].x1);
         }
+        if (at < hi) span(static_cast<int>(at), static_cast<int>(hi));
     }
 }
-
 
 // A command made ready once per draw: its state without the band, and the
 // pixels it can reach.
@@ -871,11 +1169,140 @@ bool Prepare(const DrawCommand& command, Texture& target, const PixelBox& area, 
         if (!hole.box.Empty()) out.holes.push_back(hole);
     }
     s.holes = out.holes;
+    static std::atomic<std::uint64_t> serials{0};
+    s.serial = ++serials;
     return true;
 }
 
+// Whether every texel of columns [x0, x1) and rows [y0, y1) is opaque;
+// kept for a few blocks, as a picture stays the same over many frames.
+bool OpaqueBlock(const Texture& texture, int x0, int y0, int x1, int y1) {
+    struct Known {
+        std::uint64_t generation = 0;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool opaque = false;
+    };
+    thread_local Known known[16];
+    thread_local int next = 0;
+    const std::uint64_t generation = texture.Generation();
+    for (const Known& k : known) {
+        if (k.generation == generation && k.x0 == x0 && k.y0 == y0 && k.x1 == x1 && k.y1 == y1) return k.opaque;
+    }
+    bool opaque = true;
+    const Color32* texels = texture.Pixels().data();
+    for (int y = y0; opaque && y < y1; ++y) {
+        const Color32* row = texels + static_cast<std::size_t>(y) * texture.Width();
+        for (int x = x0; x < x1; ++x) {
+            if (row[x].a != 255) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    known[next] = {generation, x0, y0, x1, y1, opaque};
+    next = (next + 1) % 16;
+    return opaque;
+}
+
+// The texel columns a bilinear fetch reads for u in [lo, hi], with a
+// texel to spare on each side.
+void TexelSpan(float lo, float hi, int size, int& first, int& end) {
+    first = std::clamp(static_cast<int>(std::floor(Clamp01(lo) * static_cast<float>(size) - 0.5f)) - 1, 0, size - 1);
+    end = std::clamp(static_cast<int>(std::floor(Clamp01(hi) * static_cast<float>(size) - 0.5f)) + 3, 1, size);
+}
+
+// The pixels of upright rectangles in the command that come out the same
+// whatever is under them: plain opaque fills, and plain copies of opaque
+// texels. Only pixel centres well inside each rectangle count.
+void FindCovers(const PreparedCommand& p, std::uint32_t index, std::vector<std::pair<std::uint32_t, PixelBox>>& covers) {
+    const DrawCommand& c = *p.command;
+    const CommandState& s = p.state;
+    if (!s.holes.empty() || s.blend != BlendMode::Alpha || s.texels == s.target) return;
+    const bool copy = s.texels != nullptr && !s.alphaTexture && !s.grey;
+    if (s.texels != nullptr && !copy) return;
+    const auto& v = c.vertices;
+    const auto& idx = c.indices;
+    for (std::size_t q = 0; q + 6 <= idx.size(); q += 6) {
+        std::uint32_t corner[4];
+        int used[4] = {0, 0, 0, 0}, unique = 0;
+        bool ok = true;
+        for (std::size_t k = q; ok && k < q + 6; ++k) {
+            if (idx[k] >= v.size()) {
+                ok = false;
+                break;
+            }
+            int at = 0;
+            while (at < unique && corner[at] != idx[k]) ++at;
+            if (at == unique) {
+                if (unique == 4) ok = false;
+                else corner[unique++] = idx[k];
+            }
+            if (ok) ++used[at];
+        }
+        if (!ok || unique != 4) continue;
+        // Two triangles split along a diagonal: its two corners used twice.
+        int shared[2], twice = 0;
+        for (int k = 0; k < 4; ++k) {
+            if (used[k] == 2 && twice < 2) shared[twice++] = k;
+        }
+        if (twice != 2) continue;
+        const DrawVertex* w[4];
+        for (int k = 0; k < 4; ++k) w[k] = &v[corner[k]];
+        float xmin = w[0]->position.x, xmax = xmin, ymin = w[0]->position.y, ymax = ymin;
+        for (const DrawVertex* d : w) {
+            ok = ok && Finite(*d) && d->color == w[0]->color;
+            xmin = std::min(xmin, d->position.x);
+            xmax = std::max(xmax, d->position.x);
+            ymin = std::min(ymin, d->position.y);
+            ymax = std::max(ymax, d->position.y);
+        }
+        if (!ok || !(xmin < xmax) || !(ymin < ymax)) continue;
+        int corners[4] = {0, 0, 0, 0};
+        for (const DrawVertex* d : w) {
+            const bool right = d->position.x == xmax, bottom = d->position.y == ymax;
+            if (!(right || d->position.x == xmin) || !(bottom || d->position.y == ymin)) ok = false;
+            ++corners[(right ? 1 : 0) + (bottom ? 2 : 0)];
+        }
+        if (!ok || corners[0] != 1 || corners[1] != 1 || corners[2] != 1 || corners[3] != 1) continue;
+        const Vector2 a = w[shared[0]]->position, b = w[shared[1]]->position;
+        if (a.x == b.x || a.y == b.y) continue;
+        const Color& col = w[0]->color;
+        if (copy) {
+            if (!(col.r == 1.0f && col.g == 1.0f && col.b == 1.0f && col.a == 1.0f)) continue;
+            // u follows x alone and v follows y alone.
+            for (const DrawVertex* d : w) {
+                for (const DrawVertex* e : w) {
+                    if (d->position.x == e->position.x && d->uv.x != e->uv.x) ok = false;
+                    if (d->position.y == e->position.y && d->uv.y != e->uv.y) ok = false;
+                }
+            }
+            if (!ok) continue;
+        } else if (!(col.a >= 1.0f)) {
+            continue;
+        }
+        PixelBox box{static_cast<int>(std::ceil(xmin - 0.25f)), static_cast<int>(std::ceil(ymin - 0.25f)),
+                     static_cast<int>(std::floor(xmax - 0.75f)) + 1, static_cast<int>(std::floor(ymax - 0.75f)) + 1};
+        box = Intersect(box, p.box);
+        if (box.Empty() || static_cast<long>(box.x1 - box.x0) * (box.y1 - box.y0) < 1024) continue;
+        if (copy) {
+            float umin = w[0]->uv.x, umax = umin, vmin = w[0]->uv.y, vmax = vmin;
+            for (const DrawVertex* d : w) {
+                umin = std::min(umin, d->uv.x);
+                umax = std::max(umax, d->uv.x);
+                vmin = std::min(vmin, d->uv.y);
+                vmax = std::max(vmax, d->uv.y);
+            }
+            int tx0, tx1, ty0, ty1;
+            TexelSpan(umin, umax, s.texWidth, tx0, tx1);
+            TexelSpan(vmin, vmax, s.texHeight, ty0, ty1);
+            if (!OpaqueBlock(*c.texture, tx0, ty0, tx1, ty1)) continue;
+        }
+        covers.push_back({index, box});
+    }
+}
+
 // Draws the command's triangles into the rows [y0, y1) of its box.
-void DrawRows(const PreparedCommand& p, int y0, int y1) {
+void DrawRows(const PreparedCommand& p, int y0, int y1, std::span<const PixelBox> covers = {}) {
     CommandState s = p.state;
     s.clip.y0 = std::max(s.clip.y0, y0);
     s.clip.y1 = std::min(s.clip.y1, y1);
@@ -892,8 +1319,70 @@ void DrawRows(const PreparedCommand& p, int y0, int y1) {
         float bottom = std::max({a.position.y, b.position.y, c.position.y});
         if (top > static_cast<float>(s.clip.y1) + 1.0f || bottom < static_cast<float>(s.clip.y0) - 1.0f) continue;
         if (!Finite(a) || !Finite(b) || !Finite(c)) continue;
-        DrawTriangle(s, &a, &b, &c);
+        DrawTriangle(s, &a, &b, &c, covers);
     }
+}
+
+// A picture that fills most of the target, drawn plainly from opaque
+// texels (a screen's background), gives pixels that do not depend on what
+// is under them: once it has been drawn unchanged twice, its pixels are
+// kept whole and later draws copy them.
+struct ExpandedPicture {
+    const Texture* texture = nullptr;
+    std::uint64_t generation = 0;
+    std::vector<DrawVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    bool clip = false;
+    Rect clipRect;
+    int width = 0, height = 0;
+    bool built = false;
+    std::vector<Color32> pixels;  // width x height; only the command's own pixels hold anything
+};
+
+bool SameBytes(const void* a, const void* b, std::size_t n) { return n == 0 || std::memcmp(a, b, n) == 0; }
+
+void Expand(PreparedCommand& p, Texture& target) {
+    const DrawCommand& c = *p.command;
+    const CommandState& s = p.state;
+    const int width = target.Width(), height = target.Height();
+    if (s.texels == nullptr || s.texels == s.target || s.alphaTexture || s.grey || s.blend != BlendMode::Alpha || !c.holes.empty()) return;
+    const PixelBox whole = Intersect(ClipBox(c, width, height), VertexBox(c));
+    if (whole.Empty() || static_cast<long>(whole.x1 - whole.x0) * (whole.y1 - whole.y0) * 2 < static_cast<long>(width) * height) return;
+    for (const DrawVertex& v : c.vertices) {
+        if (!(v.color.r == 1.0f && v.color.g == 1.0f && v.color.b == 1.0f && v.color.a == 1.0f)) return;
+    }
+    thread_local ExpandedPicture kept;
+    const std::uint64_t generation = c.texture->Generation();
+    const bool same = kept.texture == c.texture.get() && kept.generation == generation && kept.width == width && kept.height == height &&
+                      kept.clip == c.clip && (!c.clip || SameBytes(&kept.clipRect, &c.clipRect, sizeof(Rect))) &&
+                      kept.vertices.size() == c.vertices.size() && kept.indices.size() == c.indices.size() &&
+                      SameBytes(kept.vertices.data(), c.vertices.data(), c.vertices.size() * sizeof(DrawVertex)) &&
+                      SameBytes(kept.indices.data(), c.indices.data(), c.indices.size() * sizeof(std::uint32_t));
+    if (!same) {
+        kept.texture = c.texture.get();
+        kept.generation = generation;
+        kept.vertices = c.vertices;
+        kept.indices = c.indices;
+        kept.clip = c.clip;
+        kept.clipRect = c.clipRect;
+        kept.width = width;
+        kept.height = height;
+        kept.built = false;
+        return;
+    }
+    if (!kept.built) {
+        // Every texel opaque: every pixel drawn is its texel, whatever was there.
+        if (!OpaqueBlock(*c.texture, 0, 0, s.texWidth, s.texHeight)) return;
+        kept.pixels.resize(static_cast<std::size_t>(width) * height);
+        PreparedCommand whole = p;
+        whole.box = Intersect(ClipBox(c, width, height), VertexBox(c));
+        whole.state.clip = whole.box;
+        whole.state.target = kept.pixels.data();
+        whole.state.expanded = nullptr;
+        DrawRows(whole, whole.box.y0, whole.box.y1);
+        kept.built = true;
+    }
+    p.state.expanded = kept.pixels.data();
 }
 
 // Helper threads that live as long as the process: a draw hands them its
@@ -997,6 +1486,7 @@ void DrawArea(const DrawList& list, Texture& target, const PixelRect& wanted, in
         if (Prepare(command, target, area, prepared[n])) ++n;
     }
     if (n == 0) return;
+    for (std::size_t i = 0; i < n; ++i) Expand(prepared[i], target);
 
     const int bands = (area.y1 - area.y0 + kBandRows - 1) / kBandRows;
     // Each band's commands in list order, found from each command's rows.
@@ -1008,11 +1498,41 @@ void DrawArea(const DrawList& list, Texture& target, const PixelRect& wanted, in
         const int first = (box.y0 - area.y0) / kBandRows, last = (box.y1 - 1 - area.y0) / kBandRows;
         for (int b = first; b <= last; ++b) bins[static_cast<std::size_t>(b)].push_back(static_cast<std::uint32_t>(i));
     }
+    // What later commands paint over, for the commands under them.
+    thread_local std::vector<std::pair<std::uint32_t, PixelBox>> covers;
+    covers.clear();
+    for (std::size_t j = 1; j < n; ++j) {
+        const std::size_t before = covers.size();
+        FindCovers(prepared[j], static_cast<std::uint32_t>(j), covers);
+        // Useful only over an earlier command.
+        for (std::size_t k = before; k < covers.size();) {
+            bool under = false;
+            for (std::size_t i = 0; i < j && !under; ++i) under = !Intersect(prepared[i].box, covers[k].second).Empty();
+            if (under) ++k;
+            else covers.erase(covers.begin() + static_cast<std::ptrdiff_t>(k));
+        }
+    }
     const auto& ready = prepared;
     const auto& binned = bins;
+    const auto& painted = covers;
     auto drawBand = [&](int b) {
         const int y0 = area.y0 + b * kBandRows, y1 = std::min(area.y1, y0 + kBandRows);
-        for (std::uint32_t i : binned[static_cast<std::size_t>(b)]) DrawRows(ready[i], y0, y1);
+        // The covers reaching the band, in list order, at most kMaxCovers
+        // for any one command.
+        std::uint32_t owner[64];
+        PixelBox box[64];
+        int count = 0;
+        for (const auto& [command, cover] : painted) {
+            if (cover.y1 <= y0 || cover.y0 >= y1 || count == 64) continue;
+            owner[count] = command;
+            box[count++] = cover;
+        }
+        int from = 0;
+        for (std::uint32_t i : binned[static_cast<std::size_t>(b)]) {
+            while (from < count && owner[from] <= i) ++from;
+            const int end = std::min(count, from + kMaxCovers);
+            DrawRows(ready[i], y0, y1, std::span<const PixelBox>(box + from, box + end));
+        }
     };
     int workers = threads > 0 ? threads : (static_cast<long>(area.x1 - area.x0) * (area.y1 - area.y0) >= kThreadedPixels ? Rasterizer::DefaultThreads() : 1);
     WorkerPool::Instance().Run(bands, std::min(workers, 16) - 1, drawBand);

@@ -503,3 +503,83 @@ TEST(RasterizerTest, APictureDrawnOneTexelAPixelIsCopied) {
     EXPECT_EQ(t.GetPixel(2, 2), back);
     EXPECT_EQ(t.GetPixel(40, 10), back);
 }
+
+TEST(RasterizerTest, PixelsUnderALaterOpaqueRectangleComeOutAsDrawnOneCommandAtATime) {
+    // Drawn one command at a time, every command draws all its pixels; the
+    // list drawn at once may skip what a later one paints over.
+    auto opaque = std::make_shared<Texture>(6, 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x) opaque->SetPixel(x, y, {static_cast<std::uint8_t>(40 * x), static_cast<std::uint8_t>(50 * y), 70, 255});
+    auto edged = std::make_shared<Texture>(*opaque);  // opaque but for one texel
+    edged->SetPixel(5, 4, {9, 9, 9, 100});
+    DrawList list;
+    Quad(list, {-3, -2, 170, 130}, Color::White(), Patches());
+    Quad(list, {5.5f, 4.2f, 90, 70}, Color(0.9f, 0.2f, 0.4f, 0.5f));
+    Quad(list, {12.3f, 9.7f, 110, 80}, Color::White(), opaque);                  // a picture drawn larger
+    Quad(list, {100.2f, 60, 60, 60}, Color(0.1f, 0.6f, 0.3f, 1));              // a plain fill
+    Quad(list, {2, 70, 80, 55}, Color::White(), edged);                         // not opaque
+    Quad(list, {20, 20, 50, 50}, Color(1, 1, 1, 0.5f), opaque);                 // translucent
+    DrawCommand& clipped = Quad(list, {30, 40, 120, 70}, Color::White(), opaque);
+    clipped.clip = true;
+    clipped.clipRect = {50, 0, 40, 200};
+    DrawCommand& flipped = Quad(list, {60, 5, 70, 60}, Color::White(), opaque);  // v running up
+    for (auto& v : flipped.vertices) v.uv.y = 1 - v.uv.y;
+    Quad(list, {0, 0, 160, 128}, Color(1, 1, 1, 0.25f), Patches());
+
+    Texture oneByOne = Runs(160, 128);
+    for (const DrawCommand& c : list.Commands()) Rasterizer::Draw(c, oneByOne);
+    for (int threads : {1, 3}) {
+        Texture atOnce = Runs(160, 128);
+        Rasterizer::Draw(list, atOnce, threads);
+        EXPECT_TRUE(qmtest::SameImage(atOnce, oneByOne, 0, "covers"));
+        // An area that cuts the covering rectangles.
+        Texture part = Runs(160, 128);
+        Rasterizer::Draw(list, part, PixelRect{37, 23, 131, 101}, threads);
+        for (int y = 23; y < 101; ++y)
+            for (int x = 37; x < 131; ++x) ASSERT_EQ(part.GetPixel(x, y), oneByOne.GetPixel(x, y)) << x << ", " << y;
+    }
+}
+
+TEST(RasterizerTest, APictureChangedBetweenDrawsIsDrawnAsItIsNow) {
+    // Rows of a magnified picture are shared between rows of pixels: none
+    // may outlive a change of its texels.
+    auto picture = std::make_shared<Texture>(9, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 9; ++x) picture->SetPixel(x, y, {static_cast<std::uint8_t>(25 * x), static_cast<std::uint8_t>(30 * y), 90, 255});
+    DrawList list;
+    Quad(list, {0, 0, 64, 40}, Color::White(), picture);
+    Texture first = Draw(list, 64, 40);
+    picture->SetPixel(4, 1, {255, 0, 255, 255});
+    Texture second = Draw(list, 64, 40);
+    DrawList fresh;
+    Quad(fresh, {0, 0, 64, 40}, Color::White(), std::make_shared<Texture>(*picture));
+    EXPECT_TRUE(qmtest::SameImage(second, Draw(fresh, 64, 40), 0, "changed picture"));
+    EXPECT_NE(first.GetPixel(32, 39), second.GetPixel(32, 39));
+}
+
+TEST(RasterizerTest, APictureFillingTheTargetDrawnAgainAndAgainFollowsEveryChange) {
+    // Pixels kept from one draw to the next must be the ones a fresh draw
+    // gives, through changes of the texels and of the geometry.
+    auto picture = std::make_shared<Texture>(13, 11);
+    for (int y = 0; y < 11; ++y)
+        for (int x = 0; x < 13; ++x) picture->SetPixel(x, y, {static_cast<std::uint8_t>(19 * x), static_cast<std::uint8_t>(23 * y), 77, 255});
+    DrawList list;
+    Quad(list, {-1.5f, 0.3f, 70, 50}, Color::White(), picture);
+    Quad(list, {10, 10, 30, 20}, Color(0.2f, 0.4f, 0.9f, 0.5f));
+    auto check = [&](const char* what) {
+        Texture want = Runs(64, 48);
+        for (const DrawCommand& c : list.Commands()) Rasterizer::Draw(c, want);
+        for (int i = 0; i < 3; ++i) {
+            Texture got = Runs(64, 48);
+            Rasterizer::Draw(list, got);
+            ASSERT_TRUE(qmtest::SameImage(got, want, 0, what)) << what << ", draw " << i;
+        }
+    };
+    check("first");
+    picture->SetPixel(6, 5, {255, 0, 255, 255});
+    check("texel changed");
+    for (auto& v : list.Commands()[0].vertices) v.position.x += 0.5f;
+    check("moved");
+    for (auto& v : list.Commands()[0].vertices) v.uv.y = 1 - v.uv.y;
+    check("flipped");
+}
