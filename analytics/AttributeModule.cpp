@@ -5,6 +5,7 @@
 #include "analytics/android/HttpUtils.h"
 #include "analytics/attribution/AppsFlyerService.h"
 #include "analytics/attribution/FacebookCampaignService.h"
+#include "analytics/attribution/FirebaseCampaignService.h"
 #include "core/logging/LogUtils.h"
 #include "core/runtime/GameContext.h"
 #include "core/threading/FrameContext.h"
@@ -19,6 +20,7 @@ using Plinthar::GameServices::Status;
 
 AttributeModule::AttributeModule()
     : logger_(Plinthar::GameServices::LogUtils::Provide("AttributeModule", AnalysisSetting::LoadSettings()->LogLevel())) {
+    _services.push_back(std::make_shared<FirebaseCampaignService>(this));
     _services.push_back(std::make_shared<FacebookCampaignService>(this));
     _services.push_back(std::make_shared<FacebookMetaReferrerService>(this));
     _services.push_back(std::make_shared<AppsFlyerService>(this));
