@@ -1,6 +1,7 @@
 #include "analytics/attribution/AppsFlyerComponent.h"
 
 #include "analytics/PlatformLoggers.h"
+#include "analytics/android/HttpUtils.h"
 #include "core/analysis/IAnalysis.h"
 #include "core/runtime/GameContext.h"
 
@@ -27,8 +28,13 @@ void AppsFlyerComponent::onConversionDataSuccess(const std::string& conversionDa
                             "install_time", "match_type", "media_source", "orig_cost"}) {
         auto it = data.find(key);
         auto value = it == data.end() ? std::nullopt : it->second;
-        if (std::string(key) == "campaign") campaign = value;
-        parameters.emplace_back(key, value.value_or("null"));
+        std::string text = value.value_or("null");
+        if (std::string(key) == "campaign") {
+            campaign = value;
+            // Cut like every campaign parameter; the campaign itself is kept whole.
+            text = HttpUtils::SubMaxLength(text, 100);
+        }
+        parameters.emplace_back(key, text);
     }
     if (auto* analysis = Plinthar::GameServices::GameContext::Resolve<IAnalysis>()) {
         analysis->SendEvent("appsflyer_deeplink", false, parameters);

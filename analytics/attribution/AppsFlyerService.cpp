@@ -12,6 +12,7 @@
 #include "core/environment/AppRuntime.h"
 #include "core/threading/FrameContext.h"
 #include "engine/core/AppInfo.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/scene/GameObject.h"
 
@@ -105,8 +106,15 @@ void AppsFlyerService::OnFirstFrame() {
         [this](AttributeModule* s, const std::shared_ptr<Transaction>& t) { OnTrackTransaction(s, t); });
     module->OnTrackRevenueEvent.Add(
         [this](AttributeModule* s, const std::shared_ptr<RevenueEvent>& r) { OnTrackRevenueEvent(s, r); });
-    module->OnTrackAdRevenue.Add(
-        [this](AttributeModule* s, const std::shared_ptr<AdvertisingContext>& a) { OnTrackAdRevenue(s, a); });
+    // A source the SDK has no network for fails this report alone: the other
+    // back-ends still hear of the impression.
+    module->OnTrackAdRevenue.Add([this](AttributeModule* s, const std::shared_ptr<AdvertisingContext>& a) {
+        try {
+            OnTrackAdRevenue(s, a);
+        } catch (const std::exception& e) {
+            engine::Debug::LogError(std::string("ArgumentOutOfRangeException: ") + e.what());
+        }
+    });
     AppsFlyer::startSDK();
 }
 

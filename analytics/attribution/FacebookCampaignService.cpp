@@ -111,7 +111,7 @@ void FacebookCampaignService::FetchDeferredAppLink() {
                 auto* analysis = Plinthar::GameServices::GameContext::Resolve<IAnalysis>();
                 if (analysis) {
                     analysis->SendEvent("trafficsource", false,
-                                        {{"campaign", campaign.value_or("null")},
+                                        {{"campaign", HttpUtils::SubMaxLength(campaign.value_or("null"), 100)},
                                          {"adset", get("adset").value_or("null")},
                                          {"ad", get("ad").value_or("null")}});
                 }

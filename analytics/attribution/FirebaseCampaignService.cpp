@@ -2,6 +2,7 @@
 
 #include "analytics/AttributeModule.h"
 #include "analytics/PlatformLoggers.h"
+#include "analytics/android/HttpUtils.h"
 #include "core/analysis/IAnalysis.h"
 #include "core/corvelle/FirebaseUtil.h"
 #include "core/runtime/GameContext.h"
@@ -72,7 +73,10 @@ void FirebaseCampaignService::ReferrerStep() {
     Log("get campaign from deeplink =>" + (empty ? std::string("NULL") : *campaign), LogLevel::Info);
     if (!empty) {
         auto* analysis = Plinthar::GameServices::GameContext::Resolve<IAnalysis>();
-        AnalysisExtension::SendEvent(analysis, "lib_google_deeplink", {{"campaign", *campaign}});
+        // Cut like every campaign parameter: a longer value is refused by the
+        // debug checks, which would end this step before the campaign is kept.
+        AnalysisExtension::SendEvent(analysis, "lib_google_deeplink",
+                                     {{"campaign", HttpUtils::SubMaxLength(*campaign, 100)}});
     }
     CampaignExtensions::Return(Callbacks(), AttributionPlatform::Firebase, campaign);
 }

@@ -102,13 +102,16 @@ TEST_F(AppsFlyerServiceTest, ConversionDataIsReportedAndItsCampaignStoredUnlessA
         const char* cpi;
         std::optional<std::string> stored;
     };
+    const std::string longData = R"({"campaign":")" + std::string(150, 'z') + "\"}";
+    const std::string longCut(100, 'z');
     StartModule();
     auto module = StartAttribution();
     Frames(2);
     // In this order: the first real campaign is kept for good.
     for (const Case& c : {Case{R"({"media_source":"m","campaign":null})", "null", "null", std::nullopt},
                           Case{R"({"campaign":"NONE"})", "NONE", "null", std::nullopt},
-                          Case{R"({"campaign":"c1","af_cpi":1.5})", "c1", "1.5", "c1"}}) {
+                          Case{R"({"campaign":"c1","af_cpi":1.5})", "c1", "1.5", "c1"},
+                          Case{longData.c_str(), longCut.c_str(), "null", "c1"}}) {
         SCOPED_TRACE(c.data);
         platform::sdk::AnalyticsSdk::Reset();
         AppsFlyer::Listener()->onConversionDataSuccess(c.data);

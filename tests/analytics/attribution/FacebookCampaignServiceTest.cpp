@@ -78,6 +78,11 @@ TEST_F(FacebookCampaignServiceTest, AdImpressionsAndPurchasesGoToTheSocialSdk) {
     ad->revenueAmount = 0.5;
     ad->revenueCurrency = "USD";
     module->TrackAdRevenue(ad);
+    // A source the attribution SDK refuses still reaches the social SDK.
+    auto other = std::make_shared<AdvertisingContext>();
+    other->source = static_cast<MediationNetworkType>(7);
+    other->revenueAmount = 0.75;
+    module->TrackAdRevenue(other);
     module->TrackTransaction("buy", "tok", "t-1", 3.25, "EUR");
     module->TrackTransaction("", "tok", "t-2", 1, "EUR");
     Step();
@@ -85,10 +90,12 @@ TEST_F(FacebookCampaignServiceTest, AdImpressionsAndPurchasesGoToTheSocialSdk) {
     for (auto& c : FacebookCalls()) {
         if (c.kind == FacebookCall::Kind::LogAppEvent || c.kind == FacebookCall::Kind::LogPurchase) logged.push_back(c);
     }
-    ASSERT_EQ(logged.size(), 2u);
+    ASSERT_EQ(logged.size(), 3u);
     EXPECT_EQ(logged[0].eventName, "AdImpression");
     EXPECT_EQ(logged[0].valueToSum, 0.5f);
     EXPECT_EQ(logged[0].parameters, (platform::sdk::FacebookParameters{{"fb_currency", std::string("USD")}}));
+    EXPECT_EQ(logged[1].valueToSum, 0.75f);
+    logged.erase(logged.begin());
     EXPECT_EQ(logged[1].kind, FacebookCall::Kind::LogPurchase);
     EXPECT_EQ(logged[1].eventName, "EUR");
     EXPECT_EQ(logged[1].valueToSum, 3.25f);

@@ -188,4 +188,15 @@ TEST_F(FirebaseReferrerCallbackTest, WithoutAHostNothingIsSentAndThePluginErrorI
     EXPECT_EQ(qmtest::LinesWith(log, "ANDROID_CALLBACK : Error   : boom").size(), 1u);
 }
 
+TEST_F(FirebaseReferrerCallbackTest, TheDeepLinkCampaignIsReportedCutAndStoredWhole) {
+    const std::string campaign(120, 'd');
+    ReferrerClasses::SetCampaign(campaign);
+    qmtest::LogCapture log;
+    auto module = StartAttribution();
+    EXPECT_EQ(qmtest::LinesWith(log, "|[Attribution-Campaign]:get campaign from deeplink =>" + campaign).size(), 1u);
+    EXPECT_EQ(Events("lib_google_deeplink"), (std::vector<Params>{{{"campaign", campaign.substr(0, 100)}}}));
+    EXPECT_EQ(AttributionStorage::GetCampaign(AttributionPlatform::Firebase), campaign);
+    EXPECT_EQ(module->GetCampaignDirectly(), campaign);
+}
+
 }  // namespace
