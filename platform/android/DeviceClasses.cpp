@@ -3,6 +3,7 @@
 #include "platform/android/AnalyticsClasses.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/android/ConsentClasses.h"
+#include "platform/android/ReferrerClasses.h"
 #include "platform/android/VibrateClient.h"
 #include "platform/android/WebPanel.h"
 
@@ -15,6 +16,7 @@ void DeviceClasses::Install() {
     if (!AndroidBridge::FindClass(VibrateClient::ClassName)) VibrateClient::Register();
     AnalyticsClasses::Install();
     ConsentClasses::Install();
+    ReferrerClasses::Install();
     WebPanel::Install();
 }
 

@@ -17,6 +17,8 @@ struct State {
     bool answer = true;
     bool callsBack = true;
     std::function<void()> pending;
+    AppLinkResult link;
+    std::optional<std::string> appId;
 };
 
 State& S() {
@@ -76,7 +78,37 @@ void FacebookSdk::LogAppEvent(const std::string& eventName, std::optional<float>
     Record({FacebookCall::Kind::LogAppEvent, eventName, valueToSum, parameters});
 }
 
-std::string FacebookSdk::AppId() { return ServiceKey("FacebookAppId"); }
+void FacebookSdk::FetchDeferredAppLinkData(const std::function<void(const AppLinkResult&)>& callback) {
+    Record({FacebookCall::Kind::FetchDeferredAppLinkData, {}, {}, {}});
+    AppLinkResult link;
+    {
+        std::lock_guard lock(S().mutex);
+        link = S().link;
+    }
+    if (callback) callback(link);
+}
+
+void FacebookSdk::LogPurchase(float amount, const std::string& currency, const FacebookParameters& parameters) {
+    Record({FacebookCall::Kind::LogPurchase, currency, amount, parameters});
+}
+
+void FacebookSdk::SetDeferredAppLink(AppLinkResult link) {
+    std::lock_guard lock(S().mutex);
+    S().link = std::move(link);
+}
+
+void FacebookSdk::SetAppId(std::optional<std::string> appId) {
+    std::lock_guard lock(S().mutex);
+    S().appId = std::move(appId);
+}
+
+std::string FacebookSdk::AppId() {
+    {
+        std::lock_guard lock(S().mutex);
+        if (S().appId) return *S().appId;
+    }
+    return ServiceKey("FacebookAppId");
+}
 std::string FacebookSdk::ClientToken() { return ServiceKey("FacebookClientToken"); }
 
 void FacebookSdk::SetInitAnswer(bool initialised) {
@@ -106,6 +138,8 @@ void FacebookSdk::Reset() {
     S().answer = true;
     S().callsBack = true;
     S().pending = nullptr;
+    S().link = {};
+    S().appId.reset();
 }
 
 }  // namespace platform::sdk

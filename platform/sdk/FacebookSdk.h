@@ -16,11 +16,17 @@ using FacebookParameters = std::vector<std::pair<std::string, FacebookValue>>;
 
 // One call into the stand-in, as recorded for tests.
 struct FacebookCall {
-    enum class Kind { IsInitialized, Init, ActivateApp, LogAppEvent };
+    enum class Kind { IsInitialized, Init, ActivateApp, LogAppEvent, FetchDeferredAppLinkData, LogPurchase };
     Kind kind = Kind::IsInitialized;
-    std::string eventName;
-    std::optional<float> valueToSum;
+    std::string eventName;  // the currency for LogPurchase
+    std::optional<float> valueToSum;  // the amount for LogPurchase
     FacebookParameters parameters;
+};
+
+// The deferred app link's result.
+struct AppLinkResult {
+    std::string Url;
+    std::string TargetUrl;
 };
 
 // Stands in for the Facebook SDK. Nothing is written anywhere: calls are
@@ -34,6 +40,10 @@ public:
     static void LogAppEvent(const std::string& eventName, std::optional<float> valueToSum,
                             const FacebookParameters& parameters);
 
+    // Answers at once with the scripted link (empty texts unless set).
+    static void FetchDeferredAppLinkData(const std::function<void(const AppLinkResult&)>& callback);
+    static void LogPurchase(float amount, const std::string& currency, const FacebookParameters& parameters);
+
     // The SDK's own settings, from assets/Settings/ServiceKeys.json
     // ("FacebookAppId", "FacebookClientToken"); empty when absent.
     static std::string AppId();
@@ -45,6 +55,9 @@ public:
     static void SetCallsBack(bool callsBack);
     static void SetInitialized(bool initialised);
     static void CompletePendingInit();
+    static void SetDeferredAppLink(AppLinkResult link);
+    // The app id answered instead of the settings' one.
+    static void SetAppId(std::optional<std::string> appId);
     static std::vector<FacebookCall> Calls();
     static void Reset();
 };

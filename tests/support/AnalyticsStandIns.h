@@ -10,6 +10,8 @@
 #include "analytics/services/FirebaseUtility.h"
 #include "archive/ArchiveCache.h"
 #include "platform/android/AnalyticsClasses.h"
+#include "platform/android/ReferrerClasses.h"
+#include "platform/sdk/AppsFlyerSdk.h"
 #include "platform/android/WebPanel.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "platform/sdk/CrashlyticsSdk.h"
@@ -25,6 +27,8 @@ inline void ResetAnalyticsStandIns() {
     platform::sdk::AnalyticsSdk::Reset();
     platform::sdk::FacebookSdk::Reset();
     platform::android::AnalyticsClasses::Reset();
+    platform::android::ReferrerClasses::Reset();
+    platform::sdk::AppsFlyer::Reset();
     FacebookUtils::Reset();
     FirebaseUtility::Reset();
     PlatformApplication::Reset();
