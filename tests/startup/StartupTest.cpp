@@ -71,8 +71,10 @@ TEST_F(StartupTest, RegistersSettingsThenPackagesThenStartsThemInOrder) {
         EXPECT_EQ(TypeNameOf(*packages[i]), kPackages[i]);
         auto* status = dynamic_cast<IStatus*>(packages[i]);
         ASSERT_NE(status, nullptr);
-        // The audio package finishes its start once its descriptors have loaded, frames later.
-        auto want = kPackages[i] == "AudioModule" ? Status::Initializing : Status::Initialized;
+        // The audio package finishes its start once its descriptors have loaded, and the
+        // experiments once their records are read, frames later.
+        auto want = kPackages[i] == "AudioModule" || kPackages[i] == "ExperimentModule" ? Status::Initializing
+                                                                                         : Status::Initialized;
         EXPECT_EQ(status->CurrentStatus(), want) << kPackages[i];
     }
     EXPECT_TRUE(GameContext::IsInitialized());
