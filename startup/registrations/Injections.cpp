@@ -43,6 +43,16 @@ std::shared_ptr<Corvelle::RemoteConfig::RemoteConfigSetting> RemoteConfig() {
     return s;
 }
 
+// The app waits for no remote fetch at start.
+class AppInitConfigurationProvider : public Experiment::IInitConfigurationProvider {
+public:
+    Experiment::InitialConfiguration Provide() override {
+        Experiment::InitialConfiguration configuration;
+        configuration.RemoteTimeoutInMs = 0;
+        return configuration;
+    }
+};
+
 std::shared_ptr<Experiment::ExperimentSettings> Experiments() {
     using namespace Experiment;
     auto s = std::make_shared<ExperimentSettings>();
@@ -50,10 +60,11 @@ std::shared_ptr<Experiment::ExperimentSettings> Experiments() {
     s->SetEnable(true);
     s->SetLogLevel(LogLevel::All);
     s->SetDebug(false);
-    s->InitProvider = [] { return InitialConfiguration{0}; };
+    s->CustomReportProperty = "game_model";
+    s->InitProvider = std::make_shared<AppInitConfigurationProvider>();
     s->LocalExperiments = {
-        {"word_brain_list", 23, {1, 1}, TargetObject::All, RegroupStrategy::RegroupAll},
-        {"reword_scene_delay", 24, {1, 1}, TargetObject::OnlyNewUser, RegroupStrategy::RegroupAll},
+        {"word_brain_list", 23, {1, 1}, ExperimentObject::All, GroupConflictStrategy::RegroupAll},
+        {"reword_scene_delay", 24, {1, 1}, ExperimentObject::OnlyNewUser, GroupConflictStrategy::RegroupAll},
     };
     return s;
 }

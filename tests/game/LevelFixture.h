@@ -1,12 +1,19 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
+#include <thread>
+#include <tuple>
 #include <vector>
 
 #include "analytics/AnalysisModule.h"
 #include "analytics/experiments/ExperimentModule.h"
+#include "analytics/experiments/LocalExperiments.h"
+#include "archive/Archives.h"
+#include "core/settings/SettingStore.h"
 #include "core/runtime/GameContext.h"
 #include "core/threading/MainThreadContext.h"
 #include "engine/assets/AssetCatalog.h"
@@ -82,17 +89,35 @@ protected:
 
     // The analysis and experiment packages registered and started, and the
     // reporter and the experiment groups initialised on them, as start-up
-    // does. The groups file, when given, is written to the data folder first.
-    void StartServices(const std::string& groupsJson = "") {
+    // does. The game's two local experiments, and "link_test" with three
+    // groups, are stored in group A unless `stored` names another.
+    void StartServices(const std::map<std::string, Plinthar::ExperimentGroup>& stored = {}) {
         using Plinthar::GameServices::GameContext;
-        if (!groupsJson.empty()) {
-            std::ofstream(dataDir_.Path() / Plinthar::Experiment::ExperimentModule::GroupsFileName) << groupsJson;
-        }
+        using namespace Plinthar::Experiment;
         GameContext::Reset();
         servicesStarted_ = true;
         qmtest::ResetAnalyticsStandIns();
         Plinthar::GameServices::MainThreadContext::Install();
         platform::android::DeviceClasses::Install();
+        auto settings = std::make_shared<ExperimentSettings>();
+        for (const auto& [name, id, weights] :
+             {std::tuple{"word_brain_list", 23, std::vector<std::int32_t>{1, 1}},
+              std::tuple{"reword_scene_delay", 24, std::vector<std::int32_t>{1, 1}},
+              std::tuple{"link_test", 25, std::vector<std::int32_t>{1, 1, 1}}}) {
+            settings->LocalExperiments.emplace_back(name, id, weights, ExperimentObject::All,
+                                                    GroupConflictStrategy::RegroupAll);
+            auto it = stored.find(name);
+            auto archive = Plinthar::Archive::Archives::GetJsonArchive<LocalExperimentRecord>(
+                std::string(LocalExperimentHelper::ArchivePrefix) + name);
+            archive->SetValue({id, name, Plinthar::ExperimentGroup::Invalidate,
+                               it == stored.end() ? Plinthar::ExperimentGroup::A : it->second, weights});
+            auto saved = archive->Save();
+            for (int i = 0; i < 2000 && !saved.IsCompleted(); ++i) {
+                Step();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+        Plinthar::GameServices::SettingStore::RegisterSettings(settings);
         analysis_ = std::make_shared<Corvelle::Analysis::AnalysisModule>();
         experiments_ = std::make_shared<Plinthar::Experiment::ExperimentModule>();
         GameContext::RegisterPackage(analysis_);
@@ -101,7 +126,10 @@ protected:
         experiments_->InitAPI();
         auto bi = BiReport::Instance().InitAsync();
         auto groups = ABTestManager::Instance().InitAsync();
-        for (int i = 0; i < 5 && !(bi.IsCompleted() && groups.IsCompleted()); ++i) Step();
+        for (int i = 0; i < 2000 && !(bi.IsCompleted() && groups.IsCompleted()); ++i) {
+            Step();
+            if (i >= 5) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         Frames(10);  // the analysis services get ready
         bi.Result();
         groups.Result();

@@ -71,9 +71,11 @@ TEST_F(StartupTest, RegistersSettingsThenPackagesThenStartsThemInOrder) {
         EXPECT_EQ(TypeNameOf(*packages[i]), kPackages[i]);
         auto* status = dynamic_cast<IStatus*>(packages[i]);
         ASSERT_NE(status, nullptr);
-        // The audio package finishes its start once its descriptors have loaded, frames later;
-        // the attribution package after the first frame.
-        bool later = kPackages[i] == "AudioModule" || kPackages[i] == "AttributeModule";
+        // The audio package finishes its start once its descriptors have loaded, the
+        // experiments once their records are read, frames later; the attribution
+        // package after the first frame.
+        bool later = kPackages[i] == "AudioModule" || kPackages[i] == "ExperimentModule" ||
+                     kPackages[i] == "AttributeModule";
         auto want = later ? Status::Initializing : Status::Initialized;
         EXPECT_EQ(status->CurrentStatus(), want) << kPackages[i];
     }

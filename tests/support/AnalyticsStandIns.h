@@ -5,6 +5,8 @@
 #include "analytics/android/AndroidPlatformService.h"
 #include "analytics/android/NetworkObserver.h"
 #include "analytics/attribution/AttributionStorage.h"
+#include "analytics/experiments/LocalExperiments.h"
+#include "analytics/experiments/RemoteExperiments.h"
 #include "analytics/EventUtility.h"
 #include "analytics/services/FacebookUtils.h"
 #include "analytics/services/FirebaseUtility.h"
@@ -40,6 +42,8 @@ inline void ResetAnalyticsStandIns() {
     platform::android::WebPanel::Reset();
     PeriodCondition::Reset();
     EventUtility::Reload();
+    Plinthar::Experiment::RemoteClient::Reset();
+    Plinthar::Experiment::ExperimentUserHelper::Reset();
 }
 
 }  // namespace qmtest

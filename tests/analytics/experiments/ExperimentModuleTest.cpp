@@ -1,12 +1,24 @@
+#include <chrono>
 #include <fstream>
+#include <regex>
+#include <sstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "analytics/AnalysisModule.h"
 #include "analytics/android/AndroidPlatformService.h"
 #include "analytics/experiments/ExperimentModule.h"
+#include "analytics/experiments/LocalExperiments.h"
+#include "analytics/experiments/RemoteExperiments.h"
+#include "archive/Archives.h"
+#include "core/runtime/AbstractPackage.h"
 #include "engine/core/AppInfo.h"
+#include "engine/core/Json.h"
+#include "engine/core/Time.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/Random.h"
+#include "engine/tasks/Task.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "analytics/AnalyticsFixture.h"
 #include "support/PlayerFixture.h"
@@ -14,58 +26,432 @@
 namespace {
 
 using Plinthar::ExperimentGroup;
-using Plinthar::Experiment::ExperimentModule;
+using namespace Plinthar::Experiment;
+using Corvelle::RemoteConfig::FetchResult;
+using Corvelle::RemoteConfig::ValueSource;
+using Plinthar::GameServices::Status;
 
-class ExperimentModuleTest : public qmtest::PlayerTest {
+// The remote configuration with values set by the test and a first fetch
+// that ends when the test says.
+class RemoteStandIn : public Plinthar::GameServices::AbstractPackage, public Corvelle::RemoteConfig::IRemoteConfig {
+public:
+    std::string Id() const override { return "RemoteConfigModule"; }
+    std::shared_ptr<Plinthar::GameServices::ILogger> Logger() override { return nullptr; }
+    engine::EventHandle AddConfigChangedEvent(Corvelle::RemoteConfig::ConfigChangedHandler) override { return 0; }
+    void RemoveConfigChangedEvent(engine::EventHandle) override {}
+    engine::Task<FetchResult> GetFetchResultAsync(Corvelle::RemoteConfig::RemoteSource) override { return fetch.GetTask(); }
+    Corvelle::RemoteConfig::Model::ConfigValue GetValue(const std::string& key,
+                                                        Corvelle::RemoteConfig::RemoteSource) override {
+        auto it = values.find(key);
+        if (it == values.end()) return {std::string(), ValueSource::None};
+        return {it->second.first, it->second.second};
+    }
+    void Set(const std::string& key, const std::string& value, ValueSource source = ValueSource::Remote) {
+        values[key] = {value, source};
+    }
+
+    engine::TaskCompletionSource<FetchResult> fetch;
+    std::map<std::string, std::pair<std::string, ValueSource>> values;
+
 protected:
-    void SetUp() override {
-        PlayerTest::SetUp();
-        engine::AppInfo::SetPersistentDataPath(dir_.Str());
-        engine::PlayerPrefs::Reload();
-    }
-    void TearDown() override {
-        engine::PlayerPrefs::Reload();
-        engine::AppInfo::Reset();
-        PlayerTest::TearDown();
-    }
-    void WriteGroups(const std::string& text) { std::ofstream(dir_.Path() / ExperimentModule::GroupsFileName) << text; }
-    qmtest::TempDir dir_;
+    void Init() override { SetStatus(Status::Initialized); }
 };
 
-TEST_F(ExperimentModuleTest, GroupsComeFromTheDataFolderAndAnUnlistedNameIsA) {
+class FixedProvider : public IInitConfigurationProvider {
+public:
+    explicit FixedProvider(InitialConfiguration c) : configuration(std::move(c)) {}
+    InitialConfiguration Provide() override { return configuration; }
+    InitialConfiguration configuration;
+};
+
+struct Sent {
+    std::string name;
+    std::vector<std::string> params;  // "key=value"
+};
+
+class ExperimentTest : public qmtest::AnalyticsTest {
+protected:
+    void SetUp() override {
+        AnalyticsTest::SetUp();
+        engine::Random::InitState(7);
+        configuration_.RemoteTimeoutInMs = 0;
+    }
+    void TearDown() override {
+        module_.reset();
+        AnalyticsTest::TearDown();
+    }
+
+    static LocalExpConfig Local(std::string name, int id, std::vector<std::int32_t> weights,
+                                ExperimentObject target = ExperimentObject::All,
+                                GroupConflictStrategy strategy = GroupConflictStrategy::RegroupAll) {
+        return {std::move(name), id, std::move(weights), target, strategy};
+    }
+    static std::vector<LocalExpConfig> AppExperiments() {
+        return {Local("word_brain_list", 23, {1, 1}),
+                Local("reword_scene_delay", 24, {1, 1}, ExperimentObject::OnlyNewUser)};
+    }
+
+    // A start of the package in a new process over the same data folder.
+    Status Start(std::vector<LocalExpConfig> locals, std::vector<RemoteExpConfig> remotes = {}) {
+        SettleWrites();
+        module_.reset();
+        Plinthar::GameServices::GameContext::Reset();
+        Plinthar::Archive::ArchiveCache::Reset();
+        RemoteClient::Reset();
+        ExperimentUserHelper::Reset();
+        Corvelle::Analysis::ProfileEditor::Reset();
+        auto settings = std::make_shared<ExperimentSettings>();
+        settings->LocalExperiments = std::move(locals);
+        settings->RemoteExperiments = std::move(remotes);
+        settings->InitProvider = std::make_shared<FixedProvider>(configuration_);
+        Plinthar::GameServices::SettingStore::RegisterSettings(settings);
+        analysis_ = StartModule();
+        if (remote_) Plinthar::GameServices::GameContext::RegisterPackage(remote_);
+        sent_.clear();
+        eventHandle_ = analysis_->OnSendEvent().Add([this](const Corvelle::Analysis::EventInfo& e) {
+            Sent s{e.EventName, {}};
+            for (const auto& p : e.Parameters) {
+                if (p.Key().rfind("lib_", 0) != 0) s.params.push_back(p.Key() + "=" + p.ValueText());  // not the pipeline's own
+            }
+            sent_.push_back(std::move(s));
+        });
+        module_ = std::make_shared<ExperimentModule>();
+        Plinthar::GameServices::GameContext::RegisterPackage(module_);
+        module_->InitAPI();
+        Settle(module_->InitTask());
+        return module_->CurrentStatus();
+    }
+    // The distribution's background write ends before the archives are let go.
+    void SettleWrites() {
+        if (!module_) return;
+        Settle(Plinthar::Archive::Archives::GetJsonArchive<DistributionConfig>(FirebaseDistributeService::ArchiveName)->Save());
+    }
+    template <typename T>
+    void Settle(const engine::Task<T>& task) {
+        for (int i = 0; i < 3000 && !task.IsCompleted(); ++i) {
+            Step();
+            if (i > 5) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(task.IsCompleted());
+    }
+    // The events whose name starts with `prefix`, as "name:value|value..".
+    std::vector<std::string> Events(const std::string& prefix) const {
+        std::vector<std::string> out;
+        for (const auto& e : sent_) {
+            if (e.name.rfind(prefix, 0) != 0) continue;
+            std::string line = e.name + ":";
+            for (std::size_t i = 0; i < e.params.size(); ++i) line += (i ? "|" : "") + e.params[i];
+            out.push_back(line);
+        }
+        return out;
+    }
+    std::string UserProperty(const std::string& key) {
+        Frames(10);
+        std::string value = "<unset>";
+        for (const auto& c : platform::sdk::AnalyticsSdk::Calls()) {
+            if (c.kind == platform::sdk::AnalyticsCall::Kind::SetUserProperty && c.name == key) value = c.value;
+        }
+        return value;
+    }
+    std::string ReadFile(const std::string& relative) const {
+        std::ifstream in(std::filesystem::path(engine::AppInfo::PersistentDataPath()) / relative);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    void Store(const LocalExperimentRecord& record) {
+        auto archive = Plinthar::Archive::Archives::GetJsonArchive<LocalExperimentRecord>("pkg_exp_" + record.experimentName);
+        archive->SetValue(record);
+        Settle(archive->Save());
+    }
+    std::optional<LocalExperimentRecord> Stored(const std::string& name) {
+        Plinthar::Archive::ArchiveCache::Reset();
+        return Plinthar::Archive::Archives::GetJsonArchive<LocalExperimentRecord>("pkg_exp_" + name)->Value();
+    }
+
+    InitialConfiguration configuration_;
+    std::shared_ptr<RemoteStandIn> remote_;
+    std::shared_ptr<Corvelle::Analysis::AnalysisModule> analysis_;
+    std::shared_ptr<ExperimentModule> module_;
+    std::vector<Sent> sent_;
+    engine::EventHandle eventHandle_ = 0;
+};
+
+TEST_F(ExperimentTest, AFreshInstallDrawsBothGroupsStoresThemAndARestartKeepsThemQuietly) {
+    ASSERT_EQ(Start(AppExperiments()), Status::Initialized);
+    const auto brain = module_->WhichGroup("word_brain_list");
+    const auto delay = module_->WhichGroup("reword_scene_delay");
+    ASSERT_TRUE(brain == ExperimentGroup::A || brain == ExperimentGroup::B);
+    ASSERT_TRUE(delay == ExperimentGroup::A || delay == ExperimentGroup::B);
+    const std::string b = Plinthar::ToString(brain), d = Plinthar::ToString(delay);
+    EXPECT_EQ(Events("exp_"), (std::vector<std::string>{"exp_new_group:exp=23" + b, "exp_new_group:exp=24" + d}));
+    EXPECT_EQ(Events("join_exp"),
+              (std::vector<std::string>{"join_exp:current_group=23" + std::string(1, char(std::tolower(b[0]))) +
+                                            "|source=OriginGroup|referrer=Initialize",
+                                        "join_exp:current_group=24" + std::string(1, char(std::tolower(d[0]))) +
+                                            "|source=OriginGroup|referrer=Initialize"}));
+    const std::string model = "23" + std::string(1, char(std::tolower(b[0]))) + "_24" +
+                              std::string(1, char(std::tolower(d[0])));
+    EXPECT_EQ(UserProperty("game_model"), model);
+    EXPECT_EQ(ReadFile("ObjectFiles/pkg_exp_word_brain_list.json"),
+              R"({"id":23,"experimentName":"word_brain_list","forceGroup":0,"group":)" +
+                  std::to_string(static_cast<int>(brain)) + R"(,"weights":[1,1]})");
+
+    ASSERT_EQ(Start(AppExperiments()), Status::Initialized);
+    EXPECT_TRUE(Events("exp_").empty());
+    EXPECT_EQ(Events("join_exp").size(), 2u);
+    EXPECT_EQ(module_->WhichGroup("word_brain_list"), brain);
+    EXPECT_EQ(module_->WhichGroup("reword_scene_delay"), delay);
+}
+
+TEST_F(ExperimentTest, AnOldInstallMovesItsVersionPreferenceAndGetsNoNewUserExperiment) {
+    engine::PlayerPrefs::SetString(ExperimentUserHelper::FirstInstallVersionPref, "0.0.1");
+    ASSERT_EQ(Start(AppExperiments()), Status::Initialized);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(ExperimentUserHelper::FirstInstallVersionPref));
+    EXPECT_EQ(ReadFile("ObjectFiles/exp_install_meta.json"), R"({"installVersion":"0.0.1"})");
+    EXPECT_EQ(module_->WhichGroup("reword_scene_delay"), ExperimentGroup::Invalidate);
+    EXPECT_FALSE(Stored("reword_scene_delay"));
+    const auto brain = Plinthar::ToString(module_->WhichGroup("word_brain_list"));
+    EXPECT_EQ(UserProperty("game_model"), "23" + std::string(1, char(std::tolower(brain[0]))));
+    EXPECT_EQ(module_->GetAllOpenedExperiments().size(), 1u);
+}
+
+TEST_F(ExperimentTest, OpeningAStoredRecordFollowsTheConfiguredWeightsAndHooks) {
     struct Case {
-        const char* file;  // none: no file
-        ExperimentGroup wordBrain, other;
-        int errors;
+        const char* what;
+        std::vector<std::int32_t> storedWeights;
+        ExperimentGroup storedGroup;  // Invalidate: no record
+        std::vector<std::int32_t> weights;
+        ExperimentGroup migrate;
+        const char* event;  // a pattern of the one exp_ event
+        std::vector<std::int32_t> weightsAfter;
     };
-    for (const Case& c : {Case{nullptr, ExperimentGroup::A, ExperimentGroup::A, 0},
-                          Case{R"({"word_brain_list": "B", "combo": "H"})", ExperimentGroup::B, ExperimentGroup::H, 0},
-                          Case{"{not json", ExperimentGroup::A, ExperimentGroup::A, 1},
-                          Case{R"({"word_brain_list": "B", "combo": "Z"})", ExperimentGroup::A, ExperimentGroup::A, 1},
-                          Case{R"(["B"])", ExperimentGroup::A, ExperimentGroup::A, 1}}) {
-        SCOPED_TRACE(c.file ? c.file : "no file");
-        std::filesystem::remove(dir_.Path() / ExperimentModule::GroupsFileName);
-        if (c.file) WriteGroups(c.file);
-        qmtest::LogCapture log;
-        ExperimentModule module;
-        module.InitAPI();
-        EXPECT_EQ(module.WhichGroup("word_brain_list"), c.wordBrain);
-        EXPECT_EQ(module.WhichGroup("combo"), c.other);
-        EXPECT_EQ(module.WhichGroup("never_heard_of"), ExperimentGroup::A);
-        EXPECT_EQ(log.Count(engine::LogType::Error), c.errors);
-        if (c.errors) {
-            EXPECT_TRUE(log.Contains(ExperimentModule::GroupsFileName));
+    using G = ExperimentGroup;
+    for (const Case& c : {
+             Case{"same ratio", {1, 1}, G::A, {2, 2}, G::Invalidate, "exp_config_changed:exp=23", {2, 2}},
+             Case{"truncated ratio", {3, 2}, G::B, {2, 2}, G::Invalidate, "exp_config_changed:exp=23", {2, 2}},
+             Case{"a third group", {1, 1}, G::A, {1, 1, 1}, G::Invalidate, "exp_conflict:exp=23A-[ABC]", {1, 1, 1}},
+             Case{"out of range", {1, 1}, G::C, {1, 1}, G::Invalidate, "exp_out_group:exp=23[AB]", {1, 1}},
+             Case{"migrated", {}, G::Invalidate, {1, 1}, G::B, "exp_migrate:exp=23B", {1, 1}},
+             Case{"migration out of range", {}, G::Invalidate, {1, 1}, G::C, "exp_new_group:exp=23[AB]", {1, 1}},
+         }) {
+        SCOPED_TRACE(c.what);
+        Plinthar::Archive::ArchiveCache::Reset();
+        Plinthar::Archive::Archives::DeleteArchive<Plinthar::Archive::IJsonArchive<LocalExperimentRecord>>(
+            "pkg_exp_word_brain_list");
+        if (c.storedGroup != G::Invalidate) Store({23, "word_brain_list", G::Invalidate, c.storedGroup, c.storedWeights});
+        configuration_.MigrateEvent = [&c](const std::string&) { return c.migrate; };
+        ASSERT_EQ(Start({Local("word_brain_list", 23, c.weights)}), Status::Initialized);
+        auto events = Events("exp_");
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_TRUE(std::regex_match(events[0], std::regex(c.event))) << events[0];
+        auto stored = Stored("word_brain_list");
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->weights, c.weightsAfter);
+        EXPECT_EQ(stored->group, module_->WhichGroup("word_brain_list"));
+        if (std::string(c.event).find("config_changed") != std::string::npos) {
+            EXPECT_EQ(stored->group, c.storedGroup);
         }
     }
 }
 
-TEST_F(ExperimentModuleTest, ARuntimeSwitchIsRecordedAndRead) {
-    ExperimentModule module;
-    module.InitAPI();
-    module.SwitchExperimentGroupRuntime("word_brain_list", ExperimentGroup::B);
-    EXPECT_EQ(module.WhichGroup("word_brain_list"), ExperimentGroup::B);
-    using Switch = std::pair<std::string, ExperimentGroup>;
-    EXPECT_EQ(module.RuntimeSwitches(), (std::vector<Switch>{{"word_brain_list", ExperimentGroup::B}}));
+TEST_F(ExperimentTest, SmallWeightsAreSpreadBeforeTheDrawAndLargeOnesAreNot) {
+    struct Case {
+        std::vector<std::int32_t> weights;
+        std::uint64_t firstShare, total;
+    };
+    for (const Case& c : {Case{{30, 70}, 30ull * 10737418, 100ull * 10737418}, Case{{100, 300}, 100, 400}}) {
+        for (int seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+            engine::Random reference(seed);
+            const auto expected = reference.NextBelow(c.total) < c.firstShare ? ExperimentGroup::A : ExperimentGroup::B;
+            engine::Random::InitState(seed);
+            EXPECT_EQ(LocalExperimentHelper::Regroup(c.weights), expected) << c.weights[0] << " seed " << seed;
+        }
+    }
+    EXPECT_THROW(LocalExperimentHelper::Regroup({}), std::invalid_argument);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(LocalExperimentHelper::Regroup({0, 5}), ExperimentGroup::B);
+}
+
+TEST_F(ExperimentTest, AFailingStartEndsFailedWithAnErrorAndItsAwaiterResumes) {
+    struct Case {
+        const char* what;
+        std::vector<LocalExpConfig> locals;
+        const char* error;
+    };
+    for (const Case& c : {
+             Case{"zero weights", {Local("word_brain_list", 23, {0, 0})}, "Index was outside"},
+             Case{"repeated id", {Local("word_brain_list", 23, {1, 1}), Local("other", 23, {1, 1})},
+                  "In experiments conducted in the same batch, the id [23] cannot be repeated."},
+             Case{"conflict", {Local("word_brain_list", 23, {1, 2}, ExperimentObject::All,
+                                     GroupConflictStrategy::NotSupported)},
+                  "Grouping Conflict!"},
+         }) {
+        SCOPED_TRACE(c.what);
+        Plinthar::Archive::ArchiveCache::Reset();
+        Store({23, "word_brain_list", ExperimentGroup::Invalidate, ExperimentGroup::A, {1, 1}});
+        qmtest::LogCapture log;
+        EXPECT_EQ(Start(c.locals), Status::InitializeFailed);
+        EXPECT_TRUE(log.Contains(c.error));
+        EXPECT_EQ(UserProperty("game_model"), "<unset>");
+        platform::sdk::AnalyticsSdk::Reset();
+    }
+}
+
+TEST_F(ExperimentTest, SwitchingForcesAGroupForThisRunOnly) {
+    ASSERT_EQ(Start({Local("word_brain_list", 23, {1, 1}, ExperimentObject::All)}), Status::Initialized);
+    const auto drawn = module_->WhichGroup("word_brain_list");
+    const auto other = drawn == ExperimentGroup::A ? ExperimentGroup::B : ExperimentGroup::A;
+    sent_.clear();
+    module_->SwitchExperimentGroupRuntime("word_brain_list", other);
+    EXPECT_EQ(module_->WhichGroup("word_brain_list"), other);
+    const std::string letter(1, char(std::tolower(Plinthar::ToString(other)[0])));
+    EXPECT_EQ(Events("join_exp"), (std::vector<std::string>{"join_exp:current_group=23" + letter +
+                                                            "|source=ForceGroup|referrer=ForceGroupRuntime"}));
+    module_->SwitchExperimentGroupRuntime("word_brain_list", other);
+    EXPECT_EQ(Events("join_exp").size(), 1u);
+    EXPECT_EQ(Stored("word_brain_list")->forceGroup, ExperimentGroup::Invalidate);
+
+    module_->SwitchExperimentGroupRuntime("word_brain_list", ExperimentGroup::Invalidate);
+    EXPECT_EQ(module_->WhichGroup("word_brain_list"), drawn);
+
+    auto message = [&](auto call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(message([&] { module_->SwitchExperimentGroupRuntime("combo", ExperimentGroup::B); }),
+              "You should open the experiment [combo] first!");
+    EXPECT_EQ(message([&] { module_->SwitchExperimentGroupRuntime("word_brain_list", ExperimentGroup::C); }),
+              "New group value [C] exception.");
+}
+
+TEST_F(ExperimentTest, TheFirstFetchIsWaitedForUpToTheLimitInRealTime) {
+    struct Case {
+        std::int64_t limit;
+        double fetchSeconds;
+        FetchResult result;
+        double doneBy;  // seconds of real time
+    };
+    for (const Case& c : {Case{0, 1, FetchResult::Failure, 0}, Case{5000, 1, FetchResult::Success, 1},
+                          Case{5000, 10, FetchResult::Failure, 5}, Case{-1, 10, FetchResult::Success, 10}}) {
+        SCOPED_TRACE(c.limit);
+        RemoteClient::Reset();
+        Plinthar::GameServices::GameContext::Reset();
+        remote_ = std::make_shared<RemoteStandIn>();
+        Plinthar::GameServices::GameContext::RegisterPackage(remote_);
+        engine::Time::SetTimeScale(0);
+        int subscriber = 0;
+        auto wait = RemoteClient::WaitRemoteFetchTask(c.limit);
+        RemoteClient::AddRemoteFetchSuccessEvent([&] { ++subscriber; });
+        double elapsed = 0;
+        for (; elapsed < 20 && !wait.IsCompleted(); elapsed += 0.5) {
+            if (elapsed >= c.fetchSeconds) remote_->fetch.TrySetResult(FetchResult::Success);
+            Step(0.5);
+        }
+        ASSERT_TRUE(wait.IsCompleted());
+        EXPECT_EQ(wait.Result(), c.result);
+        EXPECT_LE(elapsed, c.doneBy + 1.0);
+        remote_->fetch.TrySetResult(FetchResult::Success);
+        Frames(2);
+        EXPECT_EQ(subscriber, 1);
+        EXPECT_EQ(RemoteClient::State(), RemoteDataState::Success);
+        engine::Time::SetTimeScale(1);
+    }
+    remote_.reset();
+}
+
+TEST_F(ExperimentTest, ASubscriberAfterTheFetchRunsAtOnceOnSuccessAndNeverOnFailure) {
+    for (FetchResult result : {FetchResult::Success, FetchResult::Failure}) {
+        RemoteClient::Reset();
+        Plinthar::GameServices::GameContext::Reset();
+        remote_ = std::make_shared<RemoteStandIn>();
+        Plinthar::GameServices::GameContext::RegisterPackage(remote_);
+        remote_->fetch.TrySetResult(result);
+        auto wait = RemoteClient::WaitRemoteFetchTask(-1);
+        Settle(wait);
+        int runs = 0;
+        RemoteClient::AddRemoteFetchSuccessEvent([&] { ++runs; });
+        EXPECT_EQ(runs, result == FetchResult::Success ? 1 : 0);
+    }
+    remote_.reset();
+}
+
+TEST_F(ExperimentTest, ARemoteExperimentTakesTheGroupWhoseArgumentsMatch) {
+    RemoteExpConfig config("remote_test", 31, {{ExperimentGroup::A, {{"k", "1"}}}, {ExperimentGroup::B, {{"k", "2"}}}});
+    for (const auto& [value, group, message] : {std::tuple{"2", ExperimentGroup::B, "31b"},
+                                                std::tuple{"3", ExperimentGroup::Invalidate, "31n"}}) {
+        SCOPED_TRACE(value);
+        Plinthar::Archive::ArchiveCache::Reset();
+        Plinthar::Archive::Archives::DeleteArchive<Plinthar::Archive::IJsonArchive<RemoteExperimentRecord>>("rem_exp_remote_test");
+        remote_ = std::make_shared<RemoteStandIn>();
+        remote_->Set("k", value);
+        remote_->InitAPI();
+        ASSERT_EQ(Start({}, {config}), Status::Initialized);
+        EXPECT_EQ(module_->WhichGroup("remote_test"), group);
+        EXPECT_EQ(UserProperty("game_model"), message);
+        Settle(Plinthar::Archive::Archives::GetJsonArchive<RemoteExperimentRecord>("rem_exp_remote_test")->Save());
+        EXPECT_EQ(ReadFile("ObjectFiles/rem_exp_remote_test.json"),
+                  R"({"id":31,"experimentName":"remote_test","forceGroup":0,"group":)" +
+                      std::to_string(static_cast<int>(group)) + "}");
+        remote_->fetch.TrySetResult(FetchResult::Failure);  // no wait outlives the case
+        Frames(2);
+    }
+    remote_.reset();
+}
+
+TEST_F(ExperimentTest, TheDistributionIsStoredFromARemoteValueAndAppliedAtTheNextStart) {
+    const std::string example =
+        R"({"configs":[{"experimentName":"word_brain_list","enable":true,"distributeGroup":2,"distributeObject":0}]})";
+    struct Case {
+        const char* what;
+        std::string text;
+        ValueSource source;
+        bool storedAfter;
+        ExperimentGroup distributed;
+    };
+    auto replaced = [&](const char* from, const char* to) { return std::regex_replace(example, std::regex(from), to); };
+    for (const Case& c : {
+             Case{"the example", example, ValueSource::Remote, true, ExperimentGroup::B},
+             Case{"empty text clears", "", ValueSource::Remote, false, ExperimentGroup::Invalidate},
+             Case{"a local value is ignored", "{}", ValueSource::Local, true, ExperimentGroup::B},
+             Case{"disabled", replaced("true", "false"), ValueSource::Remote, true, ExperimentGroup::Invalidate},
+             Case{"new users only, for an old one", replaced("\"distributeObject\":0", "\"distributeObject\":1"),
+                  ValueSource::Remote, true, ExperimentGroup::Invalidate},
+         }) {
+        SCOPED_TRACE(c.what);
+        engine::PlayerPrefs::SetString(ExperimentUserHelper::FirstInstallVersionPref, "0.0.1");
+        Plinthar::Archive::ArchiveCache::Reset();
+        {
+            auto earlier = Plinthar::Archive::Archives::GetJsonArchive<DistributionConfig>(FirebaseDistributeService::ArchiveName);
+            earlier->SetValue(engine::FromJson<DistributionConfig>(nlohmann::json::parse(example)));
+            Settle(earlier->Save());
+        }
+        // The first start takes the remote value, the second applies what is stored.
+        for (int start = 0; start < 2; ++start) {
+            remote_ = std::make_shared<RemoteStandIn>();
+            remote_->Set(FirebaseDistributeService::RemoteKey, c.text, c.source);
+            remote_->fetch.TrySetResult(FetchResult::Success);
+            remote_->InitAPI();
+            ASSERT_EQ(Start({Local("word_brain_list", 23, {1, 1})}), Status::Initialized);
+        }
+        auto* experiment = module_->GetLocalExperiment("word_brain_list");
+        ASSERT_NE(experiment, nullptr);
+        EXPECT_EQ(experiment->DistributeGroup, c.distributed);
+        if (c.distributed != ExperimentGroup::Invalidate) {
+            EXPECT_EQ(experiment->GroupSource(), GroupSource::DistributeGroup);
+            EXPECT_EQ(module_->WhichGroup("word_brain_list"), c.distributed);
+        }
+        SettleWrites();
+        Plinthar::Archive::ArchiveCache::Reset();
+        EXPECT_EQ(Plinthar::Archive::Archives::GetJsonArchive<DistributionConfig>(FirebaseDistributeService::ArchiveName)
+                      ->Value()
+                      .has_value(),
+                  c.storedAfter);
+    }
+    remote_.reset();
 }
 
 // The analysis package's side of the groups and the client id, on its own

@@ -86,7 +86,7 @@ TEST_F(ABTestManagerTest, WordBrainRunsForGroupBAndASecondInitKeepsTheManagers) 
     EXPECT_FALSE(activities.IsWordBrainActive());
     EXPECT_EQ(activities.WordBrain(), nullptr);
 
-    StartServices(R"({"word_brain_list": "B"})");
+    StartServices({{"word_brain_list", ExperimentGroup::B}});
     EXPECT_TRUE(activities.IsWordBrainActive());
     activities.Init();
     auto* dailyTask = activities.DailyTask();
