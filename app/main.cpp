@@ -16,6 +16,7 @@
 #include "engine/core/PlayerPrefs.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/HeadlessRenderer.h"
+#include "engine/tasks/BackgroundWork.h"
 #include "engine/render/WindowRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
@@ -122,6 +123,9 @@ int Run(const engine::CommandLine& options) {
         }
     }
     player.SendQuit();
+    // Saves the quit started end, and their continuations run, before the
+    // player goes.
+    engine::SettleBackgroundWork();
     // Work still waiting (a start-up cut short by --frames) is cancelled with
     // the scene and ends on one more frame instead of outliving it.
     engine::Scene::Instance().Reset();

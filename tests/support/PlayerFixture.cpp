@@ -10,7 +10,7 @@
 
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/PlayerPrefs.h"
-#include "engine/tasks/ThreadPool.h"
+#include "engine/tasks/BackgroundWork.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 
@@ -66,34 +66,8 @@ void PlayerTest::SetUp() {
     engine::PlayerPrefs::Reload();
 }
 
-namespace {
-
-// Background work the test started (archive writes and the like) ends, and
-// its continuations run, before the player goes: a write left queued at
-// exit would keep its waiting coroutine for ever. A job queued on each worker
-// that waits for all the others runs only once every earlier job is done.
-void SettleBackgroundWork() {
-    auto& pool = engine::ThreadPool::Instance();
-    auto& dispatcher = engine::MainThreadDispatcher::Instance();
-    for (int round = 0; round < 3; ++round) {
-        const std::size_t workers = pool.WorkerCount();
-        auto arrived = std::make_shared<std::atomic<std::size_t>>(0);
-        std::vector<engine::PoolJob<void>> barrier;
-        for (std::size_t i = 0; i < workers; ++i) {
-            barrier.push_back(pool.Run([arrived, workers] {
-                ++*arrived;
-                while (*arrived < workers) std::this_thread::yield();
-            }));
-        }
-        for (auto& job : barrier) job.Wait();
-        if (dispatcher.IsMainThread()) dispatcher.Drain();
-    }
-}
-
-}  // namespace
-
 void PlayerTest::TearDown() {
-    SettleBackgroundWork();
+    engine::SettleBackgroundWork();
     engine::Input::Reset();
     engine::Scene::Instance().Reset();
     engine::Player::Instance().Reset();
