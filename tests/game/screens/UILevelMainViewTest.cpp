@@ -1,10 +1,14 @@
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/render/HeadlessRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/ScreenPresenter.h"
+#include "game/screens/UIBackgroundView.h"
 #include "engine/ui/Text.h"
 #include "game/LevelFixture.h"
 #include "game/data/GlobalTimer.h"
@@ -231,6 +235,26 @@ TEST_F(UILevelMainViewTest, TheBackButtonLeavesForTheHomeView) {
     EXPECT_EQ(manager_->GetWindow<UILevelMain>(), nullptr);
     const auto quit = Named("game_quit");
     ASSERT_FALSE(quit.empty());
+}
+
+// Kept as artefacts of the run, for a reader to look at.
+TEST_F(UILevelMainViewTest, TheFirstLevelAndALaterOneAreDrawnWithTheirControls) {
+    engine::HeadlessRenderer backend(1080, 2135);
+    engine::ScreenPresenter presenter(backend);
+    auto background = manager_->OpenWindow<UIBackground>();
+    for (int i = 0; i < 60 && !background->IsVisible(); ++i) Step();
+    const auto dir = std::filesystem::path(QM_ARTEFACTS_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    DataCenter::Instance().PassClassicLevel(14);
+    for (int id : {1, 15}) {
+        Enter(id);
+        Frames(30);
+        const auto file = dir / ("level_main_" + std::to_string(id) + ".png");
+        presenter.SaveScreenshot(file);
+        EXPECT_GT(std::filesystem::file_size(file), 1000u);
+        GameApp::Instance().ExitLevel();
+        Frames(2);
+    }
 }
 
 }  // namespace
