@@ -10,6 +10,7 @@
 #include "game/screens/UIHomeView.h"
 #include "game/screens/UILevelMainView.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/puzzle/boosters/LevelItemCtrl.h"
 #include "game/ui/effects/UICoinComponent.h"
@@ -45,6 +46,11 @@ void RegisterScreenComponents() {
         p.Reference("FanCtrl", v.FanCtrl);
         p.Reference("DianCtrl", v.DianCtrl);
         p.Reference("FanAni", v.FanAni);
+        p.Reference("BonusWordProgressImage", v.BonusWordProgressImage);
+        p.Reference("BonusWordScoreText", v.BonusWordScoreText);
+        p.Reference("BonusWordTrans", v.BonusWordTrans);
+        p.Reference("BonusWordAnimation", v.BonusWordAnimation);
+        p.Reference("BonusReddotObj", v.BonusReddotObj);
     });
     registry.Register<UIBackgroundView>("UIBackgroundView", [](UIBackgroundView& v, engine::TemplateProps& p) {
         p.Reference("BgRect", v.BgRect);

@@ -19,6 +19,8 @@
 #include "engine/ui/Text.h"
 #include "game/data/DataCenter.h"
 #include "game/data/GlobalTimer.h"
+#include "game/data/records/GuideSaveData.h"
+#include "game/data/records/UserData.h"
 #include "game/data/config/ConfigTables.h"
 #include "game/features/ActivityManager.h"
 #include "game/features/UIBonusWordView.h"
@@ -162,6 +164,7 @@ void UILevelMainView::UILevelMain::RefreshForChangeLevel() {
     if (!level || !View()) return;
     RefreshTitle(*level);
     RefreshCoin();
+    RefreshBonusWordState();
     RefreshItemStates(*level);
     const bool extras = IsDaily(*level) || level->LevelID() != 1;
     SetActive(View()->RotateObj, extras);
@@ -185,6 +188,19 @@ void UILevelMainView::UILevelMain::RefreshCoin() {
     if (!coin || !level) return;
     coin->GetGameObject()->SetActive(IsDaily(*level) || level->LevelID() != 1);
     coin->SetCoinNumber(DataCenter::Instance().Coin());
+}
+
+void UILevelMainView::UILevelMain::RefreshBonusWordState() {
+    auto* view = View();
+    if (!view) return;
+    auto& data = DataCenter::Instance();
+    auto& guide = GuideMgr::Instance();
+    const bool shown = data.GuideSaveData().IsBonusWords || (guide.IsGuiding() && guide.Type() == GuideMgr::GuideType::BonusWords);
+    if (view->BonusWordAnimation) view->BonusWordAnimation->GetGameObject()->SetActive(shown);
+    const int score = data.UserData().BonusScore;
+    if (view->BonusWordScoreText) view->BonusWordScoreText->SetText(score >= 100 ? std::string("99+") : std::to_string(score));
+    if (view->BonusWordProgressImage) view->BonusWordProgressImage->SetFillAmount(static_cast<float>(score) / UIBonusWordView::JarSize);
+    SetActive(view->BonusReddotObj, score >= UIBonusWordView::JarSize);
 }
 
 void UILevelMainView::UILevelMain::RefreshItemStates(LevelManager& level) {
@@ -426,7 +442,7 @@ void UILevelMainView::UILevelMain::OnClickReverseButton() {
 }
 
 void UILevelMainView::UILevelMain::OnClickBonusButton() {
-    if (auto* ui = UI::UIManager::Instance()) ui->OpenWindow<UIBonusWord>();
+    if (auto* ui = UI::UIManager::Instance()) ui->OpenWindow<UIBonusWord>()->SetOpenTypeForBiReport("click");
     ResetPromptTime();
 }
 
@@ -488,7 +504,7 @@ void UILevelMainView::UILevelMain::SubscribeDataEvents() {
     _dataSubscribed = true;
     auto& data = DataCenter::Instance();
     _coinHandle = data.OnCoinChangeEvent.Add([this](int, int) { RefreshCoin(); });
-    _bonusScoreHandle = data.OnBonusScoreChangeEvent.Add([](int, int) {});
+    _bonusScoreHandle = data.OnBonusScoreChangeEvent.Add([this](int, int) { RefreshBonusWordState(); });
 }
 
 void UILevelMainView::UILevelMain::UnsubscribeDataEvents() {

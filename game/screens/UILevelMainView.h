@@ -50,6 +50,11 @@ public:
     LevelItemCtrl* FanCtrl = nullptr;
     LevelItemCtrl* DianCtrl = nullptr;
     engine::Animator* FanAni = nullptr;
+    engine::Image* BonusWordProgressImage = nullptr;
+    engine::Text* BonusWordScoreText = nullptr;
+    engine::RectTransform* BonusWordTrans = nullptr;
+    engine::Animator* BonusWordAnimation = nullptr;
+    engine::GameObject* BonusReddotObj = nullptr;
 
     static constexpr const char* UIOpenAnimation = "main_open";
     static constexpr const char* UICloseAnimation = "main_finish";
@@ -155,6 +160,7 @@ public:
         void RefreshItemStates(LevelManager& level);
         void RefreshHintAndDianState();
         void RefreshFanButtonState();
+        void RefreshBonusWordState();
         void ResetPromptTime();
         static bool HasWordBrainBuff(WordBrainRewardType type);
         void SubscribeDataEvents();
