@@ -52,18 +52,22 @@ void UIBonusWordView::OnBind() {
     if (BonusWordRewardTipsText) BonusWordRewardTipsText->SetText(engine::Format(StringOf(86), JarSize));
 }
 
-void UIBonusWordView::OnButtonClick(const std::string& buttonName) {
-    auto* window = dynamic_cast<UIBonusWord*>(Window());
-    if (!window) return;
-    if (buttonName == "Mask") {
-        window->OnClickCloseButton("Mask");
-    } else if (buttonName == "btn_Return") {
-        window->OnClickCloseButton("btn_Return");
-    } else if (buttonName == "GetAwardButton") {
-        window->OnClickGetRewardButton();
-    } else if (buttonName == "GetDoubleAwardButton") {
-        window->OnClickAdGetRewardButton();
-    }
+void UIBonusWordView::RegisterMethods() {
+    RegisterMethod("OnClickCloseButton", [this](const std::string& value) { OnClickCloseButton(value); });
+    RegisterMethod("OnClickGetRewardButton", [this](const std::string&) { OnClickGetRewardButton(); });
+    RegisterMethod("OnClickAdGetRewardButton", [this](const std::string&) { OnClickAdGetRewardButton(); });
+}
+
+void UIBonusWordView::OnClickCloseButton(const std::string& value) {
+    if (auto* window = dynamic_cast<UIBonusWord*>(Window())) window->OnClickCloseButton(value);
+}
+
+void UIBonusWordView::OnClickGetRewardButton() {
+    if (auto* window = dynamic_cast<UIBonusWord*>(Window())) window->OnClickGetRewardButton();
+}
+
+void UIBonusWordView::OnClickAdGetRewardButton() {
+    if (auto* window = dynamic_cast<UIBonusWord*>(Window())) window->OnClickAdGetRewardButton();
 }
 
 void UIBonusWordView::UIBonusWord::OnVisible() {

@@ -36,7 +36,15 @@ public:
     engine::Graphic* CloseEventMask = nullptr;
 
     void OnBind() override;
-    void OnButtonClick(const std::string& buttonName) override;
+    // What the template's buttons call.
+    void OnClickCloseButton(const std::string& value);
+    void OnClickGetRewardButton();
+    void OnClickAdGetRewardButton();
+
+protected:
+    void RegisterMethods() override;
+
+public:
 
     class UIBonusWord : public UI::UIViewWindow<UIBonusWordView> {
     public:

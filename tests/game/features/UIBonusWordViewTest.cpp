@@ -1,11 +1,16 @@
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScreenPresenter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/LevelFixture.h"
 #include "game/data/records/UserData.h"
@@ -63,6 +68,12 @@ protected:
     void RunUntil(const std::function<bool()>& done, int limit = 15 * 60) {
         for (int n = 0; !done() && n < limit; ++n) Step();
     }
+    // A press on the jar's button at `path`, as a finger gives it.
+    static void Click(const std::shared_ptr<UIBonusWord>& jar, const std::string& path) {
+        auto* object = jar->View()->GetTransform()->Find(path);
+        ASSERT_NE(object, nullptr) << path;
+        object->GetGameObject()->GetComponent<engine::Button>()->Press();
+    }
     int Count(const std::string& line) const { return static_cast<int>(std::count(events_.begin(), events_.end(), line)); }
     static int Coins() { return DataCenter::Instance().Coin(); }
     static int Score() { return DataCenter::Instance().UserData().BonusScore; }
@@ -111,19 +122,19 @@ TEST_F(UIBonusWordViewTest, ClaimsTakeTwentyAtATimeAndTheLastClosesTheJar) {
     auto* counter = UICoinComponent::GetCoinDisplay("CoinDisplayInLevel");
     ASSERT_NE(counter, nullptr);
 
-    jar->View()->OnButtonClick("GetAwardButton");
+    Click(jar, "Panel/Buttons/GetAwardButton");
     EXPECT_EQ(Score(), 25);
     EXPECT_EQ(Coins(), before + 20);
     EXPECT_EQ(Count("coin_change bonus_words_claim 20"), 1);
     EXPECT_TRUE(jar->AnimationPlaying());
-    jar->View()->OnButtonClick("Mask");  // ignored while coins fly
-    jar->View()->OnButtonClick("btn_Return");
+    Click(jar, "Mask");  // ignored while coins fly
+    Click(jar, "Panel/btn_Return");
     EXPECT_EQ(Count("dlg_close blank_click"), 0);
     RunUntil([&] { return !jar->AnimationPlaying(); });
     EXPECT_NE(manager_->GetWindow<UIBonusWord>(), nullptr);
     EXPECT_TRUE(jar->ButtonsActive());
 
-    jar->View()->OnButtonClick("GetAwardButton");
+    Click(jar, "Panel/Buttons/GetAwardButton");
     EXPECT_EQ(Score(), 5);
     EXPECT_FALSE(jar->ButtonsActive());
     RunUntil([&] { return manager_->GetWindow<UIBonusWord>() == nullptr; });
@@ -133,9 +144,9 @@ TEST_F(UIBonusWordViewTest, ClaimsTakeTwentyAtATimeAndTheLastClosesTheJar) {
 }
 
 TEST_F(UIBonusWordViewTest, TheMaskAndTheCloseButtonReportTheirWay) {
-    for (const char* button : {"Mask", "btn_Return"}) {
+    for (const char* button : {"Mask", "Panel/btn_Return"}) {
         auto jar = OpenJar(3);
-        jar->View()->OnButtonClick(button);
+        Click(jar, button);
         RunUntil([&] { return manager_->GetWindow<UIBonusWord>() == nullptr; }, 120);
         EXPECT_EQ(manager_->GetWindow<UIBonusWord>(), nullptr);
         GameApp::Instance().ExitLevel();
@@ -149,13 +160,13 @@ TEST_F(UIBonusWordViewTest, ADoubleClaimPaysFortyOnlyForAWatchedAd) {
     const int before = Coins();
     auto jar = OpenJar(20);
     SetAd(true, false);
-    jar->View()->OnButtonClick("GetDoubleAwardButton");
+    Click(jar, "Panel/Buttons/GetDoubleAwardButton");
     Frames(10);
     EXPECT_EQ(Score(), 20);
     EXPECT_EQ(Coins(), before);
 
     SetAd(true, true);
-    jar->View()->OnButtonClick("GetDoubleAwardButton");
+    Click(jar, "Panel/Buttons/GetDoubleAwardButton");
     RunUntil([&] { return Score() != 20; }, 600);
     EXPECT_EQ(Score(), 0);
     EXPECT_EQ(Coins(), before + 40);
@@ -172,6 +183,19 @@ TEST_F(UIBonusWordViewTest, ClosedByTheLevelFlowTheJarGivesTheCounterBack) {
     Frames(2);
     ASSERT_EQ(UICoinComponent::GetCoinDisplay("CoinDisplayInLevel"), counter);
     EXPECT_EQ(counter->GetTransform()->Parent()->GetGameObject()->Name(), "Top");
+}
+
+// Kept as an artefact of the run, for a reader to look at.
+TEST_F(UIBonusWordViewTest, TheOpenJarAsDrawn) {
+    engine::HeadlessRenderer backend(1080, 2135);
+    engine::ScreenPresenter presenter(backend);
+    auto jar = OpenJar(24);
+    Frames(30);
+    const auto dir = std::filesystem::path(QM_ARTEFACTS_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "bonus_word_jar.png";
+    presenter.SaveScreenshot(file);
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
 }
 
 }  // namespace
