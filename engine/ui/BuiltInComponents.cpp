@@ -173,7 +173,11 @@ void ReadSelectable(Selectable& s, TemplateProps& p) {
     }
 }
 
-void ReadButton(Button& b, TemplateProps& p) { ReadSelectable(b, p); }
+void ReadButton(Button& b, TemplateProps& p) {
+    ReadSelectable(b, p);
+    p.Read("method", b.method);
+    p.Read("argument", b.methodArgument);
+}
 
 void ReadSlider(Slider& s, TemplateProps& p) {
     ReadSelectable(s, p);

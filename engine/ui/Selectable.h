@@ -86,6 +86,10 @@ private:
 class Button : public Selectable, public IPointerClickHandler {
 public:
     ButtonClickedEvent onClick;
+    // A method of the view above, by name, that the click calls with
+    // `methodArgument` in place of the view's routing by object name.
+    std::string method;
+    std::string methodArgument;
 
     void OnPointerClick(PointerEventData& data) override;
     // Clicks it from code: the same checks as a pointer click.

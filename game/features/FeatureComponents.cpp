@@ -31,7 +31,23 @@ void RegisterFeatureComponents() {
         p.Reference("IsWinObj", c.IsWinObj);
         p.Reference("WeekTxt", c.WeekTxt);
     });
-    RegisterViewComponent<UIBonusWordView>("UIBonusWordView");
+    registry.Register<UIBonusWordView>("UIBonusWordView", [](UIBonusWordView& v, engine::TemplateProps& p) {
+        p.Read("MaxProgressImageWidth", v.MaxProgressImageWidth);
+        p.Reference("ProgressImageTrans", v.ProgressImageTrans);
+        p.Reference("ProgressText", v.ProgressText);
+        p.Reference("ButtonPanelObj", v.ButtonPanelObj);
+        p.Reference("AdDoubleBonusCoinText", v.AdDoubleBonusCoinText);
+        p.Reference("BonusCoinText", v.BonusCoinText);
+        p.Reference("BonusWordText", v.BonusWordText);
+        p.Reference("NoBonusWordText", v.NoBonusWordText);
+        p.Reference("ContentPanelTrans", v.ContentPanelTrans);
+        p.Reference("ScrollArea", v.ScrollArea);
+        p.Reference("Ani", v.Ani);
+        p.Reference("CoinImageTrans", v.CoinImageTrans);
+        p.Reference("BonusWordTitleText", v.BonusWordTitleText);
+        p.Reference("BonusWordRewardTipsText", v.BonusWordRewardTipsText);
+        p.Reference("CloseEventMask", v.CloseEventMask);
+    });
     RegisterViewComponent<UIDailyView>("UIDailyView");
     RegisterViewComponent<UIPermissionView>("UIPermissionView");
     RegisterViewComponent<UIWinningStreakView>("UIWinningStreakView");

@@ -1,4 +1,9 @@
 #pragma once
+#include <cstdint>
+
+#include "engine/core/DateTime.h"
+#include "game/data/DataCenter.h"
+#include "game/data/records/UserData.h"
 #include "game/data/records/WordBrainRewardType.h"
 #include "game/puzzle/session/ILevelActivities.h"
 
@@ -11,10 +16,13 @@ public:
     void AddScore(int score) override { _score += score; }
     int Score() const { return _score; }
     bool IsInitialised() const { return _initialised; }
-    // Whether a word-brain reward halves the price of an item; none until
-    // the word-brain rewards are built.
+    // True while the buff's end time lies ahead; a passed one is cleared.
     bool HasBuffFromItem(WordBrainRewardType type) const override {
-        (void)type;
+        auto& user = DataCenter::Instance().UserData();
+        const std::int64_t end = user.GetWordBrainItemCountdown(type);
+        if (end == 0) return false;
+        if (end > engine::DateTime::Now().Ticks()) return true;
+        user.SetWordBrainItemCountdown(type, 0);
         return false;
     }
 

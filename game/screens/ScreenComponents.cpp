@@ -9,6 +9,11 @@
 #include "game/screens/UIGameStartEffectView.h"
 #include "game/screens/UIHomeView.h"
 #include "game/screens/UILevelMainView.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/puzzle/boosters/LevelItemCtrl.h"
+#include "game/ui/effects/UICoinComponent.h"
 #include "game/screens/UIPrivacyView.h"
 #include "game/screens/UISettingView.h"
 #include "game/screens/UISettleView.h"
@@ -28,8 +33,24 @@ void RegisterScreenComponents() {
         p.Reference("BoardRenderer", v.BoardRenderer);
         p.Reference("WordBoardContainer", v.WordBoardContainer);
         p.Reference("PointerEventMask", v.PointerEventMask);
-        p.Reference("CoinIcon", v.CoinIcon);
-        p.Reference("TravelKeyIcon", v.TravelKeyIcon);
+        p.Reference("PrompterRenderer", v.PrompterRenderer);
+        p.Reference("CoinImageTrans", v.CoinImageTrans);
+        p.Reference("TravelKeyRt", v.TravelKeyRt);
+        p.Reference("LevelTitleText", v.LevelTitleText);
+        p.Reference("UIAnimation", v.UIAnimation);
+        p.Reference("UICoinComponent", v.CoinComponent);
+        p.Reference("AdCoinObj", v.AdCoinObj);
+        p.Reference("RotateObj", v.RotateObj);
+        p.Reference("ReturnObj", v.ReturnObj);
+        p.Reference("HintCtrl", v.HintCtrl);
+        p.Reference("FanCtrl", v.FanCtrl);
+        p.Reference("DianCtrl", v.DianCtrl);
+        p.Reference("FanAni", v.FanAni);
+        p.Reference("BonusWordProgressImage", v.BonusWordProgressImage);
+        p.Reference("BonusWordScoreText", v.BonusWordScoreText);
+        p.Reference("BonusWordTrans", v.BonusWordTrans);
+        p.Reference("BonusWordAnimation", v.BonusWordAnimation);
+        p.Reference("BonusReddotObj", v.BonusReddotObj);
     });
     registry.Register<UIBackgroundView>("UIBackgroundView", [](UIBackgroundView& v, engine::TemplateProps& p) {
         p.Reference("BgRect", v.BgRect);

@@ -4,6 +4,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/tasks/Task.h"
+#include "game/data/records/WordBrainRewardType.h"
 #include "engine/scene/RectTransform.h"
 #include "game/ui/window/UIView.h"
 #include "game/ui/window/UIViewWindow.h"
@@ -12,7 +14,12 @@
 
 namespace engine {
 class Image;
+class Text;
+class Animator;
+class GameObject;
 }
+class LevelItemCtrl;
+class UICoinComponent;
 class LevelManager;
 class WordPrompterRenderer;
 
@@ -31,8 +38,31 @@ public:
     // input is off.
     engine::Image* PointerEventMask = nullptr;
     // The coin and travel-key counters the prompter's flights aim at.
-    engine::RectTransform* CoinIcon = nullptr;
-    engine::RectTransform* TravelKeyIcon = nullptr;
+    engine::RectTransform* CoinImageTrans = nullptr;
+    engine::RectTransform* TravelKeyRt = nullptr;
+    engine::Text* LevelTitleText = nullptr;
+    engine::Animator* UIAnimation = nullptr;
+    UICoinComponent* CoinComponent = nullptr;
+    engine::GameObject* AdCoinObj = nullptr;
+    engine::GameObject* RotateObj = nullptr;
+    engine::GameObject* ReturnObj = nullptr;
+    LevelItemCtrl* HintCtrl = nullptr;
+    LevelItemCtrl* FanCtrl = nullptr;
+    LevelItemCtrl* DianCtrl = nullptr;
+    engine::Animator* FanAni = nullptr;
+    engine::Image* BonusWordProgressImage = nullptr;
+    engine::Text* BonusWordScoreText = nullptr;
+    engine::RectTransform* BonusWordTrans = nullptr;
+    engine::Animator* BonusWordAnimation = nullptr;
+    engine::GameObject* BonusReddotObj = nullptr;
+
+    static constexpr const char* UIOpenAnimation = "main_open";
+    static constexpr const char* UICloseAnimation = "main_finish";
+    static constexpr double ButtonClickDelay = 0.5;
+
+    float PlayUIOpenAnimation();
+    float PlayUICloseAnimation();
+    float GetUIOpenAnimationDuration() const;
 
     // The board component behind BoardRenderer, or none.
     WordBoardRenderer* Board() const;
@@ -42,6 +72,11 @@ public:
     void OnBind() override;
     void OnUnbind() override;
     void OnButtonClick(const std::string& buttonName) override;
+
+private:
+    double _lastAcceptedClick = -1e9;
+
+public:
 
     // As the prompter's handler the window gives the UI camera, the
     // counters, the level's font configuration and the found effect colour.
@@ -56,8 +91,23 @@ public:
         void EnableInput(bool on);
         bool IsInputEnabled() const { return _inputEnabled; }
         void RefreshKey(bool addKey) { (void)addKey; }
-        void UpdateBounds() {}
-        float GetUIOpenAnimationDuration() const { return 0.0f; }
+        void UpdateBounds();
+        float GetUIOpenAnimationDuration() const;
+
+        // Button operations.
+        void OnClickHintButton();
+        void OnClickFanButton();
+        void OnClickDianButton();
+        void OnClickReverseButton();
+        void OnClickBonusButton();
+        void OnClickGetCoinButton();
+        void OnClickAdCoinButton();
+        void OnClickBackButton();
+        void ShowAdCoinWindow(const std::string& source, const std::string& pvSource, const std::string& coinSource);
+
+        bool IsDianPlaying() const { return _isPlay; }
+        std::size_t PendingDianWords() const { return _dianList.size(); }
+        static constexpr int DIAN_COUNTS = 3;
         void ShowCombo(bool show, bool immediately) { (void)show, (void)immediately; }
         void PlaySuccessAnimation() { _successAnimationFinished = true; }
         bool IsSuccessAnimationFinished() const { return _successAnimationFinished; }
@@ -91,8 +141,31 @@ public:
 
     protected:
         void OnClose() override;
+        void OnViewBound() override;
+        void OnVisible() override;
 
     private:
+        struct FindWord {
+            WordLine wordLine;
+            std::string promptWord;
+        };
+        enum class Item { Hint, Fan, Dian };
+        void OnClickItem(Item item);
+        bool HintAnswerWord();
+        bool FaningSumeConfusedWordChars();
+        bool DianAnswerWord();
+        engine::Task<> PlayDian();
+        void RefreshTitle(LevelManager& level);
+        void RefreshCoin();
+        void RefreshItemStates(LevelManager& level);
+        void RefreshHintAndDianState();
+        void RefreshFanButtonState();
+        void RefreshBonusWordState();
+        void ResetPromptTime();
+        static bool HasWordBrainBuff(WordBrainRewardType type);
+        void SubscribeDataEvents();
+        void UnsubscribeDataEvents();
+
         void EnableUIInput(bool enabled);
         void SubscribeLevelEvents();
         void UnsubscribeLevelEvents();
@@ -108,6 +181,11 @@ public:
         engine::EventHandle _answerHandle = 0;
         engine::EventHandle _bonusHandle = 0;
         engine::EventHandle _failHandle = 0;
+        engine::EventHandle _coinHandle = 0;
+        engine::EventHandle _bonusScoreHandle = 0;
+        bool _dataSubscribed = false;
+        std::vector<FindWord> _dianList;
+        bool _isPlay = false;
     };
 };
 

@@ -19,6 +19,8 @@ public:
     GuideType Type() const { return _type; }
     // True when a mega tutorial was shown at the start of the level.
     bool JudgeAndShowMegaForGameStart() { return false; }
+    void JudgeAndShowGuideForGameStart() {}
+    void TryCloseGuideUI() {}
     bool HasBeenGuided(GuideType type, int levelID, LevelMode mode) const override {
         (void)type, (void)levelID, (void)mode;
         return false;

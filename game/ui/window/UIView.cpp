@@ -1,5 +1,7 @@
 #include "game/ui/window/UIView.h"
 
+#include <stdexcept>
+
 #include "engine/scene/Ref.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/Graphic.h"  // Selectable.h needs the complete type
@@ -42,11 +44,34 @@ engine::Task<> UIView::WaitForCloseAnimationEnd(engine::Animator* animator, std:
 
 void UIView::WireButtons() {
     engine::Ref<UIView> self(this);
+    if (_methods.empty()) RegisterMethods();
     for (auto* button : GetComponentsInChildren<engine::Button>(true)) {
+        if (!button->method.empty()) {
+            auto it = _methods.find(button->method);
+            if (it == _methods.end()) {
+                throw std::invalid_argument(TypeName() + ": the button " + PathOf(button->GetGameObject()) + " binds the unknown method " +
+                                            button->method);
+            }
+            const std::string argument = button->methodArgument;
+            button->onClick.AddListener([self, name = button->method, argument](const std::string&) {
+                if (!self) return;
+                auto found = self->_methods.find(name);
+                if (found != self->_methods.end()) found->second(argument);
+            });
+            continue;
+        }
         button->onClick.AddListener([self](const std::string& name) {
             if (self) self->OnButtonClick(name);
         });
     }
+}
+
+std::string UIView::PathOf(const engine::GameObject* object) const {
+    std::string path;
+    for (auto* t = object ? object->GetTransform() : nullptr; t && t != GetTransform(); t = t->Parent()) {
+        path = path.empty() ? t->GetGameObject()->Name() : t->GetGameObject()->Name() + "/" + path;
+    }
+    return path;
 }
 
 }  // namespace UI

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 
 #include "engine/scene/GameObject.h"
@@ -37,6 +38,11 @@ public:
     // once, without the call, when no clip plays.
     static engine::Task<> WaitForCloseAnimationEnd(engine::Animator* animator, std::function<void()> callback = {});
 
+    // Methods the view's buttons may name in their template; registered in
+    // RegisterMethods, before the buttons are wired.
+    using Method = std::function<void(const std::string&)>;
+    void RegisterMethod(const std::string& name, Method method) { _methods[name] = std::move(method); }
+
     virtual void OnBind() {}
     virtual void OnButtonClick(const std::string& buttonName) { (void)buttonName; }
     virtual void OnUnbind() {}
@@ -44,14 +50,18 @@ public:
 protected:
     void OnDestroy() override;
 
+    virtual void RegisterMethods() {}
+
 private:
     void WireButtons();
+    std::string PathOf(const engine::GameObject* object) const;
 
     engine::GameObject* _viewObject = nullptr;
     engine::RectTransform* _viewRoot = nullptr;
     UIWindow* _window = nullptr;
     bool _isVisible = true;
     bool _isBound = false;
+    std::map<std::string, Method> _methods;
 };
 
 }  // namespace UI

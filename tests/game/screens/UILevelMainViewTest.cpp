@@ -1,0 +1,260 @@
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/ScreenPresenter.h"
+#include "game/screens/UIBackgroundView.h"
+#include "engine/ui/Text.h"
+#include "game/LevelFixture.h"
+#include "game/data/GlobalTimer.h"
+#include "game/data/records/UserData.h"
+#include "game/puzzle/board/WordBoardRenderer.h"
+#include "game/puzzle/boosters/LevelItemCtrl.h"
+#include "game/screens/UIHomeView.h"
+#include "game/screens/UILevelMainView.h"
+#include "game/services/UIAdCoinView.h"
+#include "game/ui/audio/AudioManager.h"
+#include "game/ui/effects/UICoinComponent.h"
+
+namespace {
+
+using qmtest::LevelFixture;
+
+struct Sent {
+    std::string name;
+    BiParams params;
+};
+
+// The level screen's controls, tapped as the player taps them.
+class UILevelMainViewTest : public LevelFixture {
+protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        sentHandle_ = BiReport::Instance().OnEvent.Add([this](const std::string& name, const BiParams& p) { sent_.push_back({name, p}); });
+    }
+    void TearDown() override {
+        BiReport::Instance().OnEvent.Remove(sentHandle_);
+        LevelFixture::TearDown();
+    }
+
+    std::shared_ptr<UILevelMain> Window() { return manager_->GetWindow<UILevelMain>(); }
+    UILevelMainView& View() { return *Window()->View(); }
+
+    // A tap past the click gate.
+    void Tap(const std::string& button) {
+        Step(0.6);
+        View().OnButtonClick(button);
+        Step();
+    }
+
+    static bool Shown(engine::Component* c) { return c && c->GetGameObject()->ActiveInHierarchy(); }
+    static bool Shown(engine::GameObject* o) { return o && o->ActiveInHierarchy(); }
+
+    std::vector<Sent> Named(const std::string& name) const {
+        std::vector<Sent> out;
+        for (const auto& s : sent_) {
+            if (s.name == name) out.push_back(s);
+        }
+        return out;
+    }
+
+    static BiValue Param(const Sent& s, const std::string& key) {
+        for (const auto& [k, v] : s.params) {
+            if (k == key) return v;
+        }
+        return BiValue{};
+    }
+
+    std::vector<Sent> sent_;
+    engine::EventHandle sentHandle_ = 0;
+};
+
+TEST_F(UILevelMainViewTest, EachLevelShowsTheControlsItHasReached) {
+    struct Case {
+        int level;
+        LevelMode mode;
+        bool coin, extras, hint, fan, dian;
+    };
+    const Case cases[] = {
+        {1, LevelMode::Classic, false, false, false, false, false},
+        {4, LevelMode::Classic, true, true, true, false, false},
+        {7, LevelMode::Classic, true, true, true, true, false},
+        {15, LevelMode::Classic, true, true, true, true, true},
+        {1, LevelMode::DailyChallenge, true, true, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        sent_.clear();
+        Enter(c.level, c.mode);
+        auto& v = View();
+        EXPECT_EQ(Shown(v.CoinComponent), c.coin);
+        EXPECT_EQ(Shown(v.RotateObj), c.extras);
+        EXPECT_EQ(Shown(v.ReturnObj), c.extras);
+        EXPECT_EQ(Shown(v.HintCtrl), c.hint);
+        EXPECT_EQ(Shown(v.AdCoinObj), c.hint);
+        EXPECT_EQ(Shown(v.FanCtrl), c.fan);
+        EXPECT_EQ(Shown(v.DianCtrl), c.dian);
+        ASSERT_NE(v.LevelTitleText, nullptr);
+        if (c.mode == LevelMode::DailyChallenge) {
+            EXPECT_EQ(v.LevelTitleText->GetText(), GlobalTimer::GetDailyLevelTimeStr());
+            EXPECT_FALSE(Named("daily_gaming_pv").empty());
+        } else {
+            EXPECT_NE(v.LevelTitleText->GetText().find(std::to_string(c.level)), std::string::npos);
+            EXPECT_FALSE(Named("classic_gaming_pv").empty());
+        }
+        GameApp::Instance().ExitLevel();
+        Frames(2);
+    }
+}
+
+TEST_F(UILevelMainViewTest, TheHintSpendsTheFreeUseThenTheOwnedOnesThenCoins) {
+    auto& user = DataCenter::Instance().UserData();
+    user.FreeHintItemUsed = false;
+    user.HintItemCount = 0;
+    user.CoinCount = 1000;
+    auto& level = Enter(15);
+    const auto hinted = [&] { return level.GetHintAnswerLines().size(); };
+
+    Tap("FreeHint");
+    EXPECT_TRUE(user.FreeHintItemUsed);
+    EXPECT_EQ(user.HintItemCount, 2);
+    EXPECT_EQ(hinted(), 1u);
+    Tap("OwnedHint");
+    Tap("Hint");
+    EXPECT_EQ(user.HintItemCount, 0);
+    EXPECT_EQ(DataCenter::Instance().Coin(), 1000);
+    Tap("Hint");
+    EXPECT_EQ(hinted(), 4u);
+    EXPECT_EQ(DataCenter::Instance().Coin(), 800);
+    auto spends = Named("coin_change");
+    ASSERT_FALSE(spends.empty());
+    EXPECT_EQ(std::get<std::string>(Param(spends.back(), "scene")), "hint_use");
+    EXPECT_EQ(std::get<std::int64_t>(Param(spends.back(), "num")), -200);
+}
+
+TEST_F(UILevelMainViewTest, AHintThePlayerCannotPayForOffersCoinsAndChangesNothing) {
+    auto& user = DataCenter::Instance().UserData();
+    user.FreeHintItemUsed = true;
+    user.HintItemCount = 0;
+    user.CoinCount = 199;
+    auto& level = Enter(15);
+    Tap("Hint");
+    EXPECT_TRUE(level.GetHintAnswerLines().empty());
+    EXPECT_EQ(DataCenter::Instance().Coin(), 199);
+    ASSERT_NE(manager_->GetWindow<UIAdCoin>(), nullptr);
+    const auto pv = Named("more_coins_pv");
+    ASSERT_FALSE(pv.empty());
+    EXPECT_EQ(std::get<std::string>(Param(pv.back(), "type")), "classic_hint_get");
+}
+
+TEST_F(UILevelMainViewTest, ASecondTapWithinHalfASecondIsIgnored) {
+    auto& user = DataCenter::Instance().UserData();
+    user.FreeHintItemUsed = true;
+    user.HintItemCount = 5;
+    auto& level = Enter(15);
+    Step(0.6);
+    View().OnButtonClick("Hint");
+    Step(0.2);
+    View().OnButtonClick("Hint");
+    EXPECT_EQ(level.GetHintAnswerLines().size(), 1u);
+    EXPECT_EQ(user.HintItemCount, 4);
+}
+
+TEST_F(UILevelMainViewTest, RotatingDuringTheHalfTurnDoesNothingMore) {
+    auto& level = Enter(15);
+    Step(0.6);
+    View().OnButtonClick("Rotate");
+    const bool reversed = level.IsWordBoardReversed();
+    EXPECT_TRUE(View().Board()->IsReversing());
+    sent_.clear();
+    Window()->OnClickReverseButton();
+    EXPECT_EQ(level.IsWordBoardReversed(), reversed);
+    EXPECT_TRUE(Named("item_use").empty());
+}
+
+TEST_F(UILevelMainViewTest, FanningWithNothingLeftSpendsNothing) {
+    auto& user = DataCenter::Instance().UserData();
+    user.FreeFanItemUsed = true;
+    user.FanItemCount = 9;
+    auto& level = Enter(15);
+    for (int i = 0; i < 5 && level.HasAnyConfusedWordCharToFan(); ++i) Tap("Fan");
+    ASSERT_FALSE(level.HasAnyConfusedWordCharToFan());
+    const int left = user.FanItemCount;
+    EXPECT_FALSE(View().FanCtrl->MaskObj.Get() == nullptr);
+    Tap("Fan");
+    EXPECT_EQ(user.FanItemCount, left);
+    Frames(20, 0.5);  // the toast goes
+}
+
+TEST_F(UILevelMainViewTest, LightningShowsTheLastTwoWordsAndSpendsOneUse) {
+    auto& user = DataCenter::Instance().UserData();
+    user.FreeDianItemUsed = true;
+    user.DianItemCount = 2;
+    user.FreeHintItemUsed = true;
+    user.HintItemCount = 50;
+    auto& level = Enter(15);
+    const std::size_t answers = level.GetWordMap()->Lines.size();
+    while (level.GetHintAnswerLines().size() + 2 < answers) Tap("Hint");
+    Tap("Dian");
+    EXPECT_EQ(level.GetHintAnswerLines().size(), answers);
+    EXPECT_EQ(user.DianItemCount, 1);
+    EXPECT_FALSE(level.HasAnyPromptWordToHint());
+    for (int i = 0; i < 120 && Window()->IsDianPlaying(); ++i) Step();
+    EXPECT_FALSE(Window()->IsDianPlaying());
+}
+
+TEST_F(UILevelMainViewTest, TheCoinButtonsOpenTheOfferWithTheirSources) {
+    struct Case {
+        const char* button;
+        const char* pv;
+    };
+    for (const Case& c : {Case{"Coin", "classic_coins_get"}, Case{"AdCoin", "classic_video"}}) {
+        SCOPED_TRACE(c.button);
+        Enter(15);
+        sent_.clear();
+        Tap(c.button);
+        ASSERT_NE(manager_->GetWindow<UIAdCoin>(), nullptr);
+        const auto pv = Named("more_coins_pv");
+        ASSERT_FALSE(pv.empty());
+        EXPECT_EQ(std::get<std::string>(Param(pv.back(), "type")), c.pv);
+        GameApp::Instance().ExitLevel();
+        Frames(2);
+    }
+}
+
+TEST_F(UILevelMainViewTest, TheBackButtonLeavesForTheHomeView) {
+    Enter(15);
+    Tap("SkinnedButton");
+    Frames(2);
+    EXPECT_NE(manager_->GetWindow<UIHome>(), nullptr);
+    EXPECT_EQ(manager_->GetWindow<UILevelMain>(), nullptr);
+    const auto quit = Named("game_quit");
+    ASSERT_FALSE(quit.empty());
+}
+
+// Kept as artefacts of the run, for a reader to look at.
+TEST_F(UILevelMainViewTest, TheFirstLevelAndALaterOneAreDrawnWithTheirControls) {
+    engine::HeadlessRenderer backend(1080, 2135);
+    engine::ScreenPresenter presenter(backend);
+    auto background = manager_->OpenWindow<UIBackground>();
+    for (int i = 0; i < 60 && !background->IsVisible(); ++i) Step();
+    const auto dir = std::filesystem::path(QM_ARTEFACTS_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    DataCenter::Instance().PassClassicLevel(14);
+    for (int id : {1, 15}) {
+        Enter(id);
+        Frames(30);
+        const auto file = dir / ("level_main_" + std::to_string(id) + ".png");
+        presenter.SaveScreenshot(file);
+        EXPECT_GT(std::filesystem::file_size(file), 1000u);
+        GameApp::Instance().ExitLevel();
+        Frames(2);
+    }
+}
+
+}  // namespace
