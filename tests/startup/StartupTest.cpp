@@ -1,4 +1,6 @@
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -29,8 +31,21 @@ protected:
     // service waits for Firebase's check, frames later) before the runtime
     // is reset, so no start is left waiting.
     void TearDown() override {
+        // Some starts wait on real time (remote configuration's first fetch),
+        // which a loaded machine stretches past a few frames.
+        for (int i = 0; i < 300 && AnyStarting(); ++i) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         Frames(5);
         RuntimeTest::TearDown();
+    }
+    static bool AnyStarting() {
+        for (auto* package : GameContext::Packages()) {
+            auto* status = dynamic_cast<IStatus*>(package);
+            if (status && status->CurrentStatus() == Status::Initializing) return true;
+        }
+        return false;
     }
     void Start() {
         Initializer::Startup::Install();
