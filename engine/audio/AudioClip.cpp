@@ -69,16 +69,16 @@ AudioClipPtr AudioClip::FromWav(std::string name, std::span<const std::uint8_t> 
 
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) throw DecodeError(name, SDL_GetError());
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* raw = nullptr;
     Uint32 rawLen = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &raw, &rawLen)) throw DecodeError(name, SDL_GetError());
+    if (!SDL_LoadWAV_RW(rw, 1, &format, &raw, &rawLen)) throw DecodeError(name, SDL_GetError());
     std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> wav(raw, &SDL_FreeWAV);
 
-    const int channels = std::min<int>(spec.channels, 2);
+    const int channels = std::min<int>(format.channels, 2);
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
-                          static_cast<Uint8>(channels), spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS,
+                          static_cast<Uint8>(channels), format.freq) < 0) {
         throw DecodeError(name, SDL_GetError());
     }
     if (rawLen > static_cast<Uint32>(INT_MAX / std::max(1, cvt.len_mult))) {
@@ -99,7 +99,7 @@ AudioClipPtr AudioClip::FromWav(std::string name, std::span<const std::uint8_t> 
     // Float WAV data is taken as it stands, so clamp out-of-range and
     // non-finite values here rather than reject a playable file.
     for (auto& s : samples) s = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
-    return FromSamples(std::move(name), std::move(samples), channels, spec.freq);
+    return FromSamples(std::move(name), std::move(samples), channels, format.freq);
 }
 
 std::vector<std::uint8_t> AudioClip::ToWav() const {

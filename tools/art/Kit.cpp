@@ -27,8 +27,8 @@ Tone ToneOf(const std::string& name, const Palette& skin) {
 
 Tone Greyed(Tone t) { return {Mix(Grey(t.face), Color::White(), 0.25f), Mix(Grey(t.dark), Color::White(), 0.2f), Grey(t.light)}; }
 
-std::string Str(const nlohmann::json& spec, const char* key, const std::string& fallback) {
-    return spec.contains(key) ? spec.at(key).get<std::string>() : fallback;
+std::string Str(const nlohmann::json& entry, const char* key, const std::string& fallback) {
+    return entry.contains(key) ? entry.at(key).get<std::string>() : fallback;
 }
 
 }  // namespace
@@ -111,21 +111,21 @@ void Kit::Face(Paint& p, float x, float y, float w, float h, float radius, Color
            Gradient{WithAlpha(Color::White(), pressed ? 0.18f : 0.42f), WithAlpha(Color::White(), 0.04f), iy, iy + fh * 0.46f});
 }
 
-Picture Kit::Draw(const nlohmann::json& spec, const Palette& skin) {
-    const std::string kind = spec.at("draw");
-    const int w = spec.at("size")[0], h = spec.at("size")[1];
-    if (kind == "icon-button") return IconButton(spec, skin, w, h);
-    if (kind == "button") return Button(spec, skin, w, h);
-    if (kind == "panel") return Panel(spec, skin, w, h);
-    if (kind == "bar") return Bar(spec, skin, w, h);
-    if (kind == "counter") return Counter(spec, skin, w, h);
+Picture Kit::Draw(const nlohmann::json& entry, const Palette& skin) {
+    const std::string kind = entry.at("draw");
+    const int w = entry.at("size")[0], h = entry.at("size")[1];
+    if (kind == "icon-button") return IconButton(entry, skin, w, h);
+    if (kind == "button") return Button(entry, skin, w, h);
+    if (kind == "panel") return Panel(entry, skin, w, h);
+    if (kind == "bar") return Bar(entry, skin, w, h);
+    if (kind == "counter") return Counter(entry, skin, w, h);
     if (kind == "coin") return Coin(w, h);
     if (kind == "jar") return Jar(skin, w, h);
-    if (kind == "box") return Box(spec, w, h);
-    if (kind == "step") return Step(spec, skin, w, h);
+    if (kind == "box") return Box(entry, w, h);
+    if (kind == "step") return Step(entry, skin, w, h);
     if (kind == "tip") return Tip(skin, w, h, false);
     if (kind == "tip-arrow") return Tip(skin, w, h, true);
-    if (kind == "board") return Board(spec, skin, w, h);
+    if (kind == "board") return Board(entry, skin, w, h);
     if (kind == "shade") {
         // A dark glass behind light text over any background.
         Paint p(w, h, kSupersample);
@@ -136,10 +136,10 @@ Picture Kit::Draw(const nlohmann::json& spec, const Palette& skin) {
     }
     if (kind == "glyph") {
         Paint p(w, h, kSupersample);
-        Color fill = spec.contains("color") ? Hex(spec.at("color")) : Color::White();
-        Color edge = spec.contains("edge") ? Hex(spec.at("edge")) : skin.dark;
+        Color fill = entry.contains("color") ? Hex(entry.at("color")) : Color::White();
+        Color edge = entry.contains("edge") ? Hex(entry.at("edge")) : skin.dark;
         const float m = style_.outline * 1.2f;
-        Sticker(p, IconCode(spec.at("icon")), w / 2.0f, h / 2.0f - 1, std::min(w, h) - 2 * m, fill, edge);
+        Sticker(p, IconCode(entry.at("icon")), w / 2.0f, h / 2.0f - 1, std::min(w, h) - 2 * m, fill, edge);
         return {p.Finish(), std::nullopt};
     }
     if (kind == "disc" || kind == "capsule") {
@@ -156,27 +156,27 @@ Picture Kit::Draw(const nlohmann::json& spec, const Palette& skin) {
     throw std::invalid_argument("unknown kind \"" + kind + "\"");
 }
 
-Picture Kit::IconButton(const nlohmann::json& spec, const Palette& skin, int w, int h) {
+Picture Kit::IconButton(const nlohmann::json& entry, const Palette& skin, int w, int h) {
     Paint p(w, h, kSupersample);
-    Tone t = ToneOf(Str(spec, "tone", "face"), skin);
-    if (Str(spec, "state", "normal") == "grey") t = Greyed(t);
-    const bool pressed = Str(spec, "state", "normal") == "pressed";
+    Tone t = ToneOf(Str(entry, "tone", "face"), skin);
+    if (Str(entry, "state", "normal") == "grey") t = Greyed(t);
+    const bool pressed = Str(entry, "state", "normal") == "pressed";
     const float pad = style_.shadowBlur * 0.8f;
     const float fw = w - 2 * pad, fh = h - 2 * pad - style_.shadowOffset.y;
-    const bool round = Str(spec, "shape", "round") == "round";
+    const bool round = Str(entry, "shape", "round") == "round";
     Face(p, pad, pad, fw, fh, round ? -1 : style_.radius, t.face, t.dark, t.light, pressed);
-    if (spec.contains("icon")) {
+    if (entry.contains("icon")) {
         const float lip = pressed ? 0 : std::max(4.0f, fh * 0.07f);
         const float cy = pad + (fh - lip) / 2 + (pressed ? style_.shadowOffset.y * 0.5f : 0);
-        Sticker(p, IconCode(spec.at("icon")), w / 2.0f, cy, fh * 0.5f, Color::White(), t.dark);
+        Sticker(p, IconCode(entry.at("icon")), w / 2.0f, cy, fh * 0.5f, Color::White(), t.dark);
     }
     return {p.Finish(), std::nullopt};
 }
 
-Picture Kit::Button(const nlohmann::json& spec, const Palette& skin, int w, int h) {
+Picture Kit::Button(const nlohmann::json& entry, const Palette& skin, int w, int h) {
     Paint p(w, h, kSupersample);
-    const std::string state = Str(spec, "state", "normal");
-    Tone t = ToneOf(Str(spec, "tone", "face"), skin);
+    const std::string state = Str(entry, "state", "normal");
+    Tone t = ToneOf(Str(entry, "tone", "face"), skin);
     if (state == "grey") t = Greyed(t);
     const float pad = style_.shadowBlur * 0.8f;
     const float fh = h - 2 * pad - style_.shadowOffset.y;
@@ -186,7 +186,7 @@ Picture Kit::Button(const nlohmann::json& spec, const Palette& skin, int w, int 
     return {p.Finish(), engine::Vector4{side, pad + style_.shadowOffset.y + lip + style_.radius, side, pad + style_.radius + 6}};
 }
 
-Picture Kit::Panel(const nlohmann::json& spec, const Palette& skin, int w, int h) {
+Picture Kit::Panel(const nlohmann::json& entry, const Palette& skin, int w, int h) {
     Paint p(w, h, kSupersample);
     const float pad = style_.shadowBlur * 1.2f, o = style_.outline, r = style_.radius;
     const float x = pad, y = pad, fw = w - 2 * pad, fh = h - 2 * pad - style_.shadowOffset.y;
@@ -194,10 +194,10 @@ Picture Kit::Panel(const nlohmann::json& spec, const Palette& skin, int w, int h
              WithAlpha(Color::Black(), style_.shadowAlpha));
     p.Fill(RoundRect(x, y, fw, fh, r), skin.dark);
     p.Fill(RoundRect(x + o, y + o, fw - 2 * o, fh - 2 * o, r - o), skin.panel);
-    const bool title = spec.value("title", false);
+    const bool title = entry.value("title", false);
     float band = 0;
     if (title) {
-        band = spec.value("band", 96.0f);
+        band = entry.value("band", 96.0f);
         // The band: rounded on top, square where it meets the body.
         p.Fill(RoundRect(x + o, y + o, fw - 2 * o, band, r - o), Gradient{Mix(skin.light, skin.band, 0.45f), skin.band, y, y + band});
         p.Fill(RoundRect(x + o, y + o + band - r, fw - 2 * o, r, 0), skin.band);
@@ -209,14 +209,14 @@ Picture Kit::Panel(const nlohmann::json& spec, const Palette& skin, int w, int h
     return {p.Finish(), engine::Vector4{side, pad + style_.shadowOffset.y + r + 4, side, title ? pad + o + band + o + 4 : side}};
 }
 
-Picture Kit::Bar(const nlohmann::json& spec, const Palette& skin, int w, int h) {
+Picture Kit::Bar(const nlohmann::json& entry, const Palette& skin, int w, int h) {
     Paint p(w, h, kSupersample);
     const float r = h / 2.0f, o = style_.outline * 0.5f;
-    if (Str(spec, "part", "track") == "track") {
+    if (Str(entry, "part", "track") == "track") {
         p.Fill(RoundRect(0, 0, w, h, r), WithAlpha(skin.dark, 0.85f));
         p.Fill(RoundRect(o, o, w - 2 * o, h - 2 * o, r - o), Gradient{Mix(skin.dark, Color::Black(), 0.35f), skin.dark, 0, h * 0.7f});
     } else {
-        Tone t = ToneOf(Str(spec, "tone", "gold"), skin);
+        Tone t = ToneOf(Str(entry, "tone", "gold"), skin);
         p.Fill(RoundRect(0, 0, w, h, r), t.dark);
         p.Fill(RoundRect(o, o, w - 2 * o, h - 2 * o, r - o), Gradient{t.light, t.face, o, h * 0.75f});
         p.Fill(RoundRect(o * 2, o * 1.5f, w - 4 * o, h * 0.38f, r - 2 * o),
@@ -225,7 +225,7 @@ Picture Kit::Bar(const nlohmann::json& spec, const Palette& skin, int w, int h) 
     return {p.Finish(), engine::Vector4{r, 0, r, 0}};
 }
 
-Picture Kit::Counter(const nlohmann::json& spec, const Palette& skin, int w, int h) {
+Picture Kit::Counter(const nlohmann::json& entry, const Palette& skin, int w, int h) {
     Paint p(w, h, kSupersample);
     const float r = style_.radius, o = style_.outline;
     const float d = static_cast<float>(h);
@@ -234,7 +234,7 @@ Picture Kit::Counter(const nlohmann::json& spec, const Palette& skin, int w, int
     p.Fill(RoundRect(d * 0.5f, cy0, w - d * 0.5f, ch, std::min(r, ch / 2)), WithAlpha(skin.dark, 0.92f));
     p.Fill(RoundRect(d * 0.5f + o * 0.5f, cy0 + o * 0.5f, w - d * 0.5f - o, ch - o, std::min(r, ch / 2) - o * 0.5f),
            Gradient{Mix(skin.dark, Color::Black(), 0.3f), Mix(skin.dark, skin.face, 0.25f), cy0, cy0 + ch});
-    const std::string icon = spec.at("icon");
+    const std::string icon = entry.at("icon");
     Tone t = icon == "coin" ? GoldTone() : Tone{skin.face, skin.dark, skin.light};
     Face(p, 2, 2, d - 4, d - 6, -1, t.face, t.dark, t.light, false, false);
     Sticker(p, IconCode(icon == "coin" ? "star" : icon), d / 2, d / 2 - 2, d * 0.48f, Color::White(), t.dark);
@@ -283,14 +283,14 @@ Picture Kit::Jar(const Palette& skin, int w, int h) {
     return {p.Finish(), std::nullopt};
 }
 
-Picture Kit::Box(const nlohmann::json& spec, int w, int h) {
+Picture Kit::Box(const nlohmann::json& entry, int w, int h) {
     Paint p(w, h, kSupersample);
-    const std::string tone = Str(spec, "tone", "gold");
+    const std::string tone = Str(entry, "tone", "gold");
     Tone t = tone == "bronze" ? Tone{Hex("#D9894A"), Hex("#6B3612"), Hex("#F5C296")}
              : tone == "silver" ? Tone{Hex("#B8C4D4"), Hex("#46505E"), Hex("#EEF3F9")}
                                 : GoldTone();
     const Tone ribbon{Hex("#E5484D"), Hex("#7A1418"), Hex("#FF9EA0")};
-    const bool open = spec.value("open", false);
+    const bool open = entry.value("open", false);
     const float o = style_.outline, cx = w / 2.0f;
     const float bx = w * 0.14f, by = h * 0.42f, bw = w * 0.72f, bh = h * 0.5f;
     if (open) {
@@ -324,9 +324,9 @@ Picture Kit::Box(const nlohmann::json& spec, int w, int h) {
     return {p.Finish(), std::nullopt};
 }
 
-Picture Kit::Step(const nlohmann::json& spec, const Palette& skin, int w, int h) {
+Picture Kit::Step(const nlohmann::json& entry, const Palette& skin, int w, int h) {
     Paint p(w, h, kSupersample);
-    const std::string state = Str(spec, "state", "done");
+    const std::string state = Str(entry, "state", "done");
     Tone t = state == "current" ? GoldTone() : state == "locked" ? ToneOf("grey", skin) : Tone{skin.face, skin.dark, skin.light};
     const float pad = style_.shadowBlur * 0.8f;
     const float fh = h - 2 * pad - style_.shadowOffset.y;
@@ -359,11 +359,11 @@ Picture Kit::Tip(const Palette& skin, int w, int h, bool arrow) {
     return {p.Finish(), engine::Vector4{side, pad + style_.shadowOffset.y + r + 4, side, side}};
 }
 
-Picture Kit::Board(const nlohmann::json& spec, const Palette& skin, int w, int h) {
+Picture Kit::Board(const nlohmann::json& entry, const Palette& skin, int w, int h) {
     Paint p(w, h, kSupersample);
     const float o = style_.outline, r = style_.radius;
-    const bool content = Str(spec, "part", "frame") == "content";
-    const Color base = spec.value("twister", false) ? Mix(skin.board, skin.light, 0.35f) : skin.board;
+    const bool content = Str(entry, "part", "frame") == "content";
+    const Color base = entry.value("twister", false) ? Mix(skin.board, skin.light, 0.35f) : skin.board;
     if (content) {
         p.Fill(RoundRect(0, 0, w, h, r - o), Mix(base, Color::White(), 0.45f));
         p.Fill(RoundRect(0, 0, w, o, 0), WithAlpha(skin.dark, 0.12f));

@@ -40,13 +40,13 @@ struct Picture {
     std::optional<engine::Vector4> slice;
 };
 
-// Draws the controls, icons and items of the list: `spec` is one expanded
+// Draws the controls, icons and items of the list: `entry` is one expanded
 // entry ("draw" names the kind, "size" the pixels), `skin` its palette.
 class Kit {
 public:
     Kit(Style style, Glyphs& glyphs) : style_(style), glyphs_(glyphs) {}
 
-    Picture Draw(const nlohmann::json& spec, const Palette& skin);
+    Picture Draw(const nlohmann::json& entry, const Palette& skin);
     // The icon font's character for an icon name of the list.
     void SetIcons(const nlohmann::json& icons) { icons_ = icons; }
 
@@ -63,17 +63,17 @@ private:
     void Coverage(Paint& p, const engine::Texture& ink, float cx, float cy, float size, Color fill, Color edge,
                   float edgeWidth);
 
-    Picture IconButton(const nlohmann::json& spec, const Palette& skin, int w, int h);
-    Picture Button(const nlohmann::json& spec, const Palette& skin, int w, int h);
-    Picture Panel(const nlohmann::json& spec, const Palette& skin, int w, int h);
-    Picture Bar(const nlohmann::json& spec, const Palette& skin, int w, int h);
-    Picture Counter(const nlohmann::json& spec, const Palette& skin, int w, int h);
+    Picture IconButton(const nlohmann::json& entry, const Palette& skin, int w, int h);
+    Picture Button(const nlohmann::json& entry, const Palette& skin, int w, int h);
+    Picture Panel(const nlohmann::json& entry, const Palette& skin, int w, int h);
+    Picture Bar(const nlohmann::json& entry, const Palette& skin, int w, int h);
+    Picture Counter(const nlohmann::json& entry, const Palette& skin, int w, int h);
     Picture Coin(int w, int h);
     Picture Jar(const Palette& skin, int w, int h);
-    Picture Box(const nlohmann::json& spec, int w, int h);
-    Picture Step(const nlohmann::json& spec, const Palette& skin, int w, int h);
+    Picture Box(const nlohmann::json& entry, int w, int h);
+    Picture Step(const nlohmann::json& entry, const Palette& skin, int w, int h);
     Picture Tip(const Palette& skin, int w, int h, bool arrow);
-    Picture Board(const nlohmann::json& spec, const Palette& skin, int w, int h);
+    Picture Board(const nlohmann::json& entry, const Palette& skin, int w, int h);
 
     Style style_;
     Glyphs& glyphs_;
