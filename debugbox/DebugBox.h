@@ -1,7 +1,9 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "debugbox/DebugBoxToolKit.h"
+#include "debugbox/MessageSlice.h"
 #include "debugbox/MessageType.h"
 
 namespace Pryglass {
@@ -17,6 +19,8 @@ public:
 
     // Shows `message` in an alert styled by `type`; returns at once.
     static void Alert(const std::string& message, MessageType type);
+    // Shows `msg` in a dialog of its own with its buttons; returns at once.
+    static void Message(std::shared_ptr<MessageSlice> msg);
 
     // Switches the console's cache and sets how many lines it keeps.
     static void SetLogCache(bool enable, int maxCacheSize);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "debugbox/IUIDebugPanel.h"
+#include "debugbox/MessageSlice.h"
 #include "debugbox/MessageType.h"
 #include "debugbox/WindowController.h"
 
@@ -16,8 +17,8 @@ struct AlertMessage {
     MessageType type = MessageType::Info;
 };
 
-// What the debug box holds: its single-panel windows and its alerts. Main
-// thread only.
+// What the debug box holds: its single-panel windows, its alerts and its
+// open dialogs. Main thread only.
 class DebugBoxToolKit {
 public:
     // Opens a new window with a panel made by T's parameterless constructor;
@@ -34,11 +35,19 @@ public:
     }
 
     static void Alert(const std::string& message, MessageType type);
+    // Opens a dialog over `slice` (none: a dialog with no message and no
+    // buttons); it stays open until the slice is closed or CloseMessage.
+    static void Message(std::shared_ptr<MessageSlice> slice);
 
     static const std::vector<std::unique_ptr<WindowController>>& Windows();
     // Closes the window (the panel is disabled, then destroyed).
     static void CloseWindow(const WindowController* window);
     static const std::vector<AlertMessage>& Alerts();
+    // The slices of the open dialogs, oldest first; a slice shown twice is
+    // listed twice.
+    static std::vector<std::shared_ptr<MessageSlice>> Messages();
+    // Closes the `index`th open dialog, as its close button does.
+    static void CloseMessage(std::size_t index);
 
     // Closes everything (tests).
     static void Reset();

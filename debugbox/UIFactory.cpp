@@ -9,7 +9,7 @@
 namespace Pryglass::Box {
 
 void DebugWidget::Click() {
-    if (enabled) clicked.Invoke();
+    if (enabled && visible) clicked.Invoke();
 }
 
 void DebugWidget::SetValue(std::optional<std::string> newValue) {
@@ -36,6 +36,11 @@ void DebugWidget::Refresh() {
     while (rows.size() < count && makeItem) rows.push_back(UIFactory::Add(this, makeItem()));
     if (!bindItem) return;
     for (std::size_t i = 0; i < rows.size(); ++i) bindItem(rows[i], static_cast<int>(i));
+}
+
+DebugWidget* DebugWidget::Find(const std::string& name) const {
+    auto* found = GetTransform()->FindDeep(name);
+    return found ? found->GetComponent<DebugWidget>() : nullptr;
 }
 
 std::vector<DebugWidget*> DebugWidget::Children() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,6 +32,8 @@ public:
     std::optional<std::string> value;  // a field's value as text; none: no text at all
     std::vector<std::string> choices;  // an enumeration field's names, by value
     bool enabled = true;
+    bool visible = true;  // a hidden widget takes no room and cannot be pressed
+    std::any userData;    // what the owner bound to this widget (a list row's item)
 
     // Looks.
     int fontSize = 24;
@@ -51,7 +54,13 @@ public:
     std::string justifyContent = "flex-start";  // or "space-between"
     float flexGrow = 0, flexShrink = 1;
     float marginTop = 0, marginBottom = 0, marginLeft = 0, marginRight = 0;
-    float paddingLeft = 0;
+    float paddingLeft = 0, paddingBottom = 0;
+    engine::Color backgroundColor{0, 0, 0, 0};
+    float borderRadius = 0;
+    float opacity = 1;
+    // Placed at these offsets from its parent's top right corner instead of
+    // in the flow; none (-1) keeps it in the flow.
+    float top = -1, right = -1;
 
     engine::Event<> clicked;
     engine::Event<const std::optional<std::string>&> changed;
@@ -73,6 +82,8 @@ public:
     int IntValue() const;
     float FloatValue() const;
 
+    // The first widget named `name` under this one, at any depth; none.
+    DebugWidget* Find(const std::string& name) const;
     // The widgets directly under this one, in order.
     std::vector<DebugWidget*> Children() const;
     // Removes and destroys everything under this one, at once.
