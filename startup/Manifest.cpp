@@ -10,6 +10,8 @@
 #include "analytics/events/TagEventExtension.h"
 #include "analytics/events/UserValueEventReporter.h"
 #include "analytics/experiments/ExperimentModule.h"
+#include "analytics/experiments/ExperimentPanel.h"
+#include "analytics/experiments/ExperimentUIPanel.h"
 #include "analytics/remoteconfig/RemoteConfigModule.h"
 #include "archive/debugging/ArchiveDebugInjector.h"
 #include "core/audio/AudioModule.h"
@@ -42,6 +44,8 @@ void Manifest::RegisterDebugPages() {
     DebugInjectorAttribute::Register<Pryglass::Box::ConsolePanel>();
     DebugInjectorAttribute::Register<Kit::Vibrate::VibrationPanel>();
     DebugInjectorAttribute::Register<Archive::Debugging::ArchiveDebugInjector>();
+    DebugInjectorAttribute::Register<Experiment::ExperimentPanel>();
+    DebugInjectorAttribute::Register<Experiment::ExperimentUIPanel>();
 }
 
 void Manifest::RegisterSettings() {

@@ -205,6 +205,9 @@ void LocalExperimentHelper::Close(const LocalExperiment* experiment) {
         Provider()->Log("Experiment's name can not be null or empty.", LogLevel::Warn);
         return;
     }
+    // A save still running (a group forced just before) would write the
+    // record back after the delete; cleared, it removes the file instead.
+    RecordArchive(name)->Clear();
     Archive::Archives::DeleteArchive<Archive::IJsonArchive<LocalExperimentRecord>>(ArchivePrefix + name);
     SendExpEvent("closeExp", name);
 }

@@ -170,6 +170,8 @@ void RemoteExperimentHelper::Close(const RemoteExperiment* experiment) {
         Provider()->Log("Experiment's name can not be null or empty.", LogLevel::Warn);
         return;
     }
+    // As for a local record: a running save must not bring the record back.
+    Archive::Archives::GetJsonArchive<RemoteExperimentRecord>(ArchivePrefix + experiment->experimentName)->Clear();
     Archive::Archives::DeleteArchive<Archive::IJsonArchive<RemoteExperimentRecord>>(ArchivePrefix +
                                                                                      experiment->experimentName);
 }
