@@ -3,8 +3,8 @@
 # The game from outside: start-up on a fresh data folder with and without
 # the privacy answer, a second start on the same folder, a pause and a
 # resume in the first level, the terms opened from the privacy window, and
-# the screenshots of the privacy window, the
-# loading view and the level screen, kept in SHOTS as artefacts of the run.
+# the screenshots of the privacy window, the loading view and the level
+# screen, kept in SHOTS as artefacts of the run.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
