@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <optional>
 #include <system_error>
 
 #include <pwd.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include "engine/core/File.h"
@@ -45,6 +47,8 @@ struct State {
     std::optional<fs::path> dataDir;  // set by the app
     std::string assets = DefaultAssetsPath();
     std::vector<std::string> arguments;
+    std::optional<std::string> deviceModel;
+    std::optional<std::string> operatingSystem;
 };
 
 std::mutex& Mutex() {
@@ -83,7 +87,67 @@ std::string MadeFolder(const fs::path& wanted) {
     return NoTrailingSlash(wanted.string());
 }
 
+// The first line of a small system file, without surrounding blanks; empty
+// when it cannot be read.
+std::string FirstLine(const char* path) {
+    std::ifstream in(path);
+    std::string line;
+    if (!in || !std::getline(in, line)) return {};
+    const auto first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+}
+
+std::string MachineModel() {
+    std::string model = FirstLine("/sys/devices/virtual/dmi/id/product_name");
+    if (!model.empty()) return model;
+    utsname names{};
+    if (::uname(&names) == 0 && names.machine[0] != '\0') return names.machine;
+    return "Linux PC";
+}
+
+// "Linux 6.1.0-13-amd64 Debian GNU/Linux 12 (bookworm)": the kernel's name
+// and release, then the distribution's own name for itself when it has one.
+std::string MachineSystem() {
+    std::string text = "Linux";
+    utsname names{};
+    if (::uname(&names) == 0) text = std::string(names.sysname) + " " + names.release;
+    std::ifstream release("/etc/os-release");
+    for (std::string line; std::getline(release, line);) {
+        if (line.rfind("PRETTY_NAME=", 0) != 0) continue;
+        std::string name = line.substr(12);
+        if (name.size() >= 2 && (name.front() == '"' || name.front() == '\'')) name = name.substr(1, name.size() - 2);
+        if (!name.empty()) text += " " + name;
+        break;
+    }
+    return text;
+}
+
 }  // namespace
+
+std::string AppInfo::DeviceModel() {
+    std::lock_guard lock(Mutex());
+    auto& s = S();
+    if (!s.deviceModel) s.deviceModel = MachineModel();
+    return *s.deviceModel;
+}
+
+void AppInfo::SetDeviceModel(std::string model) {
+    std::lock_guard lock(Mutex());
+    S().deviceModel = std::move(model);
+}
+
+std::string AppInfo::OperatingSystem() {
+    std::lock_guard lock(Mutex());
+    auto& s = S();
+    if (!s.operatingSystem) s.operatingSystem = MachineSystem();
+    return *s.operatingSystem;
+}
+
+void AppInfo::SetOperatingSystem(std::string description) {
+    std::lock_guard lock(Mutex());
+    S().operatingSystem = std::move(description);
+}
 
 std::string AppInfo::Identifier() {
     std::lock_guard lock(Mutex());

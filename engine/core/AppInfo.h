@@ -24,6 +24,13 @@ public:
     static NetworkReachability InternetReachability();
     static void SetInternetReachability(NetworkReachability reachability);
 
+    // The device's model and the operating system's name and version, as
+    // the machine reports them (never empty) unless set.
+    static std::string DeviceModel();
+    static void SetDeviceModel(std::string model);
+    static std::string OperatingSystem();
+    static void SetOperatingSystem(std::string description);
+
     // Linux here. Tests set Android to run the Android roads of the game
     // against the bridge's stand-ins.
     static RuntimePlatform Platform();

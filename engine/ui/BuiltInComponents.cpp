@@ -202,20 +202,6 @@ void ReadSlider(Slider& s, TemplateProps& p) {
     }
 }
 
-void ReadInputField(InputField& f, TemplateProps& p) {
-    ReadSelectable(f, p);
-    Set(p, "characterLimit", f, &InputField::SetCharacterLimit);
-    std::string text;
-    if (p.Read("text", text)) f.SetTextWithoutNotify(text);
-    std::string path;
-    if (p.Read("textComponent", path)) {
-        p.ResolvePath<Text>(path, [&f](Text* t) { f.SetTextComponent(t); }, "textComponent");
-    }
-    if (p.Read("placeholder", path)) {
-        p.ResolvePath<Graphic>(path, [&f](Graphic* g) { f.SetPlaceholder(g); }, "placeholder");
-    }
-}
-
 void ReadSoftMask(SoftMask& m, TemplateProps& p) {
     ReadGraphic(m, p);
     if (!p.Has("holes")) return;
@@ -364,6 +350,21 @@ void ReadVirtualList(VirtualList& l, TemplateProps& p) {
 }
 
 }  // namespace
+
+void ReadInputField(InputField& f, TemplateProps& p) {
+    ReadSelectable(f, p);
+    Set(p, "characterLimit", f, &InputField::SetCharacterLimit);
+    Set(p, "shouldHideMobileInput", f, &InputField::SetShouldHideMobileInput);
+    std::string text;
+    if (p.Read("text", text)) f.SetTextWithoutNotify(text);
+    std::string path;
+    if (p.Read("textComponent", path)) {
+        p.ResolvePath<Text>(path, [&f](Text* t) { f.SetTextComponent(t); }, "textComponent");
+    }
+    if (p.Read("placeholder", path)) {
+        p.ResolvePath<Graphic>(path, [&f](Graphic* g) { f.SetPlaceholder(g); }, "placeholder");
+    }
+}
 
 void RegisterBuiltInComponents(ComponentRegistry& registry) {
     registry.Register<Camera>("Camera", ReadCamera);

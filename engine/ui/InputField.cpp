@@ -26,7 +26,8 @@ InputField::InputField(const InputField& other)
       text_(other.text_),
       characterLimit_(other.characterLimit_),
       textComponent_(other.textComponent_),
-      placeholder_(other.placeholder_) {}
+      placeholder_(other.placeholder_),
+      shouldHideMobileInput_(other.shouldHideMobileInput_) {}
 
 void InputField::SetText(std::string text) { Apply(std::move(text), true); }
 void InputField::SetTextWithoutNotify(std::string text) { Apply(std::move(text), false); }

@@ -31,6 +31,11 @@ public:
     Graphic* Placeholder() const { return placeholder_.Get(); }
     void SetPlaceholder(Graphic* graphic);
 
+    // Whether a phone hides its own input line above the on-screen keyboard;
+    // there is no such line here, the flag is kept for the game to set.
+    bool ShouldHideMobileInput() const { return shouldHideMobileInput_; }
+    void SetShouldHideMobileInput(bool hide) { shouldHideMobileInput_ = hide; }
+
     bool IsFocused() const { return focused_; }
     void ActivateInputField();
     void DeactivateInputField();
@@ -62,6 +67,7 @@ private:
     Ref<Text> textComponent_;
     Ref<Graphic> placeholder_;
     bool focused_ = false;
+    bool shouldHideMobileInput_ = false;
 };
 
 }  // namespace engine

@@ -49,7 +49,8 @@ void RegisterFeatureComponents() {
         p.Reference("CloseEventMask", v.CloseEventMask);
     });
     RegisterViewComponent<UIDailyView>("UIDailyView");
-    RegisterViewComponent<UIPermissionView>("UIPermissionView");
+    registry.Register<UIPermissionView>("UIPermissionView",
+                                        [](UIPermissionView& v, engine::TemplateProps& p) { p.Reference("Ani", v.Ani); });
     RegisterViewComponent<UIWinningStreakView>("UIWinningStreakView");
     // The card shots (app shell) open the gallery-permission window.
     UI::UIManager::RegisterWindowClass<UIPermission>("UIPermission");

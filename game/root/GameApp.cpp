@@ -32,7 +32,7 @@
 #include "game/services/AdManager.h"
 #include "game/services/BiReport.h"
 #include "game/services/NotificationManager.h"
-#include "game/screens/UIPrivacyView.h"
+#include "game/services/UIPrivacyView.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "engine/ui/Text.h"
 #include "game/puzzle/boosters/LevelItemCtrl.h"
 #include "game/ui/effects/UICoinComponent.h"
-#include "game/screens/UIPrivacyView.h"
 #include "game/screens/UISettingView.h"
 #include "game/screens/UISettleView.h"
 #include "game/ui/window/ViewRegistration.h"
@@ -63,7 +62,6 @@ void RegisterScreenComponents() {
     RegisterViewComponent<UIAnswerWordFoundView>("UIAnswerWordFoundView");
     RegisterViewComponent<UIGameStartEffectView>("UIGameStartEffectView");
     RegisterViewComponent<UIHomeView>("UIHomeView");
-    RegisterViewComponent<UIPrivacyView>("UIPrivacyView");
     RegisterViewComponent<UISettingView>("UISettingView");
     RegisterViewComponent<UISettleView>("UISettleView");
 }

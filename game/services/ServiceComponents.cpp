@@ -4,6 +4,8 @@
 #include "engine/ui/TemplateProps.h"
 #include "game/services/UIAdCoinView.h"
 #include "game/services/UIAdLoadView.h"
+#include "game/services/UIFeedbackView.h"
+#include "game/services/UIPrivacyView.h"
 
 void RegisterServiceComponents() {
     auto& registry = engine::ComponentRegistry::Instance();
@@ -19,5 +21,21 @@ void RegisterServiceComponents() {
     if (registry.NameOf<UIAdLoadView>() == nullptr) {
         registry.Register<UIAdLoadView>("UIAdLoadView",
                                         [](UIAdLoadView& v, engine::TemplateProps& p) { p.Reference("Spinner", v.Spinner); });
+    }
+    if (registry.NameOf<UIPrivacyView>() == nullptr) {
+        registry.Register<UIPrivacyView>("UIPrivacyView", [](UIPrivacyView& v, engine::TemplateProps& p) {
+            p.Reference("PrivacyText", v.PrivacyText);
+            p.Reference("Ani", v.Ani);
+        });
+    }
+    if (registry.NameOf<UIFeedbackView>() == nullptr) {
+        registry.Register<UIFeedbackView>("UIFeedbackView", [](UIFeedbackView& v, engine::TemplateProps& p) {
+            p.Reference("Ani", v.Ani);
+            p.Reference("SubmitButton", v.SubmitButton);
+            p.Reference("DisableSubmitButton", v.DisableSubmitButton);
+            p.Reference("FeedbackText", v.FeedbackText);
+            p.Reference("FeedbackNumberText", v.FeedbackNumberText);
+            p.Reference("ContentAreaTrans", v.ContentAreaTrans);
+        });
     }
 }

@@ -2,8 +2,9 @@
 #
 # The game from outside: start-up on a fresh data folder with and without
 # the privacy answer, a second start on the same folder, a pause and a
-# resume in the first level, and the screenshots of the privacy window, the
-# loading view and the level screen, kept in SHOTS as artefacts of the run.
+# resume in the first level, the terms opened from the privacy window, and
+# the screenshots of the privacy window, the loading view and the level
+# screen, kept in SHOTS as artefacts of the run.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -238,4 +239,23 @@ string(REPLACE ";" "_" sequence "${words}")
 if(NOT starts EQUAL 1 OR NOT swipes EQUAL 3 OR NOT win STREQUAL sequence)
   message(FATAL_ERROR "level_one: ${starts} game_new_start with the board group, ${swipes} answer swipes with the "
     "swipe group, win sequence '${win}' for the swipes '${sequence}': ${events}")
+endif()
+
+# 5. The terms read from the privacy dialog before continuing: the window's
+#    reports come in order, the acceptance after the close state, and the run
+#    still ends in classic level 1.
+set(run_frames 900)
+run_game(terms_first "250 click btn_TOS\n300 click btn_Close\n")
+read_events(terms_first events)
+set(order "")
+foreach(e IN LISTS events)
+  if(e MATCHES "^(privacy_pv|tos_click|privacy_accept_click|ppeula_update_pv) ")
+    list(APPEND order "${e}")
+  elseif(e MATCHES "^game_new_start .*\\[\"levelid\",1\\]")
+    list(APPEND order "level 1")
+  endif()
+endforeach()
+set(expected "privacy_pv []" "tos_click [[\"scene\",\"welcome\"]]" "privacy_accept_click []" "ppeula_update_pv []" "level 1")
+if(NOT order STREQUAL expected)
+  message(FATAL_ERROR "terms_first: the privacy reports and the level start were '${order}'")
 endif()

@@ -1,5 +1,6 @@
 #include "game/ui/widgets/WidgetComponents.h"
 
+#include "engine/ui/BuiltInComponents.h"
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/TemplateProps.h"
 #include "game/ui/widgets/ArcItemView.h"
@@ -44,7 +45,7 @@ void RegisterWidgetComponents() {
         p.Read("_pressAnimationTrigger", c._pressAnimationTrigger);
         p.Read("_upliftAnimationTrigger", c._upliftAnimationTrigger);
     });
-    r.Register<CuntomInputField>("CuntomInputField");
+    r.Register<CuntomInputField>("CuntomInputField", [](CuntomInputField& c, engine::TemplateProps& p) { engine::ReadInputField(c, p); });
     r.Register<GradientText>("GradientText", [](GradientText& c, engine::TemplateProps& p) {
         p.Read("topColor", c.topColor);
         p.Read("bottomColor", c.bottomColor);

@@ -62,6 +62,21 @@ TEST_F(AppInfoTest, DefaultsAndSettableFacts) {
     EXPECT_EQ(AppInfo::StartupArguments(), (std::vector<std::string>{"-mode", "d"}));
 }
 
+TEST_F(AppInfoTest, DeviceAndSystemComeFromTheMachineUntilSet) {
+    const std::string machineModel = AppInfo::DeviceModel();
+    const std::string machineSystem = AppInfo::OperatingSystem();
+    EXPECT_FALSE(machineModel.empty());
+    EXPECT_EQ(machineSystem.rfind("Linux", 0), 0u) << machineSystem;
+
+    AppInfo::SetDeviceModel("Pixel 7");
+    AppInfo::SetOperatingSystem("Android OS 14 / API-34");
+    EXPECT_EQ(AppInfo::DeviceModel(), "Pixel 7");
+    EXPECT_EQ(AppInfo::OperatingSystem(), "Android OS 14 / API-34");
+    AppInfo::Reset();
+    EXPECT_EQ(AppInfo::DeviceModel(), machineModel);
+    EXPECT_EQ(AppInfo::OperatingSystem(), machineSystem);
+}
+
 TEST_F(AppInfoTest, PersistentFolderFollowsTheSettingThenXdgThenHome) {
     const std::string home = dir.Str() + "/home", xdg = dir.Str() + "/xdg", chosen = dir.Str() + "/chosen";
     const struct {
