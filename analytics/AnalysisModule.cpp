@@ -102,9 +102,25 @@ void AnalysisModule::SetUserProperty(const ConditionFilter& filter, const std::s
 
 engine::Task<> AnalysisModule::Deliver(ConditionFilter filter, std::shared_ptr<const EventInfo> eventInfo) {
     if (CurrentStatus() != Status::Initialized) co_await InitTask();
+    // Handlers send events of their own (core events, strategies, value
+    // rules), which reach them again: a loop among their rules must end
+    // here rather than in a stack overflow.
+    if (sendDepth_ > MaxSendDepth) {
+        if (auto logger = Logger()) {
+            logger->Log("[" + eventInfo->EventName + "] sent from OnSendEvent handlers nested deeper than " +
+                            std::to_string(MaxSendDepth) + ", dropped",
+                        LogLevel::Error);
+        }
+        co_return;
+    }
     for (const auto& service : _services) {
         if (!filter || filter(service->Platform())) service->OnSendEvent(this, eventInfo);
     }
+    struct DepthGuard {
+        int& depth;
+        explicit DepthGuard(int& d) : depth(d) { ++depth; }
+        ~DepthGuard() { --depth; }
+    } guard(sendDepth_);
     onSendEvent_.Invoke(*eventInfo);
 }
 

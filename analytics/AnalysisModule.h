@@ -35,6 +35,9 @@ public:
 
     const std::vector<std::shared_ptr<IAnalysisService>>& Services() const { return _services; }
 
+    // How many OnSendEvent handlers a delivery may sit inside.
+    static constexpr int MaxSendDepth = 16;
+
 protected:
     void Init() override;
     virtual void SetupPeriodEvents(const std::vector<ConfigKeyValue>& list);
@@ -47,6 +50,8 @@ private:
     std::vector<std::shared_ptr<IAnalysisService>> _services;
     std::map<std::string, ConfigKeyValue> _filterEntries;
     engine::Event<const EventInfo&> onSendEvent_;
+    // OnSendEvent handlers running now, one inside another.
+    int sendDepth_ = 0;
     engine::Event<const PropertyInfo&> onSetUserProperty_;
 };
 

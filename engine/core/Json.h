@@ -25,7 +25,8 @@
 // their integer), std::vector, std::set, std::map and std::unordered_map keyed
 // by integers, enums or strings (written as JSON objects with the key as
 // text), std::optional (null when empty) and records (objects, fields in
-// declared order).
+// declared order; a record's OnBeforeSerialize runs on a copy before it is
+// written, its OnAfterDeserialize after it is read).
 //
 // Reading fills an existing value: a field that is missing or null keeps what
 // it held, unknown members are ignored, containers are replaced, not merged.
@@ -135,12 +136,33 @@ J WriteMap(const Map& map) {
     return out;
 }
 
+// A record may rebuild its stored fields before it is written
+// (OnBeforeSerialize) and its live state after it is read
+// (OnAfterDeserialize), as dictionaries kept as two lists do.
+template <typename T>
+concept HasBeforeSerialize = requires(T& v) { v.OnBeforeSerialize(); };
+template <typename T>
+concept HasAfterDeserialize = requires(T& v) { v.OnAfterDeserialize(); };
+
+template <typename J, typename T>
+J WriteFields(const T& value) {
+    J out = J::object();
+    ForEachField(value, [&](std::string_view name, const auto& member) { out[std::string(name)] = Write<J>(member); });
+    return out;
+}
+
 template <typename J, typename T>
 J Write(const T& value) {
     if constexpr (Record<T>) {
-        J out = J::object();
-        ForEachField(value, [&](std::string_view name, const auto& member) { out[std::string(name)] = Write<J>(member); });
-        return out;
+        if constexpr (HasBeforeSerialize<T>) {
+            // The hook fills the stored fields from live state; it runs on a
+            // copy, so writing never changes what is written.
+            T copy = value;
+            copy.OnBeforeSerialize();
+            return WriteFields<J>(copy);
+        } else {
+            return WriteFields<J>(value);
+        }
     } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
         return J(value);
     } else if constexpr (IsInteger<T>) {
@@ -243,6 +265,7 @@ void Read(const J& in, T& out, const PathNode& at) {
             if (it == in.end() || it->is_null()) return;
             Read(*it, member, PathNode{&at, name, {}, 0, PathNode::Kind::Field});
         });
+        if constexpr (HasAfterDeserialize<T>) out.OnAfterDeserialize();
     } else if constexpr (std::is_same_v<T, bool>) {
         if (!in.is_boolean()) Fail(at, "expected a boolean, got " + Describe(in));
         out = in.template get<bool>();

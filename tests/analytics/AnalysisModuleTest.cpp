@@ -131,3 +131,26 @@ TEST_F(AnalysisModuleTest, AFailedStartFailsTheModuleAndWaitingSendsGoOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnalysisModuleTest, AHandlerThatResendsWhatItReceivesStopsAtTheDepthLimit) {
+    auto module = StartModule();
+    qmtest::LogCapture log;
+    int received = 0;
+    module->OnSendEvent().Add([&](const EventInfo& e) {
+        if (e.EventName != "echo") return;
+        ++received;
+        module->SendEvent("echo", false, {});
+    });
+    module->SendEvent("echo", false, {});
+    // The first delivery and the sixteen nested inside handlers.
+    EXPECT_EQ(received, AnalysisModule::MaxSendDepth + 1);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+    EXPECT_EQ(qmtest::LinesWith(log, "[echo] sent from OnSendEvent handlers nested deeper than 16, dropped").size(), 1u);
+    // The depth is back to nothing: the next send goes the same way.
+    module->SendEvent("echo", false, {});
+    EXPECT_EQ(received, 2 * (AnalysisModule::MaxSendDepth + 1));
+}
+
+}  // namespace

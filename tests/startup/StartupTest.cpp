@@ -88,9 +88,9 @@ TEST_F(StartupTest, RegistersSettingsThenPackagesThenStartsThemInOrder) {
         ASSERT_NE(status, nullptr);
         // The audio package finishes its start once its descriptors have loaded, the
         // experiments once their records are read, frames later; the attribution
-        // package after the first frame.
+        // package after the first frame; the core events once their rules are fetched.
         bool later = kPackages[i] == "AudioModule" || kPackages[i] == "ExperimentModule" ||
-                     kPackages[i] == "AttributeModule";
+                     kPackages[i] == "AttributeModule" || kPackages[i] == "CoreEventExtension";
         auto want = later ? Status::Initializing : Status::Initialized;
         EXPECT_EQ(status->CurrentStatus(), want) << kPackages[i];
     }
