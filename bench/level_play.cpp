@@ -1,6 +1,6 @@
 // Cost of judging one swipe, of reporting one swipe, and of one frame while
 // a shipped classic level is in play (the frame loop, the level's timers,
-// the save hand-over).
+// the save hand-over, the level screen with its whole heads-up display).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -46,11 +46,12 @@ LevelManager& LevelInPlay() {
         BuildUIRoot();
         GameFramework::Config::ConfigTables::Instance().Init();
         DataCenter::Instance().Init();
-        DataCenter::Instance().PassClassicLevel(1);
+        // Level 15 is the first to show every item button.
+        DataCenter::Instance().PassClassicLevel(14);
         GameApp::Instance().SetGameStatus(GameStatus::Run);
         player.OnUpdate.Add([] { GameApp::Instance().Update(1.0f / 60.0f); });
         player.OnLateUpdate.Add([] { DataCenter::Instance().SaveData(); });
-        GameApp::Instance().GotoLevel(2, LevelMode::Classic);
+        GameApp::Instance().GotoLevel(15, LevelMode::Classic);
         auto* lm = GameApp::Instance().Level();
         for (int i = 0; i < 300 && lm->LevelStatus() != LevelStatus::Run; ++i) player.RunFrame();
         return lm;

@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/data/DataCenter.h"
 #include "game/data/config/ConfigTables.h"
 #include "game/data/config/EffectManager.h"
@@ -102,6 +103,11 @@ void UIBonusWordView::UIBonusWord::RefreshWords() {
         text += *it;
     }
     view->BonusWordText->SetText(text);
+    // A short list stays put; only one taller than the area scrolls.
+    if (auto* scroll = view->ScrollArea ? view->ScrollArea->GetComponent<engine::ScrollRect>() : nullptr) {
+        const float height = scroll->GetRectTransform()->GetRect().height;
+        scroll->SetVertical(view->BonusWordText->PreferredHeight() > height);
+    }
 }
 
 void UIBonusWordView::UIBonusWord::RefreshFill(int count, bool panel) {

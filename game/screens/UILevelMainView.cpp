@@ -96,6 +96,8 @@ float UILevelMainView::PlayUICloseAnimation() {
     return StateLength(*UIAnimation, UICloseAnimation);
 }
 
+void UILevelMainView::GetRectAutoSizeCom() { ComboNeis = GetGameObject()->GetComponentsInChildren<RectAutoSize>(true); }
+
 float UILevelMainView::GetUIOpenAnimationDuration() const { return UIAnimation ? StateLength(*UIAnimation, UIOpenAnimation) : 0.0f; }
 
 void UILevelMainView::OnUnbind() {
@@ -484,7 +486,7 @@ void UILevelMainView::UILevelMain::OnClickBackButton() {
 void UILevelMainView::UILevelMain::UpdateBounds() {
     auto* view = View();
     if (!view) return;
-    for (auto* rect : view->GetGameObject()->GetComponentsInChildren<RectAutoSize>(true)) {
+    for (auto* rect : view->ComboNeis) {
         if (rect) rect->UpdateRectBounds();
     }
 }
@@ -497,6 +499,7 @@ void UILevelMainView::UILevelMain::OnVisible() {
     auto* level = LevelManager::Instance();
     if (level && IsDaily(*level)) BiReport::Instance().ReportDailyGamingPv();
     else BiReport::Instance().ReportClassicGamingPv();
+    if (View()) View()->GetRectAutoSizeCom();
 }
 
 void UILevelMainView::UILevelMain::SubscribeDataEvents() {

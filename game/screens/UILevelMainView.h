@@ -19,6 +19,7 @@ class Animator;
 class GameObject;
 }
 class LevelItemCtrl;
+class RectAutoSize;
 class UICoinComponent;
 class LevelManager;
 class WordPrompterRenderer;
@@ -55,6 +56,8 @@ public:
     engine::RectTransform* BonusWordTrans = nullptr;
     engine::Animator* BonusWordAnimation = nullptr;
     engine::GameObject* BonusReddotObj = nullptr;
+    // Rectangles stretched over the board and the prompt area together.
+    std::vector<RectAutoSize*> ComboNeis;
 
     static constexpr const char* UIOpenAnimation = "main_open";
     static constexpr const char* UICloseAnimation = "main_finish";
@@ -63,6 +66,8 @@ public:
     float PlayUIOpenAnimation();
     float PlayUICloseAnimation();
     float GetUIOpenAnimationDuration() const;
+    // Collects ComboNeis from the view's children, inactive ones included.
+    void GetRectAutoSizeCom();
 
     // The board component behind BoardRenderer, or none.
     WordBoardRenderer* Board() const;

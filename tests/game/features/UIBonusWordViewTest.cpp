@@ -9,6 +9,7 @@
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScreenPresenter.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -183,6 +184,29 @@ TEST_F(UIBonusWordViewTest, ClosedByTheLevelFlowTheJarGivesTheCounterBack) {
     Frames(2);
     ASSERT_EQ(UICoinComponent::GetCoinDisplay("CoinDisplayInLevel"), counter);
     EXPECT_EQ(counter->GetTransform()->Parent()->GetGameObject()->Name(), "Top");
+}
+
+TEST_F(UIBonusWordViewTest, TheWordsListNewestFirstAndScrollOnlyWhenTallerThanTheirArea) {
+    for (const auto& [words, scrolls] : {std::pair{2, false}, std::pair{80, true}}) {
+        SCOPED_TRACE(words);
+        auto& level = Enter(15);
+        for (int i = 0; i < words; ++i) level.RuntimeData()->AddFoundBonusWord("WORD" + std::to_string(i));
+        Step(0.6);
+        manager_->GetWindow<UILevelMain>()->View()->OnButtonClick("BonusWord");
+        Frames(3);
+        auto jar = manager_->GetWindow<UIBonusWord>();
+        ASSERT_NE(jar, nullptr);
+        auto* v = jar->View();
+        EXPECT_FALSE(v->NoBonusWordText->ActiveSelf());
+        EXPECT_TRUE(v->ScrollArea->ActiveSelf());
+        const std::string& text = v->BonusWordText->GetText();
+        EXPECT_EQ(text.rfind("WORD" + std::to_string(words - 1), 0), 0u) << text;
+        auto* scroll = v->ScrollArea->GetComponent<engine::ScrollRect>();
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_EQ(scroll->Vertical(), scrolls);
+        GameApp::Instance().ExitLevel();
+        Frames(2);
+    }
 }
 
 // Kept as an artefact of the run, for a reader to look at.

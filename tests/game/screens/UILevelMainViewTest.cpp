@@ -13,6 +13,16 @@
 #include "game/LevelFixture.h"
 #include "game/data/GlobalTimer.h"
 #include "game/data/records/UserData.h"
+#include "game/data/records/SettingData.h"
+#include "core/haptics/VibrationModule.h"
+#include "core/haptics/VibrationSettings.h"
+#include "core/settings/SettingStore.h"
+#include "engine/core/DateTime.h"
+#include "game/features/ActivityManager.h"
+#include "game/features/UIDailyView.h"
+#include "game/ui/audio/VibrationManager.h"
+#include "platform/android/AndroidBridge.h"
+#include "platform/android/VibrateClient.h"
 #include "game/puzzle/board/WordBoardRenderer.h"
 #include "game/puzzle/boosters/LevelItemCtrl.h"
 #include "game/screens/UIHomeView.h"
@@ -235,6 +245,114 @@ TEST_F(UILevelMainViewTest, TheBackButtonLeavesForTheHomeView) {
     EXPECT_EQ(manager_->GetWindow<UILevelMain>(), nullptr);
     const auto quit = Named("game_quit");
     ASSERT_FALSE(quit.empty());
+    EXPECT_EQ(std::get<std::string>(Param(quit.back(), "scene")), "page_back");
+}
+
+TEST_F(UILevelMainViewTest, InTheDailyChallengeTheBackButtonLeavesForTheDailyView) {
+    Enter(1, LevelMode::DailyChallenge);
+    Tap("SkinnedButton");
+    Frames(2);
+    EXPECT_NE(manager_->GetWindow<UIDaily>(), nullptr);
+    EXPECT_EQ(manager_->GetWindow<UIHome>(), nullptr);
+    EXPECT_EQ(manager_->GetWindow<UILevelMain>(), nullptr);
+}
+
+TEST_F(UILevelMainViewTest, EachSelectedLetterPlaysItsLinkSoundWithAMediumPulse) {
+    using platform::android::VibrateClient;
+    VibrateClient::Register();
+    VibrateClient::SetHasVibrator(true);
+    Plinthar::GameServices::SettingStore::RegisterSettings(Plinthar::Kit::Vibrate::VibrationSettings::Shipped());
+    auto module = std::make_shared<Plinthar::Kit::Vibrate::VibrationModule>();
+    Plinthar::GameServices::GameContext::RegisterPackage(module);
+    module->InitAPI();
+    DataCenter::Instance().SettingData().VibrationEnabled = true;
+    VibrationManager::Instance().Init();
+    Enter(15);
+    auto& audio = AudioManager::Instance();
+    for (const auto& [count, sound] : {std::pair{0, "se_link_1"}, {1, "se_link_1"}, {2, "se_link_2"}, {12, "se_link_10"}}) {
+        SCOPED_TRACE(count);
+        audio.StopAllSound();
+        VibrateClient::Clear();
+        Window()->SelectChar(count);
+        EXPECT_EQ(audio.SoundNames(), std::vector<std::string>{sound});
+        const platform::android::JavaCall medium{platform::android::JavaCallKind::Static, VibrateClient::ClassName, "HapticFeedback",
+                                                 {static_cast<std::int32_t>(VibrationManager::HapticMode::Medium)}};
+        EXPECT_EQ(VibrateClient::Calls(), std::vector<platform::android::JavaCall>{medium});
+    }
+    Plinthar::GameServices::GameContext::Reset();
+    VibrationManager::Instance().Init();  // lets go of the module
+    platform::android::AndroidBridge::Reset();
+}
+
+TEST_F(UILevelMainViewTest, WithNoWordLeftToHintTheHintAndLightningGrey) {
+    auto& user = DataCenter::Instance().UserData();
+    user.FreeHintItemUsed = true;
+    user.HintItemCount = 50;
+    auto& level = Enter(15);
+    const auto greyed = [](LevelItemCtrl* ctrl) { return ctrl->MaskObj.Get() && ctrl->MaskObj->ActiveSelf(); };
+    EXPECT_FALSE(greyed(View().HintCtrl));
+    EXPECT_FALSE(greyed(View().DianCtrl));
+    for (int i = 0; i < 20 && level.HasAnyPromptWordToHint(); ++i) Tap("Hint");
+    ASSERT_FALSE(level.HasAnyPromptWordToHint());
+    EXPECT_TRUE(greyed(View().HintCtrl));
+    EXPECT_TRUE(greyed(View().DianCtrl));
+    EXPECT_FALSE(greyed(View().FanCtrl)) << "letters are still left to fan";
+    const int left = user.HintItemCount;
+    Tap("Hint");
+    EXPECT_EQ(user.HintItemCount, left);
+    Frames(20, 0.5);  // the toast goes
+}
+
+// The word brain's buffs: the buy buff halves the price under its own
+// reason, the use buff hints two words a tap.
+TEST_F(UILevelMainViewTest, WordBrainBuffsHalveTheHintPriceAndDoubleTheHint) {
+    StartServices({{"word_brain_list", Plinthar::ExperimentGroup::B}});
+    ActivityManager::Instance().Init();
+    ASSERT_TRUE(ActivityManager::Instance().IsWordBrainActive());
+    auto& user = DataCenter::Instance().UserData();
+    user.FreeHintItemUsed = true;
+    user.HintItemCount = 0;
+    user.CoinCount = 1000;
+    const auto inAnHour = engine::DateTime::Now().Ticks() + 36'000'000'000LL;
+    user.SetWordBrainItemCountdown(WordBrainRewardType::HintBuy, inAnHour);
+    auto& level = Enter(15);
+
+    Tap("Hint");
+    EXPECT_EQ(level.GetHintAnswerLines().size(), 1u);
+    EXPECT_EQ(DataCenter::Instance().Coin(), 900);
+    auto spends = Named("coin_change");
+    ASSERT_FALSE(spends.empty());
+    EXPECT_EQ(std::get<std::string>(Param(spends.back(), "scene")), "word_brain_hint_coins");
+    EXPECT_EQ(std::get<std::int64_t>(Param(spends.back(), "num")), -100);
+
+    user.SetWordBrainItemCountdown(WordBrainRewardType::HintBuy, 0);
+    user.SetWordBrainItemCountdown(WordBrainRewardType::HintUse, inAnHour);
+    Tap("Hint");
+    EXPECT_EQ(level.GetHintAnswerLines().size(), 3u);
+    EXPECT_EQ(DataCenter::Instance().Coin(), 700);
+    EXPECT_EQ(std::get<std::string>(Param(Named("coin_change").back(), "scene")), "hint_use");
+}
+
+// The window hidden at the win serves the next level; a lightning cut short
+// there must not keep lightning from starting again.
+TEST_F(UILevelMainViewTest, ALightningStillPlayingAtTheWinDoesNotBlockTheNextLevel) {
+    auto& user = DataCenter::Instance().UserData();
+    user.FreeDianItemUsed = true;
+    user.DianItemCount = 5;
+    auto& level = Enter(15);
+    Tap("Dian");
+    ASSERT_TRUE(Window()->IsDianPlaying());
+    const auto& map = *level.GetWordMap();
+    for (const auto& line : map.Lines) Swipe(level, WordLine(line.EndPoint1, line.EndPoint2), map.GetMapCharsByWordLine(line));
+    RunUntilSettle(level);
+    ASSERT_EQ(level.LevelStatus(), LevelStatus::Settle);
+    auto& next = Enter(16);
+    EXPECT_FALSE(Window()->IsDianPlaying());
+    EXPECT_EQ(Window()->PendingDianWords(), 0u);
+    Tap("Dian");
+    EXPECT_TRUE(Window()->IsDianPlaying());
+    EXPECT_FALSE(next.GetHintAnswerLines().empty());
+    for (int i = 0; i < 120 && Window()->IsDianPlaying(); ++i) Step();
 }
 
 // Kept as artefacts of the run, for a reader to look at.
