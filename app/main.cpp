@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -121,6 +122,14 @@ int Run(const engine::CommandLine& options) {
             engine::Debug::LogError("quillmarsh: cannot save the screenshot " + *shot + ": " + e.what());
             status = 1;
         }
+    }
+    // A run cut short by --frames can end while packages are still starting
+    // (their starts await frames and saves); let them finish, briefly, so no
+    // start is left suspended when the player goes.
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+         Plinthar::Initializer::Startup::AnyPackageStarting() && std::chrono::steady_clock::now() < until;) {
+        player.RunFrame();
+        engine::SettleBackgroundWork();
     }
     player.SendQuit();
     // Saves the quit started end, and their continuations run, before the

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/environment/AppRuntime.h"
+#include "core/runtime/GameContext.h"
+#include "core/runtime/PackageApi.h"
 #include "startup/Manifest.h"
 #include "startup/registrations/AutoRegistry.h"
 #include "startup/registrations/Injections.h"
@@ -50,6 +52,14 @@ void Startup::SendStartupCommands() {
         platform::native::RuntimeHandles::Send(words[i] + " " + words[i + 1]);
         ++i;  // the value is not a key
     }
+}
+
+bool Startup::AnyPackageStarting() {
+    for (auto* package : GameServices::GameContext::Packages()) {
+        auto* status = dynamic_cast<GameServices::IStatus*>(package);
+        if (status && status->CurrentStatus() == GameServices::Status::Initializing) return true;
+    }
+    return false;
 }
 
 }  // namespace Plinthar::Initializer

@@ -19,6 +19,8 @@ public:
     // Hands each one-dash pair of the start-up arguments ("-mode d") to the
     // run-mode command source, as one command.
     static void SendStartupCommands();
+    // True while a registered package is still starting.
+    static bool AnyPackageStarting();
 };
 
 }  // namespace Plinthar::Initializer

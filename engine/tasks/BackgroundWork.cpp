@@ -11,11 +11,14 @@
 namespace engine {
 
 // A job queued on each worker that waits for all the others runs only once
-// every earlier job is done; a continuation may queue more, hence the rounds.
+// every earlier job is done. A continuation may queue more (a save that
+// awaits another save), so rounds go on until one finds nothing left to run
+// on the main thread; the cap only guards against work that requeues itself.
 void SettleBackgroundWork() {
     auto& pool = ThreadPool::Instance();
     auto& dispatcher = MainThreadDispatcher::Instance();
-    for (int round = 0; round < 3; ++round) {
+    constexpr int kMaxRounds = 1000;
+    for (int round = 0; round < kMaxRounds; ++round) {
         const std::size_t workers = pool.WorkerCount();
         auto arrived = std::make_shared<std::atomic<std::size_t>>(0);
         std::vector<PoolJob<void>> barrier;
@@ -26,7 +29,8 @@ void SettleBackgroundWork() {
             }));
         }
         for (auto& job : barrier) job.Wait();
-        if (dispatcher.IsMainThread()) dispatcher.Drain();
+        if (!dispatcher.IsMainThread() || dispatcher.Pending() == 0) return;
+        dispatcher.Drain();
     }
 }
 

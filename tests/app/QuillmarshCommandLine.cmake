@@ -33,6 +33,14 @@ if(NOT rc EQUAL 0)
 endif()
 expect_png("${WORK}/shot.png" 1080 2135)
 
+# Quitting on the first frame, with the packages still starting: their starts
+# end before the player goes (a sanitised build reports any left suspended).
+execute_process(COMMAND "${QUILLMARSH}" --headless --frames 1 --data-dir "${WORK}/first-frame"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "a run quit on its first frame failed (${rc}): ${err}")
+endif()
+
 # Headless at another size with a safe area.
 execute_process(COMMAND "${QUILLMARSH}" --headless --frames 60 --size 360x712 --safe-area 0,40,360,632
     --screenshot "${WORK}/small.png" --data-dir "${WORK}/data"
