@@ -3,6 +3,7 @@
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/TemplateProps.h"
 #include "game/screens/RectAutoSize.h"
+#include "game/screens/SendGuideKeyPos.h"
 #include "game/screens/SettingCtrl.h"
 #include "game/screens/UIAnswerWordFoundView.h"
 #include "game/screens/UIBackgroundView.h"
@@ -23,6 +24,7 @@
 void RegisterScreenComponents() {
     auto& registry = engine::ComponentRegistry::Instance();
     registry.Register<RectAutoSize>("RectAutoSize");
+    registry.Register<SendGuideKeyPos>("SendGuideKeyPos");
     registry.Register<SettingCtrl>("SettingCtrl", [](SettingCtrl& c, engine::TemplateProps& p) {
         using K = UISettingView::SettingType;
         p.Reference("_Icon", c._Icon);

@@ -186,7 +186,9 @@ std::pair<engine::Vector2, engine::Vector2> UIAnswerWordFoundView::CalculateCont
     const engine::Vector2 d{startPoint.x - endPoint.x, startPoint.y - endPoint.y};
     const float length = std::sqrt(d.x * d.x + d.y * d.y);
     if (length <= 0.0f) return {startPoint, endPoint};
-    const float a = std::acos(std::clamp(d.x / length, -1.0f, 1.0f));
+    // The chord's angle with its sign: an arccos of d.x alone would mirror
+    // the corners off the chord whenever the end lies above the start.
+    const float a = std::atan2(d.y, d.x);
     const float top = length * k;
     const float half = (length - top) / 2.0f;
     const float side = std::sqrt(h * h + half * half);

@@ -3,6 +3,7 @@
 // animation.
 #include <cmath>
 #include <exception>
+#include <stdexcept>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tweens.h"
@@ -349,7 +350,17 @@ engine::Task<> UILevelMainView::PlaySuccessAnimation() {
     _isSuccessAnimationFinished = true;
 }
 
+namespace {
+
+// The close animation is part of the template; a view without it cannot close the level.
+void RequireCloseAnimation(const engine::Animator* animator) {
+    if (!animator) throw std::runtime_error("UILevelMainView has no UIAnimation to play \"main_finish\"");
+}
+
+}  // namespace
+
 engine::Task<> UILevelMainView::PlayClassicSuccessAnimation(engine::CancellationToken token) {
+    RequireCloseAnimation(UIAnimation);
     const bool tp = ABTestManager::Instance().IsTpFeedbackGroup();
     auto* board = Board();
     if (!tp && board) board->PrePlayLevelCompleteAnimation();
@@ -363,6 +374,7 @@ engine::Task<> UILevelMainView::PlayClassicSuccessAnimation(engine::Cancellation
 }
 
 engine::Task<> UILevelMainView::PlayDailySuccessAnimation(engine::CancellationToken token) {
+    RequireCloseAnimation(UIAnimation);
     auto* board = Board();
     if (board) board->PrePlayLevelCompleteAnimation();
     const float t = PlayUICloseAnimation() + Profile().GameSuccess_DailyDelayTimeBeforeTransition;
