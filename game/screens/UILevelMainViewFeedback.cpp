@@ -26,6 +26,7 @@
 #include "game/puzzle/prompter/WordPrompterRenderer.h"
 #include "game/puzzle/session/LevelManager.h"
 #include "game/screens/UIAnswerWordFoundView.h"
+#include "game/screens/StateLength.h"
 #include "game/screens/UILevelMainView.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/BiReport.h"
@@ -325,7 +326,7 @@ float UILevelMainView::PlayTravelKeyProgressShowAnimation() {
         return 0.0f;
     }
     TravelKeyProgressAnimation->Play("eff_ani_trkey", -1, 0.0f);
-    return 0.0f;
+    return StateLength(*TravelKeyProgressAnimation, "eff_ani_trkey");
 }
 
 // ---- the win
@@ -588,8 +589,12 @@ engine::Vector2 UILevelMainView::UILevelMain::GetPrompterRendererTopScreenPositi
     auto* prompter = Prompter();
     auto* rt = prompter ? prompter->GetRectTransform() : nullptr;
     if (!rt) return {};
+    // The middle of the top edge, whatever the rectangle's pivot (a centred
+    // one gives the local position raised by half the height).
     auto local = rt->LocalPosition();
-    local.y += rt->GetRect().height / 2.0f;
+    const auto rect = rt->GetRect();
+    local.x += (0.5f - rt->Pivot().x) * rect.width;
+    local.y += (1.0f - rt->Pivot().y) * rect.height;
     const auto world = rt->Parent() ? rt->Parent()->TransformPoint(local) : local;
     return engine::RectTransformUtility::WorldToScreenPoint(UICamera(), world);
 }

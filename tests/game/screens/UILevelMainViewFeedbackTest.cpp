@@ -133,8 +133,13 @@ TEST_F(UILevelMainViewFeedbackTest, TheComboStartsAtTheSecondAnswerAndABrokenOne
     EXPECT_EQ(combo->GetInteger("combo"), 1);
     EXPECT_EQ(Named("combo_on").size(), 1u);
     Swipe(level, NonAnswerLine(map), BonusWordFor(map), 0.2);  // a bonus word keeps it
+    auto* burst = View().ComboZha;
+    ASSERT_NE(burst, nullptr);
     Answer(level, 2);
     EXPECT_EQ(combo->GetInteger("combo"), 2);
+    const auto bursting = burst->GetCurrentAnimatorStateInfo(0);
+    EXPECT_TRUE(bursting.IsName("Combo_boom_Ani"));
+    EXPECT_LT(bursting.normalizedTime, 0.1f) << "the burst starts again";
     EXPECT_EQ(Named("combo_on").size(), 1u);
 
     Swipe(level, NonAnswerLine(map), "QZX", 0.2);
