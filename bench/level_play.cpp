@@ -24,6 +24,7 @@
 #include "game/data/config/ConfigTables.h"
 #include "game/data/DataCenter.h"
 #include "game/puzzle/session/LevelManager.h"
+#include "game/screens/UILevelMainView.h"
 #include "game/services/BiReport.h"
 
 namespace {
@@ -92,6 +93,27 @@ void BM_ReportOneSwipe(benchmark::State& state) {
     for (auto _ : state) bi.ReportInvalidSwipe("QZXQ", line);
 }
 BENCHMARK(BM_ReportOneSwipe);
+
+// The screen's answer to one found answer, as the answer event runs it:
+// sounds, board, combo, counter and the letters' flight, with the frames up
+// to their landing. (The judging itself is BM_JudgeOneSwipe.)
+void BM_AnswerWithItsLetterFlight(benchmark::State& state) {
+    auto& level = LevelInPlay();
+    auto& player = engine::Player::Instance();
+    auto window = UI::UIManager::Instance()->GetWindow<UILevelMain>();
+    if (!window || !window->View()) {
+        state.SkipWithError("no level screen");
+        return;
+    }
+    const auto& map = *level.GetWordMap();
+    const auto& line = map.Lines.back();
+    const std::string word = map.GetMapCharsByWordLine(line);
+    for (auto _ : state) {
+        window->OnFindAnswerWord(line, word, line, word, false);
+        for (int i = 0; i < 600 && window->View()->AnimatedTextCount() > 0; ++i) player.RunFrame();
+    }
+}
+BENCHMARK(BM_AnswerWithItsLetterFlight);
 
 void BM_FrameOfALevelInPlay(benchmark::State& state) {
     LevelInPlay();

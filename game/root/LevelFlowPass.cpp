@@ -61,8 +61,8 @@ engine::Task<> LevelFlow::PassLevel() {
         auto levelMain = ui.GetWindow<UILevelMain>();
         if (levelMain) levelMain->EnableInput(false);
 
-        if (levelMain && levelMain->lastAnswerWordAnimationDuration > 0) {
-            engine::Task<> wait = engine::Delay(static_cast<int>(levelMain->lastAnswerWordAnimationDuration * 1000.0f),
+        if (levelMain && levelMain->GetLastAnswerWordAnimationDuration() > 0) {
+            engine::Task<> wait = engine::Delay(static_cast<int>(levelMain->GetLastAnswerWordAnimationDuration() * 1000.0f),
                                                 engine::DelayType::DeltaTime, token);
             co_await wait;
         }
@@ -75,7 +75,7 @@ engine::Task<> LevelFlow::PassLevel() {
             if (_isHasWs) {
                 if (auto found = ui.GetWindow<UIAnswerWordFound>()) found->ShowOrCloseTP(false);
             }
-            levelMain->ShowCombo(false, true);
+            levelMain->ShowCombo(0, true);
             levelMain->PlaySuccessAnimation();
             std::function<bool()> finished = [] {
                 auto* m = UIManager::Instance();

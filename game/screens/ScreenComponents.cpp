@@ -3,6 +3,7 @@
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/TemplateProps.h"
 #include "game/screens/RectAutoSize.h"
+#include "game/screens/SendGuideKeyPos.h"
 #include "game/screens/SettingCtrl.h"
 #include "game/screens/UIAnswerWordFoundView.h"
 #include "game/screens/UIBackgroundView.h"
@@ -10,6 +11,7 @@
 #include "game/screens/UIHomeView.h"
 #include "game/screens/UILevelMainView.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/puzzle/boosters/LevelItemCtrl.h"
@@ -21,6 +23,7 @@
 void RegisterScreenComponents() {
     auto& registry = engine::ComponentRegistry::Instance();
     registry.Register<RectAutoSize>("RectAutoSize");
+    registry.Register<SendGuideKeyPos>("SendGuideKeyPos");
     registry.Register<SettingCtrl>("SettingCtrl", [](SettingCtrl& c, engine::TemplateProps& p) {
         using K = UISettingView::SettingType;
         p.Reference("_Icon", c._Icon);
@@ -50,6 +53,13 @@ void RegisterScreenComponents() {
         p.Reference("BonusWordTrans", v.BonusWordTrans);
         p.Reference("BonusWordAnimation", v.BonusWordAnimation);
         p.Reference("BonusReddotObj", v.BonusReddotObj);
+        p.Reference("LetterTemplate", v.LetterTemplate);
+        p.Reference("ComboAni", v.ComboAni);
+        p.Reference("ComboZha", v.ComboZha);
+        p.Reference("TwisterAni", v.TwisterAni);
+        p.Reference("TravelKeyObj", v.TravelKeyObj);
+        p.Reference("TravelKeyText", v.TravelKeyText);
+        p.Reference("TravelKeyProgressAnimation", v.TravelKeyProgressAnimation);
     });
     registry.Register<UIBackgroundView>("UIBackgroundView", [](UIBackgroundView& v, engine::TemplateProps& p) {
         p.Reference("BgRect", v.BgRect);
@@ -59,8 +69,15 @@ void RegisterScreenComponents() {
         p.Read("FeiJiDelay", v.FeiJiDelay);
         p.Read("FeiJiOverDelay", v.FeiJiOverDelay);
     });
-    RegisterViewComponent<UIAnswerWordFoundView>("UIAnswerWordFoundView");
-    RegisterViewComponent<UIGameStartEffectView>("UIGameStartEffectView");
+    registry.Register<UIAnswerWordFoundView>("UIAnswerWordFoundView", [](UIAnswerWordFoundView& v, engine::TemplateProps& p) {
+        p.Reference("ScoreText", v.ScoreText);
+        p.Reference("HintTrans", v.HintTrans);
+        p.Reference("HintEffect", v.HintEffect);
+    });
+    registry.Register<UIGameStartEffectView>("UIGameStartEffectView", [](UIGameStartEffectView& v, engine::TemplateProps& p) {
+        p.Reference("Title", v.Title);
+        p.Reference("Animation", v.Animation);
+    });
     RegisterViewComponent<UIHomeView>("UIHomeView");
     RegisterViewComponent<UISettingView>("UISettingView");
     RegisterViewComponent<UISettleView>("UISettleView");

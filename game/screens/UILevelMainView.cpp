@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/data/config/EffectManager.h"
@@ -11,6 +12,7 @@
 #include "game/puzzle/session/LevelManager.h"
 #include "game/puzzle/prompter/WordPrompterRenderer.h"
 #include "game/screens/RectAutoSize.h"
+#include "game/screens/StateLength.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
@@ -49,18 +51,6 @@ void SetActive(engine::GameObject* obj, bool on) {
     if (obj) obj->SetActive(on);
 }
 
-// A state's clip length, without playing it.
-float StateLength(const engine::Animator& animator, std::string_view state) {
-    const auto* controller = animator.Controller();
-    if (!controller) return 0.0f;
-    for (const auto& layer : controller->layers) {
-        for (const auto& s : layer.states) {
-            if (s.name == state) return s.clip ? s.clip->Length() : 0.0f;
-        }
-    }
-    return 0.0f;
-}
-
 bool IsDaily(const LevelManager& level) { return level.LevelMode() == LevelMode::DailyChallenge; }
 
 }  // namespace
@@ -82,6 +72,12 @@ void UILevelMainView::OnBind() {
     if (!PrompterRenderer) PrompterRenderer = GetGameObject()->GetComponentInChildren<WordPrompterRenderer>(true);
     if (auto* prompter = Prompter()) prompter->Initialize(window);
     if (CoinComponent) CoinComponent->SetMaxCoinNumber(99999);
+    if (LetterTemplate) {
+        LetterTemplate->GetGameObject()->SetActive(false);
+        _animatedTextElementPool = std::make_unique<AnimatedTextElementPool>(LetterTemplate, ViewRoot() ? ViewRoot() : GetTransform());
+    }
+    _animatedTexts.clear();
+    _answerWordSequences.clear();
 }
 
 float UILevelMainView::PlayUIOpenAnimation() {
@@ -101,6 +97,7 @@ void UILevelMainView::GetRectAutoSizeCom() { ComboNeis = GetGameObject()->GetCom
 float UILevelMainView::GetUIOpenAnimationDuration() const { return UIAnimation ? StateLength(*UIAnimation, UIOpenAnimation) : 0.0f; }
 
 void UILevelMainView::OnUnbind() {
+    ClearAllAnimation();
     if (auto* board = Board()) board->DeInitialize();
     if (auto* prompter = Prompter()) prompter->DeInitialize();
 }
@@ -147,12 +144,12 @@ WordPrompterRenderer* UILevelMainView::UILevelMain::Prompter() const { return Vi
 
 void UILevelMainView::UILevelMain::RefreshForChangeLevel() {
     ++_refreshCount;
-    _successAnimationFinished = false;
-    lastAnswerWordAnimationDuration = 0.0f;
+    if (View()) View()->ClearAllAnimation();
+    _lastAnswerWordAnimationDuration = 0.0f;
     // A lightning cut short by the last level's hiding must not block this one.
     _dianList.clear();
     _isPlay = false;
-    if (View()) View()->PlayUIOpenAnimation();
+    Duration = View() ? View()->PlayUIOpenAnimation() : 0.0f;
     SubscribeLevelEvents();
     auto* level = LevelManager::Instance();
     if (level && level->GetWordMap()) RefreshPrompter(*level);
@@ -168,6 +165,7 @@ void UILevelMainView::UILevelMain::RefreshForChangeLevel() {
     RefreshCoin();
     RefreshBonusWordState();
     RefreshItemStates(*level);
+    if (View()->TravelKeyObj) View()->TravelKeyObj->SetAlpha(0.0f);
     const bool extras = IsDaily(*level) || level->LevelID() != 1;
     SetActive(View()->RotateObj, extras);
     SetActive(View()->ReturnObj, extras);
@@ -192,13 +190,21 @@ void UILevelMainView::UILevelMain::RefreshCoin() {
     coin->SetCoinNumber(DataCenter::Instance().Coin());
 }
 
-void UILevelMainView::UILevelMain::RefreshBonusWordState() {
+// The jar shows once its tutorial is done or while it runs.
+void UILevelMainView::UILevelMain::RefreshBonusWordVisibility() {
     auto* view = View();
     if (!view) return;
     auto& data = DataCenter::Instance();
     auto& guide = GuideMgr::Instance();
     const bool shown = data.GuideSaveData().IsBonusWords || (guide.IsGuiding() && guide.Type() == GuideMgr::GuideType::BonusWords);
     if (view->BonusWordAnimation) view->BonusWordAnimation->GetGameObject()->SetActive(shown);
+}
+
+void UILevelMainView::UILevelMain::RefreshBonusWordState() {
+    auto* view = View();
+    if (!view) return;
+    auto& data = DataCenter::Instance();
+    RefreshBonusWordVisibility();
     const int score = data.UserData().BonusScore;
     if (view->BonusWordScoreText) view->BonusWordScoreText->SetText(score >= 100 ? std::string("99+") : std::to_string(score));
     if (view->BonusWordProgressImage) view->BonusWordProgressImage->SetFillAmount(static_cast<float>(score) / UIBonusWordView::JarSize);
@@ -562,29 +568,13 @@ void UILevelMainView::UILevelMain::SubscribeLevelEvents() {
     _subscribed = level;
     // Each answer reaches the board before the hand-over returns.
     _answerHandle = level->SearchAnswerWordSucceedEvent.Add(
-        [this](const WordLine& searchLine, const std::string& searchWord, const WordLine& answerLine, const std::string&, bool) {
-            AudioManager::Instance().PlaySound("se_target_word");
-            if (auto* board = Board()) board->FindAnswerWord(searchLine, searchWord);
-            // The prompt takes its found look; the twister tip starts counting again.
-            if (auto* prompter = Prompter()) {
-                auto* session = LevelManager::Instance();
-                if (const std::string* word = session ? session->GetPromptWordByAnswerLine(answerLine) : nullptr) {
-                    prompter->FoundPromptWord(*word);
-                }
-                prompter->ResetFaileAndTime();
-            }
-        });
-    _bonusHandle = level->SearchBonusWordSucceedEvent.Add([this](const WordLine& searchLine, const std::string& searchWord) {
-        if (auto* board = Board()) board->FindBonusWord(searchLine, searchWord);
-        if (auto* prompter = Prompter()) prompter->ResetFaileAndTime();
-    });
-    _failHandle = level->SearchWordFailEvent.Add([this](const WordLine& searchLine, const std::string& searchWord, bool, bool) {
-        if (auto* board = Board()) board->SearchWordFail(searchLine, searchWord);
-        if (auto* prompter = Prompter()) {
-            prompter->FailAdd();
-            prompter->ResetTime();
-        }
-    });
+        [this](const WordLine& searchLine, const std::string& searchWord, const WordLine& answerLine, const std::string& answerWord,
+               bool isHinted) { OnFindAnswerWord(searchLine, searchWord, answerLine, answerWord, isHinted); });
+    _bonusHandle = level->SearchBonusWordSucceedEvent.Add(
+        [this](const WordLine& searchLine, const std::string& searchWord) { OnFindBonusWord(searchLine, searchWord); });
+    _failHandle = level->SearchWordFailEvent.Add([this](const WordLine& searchLine, const std::string& searchWord, bool isBonusWord,
+                                                        bool isRepeat) { OnSearchWordFail(searchLine, searchWord, isBonusWord, isRepeat); });
+    _startHandle = level->LevelStartEvent.Add([this](LevelMode mode, int id) { OnLevelStartEvent(mode, id); });
 }
 
 void UILevelMainView::UILevelMain::UnsubscribeLevelEvents() {
@@ -593,9 +583,10 @@ void UILevelMainView::UILevelMain::UnsubscribeLevelEvents() {
         _subscribed->SearchAnswerWordSucceedEvent.Remove(_answerHandle);
         _subscribed->SearchBonusWordSucceedEvent.Remove(_bonusHandle);
         _subscribed->SearchWordFailEvent.Remove(_failHandle);
+        _subscribed->LevelStartEvent.Remove(_startHandle);
     }
     _subscribed = nullptr;
-    _answerHandle = _bonusHandle = _failHandle = 0;
+    _answerHandle = _bonusHandle = _failHandle = _startHandle = 0;
 }
 
 void UILevelMainView::UILevelMain::OnClose() {

@@ -213,7 +213,7 @@ endif()
 #    the board's cell centres on the 1080 x 2135 design): the reports of the
 #    start, each swipe and the win, with their parameter groups.
 set(run_frames 1300)
-run_game(level_one "300 click btn_Close\n820 swipe 421 1005 421 1719 300\n900 swipe 659 1005 659 1719 300\n980 swipe 183 1005 183 1719 300\n")
+run_game(level_one "300 click btn_Close\n820 swipe 421 1005 421 1719 300\n900 swipe 659 1005 659 1719 300\n945 screenshot ${SHOTS}/level_one_combo.png\n980 swipe 183 1005 183 1719 300\n")
 read_events(level_one events)
 count_events("${events}" app_first_open n)
 list(FIND events "app_open [[\"type\",\"normal\"]]" open)
@@ -240,6 +240,20 @@ if(NOT starts EQUAL 1 OR NOT swipes EQUAL 3 OR NOT win STREQUAL sequence)
   message(FATAL_ERROR "level_one: ${starts} game_new_start with the board group, ${swipes} answer swipes with the "
     "swipe group, win sequence '${win}' for the swipes '${sequence}': ${events}")
 endif()
+# Three answers in a row: the combo starts at the second and the pass
+# closes it with one answer past its start.
+count_events("${events}" combo_on n)
+count_events("${events}" combo_off off)
+set(closed -1)
+foreach(e IN LISTS events)
+  if(e MATCHES "^combo_off \\[\\[\"combo_target_num\",1\\],\\[\"combo_bonus_num\",0\\],\\[\"is_game_win\",1\\]")
+    set(closed 1)
+  endif()
+endforeach()
+if(NOT n EQUAL 1 OR NOT off EQUAL 1 OR NOT closed EQUAL 1)
+  message(FATAL_ERROR "level_one: ${n} combo_on and ${off} combo_off (closed at the win: ${closed}): ${events}")
+endif()
+expect_png("${SHOTS}/level_one_combo.png")
 
 # 5. The terms read from the privacy dialog before continuing: the window's
 #    reports come in order, the acceptance after the close state, and the run

@@ -21,6 +21,8 @@ public:
     bool JudgeAndShowMegaForGameStart() { return false; }
     void JudgeAndShowGuideForGameStart() {}
     void TryCloseGuideUI() {}
+    void NextOrCloseGuide() {}
+    void JudgeAndShowGuideForBonusWords() {}
     bool HasBeenGuided(GuideType type, int levelID, LevelMode mode) const override {
         (void)type, (void)levelID, (void)mode;
         return false;

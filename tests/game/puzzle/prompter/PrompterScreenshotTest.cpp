@@ -66,14 +66,14 @@ TEST_F(PrompterScreenshotTest, ADailySentenceLevelShowsItsQuoteWithGaps) {
                                         : profile.Prompter_PrompterHeightForFourLinesSentence;
     EXPECT_FLOAT_EQ(prompter.PrompterRootTrans->GetRect().height, expected);
 
-    // A found answer takes its found look through the level view.
+    // A found answer takes its found look through the level view, once its letters have landed.
     const auto& map = *level.GetWordMap();
     const auto& line = map.Lines[0];
     Swipe(level, WordLine(line.EndPoint1, line.EndPoint2), map.GetMapCharsByWordLine(line));
     const std::string* word = map.GetPromptWordByWordLine(line);
     ASSERT_NE(word, nullptr);
+    Frames(60);
     EXPECT_EQ(prompter.GetPromptWordRenderer(*word)->State(), PromptWordRenderer::PromptState::Found);
-    Frames(30);
     Shoot(presenter, "daily_level.png");
 }
 
