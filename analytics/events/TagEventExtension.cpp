@@ -1,6 +1,7 @@
 #include "analytics/events/TagEventExtension.h"
 
 #include "analytics/events/UserEcpmTagHandler.h"
+#include "analytics/events/UserStrategyHandler.h"
 #include "analytics/events/UserTagEventLogger.h"
 #include "analytics/events/UserTrafficSourceTagHandler.h"
 #include "analytics/remoteconfig/IRemoteConfig.h"
@@ -25,6 +26,8 @@ engine::Task<> TagEventExtension::Start() {
     try {
         logger_->Log("Start initializing....", LogLevel::Debug);
         auto* analysis = Plinthar::GameServices::GameContext::Resolve<IAnalysis>();
+        // Listening first: events sent while the rules are fetched count.
+        UserStrategyHandler::StartListeningEvents(analysis);
         auto* config = Core::Cv::Resolve<RemoteConfig::IRemoteConfig>();
         if (config) {
             try {
@@ -46,6 +49,7 @@ engine::Task<> TagEventExtension::Start() {
             if (auto profile = analysis->GetUserProfile()) firstOpenTime = profile->firstOpenTime;
         }
         UserEcpmTagHandler::StartHandle(config, firstOpenTime);
+        UserStrategyHandler::StartHandle(config, firstOpenTime);
         logger_->Log("Initialize completed", LogLevel::Debug);
     } catch (const std::exception& e) {
         logger_->Log(std::string(e.what()), LogLevel::Error);
