@@ -3,9 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "analytics/events/MediationAdEvents.h"
 #include "mediation/api/LocalExtraParams.h"
 
 namespace Tarnwick::Api {
+
+// The ad information of the notifications; the analytics layer owns the
+// types, since it listens without knowing this face.
+using AdFormat = Corvelle::Analysis::AdFormat;
+using AdValue = Corvelle::Analysis::AdValue;
+using AdInfo = Corvelle::Analysis::AdInfo;
 
 // The mediation's static entry. Until the mediation engine is linked in, it
 // answers from a scenario (set by tests; by default initialised with no ad
@@ -34,6 +41,16 @@ public:
     };
 
     static VesmerMediation& Instance();
+
+    // The winning ad of a load has loaded.
+    Corvelle::Analysis::AdInfoEvent& OnWinnerAdLoadedEvent() {
+        return Corvelle::Analysis::MediationAdEvents::Instance().OnWinnerAdLoadedEvent;
+    }
+    // One paid impression, on the main thread; each handler runs in its own
+    // try, so a failing one stops only itself.
+    Corvelle::Analysis::AdInfoEvent& OnAdRevenuePaidEvent() {
+        return Corvelle::Analysis::MediationAdEvents::Instance().OnAdRevenuePaidEvent;
+    }
 
     // Starts the initialisation once; `onCompleted` comes on a later frame.
     static void InitializeAsync(std::function<void()> onCompleted);

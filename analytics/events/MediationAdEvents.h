@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/Event.h"
+
+namespace Corvelle::Analysis {
+
+// What the analytics side reads of the mediation's ads. The mediation's
+// public face (a later layer) raises its ad notifications through the
+// events below, so the listeners here need not know it.
+enum class AdFormat { UnKnown = -1, Banner = 0, Interstitial = 1, Reward = 2 };
+
+struct AdValue {
+    // Micro-units of the currency.
+    std::int64_t Value = 0;
+    std::string CurrencyCode;
+};
+
+struct AdInfo {
+    Analysis::AdFormat AdFormat = Analysis::AdFormat::UnKnown;
+    Analysis::AdValue AdValue;
+    std::int32_t Platform = 0;
+    std::string UnitId;
+    std::string PlacementName;
+    std::int32_t NetworkId = 0;
+    std::string NetworkName;
+};
+
+// An ad notification whose handlers each run in their own try: one that
+// throws ends only its own work for that ad, and is logged.
+class AdInfoEvent {
+public:
+    using Handler = std::function<void(const AdInfo*)>;
+    engine::EventHandle Add(Handler handler);
+    void Remove(engine::EventHandle handle);
+    // `info` may be null (a load that reports nothing).
+    void Invoke(const AdInfo* info) const;
+    std::size_t Count() const { return event_.Count(); }
+
+private:
+    engine::Event<const AdInfo*> event_;
+};
+
+// The two ad notifications of the mediation's facade.
+class MediationAdEvents {
+public:
+    static MediationAdEvents& Instance();
+    // The winning ad of a load has loaded.
+    AdInfoEvent OnWinnerAdLoadedEvent;
+    // One paid impression; raised on the main thread.
+    AdInfoEvent OnAdRevenuePaidEvent;
+};
+
+}  // namespace Corvelle::Analysis
