@@ -13,6 +13,9 @@
 #include "game/features/guide/TipAdapt.h"
 #include "game/features/travel/AirplaneCtrl.h"
 #include "game/features/travel/TravelCtrl.h"
+#include "game/features/travel/UITravelRewardView.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Selectable.h"
 #include "game/ui/window/UIManager.h"
 #include "game/ui/window/ViewRegistration.h"
 
@@ -43,6 +46,18 @@ void RegisterFeatureComponents() {
         p.Reference("_fillImage", c._fillImage);
         p.Read("_radius", c._radius);
         p.Read("_isUp", c._isUp);
+    });
+    registry.Register<UITravelRewardView>("UITravelRewardView", [](UITravelRewardView& v, engine::TemplateProps& p) {
+        p.Reference("DoubleObj", v.DoubleObj);
+        p.Reference("ClaimObj", v.ClaimObj);
+        p.Reference("GetCoinObj", v.GetCoinObj);
+        p.Reference("AddCoinTxt", v.AddCoinTxt);
+        p.Reference("DoubleCoinTxt", v.DoubleCoinTxt);
+        p.Reference("ADBtn", v.ADBtn);
+        p.Reference("Ani", v.Ani);
+        p.Reference("CoinImageTrans", v.CoinImageTrans);
+        p.Reference("RootAni", v.RootAni);
+        p.Read("MinSecondsDelay", v.MinSecondsDelay);
     });
     registry.Register<WinStreakTitle>("WinStreakTitle", [](WinStreakTitle& c, engine::TemplateProps& p) {
         p.Reference("IsWinObj", c.IsWinObj);

@@ -19,6 +19,7 @@
 #include "game/screens/UIPrivacyView.h"
 #include "game/screens/UISettingView.h"
 #include "game/screens/UISettleView.h"
+#include "game/features/travel/TravelCtrl.h"
 #include "game/ui/window/ViewRegistration.h"
 
 void RegisterScreenComponents() {
@@ -82,5 +83,5 @@ void RegisterScreenComponents() {
     RegisterViewComponent<UIHomeView>("UIHomeView");
     RegisterViewComponent<UIPrivacyView>("UIPrivacyView");
     RegisterViewComponent<UISettingView>("UISettingView");
-    RegisterViewComponent<UISettleView>("UISettleView");
+    registry.Register<UISettleView>("UISettleView", [](UISettleView& v, engine::TemplateProps& p) { p.Reference("Plan", v.Plan); });
 }

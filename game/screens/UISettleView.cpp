@@ -1,5 +1,14 @@
 #include "game/screens/UISettleView.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+
+engine::GameObject* UISettleView::UISettle::HostObject() const { return View() ? View()->GetGameObject() : nullptr; }
+
+engine::CanvasGroup* UISettleView::UISettle::HostGroup() const {
+    return View() ? View()->GetGameObject()->GetComponent<engine::CanvasGroup>() : nullptr;
+}
+
 
 void UISettleView::UISettle::SetData(float planStart, float planEnd, int totalStart, int totalEnd, int lastTarget,
                                      std::string badgePath, int badgeStart, int badgeCount) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/features/travel/ITravelRewardHost.h"
 #include "game/ui/window/UIView.h"
 #include "game/ui/window/UIViewWindow.h"
 
@@ -11,8 +12,19 @@
 // it is given and calls back when it is shown.
 class UISettleView : public UI::UIView {
 public:
-    class UISettle : public UI::UIViewWindow<UISettleView> {
+    // The plan progress and travel points widget.
+    TravelCtrl* Plan = nullptr;
+
+    class UISettle : public UI::UIViewWindow<UISettleView>, public ITravelRewardHost {
     public:
+        // ITravelRewardHost: the lap reward fades this screen out and back.
+        TravelCtrl* TravelPlan() const override { return View() ? View()->Plan : nullptr; }
+        engine::GameObject* HostObject() const override;
+        engine::CanvasGroup* HostGroup() const override;
+        void TravelRewardReturn(int totalStart) override { TravelRewardReturned = totalStart; }
+        // What the lap reward handed back; -1 until it has.
+        int TravelRewardReturned = -1;
+
         void SetData(float planStart, float planEnd, int totalStart, int totalEnd, int lastTarget, std::string badgePath,
                      int badgeStart, int badgeCount);
         void SetGlowEffectInfos(std::vector<engine::Vector3> positions, std::vector<engine::Color> colors, float width);
