@@ -1,6 +1,8 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -31,6 +33,13 @@ public:
 
         std::function<void()> callBackWhenShow;
 
+        // The next title picture (0 to 4): never one of the three chosen
+        // before it in this process.
+        static int GetTitle();
+        // The glow flight's control points from S to E (c1 near S, c2 near
+        // E) and its distance factor k.
+        static std::tuple<engine::Vector3, engine::Vector3, float> CalculateControlPoint(engine::Vector2 S, engine::Vector2 E);
+
         float PlanStart = 0, PlanEnd = 0;
         int TotalStart = 0, TotalEnd = 0, LastTarget = 0;
         std::string BadgePath;
@@ -41,6 +50,9 @@ public:
 
     protected:
         void OnVisible() override;
+
+    private:
+        static std::deque<int> _titleQ;
     };
 };
 
