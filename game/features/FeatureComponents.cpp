@@ -1,6 +1,8 @@
 #include "game/features/FeatureComponents.h"
 
 #include "engine/ui/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TemplateProps.h"
 #include "game/features/UIBonusWordView.h"
 #include "game/features/UIDailyView.h"
@@ -9,6 +11,11 @@
 #include "game/features/WinStreakTitle.h"
 #include "game/features/guide/JianTouCtrl.h"
 #include "game/features/guide/TipAdapt.h"
+#include "game/features/travel/AirplaneCtrl.h"
+#include "game/features/travel/TravelCtrl.h"
+#include "game/features/travel/UITravelRewardView.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Selectable.h"
 #include "game/ui/window/UIManager.h"
 #include "game/ui/window/ViewRegistration.h"
 
@@ -26,6 +33,31 @@ void RegisterFeatureComponents() {
         p.ReadEnum("Type", c.Type, {{"None", Type::None}, {"Shou", Type::Shou}, {"JianTou", Type::JianTou}});
         p.ReadEnum("Align", c.Align,
                    {{"Zero", Align::Zero}, {"Left", Align::Left}, {"Center", Align::Center}, {"Right", Align::Right}});
+    });
+    registry.Register<TravelCtrl>("TravelCtrl", [](TravelCtrl& c, engine::TemplateProps& p) {
+        p.Read("_parentName", c._parentName);
+        p.Reference("_Plan", c._Plan);
+        p.Reference("_SkinParent", c._SkinParent);
+        p.Reference("_Travel", c._Travel);
+        p.Reference("_TitleTxt", c._TitleTxt);
+        p.Reference("_BagObj", c._BagObj);
+    });
+    registry.Register<AirplaneCtrl>("AirplaneCtrl", [](AirplaneCtrl& c, engine::TemplateProps& p) {
+        p.Reference("_fillImage", c._fillImage);
+        p.Read("_radius", c._radius);
+        p.Read("_isUp", c._isUp);
+    });
+    registry.Register<UITravelRewardView>("UITravelRewardView", [](UITravelRewardView& v, engine::TemplateProps& p) {
+        p.Reference("DoubleObj", v.DoubleObj);
+        p.Reference("ClaimObj", v.ClaimObj);
+        p.Reference("GetCoinObj", v.GetCoinObj);
+        p.Reference("AddCoinTxt", v.AddCoinTxt);
+        p.Reference("DoubleCoinTxt", v.DoubleCoinTxt);
+        p.Reference("ADBtn", v.ADBtn);
+        p.Reference("Ani", v.Ani);
+        p.Reference("CoinImageTrans", v.CoinImageTrans);
+        p.Reference("RootAni", v.RootAni);
+        p.Read("MinSecondsDelay", v.MinSecondsDelay);
     });
     registry.Register<WinStreakTitle>("WinStreakTitle", [](WinStreakTitle& c, engine::TemplateProps& p) {
         p.Reference("IsWinObj", c.IsWinObj);

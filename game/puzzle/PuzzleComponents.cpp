@@ -5,6 +5,7 @@
 #include "game/puzzle/board/WordBoardRenderer.h"
 #include "game/puzzle/boosters/FanCharAniCtrl.h"
 #include "game/puzzle/boosters/LevelItemCtrl.h"
+#include "game/puzzle/boosters/PlayButtonCtrl.h"
 #include "game/puzzle/prompter/UITwisterTipView.h"
 #include "game/puzzle/prompter/WordPrompterRenderer.h"
 #include "game/ui/window/ViewRegistration.h"
@@ -27,6 +28,14 @@ void RegisterPuzzleComponents() {
             p.Reference("BuyObj", c.BuyObj);
             p.Reference("CountTxt", c.CountTxt);
             p.Reference("CoinsTxt", c.CoinsTxt);
+        });
+    }
+    if (registry.NameOf<PlayButtonCtrl>() == nullptr) {
+        registry.Register<PlayButtonCtrl>("PlayButtonCtrl", [](PlayButtonCtrl& c, engine::TemplateProps& p) {
+            p.Reference("LevelTxt", c.LevelTxt);
+            p.Reference("PlayBtnObj", c.PlayBtnObj);
+            p.Reference("CommingSoonObj", c.CommingSoonObj);
+            p.Reference("TwisterObj", c.TwisterObj);
         });
     }
     if (registry.NameOf<FanCharAniCtrl>() == nullptr) {

@@ -18,6 +18,7 @@
 #include "game/ui/effects/UICoinComponent.h"
 #include "game/screens/UISettingView.h"
 #include "game/screens/UISettleView.h"
+#include "game/features/travel/TravelCtrl.h"
 #include "game/ui/window/ViewRegistration.h"
 
 void RegisterScreenComponents() {
@@ -80,5 +81,5 @@ void RegisterScreenComponents() {
     });
     RegisterViewComponent<UIHomeView>("UIHomeView");
     RegisterViewComponent<UISettingView>("UISettingView");
-    RegisterViewComponent<UISettleView>("UISettleView");
+    registry.Register<UISettleView>("UISettleView", [](UISettleView& v, engine::TemplateProps& p) { p.Reference("Plan", v.Plan); });
 }

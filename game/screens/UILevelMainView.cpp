@@ -98,6 +98,7 @@ float UILevelMainView::GetUIOpenAnimationDuration() const { return UIAnimation ?
 
 void UILevelMainView::OnUnbind() {
     ClearAllAnimation();
+    CancelTravelKeyAnimation();  // its wait would come back to a gone view
     if (auto* board = Board()) board->DeInitialize();
     if (auto* prompter = Prompter()) prompter->DeInitialize();
 }

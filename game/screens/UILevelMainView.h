@@ -142,6 +142,7 @@ public:
     void CloseCombo();
     void PlayTravelKeyAnimations(bool isGuide, float delay);
     float PlayTravelKeyProgressShowAnimation();
+    void CancelTravelKeyAnimation();
     // The win's closing animation; the finished flag is set when it ends,
     // also when it fails, so the level flow never waits for ever.
     engine::Task<> PlaySuccessAnimation();

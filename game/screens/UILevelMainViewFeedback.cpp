@@ -212,12 +212,14 @@ void UILevelMainView::PlayAnimationWhenFindCoinAnswerWord(const WordBoardRendere
                                     [this, promptWord, coinFlyCallback = std::move(coinFlyCallback)] {
                                         auto* prompter = Prompter();
                                         if (!prompter) return;
+                                        // The coins may land after this view is gone: hold the counter weakly.
+                                        engine::Ref<UICoinComponent> counter = CoinComponent;
                                         prompter->PlayCoinAnimation(
                                             promptWord, [](int) { AudioManager::Instance().PlaySound("se_coins_get"); },
-                                            [this, coinFlyCallback](int) {
-                                                if (CoinComponent) {
-                                                    CoinComponent->AddCoin(1);
-                                                    CoinComponent->ApplyCurrentCoinNumber();
+                                            [counter, coinFlyCallback](int) {
+                                                if (auto* c = counter.Get()) {
+                                                    c->AddCoin(1);
+                                                    c->ApplyCurrentCoinNumber();
                                                 }
                                                 if (coinFlyCallback) coinFlyCallback();
                                             });
@@ -407,6 +409,11 @@ void UILevelMainView::CancelSuccessAnimationToken() {
 }
 
 void UILevelMainView::DisposeSuccessAnimationToken() { _successAnimationTokenSource.reset(); }
+
+void UILevelMainView::CancelTravelKeyAnimation() {
+    if (_travelKeySource) _travelKeySource->Cancel();
+    _travelKeySource.reset();
+}
 
 void UILevelMainView::ClearAllAnimation() {
     ReleaseAnimatedTexts();

@@ -9,6 +9,7 @@
 #include "game/puzzle/boosters/FanCharAniCtrl.h"
 #include "game/puzzle/boosters/LevelItemCtrl.h"
 #include "game/puzzle/boosters/PlayButtonCtrl.h"
+#include "engine/ui/ViewTemplate.h"
 
 namespace {
 
@@ -82,6 +83,28 @@ TEST_F(BoosterControlsTest, PlayButtonNamesTheNewestLevelOrComingSoon) {
     ctrl->Refresh();
     EXPECT_FALSE(ctrl->PlayBtnObj->ActiveSelf());
     EXPECT_TRUE(ctrl->CommingSoonObj->ActiveSelf());
+}
+
+// Made from a template, as the settle screen makes it.
+TEST_F(BoosterControlsTest, PlayButtonFromATemplateFindsItsParts) {
+    const auto tree = nlohmann::json::parse(R"({
+      "name": "PlayArea",
+      "components": [ { "type": "PlayButtonCtrl", "LevelTxt": "btn_Play/LevelTxt", "PlayBtnObj": "btn_Play",
+                        "CommingSoonObj": "btn_CommingSoon", "TwisterObj": "Twister" } ],
+      "children": [
+        { "name": "btn_Play", "children": [ { "name": "LevelTxt", "components": [ { "type": "Text" } ] } ] },
+        { "name": "btn_CommingSoon" },
+        { "name": "Twister" }
+      ]
+    })");
+    DataCenter::Instance().PassClassicLevel(8);
+    auto* area = engine::Instantiate(tree, manager_->UIRoot());
+    Step();
+    auto* ctrl = area->GetComponent<PlayButtonCtrl>();
+    ASSERT_NE(ctrl, nullptr);
+    EXPECT_EQ(ctrl->LevelTxt->GetText(), "Level 9");
+    EXPECT_TRUE(ctrl->PlayBtnObj->ActiveSelf());
+    EXPECT_FALSE(ctrl->CommingSoonObj->ActiveSelf());
 }
 
 TEST_F(BoosterControlsTest, FanLetterWaitsGrowsSpinsAndFliesOffEachTimeItIsShown) {
