@@ -584,6 +584,8 @@ void FlatSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
     return (top * (256 - ty) + bottom * ty + 128) >> 8;
 }
 
+const Color32* LerpedRowFor(const CommandState& s, int texRow, float u0, float du, int lo, int hi, bool& uniform);
+
 // A flat command over a coverage picture (text): each pixel's result is a
 // function of its coverage and the pixel under it, so for one destination
 // colour the results are kept by coverage, as FlatSpan keeps its last one.
@@ -621,8 +623,9 @@ void CoverageSpan(const CommandState& s, const Triangle& t, std::int64_t y, int 
         }
     }
     // One texel row pair for the whole span (upright text): BilinearAlpha
-    // with the rows and their weight worked out once.
-    const bool upright = t.v.dx == 0.0f;
+    // as its two steps, each texel row lerped across once and shared with
+    // the next row of pixels, which reads it too.
+    const bool upright = t.v.dx == 0.0f && s.texels != s.target;
     const Color32* rowA = nullptr;
     const Color32* rowB = nullptr;
     int ty = 0;
@@ -630,22 +633,35 @@ void CoverageSpan(const CommandState& s, const Triangle& t, std::int64_t y, int 
         const int pv = TexelCoordinate(v0, s.texScaleY);
         const int y0 = pv >> 8;
         ty = pv & 255;
-        rowA = s.texels + static_cast<std::size_t>(std::max(y0, 0)) * s.texWidth;
-        rowB = s.texels + static_cast<std::size_t>(std::min(y0 + 1, s.texHeight - 1)) * s.texWidth;
+        const int ya = std::max(y0, 0), yb = std::min(y0 + 1, s.texHeight - 1);
+        bool uniform = false;
+        rowA = LerpedRowFor(s, ya, u0, t.u.dx, lo, hi, uniform);
+        // The same row, or no weight on the second: the first is the result.
+        if (ya != yb && ty != 0) rowB = LerpedRowFor(s, yb, u0, t.u.dx, lo, hi, uniform);
     }
     for (int start = lo; start < hi; start += kChunk) {
         const int n = std::min(kChunk, hi - start);
-        TexelCoordinates(u0, t.u.dx, s.texScaleX, static_cast<float>(start), n, tu);
         if (upright) {
-            const int last = s.texWidth - 1;
-            for (int i = 0; i < n; ++i) {
-                const int x0 = tu[i] >> 8, tx = tu[i] & 255;
-                const int xa = std::max(x0, 0), xb = std::min(x0 + 1, last);
-                const int top = (rowA[xa].a * (256 - tx) + rowA[xb].a * tx + 128) >> 8;
-                const int bottom = (rowB[xa].a * (256 - tx) + rowB[xb].a * tx + 128) >> 8;
-                covered[i] = (top * (256 - ty) + bottom * ty + 128) >> 8;
+            const Color32* a = rowA + start;
+            if (rowB == nullptr) {
+                for (int i = 0; i < n; ++i) covered[i] = a[i].a;
+            } else {
+                const Color32* b = rowB + start;
+                int i = 0;
+#if defined(__SSE2__)
+                // The sums stay within 16 bits, as LerpDown's.
+                const __m128i wa = _mm_set1_epi32(256 - ty), wb = _mm_set1_epi32(ty), round = _mm_set1_epi32(128);
+                for (; i + 4 <= n; i += 4) {
+                    const __m128i pa = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)), 24);
+                    const __m128i pb = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)), 24);
+                    const __m128i sum = _mm_add_epi32(_mm_add_epi32(_mm_mullo_epi16(pa, wa), _mm_mullo_epi16(pb, wb)), round);
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(covered + i), _mm_srli_epi32(sum, 8));
+                }
+#endif
+                for (; i < n; ++i) covered[i] = (a[i].a * (256 - ty) + b[i].a * ty + 128) >> 8;
             }
         } else {
+            TexelCoordinates(u0, t.u.dx, s.texScaleX, static_cast<float>(start), n, tu);
             TexelCoordinates(v0, t.v.dx, s.texScaleY, static_cast<float>(start), n, tv);
             for (int i = 0; i < n; ++i) covered[i] = BilinearAlpha(s, tu[i], tv[i]);
         }
@@ -688,16 +704,18 @@ struct LerpedRow {
     std::uint64_t serial = 0;
     std::uint32_t u0 = 0, du = 0;  // bits of the mapping
     int x0 = 0, x1 = 0;            // the columns kept
+    bool uniform = false;          // all of them one colour
     std::uint64_t used = 0;
     std::vector<Color32> lerped;   // by column
 };
 
 // Columns [lo, hi) of a texel row lerped across, as FetchBilinear's first
 // step computes them (and FetchBilinearN's 16-bit lanes, four at a time).
-void LerpAcross(const CommandState& s, const Color32* row, float u0, float du, int lo, int hi, Color32* out) {
+// True when every texel read is one colour, and so is every column.
+bool LerpAcross(const CommandState& s, const Color32* row, float u0, float du, int lo, int hi, Color32* out) {
     constexpr std::uint32_t kLanes = 0x00FF00FFu;
     const int last = s.texWidth - 1;
-    if (hi <= lo) return;
+    if (hi <= lo) return true;
     {
         // The texel columns move one way along the span: when every texel
         // the span reads is one colour, so is every lerp of them.
@@ -711,7 +729,7 @@ void LerpAcross(const CommandState& s, const Color32* row, float u0, float du, i
         while (k <= end && Packed(row[k]) == c) ++k;
         if (k > end) {
             Texture::FillPixels(out + lo, static_cast<std::size_t>(hi - lo), row[first]);
-            return;
+            return true;
         }
     }
     int x = lo;
@@ -761,10 +779,12 @@ void LerpAcross(const CommandState& s, const Color32* row, float u0, float du, i
         const std::uint32_t rb = LerpLanes(a & kLanes, b & kLanes, tx), ga = LerpLanes((a >> 8) & kLanes, (b >> 8) & kLanes, tx);
         out[x] = Unpacked(rb | ga << 8);
     }
+    return false;
 }
 
-// The lerped texel row for columns [lo, hi), from the few kept per thread.
-const Color32* LerpedRowFor(const CommandState& s, int texRow, float u0, float du, int lo, int hi) {
+// The lerped texel row for columns [lo, hi), from the few kept per thread;
+// `uniform` tells whether those columns are all one colour.
+const Color32* LerpedRowFor(const CommandState& s, int texRow, float u0, float du, int lo, int hi, bool& uniform) {
     constexpr int kKept = 4;
     thread_local LerpedRow kept[kKept];
     thread_local std::uint64_t clock = 0;
@@ -793,15 +813,22 @@ const Color32* LerpedRowFor(const CommandState& s, int texRow, float u0, float d
     if (pick->lerped.size() < static_cast<std::size_t>(s.width)) pick->lerped.resize(static_cast<std::size_t>(s.width));
     Color32* lerped = pick->lerped.data();
     if (pick->x0 >= pick->x1 || hi < pick->x0 || lo > pick->x1) {
-        LerpAcross(s, row, u0, du, lo, hi, lerped);
+        pick->uniform = LerpAcross(s, row, u0, du, lo, hi, lerped);
         pick->x0 = lo;
         pick->x1 = hi;
     } else {
-        if (lo < pick->x0) LerpAcross(s, row, u0, du, lo, pick->x0, lerped);
-        if (hi > pick->x1) LerpAcross(s, row, u0, du, pick->x1, hi, lerped);
+        const Color32 kept = lerped[pick->x0];
+        bool same = pick->uniform;
+        if (lo < pick->x0) same = LerpAcross(s, row, u0, du, lo, pick->x0, lerped) && same && Packed(lerped[lo]) == Packed(kept);
+        if (hi > pick->x1) {
+            same = LerpAcross(s, row, u0, du, pick->x1, hi, lerped) && same && Packed(lerped[pick->x1]) == Packed(kept);
+        }
+        pick->uniform = same;
         pick->x0 = std::min(pick->x0, lo);
         pick->x1 = std::max(pick->x1, hi);
     }
+    // What is kept may reach wider than asked: one colour there is one here.
+    uniform = pick->uniform;
     return lerped;
 }
 
@@ -836,6 +863,37 @@ const Color32* LerpedRowFor(const CommandState& s, int texRow, float u0, float d
     }
 }
 
+#if defined(__SSE2__)
+// Four texels drawn plainly "over" four opaque pixels, each exactly as Blend
+// computes it alone (BlendChunk's sums); false, touching nothing, when a
+// pixel is not opaque.
+[[gnu::always_inline]] inline bool OverOpaqueFour(const Color32* texels, Color32* o) {
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u)), lane = _mm_set1_epi32(255);
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(d, alpha), alpha)) != 0xFFFF) return false;
+    const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels));
+    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), inv255 = _mm_set1_ps(kInv255);
+    const __m128 k255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+    auto channel = [&](__m128i v, int shift) { return _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(v, shift), lane)); };
+    auto quantize = [&](__m128 v) { return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(_mm_min_ps(_mm_max_ps(v, zero), one), k255), half)); };
+    const __m128 a = _mm_min_ps(_mm_max_ps(_mm_mul_ps(channel(t, 24), inv255), zero), one);
+    const __m128 keep = _mm_mul_ps(_mm_sub_ps(one, a), inv255);
+    __m128i q[3];
+    for (int c = 0; c < 3; ++c) {
+        const __m128 src = _mm_mul_ps(channel(t, 8 * c), inv255);
+        q[c] = quantize(_mm_add_ps(_mm_mul_ps(src, a), _mm_mul_ps(channel(d, 8 * c), keep)));
+    }
+    const __m128i blended = _mm_or_si128(_mm_or_si128(q[0], _mm_slli_epi32(q[1], 8)), _mm_or_si128(_mm_slli_epi32(q[2], 16), alpha));
+    // An opaque texel replaces the pixel, a clear one leaves it.
+    const __m128i ta = _mm_and_si128(t, alpha);
+    const __m128i full = _mm_cmpeq_epi32(ta, alpha), none = _mm_cmpeq_epi32(ta, _mm_setzero_si128());
+    __m128i r = _mm_or_si128(_mm_and_si128(none, d), _mm_andnot_si128(none, blended));
+    r = _mm_or_si128(_mm_and_si128(full, t), _mm_andnot_si128(full, r));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), r);
+    return true;
+}
+#endif
+
 // A texture drawn plainly (white, "over", nothing else): a texel either
 // replaces the pixel, is skipped, or blends.
 void CopySpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, int hi, Color32* out) {
@@ -849,6 +907,7 @@ void CopySpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
     const Color32* rowA = nullptr;
     const Color32* rowB = nullptr;
     std::uint32_t ty = 0;
+    bool uniformA = false, uniformB = false;
     if (t.v.dx == 0.0f && s.texels != s.target) {
         const int tv = TexelCoordinate(v0, s.texScaleY);
         const int first = TexelCoordinate(u0 + t.u.dx * static_cast<float>(lo), s.texScaleX);
@@ -858,9 +917,9 @@ void CopySpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
             const int y0 = tv >> 8;
             ty = static_cast<std::uint32_t>(tv & 255);
             const int ya = std::max(y0, 0), yb = std::min(y0 + 1, s.texHeight - 1);
-            rowA = LerpedRowFor(s, ya, u0, t.u.dx, lo, hi);
+            rowA = LerpedRowFor(s, ya, u0, t.u.dx, lo, hi, uniformA);
             // The same row, or no weight on the second: the first is the result.
-            if (ya != yb && ty != 0) rowB = LerpedRowFor(s, yb, u0, t.u.dx, lo, hi);
+            if (ya != yb && ty != 0) rowB = LerpedRowFor(s, yb, u0, t.u.dx, lo, hi, uniformB);
         }
     }
     // A translucent texel's result is a function of it and the pixel under
@@ -883,7 +942,8 @@ void CopySpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
             have = true;
         }
     };
-    // Opaque texels replace the pixels, four at once.
+    // Opaque texels replace the pixels, four at once; others blend, four at
+    // once onto opaque pixels.
     auto place = [&](const Color32* texels, int n, Color32* o) {
         int i = 0;
 #if defined(__SSE2__)
@@ -892,27 +952,34 @@ void CopySpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
             const __m128i t4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
             if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(t4, alpha), alpha)) == 0xFFFF) {
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), t4);
-            } else {
+            } else if (!OverOpaqueFour(texels + i, o + i)) {
                 for (int k = i; k < i + 4; ++k) one(o[k], texels[k]);
             }
         }
 #endif
         for (; i < n; ++i) one(o[i], texels[i]);
     };
+    if (rowA != nullptr && (rowB == nullptr || uniformB) && uniformA) {
+        // One colour along the whole span.
+        Color32 c = rowA[lo];
+        if (rowB != nullptr) LerpDown(rowA + lo, rowB + lo, ty, 1, &c);
+        if (c.a == 255) {
+            Texture::FillPixels(out + lo, static_cast<std::size_t>(hi - lo), c);
+            return;
+        }
+    }
     if (rowA != nullptr && rowB == nullptr) {
         place(rowA + lo, hi - lo, out + lo);
         return;
     }
     if (rowA != nullptr) {
-        // Lerped down straight onto the pixels, four at a time.
-        Color32 four[4];
-        int x = lo;
-        for (; x + 4 <= hi; x += 4) {
-            LerpDown(rowA + x, rowB + x, ty, 4, four);
-            place(four, 4, out + x);
+        // Lerped down, then onto the pixels, a chunk at a time.
+        Color32 lerped[kChunk];
+        for (int x = lo; x < hi; x += kChunk) {
+            const int n = std::min(kChunk, hi - x);
+            LerpDown(rowA + x, rowB + x, ty, n, lerped);
+            place(lerped, n, out + x);
         }
-        LerpDown(rowA + x, rowB + x, ty, hi - x, four);
-        place(four, hi - x, out + x);
         return;
     }
     Color32 fetched[kChunk];
@@ -1130,14 +1197,14 @@ PixelBox Intersect(const PixelBox& a, const PixelBox& b) {
 }
 
 // False when the command can draw nothing inside `area`.
-bool Prepare(const DrawCommand& command, Texture& target, const PixelBox& area, PreparedCommand& out) {
+bool Prepare(const DrawCommand& command, Color32* target, int width, int height, const PixelBox& area, PreparedCommand& out) {
     out.command = &command;
-    out.box = Intersect(Intersect(ClipBox(command, target.Width(), target.Height()), VertexBox(command)), area);
+    out.box = Intersect(Intersect(ClipBox(command, width, height), VertexBox(command)), area);
     if (out.box.Empty() || command.indices.size() < 3) return false;
     CommandState& s = out.state;
     s = CommandState{};
-    s.target = target.MutablePixels().data();
-    s.width = target.Width();
+    s.target = target;
+    s.width = width;
     s.clip = out.box;
     if (command.texture && command.texture->Width() > 0 && command.texture->Height() > 0) {
         s.texels = command.texture->Pixels().data();
@@ -1182,11 +1249,17 @@ bool OpaqueBlock(const Texture& texture, int x0, int y0, int x1, int y1) {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         bool opaque = false;
     };
-    thread_local Known known[16];
+    constexpr int kKnown = 64;
+    thread_local Known known[kKnown];
     thread_local int next = 0;
     const std::uint64_t generation = texture.Generation();
     for (const Known& k : known) {
         if (k.generation == generation && k.x0 == x0 && k.y0 == y0 && k.x1 == x1 && k.y1 == y1) return k.opaque;
+    }
+    // A picture opaque all over (a background) is opaque in every block.
+    const int w = texture.Width(), h = texture.Height();
+    if (x0 != 0 || y0 != 0 || x1 != w || y1 != h) {
+        if (OpaqueBlock(texture, 0, 0, w, h)) return true;
     }
     bool opaque = true;
     const Color32* texels = texture.Pixels().data();
@@ -1200,7 +1273,7 @@ bool OpaqueBlock(const Texture& texture, int x0, int y0, int x1, int y1) {
         }
     }
     known[next] = {generation, x0, y0, x1, y1, opaque};
-    next = (next + 1) % 16;
+    next = (next + 1) % kKnown;
     return opaque;
 }
 
@@ -1479,13 +1552,16 @@ void DrawArea(const DrawList& list, Texture& target, const PixelRect& wanted, in
     if (area.Empty()) return;
 
     thread_local std::vector<PreparedCommand> prepared;
+    // Written through only once a command is to draw (which counts as a change).
+    auto* pixels = const_cast<Color32*>(target.Pixels().data());
     const auto& commands = list.Commands();
     if (prepared.size() < commands.size()) prepared.resize(commands.size());
     std::size_t n = 0;
     for (const DrawCommand& command : commands) {
-        if (Prepare(command, target, area, prepared[n])) ++n;
+        if (Prepare(command, pixels, target.Width(), target.Height(), area, prepared[n])) ++n;
     }
     if (n == 0) return;
+    target.MutablePixels();
     for (std::size_t i = 0; i < n; ++i) Expand(prepared[i], target);
 
     const int bands = (area.y1 - area.y0 + kBandRows - 1) / kBandRows;
@@ -1550,13 +1626,28 @@ void Rasterizer::Draw(const DrawList& list, Texture& target, const PixelRect& ar
 
 void Rasterizer::Draw(const DrawCommand& command, Texture& target) {
     PreparedCommand p;
-    if (!Prepare(command, target, {0, 0, target.Width(), target.Height()}, p)) return;
+    if (!Prepare(command, target.MutablePixels().data(), target.Width(), target.Height(), {0, 0, target.Width(), target.Height()}, p)) return;
     DrawRows(p, p.box.y0, p.box.y1);
 }
 
 int Rasterizer::DefaultThreads() {
     unsigned n = std::thread::hardware_concurrency();
     return static_cast<int>(std::clamp(n, 1u, 4u));
+}
+
+bool Rasterizer::Covers(const DrawCommand& command, const PixelRect& area, const Texture& target) {
+    if (area.Empty()) return false;
+    PreparedCommand p;
+    // Only compared, never written through.
+    auto* pixels = const_cast<Color32*>(target.Pixels().data());
+    const PixelBox box{area.x0, area.y0, area.x1, area.y1};
+    if (!Prepare(command, pixels, target.Width(), target.Height(), box, p)) return false;
+    std::vector<std::pair<std::uint32_t, PixelBox>> covers;
+    FindCovers(p, 0, covers);
+    for (const auto& [index, c] : covers) {
+        if (c.x0 <= area.x0 && c.y0 <= area.y0 && c.x1 >= area.x1 && c.y1 >= area.y1) return true;
+    }
+    return false;
 }
 
 PixelRect Rasterizer::Bounds(const DrawCommand& command, int width, int height) {

@@ -385,6 +385,7 @@ TEST(RasterizerTest, FlatCommandsGiveTheSamePixelsDrawnWholeOrOnePixelAtATime) {
     };
     const Case cases[] = {
         {"tinted magnified picture", Color(0.9f, 0.7f, 0.4f, 1), true, false, false, BlendMode::Alpha, {0.9f, 0.8f}},
+        {"plain magnified picture", Color::White(), true, false, false, BlendMode::Alpha, {0.9f, 0.8f}},
         {"translucent tinted picture", Color(1, 1, 1, 0.6f), true, false, false, BlendMode::Alpha, {1, 1}},
         {"glyph coverage", Color(0.1f, 0.2f, 0.3f, 1), true, true, false, BlendMode::Alpha, {0.7f, 0.9f}},
         {"grey translucent coverage", Color(0.7f, 0.2f, 0.9f, 0.5f), true, true, true, BlendMode::Additive, {1, 1}},
