@@ -306,6 +306,14 @@ struct Triangle {
 // compiler can turn the arithmetic stages into vector code.
 constexpr int kChunk = 64;
 
+// Room for n pixels left unset: an array of Color32 would set every one
+// first, on every span.
+template <int N>
+struct PixelScratch {
+    alignas(16) unsigned char bytes[N * sizeof(Color32)];
+    Color32* data() { return reinterpret_cast<Color32*>(bytes); }
+};
+
 struct Chunk {
     float r[kChunk], g[kChunk], b[kChunk], a[kChunk];
 };
@@ -373,7 +381,8 @@ void ShadeSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo,
     const float fy = static_cast<float>(y) + 0.5f;
     Chunk c;
     int tu[kChunk], tv[kChunk];
-    Color32 texels[Textured ? kChunk : 1];
+    PixelScratch<Textured ? kChunk : 1> scratch;
+    Color32* texels = scratch.data();
     for (int start = lo; start < hi; start += kChunk) {
         const int n = std::min(kChunk, hi - start);
         const float x0 = static_cast<float>(start);
@@ -974,7 +983,8 @@ void CopySpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
     }
     if (rowA != nullptr) {
         // Lerped down, then onto the pixels, a chunk at a time.
-        Color32 lerped[kChunk];
+        PixelScratch<kChunk> scratch;
+        Color32* lerped = scratch.data();
         for (int x = lo; x < hi; x += kChunk) {
             const int n = std::min(kChunk, hi - x);
             LerpDown(rowA + x, rowB + x, ty, n, lerped);
@@ -982,7 +992,8 @@ void CopySpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
         }
         return;
     }
-    Color32 fetched[kChunk];
+    PixelScratch<kChunk> scratch;
+    Color32* fetched = scratch.data();
     int tu[kChunk], tv[kChunk];
     for (int start = lo; start < hi; start += kChunk) {
         const int n = std::min(kChunk, hi - start);
