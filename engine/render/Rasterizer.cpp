@@ -1407,66 +1407,148 @@ void DrawRows(const PreparedCommand& p, int y0, int y1, std::span<const PixelBox
     }
 }
 
-// A picture that fills most of the target, drawn plainly from opaque
-// texels (a screen's background), gives pixels that do not depend on what
-// is under them: once it has been drawn unchanged twice, its pixels are
-// kept whole and later draws copy them.
-struct ExpandedPicture {
+// A command as drawn once, to tell whether a later one draws the same.
+struct KeptCommand {
     const Texture* texture = nullptr;
     std::uint64_t generation = 0;
     std::vector<DrawVertex> vertices;
     std::vector<std::uint32_t> indices;
+    std::vector<DrawHole> holes;
     bool clip = false;
     Rect clipRect;
-    int width = 0, height = 0;
-    bool built = false;
-    std::vector<Color32> pixels;  // width x height; only the command's own pixels hold anything
+    bool grey = false, alphaTexture = false;
+    BlendMode blend = BlendMode::Alpha;
 };
 
 bool SameBytes(const void* a, const void* b, std::size_t n) { return n == 0 || std::memcmp(a, b, n) == 0; }
 
-void Expand(PreparedCommand& p, Texture& target) {
+bool Same(const KeptCommand& k, const DrawCommand& c) {
+    return k.texture == c.texture.get() && (c.texture == nullptr || k.generation == c.texture->Generation()) && k.clip == c.clip &&
+           (!c.clip || SameBytes(&k.clipRect, &c.clipRect, sizeof(Rect))) && k.grey == c.grey && k.alphaTexture == c.alphaTexture &&
+           k.blend == c.blend && k.vertices.size() == c.vertices.size() && k.indices.size() == c.indices.size() &&
+           k.holes.size() == c.holes.size() && SameBytes(k.vertices.data(), c.vertices.data(), c.vertices.size() * sizeof(DrawVertex)) &&
+           SameBytes(k.indices.data(), c.indices.data(), c.indices.size() * sizeof(std::uint32_t)) &&
+           SameBytes(k.holes.data(), c.holes.data(), c.holes.size() * sizeof(DrawHole));
+}
+
+void Take(KeptCommand& k, const DrawCommand& c) {
+    k.texture = c.texture.get();
+    k.generation = c.texture ? c.texture->Generation() : 0;
+    k.vertices = c.vertices;
+    k.indices = c.indices;
+    k.holes = c.holes;
+    k.clip = c.clip;
+    k.clipRect = c.clipRect;
+    k.grey = c.grey;
+    k.alphaTexture = c.alphaTexture;
+    k.blend = c.blend;
+}
+
+// A picture that fills most of the target, drawn plainly from opaque
+// texels (a screen's background), gives pixels that do not depend on what
+// is under them: once it has been drawn unchanged twice, its pixels are
+// kept whole and later draws copy them. When it is the first command and
+// hides the whole target, the commands after it that stay the same while
+// later ones change (a board under a moving finger) are kept drawn over it
+// too, and not drawn again.
+struct ExpandedPicture {
+    KeptCommand picture;
+    int width = 0, height = 0;
+    bool built = false;
+    bool hidesAll = false;                  // paints every pixel of the target
+    std::vector<Color32> pixels;            // width x height; only the command's own pixels hold anything
+    std::vector<KeptCommand> layers;        // the commands after it drawn into the pixels
+    std::vector<KeptCommand> previous;      // the last other list's commands after the picture
+    std::size_t previousCount = 0;          // how many commands that list had
+    std::size_t common = 0;                 // commands after the picture the last two lists shared
+    int steady = 0;                         // lists in a row that shared that many with the one before
+};
+
+// Commands are kept as layers only while copying them is cheap beside
+// drawing them.
+constexpr std::size_t kMaxLayers = 64;
+constexpr std::size_t kMaxLayerVertices = 1024;
+
+bool Layerable(const DrawCommand& c, const Color32* target) {
+    return c.vertices.size() <= kMaxLayerVertices && !(c.texture && c.texture->Pixels().data() == target);
+}
+
+// Kept pixels for `p`, with the number of commands after it (in `list`)
+// that they hold and that need no drawing; -1: nothing kept.
+int Expand(PreparedCommand& p, Texture& target, const DrawList& list) {
     const DrawCommand& c = *p.command;
     const CommandState& s = p.state;
     const int width = target.Width(), height = target.Height();
-    if (s.texels == nullptr || s.texels == s.target || s.alphaTexture || s.grey || s.blend != BlendMode::Alpha || !c.holes.empty()) return;
+    if (s.texels == nullptr || s.texels == s.target || s.alphaTexture || s.grey || s.blend != BlendMode::Alpha || !c.holes.empty()) return -1;
     const PixelBox whole = Intersect(ClipBox(c, width, height), VertexBox(c));
-    if (whole.Empty() || static_cast<long>(whole.x1 - whole.x0) * (whole.y1 - whole.y0) * 2 < static_cast<long>(width) * height) return;
+    if (whole.Empty() || static_cast<long>(whole.x1 - whole.x0) * (whole.y1 - whole.y0) * 2 < static_cast<long>(width) * height) return -1;
     for (const DrawVertex& v : c.vertices) {
-        if (!(v.color.r == 1.0f && v.color.g == 1.0f && v.color.b == 1.0f && v.color.a == 1.0f)) return;
+        if (!(v.color.r == 1.0f && v.color.g == 1.0f && v.color.b == 1.0f && v.color.a == 1.0f)) return -1;
     }
     thread_local ExpandedPicture kept;
-    const std::uint64_t generation = c.texture->Generation();
-    const bool same = kept.texture == c.texture.get() && kept.generation == generation && kept.width == width && kept.height == height &&
-                      kept.clip == c.clip && (!c.clip || SameBytes(&kept.clipRect, &c.clipRect, sizeof(Rect))) &&
-                      kept.vertices.size() == c.vertices.size() && kept.indices.size() == c.indices.size() &&
-                      SameBytes(kept.vertices.data(), c.vertices.data(), c.vertices.size() * sizeof(DrawVertex)) &&
-                      SameBytes(kept.indices.data(), c.indices.data(), c.indices.size() * sizeof(std::uint32_t));
-    if (!same) {
-        kept.texture = c.texture.get();
-        kept.generation = generation;
-        kept.vertices = c.vertices;
-        kept.indices = c.indices;
-        kept.clip = c.clip;
-        kept.clipRect = c.clipRect;
+    if (!(kept.width == width && kept.height == height && Same(kept.picture, c))) {
+        Take(kept.picture, c);
         kept.width = width;
         kept.height = height;
         kept.built = false;
-        return;
+        kept.layers.clear();
+        kept.previous.clear();
+        kept.previousCount = 0;
+        kept.common = 0;
+        kept.steady = 0;
+        return -1;
     }
-    if (!kept.built) {
+    const auto& commands = list.Commands();
+    const bool first = !commands.empty() && p.command == commands.data();
+    std::size_t layers = 0;  // what the pixels are to hold
+    if (kept.built && first && kept.hidesAll) {
+        // How many commands after the picture this list shares with the
+        // last other one; the same list again (another area of one frame)
+        // tells nothing new.
+        std::size_t shared = 0;
+        while (shared < kept.previous.size() && shared + 1 < commands.size() && Same(kept.previous[shared], commands[shared + 1])) ++shared;
+        if (!(shared == kept.previous.size() && commands.size() == kept.previousCount)) {
+            kept.steady = shared == kept.common ? kept.steady + 1 : 0;
+            kept.common = shared;
+            kept.previousCount = commands.size();
+            const std::size_t n = std::min(commands.size() - 1, kMaxLayers);
+            kept.previous.resize(n);
+            std::size_t taken = 0;
+            while (taken < n && Layerable(commands[taken + 1], s.target)) {
+                Take(kept.previous[taken], commands[taken + 1]);
+                ++taken;
+            }
+            kept.previous.resize(taken);
+        }
+        std::size_t valid = 0;
+        while (valid < kept.layers.size() && valid + 1 < commands.size() && Same(kept.layers[valid], commands[valid + 1])) ++valid;
+        layers = valid;
+        // Twice in a row the lists kept more the same: keep that much.
+        if (valid == kept.layers.size() && kept.steady >= 1 && kept.common > valid) layers = std::min(kept.common, kept.previous.size());
+    }
+    if (!kept.built || layers != kept.layers.size()) {
         // Every texel opaque: every pixel drawn is its texel, whatever was there.
-        if (!OpaqueBlock(*c.texture, 0, 0, s.texWidth, s.texHeight)) return;
+        if (!OpaqueBlock(*c.texture, 0, 0, s.texWidth, s.texHeight)) return -1;
         kept.pixels.resize(static_cast<std::size_t>(width) * height);
-        PreparedCommand whole = p;
-        whole.box = Intersect(ClipBox(c, width, height), VertexBox(c));
-        whole.state.clip = whole.box;
-        whole.state.target = kept.pixels.data();
-        whole.state.expanded = nullptr;
-        DrawRows(whole, whole.box.y0, whole.box.y1);
+        PreparedCommand picture = p;
+        picture.box = whole;
+        picture.state.clip = whole;
+        picture.state.target = kept.pixels.data();
+        picture.state.expanded = nullptr;
+        DrawRows(picture, whole.y0, whole.y1);
+        if (!kept.built) kept.hidesAll = first && Rasterizer::Covers(c, {0, 0, width, height}, target);
         kept.built = true;
+        kept.layers.resize(layers);
+        const PixelBox all{0, 0, width, height};
+        for (std::size_t i = 0; i < layers; ++i) {
+            const DrawCommand& layer = commands[i + 1];
+            Take(kept.layers[i], layer);
+            PreparedCommand drawn;
+            if (Prepare(layer, kept.pixels.data(), width, height, all, drawn)) DrawRows(drawn, drawn.box.y0, drawn.box.y1);
+        }
     }
     p.state.expanded = kept.pixels.data();
+    return static_cast<int>(kept.layers.size());
 }
 
 // Helper threads that live as long as the process: a draw hands them its
@@ -1573,7 +1655,20 @@ void DrawArea(const DrawList& list, Texture& target, const PixelRect& wanted, in
     }
     if (n == 0) return;
     target.MutablePixels();
-    for (std::size_t i = 0; i < n; ++i) Expand(prepared[i], target);
+    for (std::size_t i = 0; i < n; ++i) {
+        const int layers = Expand(prepared[i], target, list);
+        if (layers <= 0) continue;
+        // Those commands are in the kept pixels already.
+        const DrawCommand* first = prepared[i].command + 1;
+        const DrawCommand* end = first + layers;
+        std::size_t k = i + 1;
+        for (std::size_t j = i + 1; j < n; ++j) {
+            if (prepared[j].command >= first && prepared[j].command < end) continue;
+            if (k != j) std::swap(prepared[k], prepared[j]);
+            ++k;
+        }
+        n = k;
+    }
 
     const int bands = (area.y1 - area.y0 + kBandRows - 1) / kBandRows;
     // Each band's commands in list order, found from each command's rows.

@@ -584,3 +584,42 @@ TEST(RasterizerTest, APictureFillingTheTargetDrawnAgainAndAgainFollowsEveryChang
     for (auto& v : list.Commands()[0].vertices) v.uv.y = 1 - v.uv.y;
     check("flipped");
 }
+
+TEST(RasterizerTest, CommandsKeptUnderChangingOnesFollowEveryChange) {
+    // Over a picture hiding the whole target, commands that stay the same
+    // while later ones move are kept drawn: every frame must still be what
+    // a fresh draw gives, through changes of the kept commands, of the
+    // picture and of the list, drawn whole or by areas.
+    auto picture = std::make_shared<Texture>(13, 11);
+    for (int y = 0; y < 11; ++y)
+        for (int x = 0; x < 13; ++x) picture->SetPixel(x, y, {static_cast<std::uint8_t>(19 * x), static_cast<std::uint8_t>(23 * y), 77, 255});
+    const TexturePtr patches = Patches();
+    auto frame = [&](int f) {
+        DrawList list;
+        Quad(list, {-1.5f, -0.5f, 70, 52}, Color::White(), picture);
+        Quad(list, {4, 6, 50, 30}, f >= 9 && f < 12 ? Color(0.9f, 0.3f, 0.2f, 0.6f) : Color(0.2f, 0.4f, 0.9f, 0.5f), patches);
+        if (f < 14 || f >= 17) Quad(list, {20.5f, 3, 30, 40}, Color(1, 1, 1, 0.8f), patches);
+        DrawCommand& glyph = Quad(list, {8, 20, 40, 12}, Color(0.1f, 0.1f, 0.1f, 1), patches);
+        glyph.alphaTexture = true;
+        // What moves every frame.
+        Quad(list, {static_cast<float>(f * 3 % 50), 10.25f + f % 7, 14, 9}, Color(0.8f, 0.9f, 0.1f, 0.7f), f % 2 ? patches : nullptr);
+        if (f % 3 == 0) Quad(list, {30, static_cast<float>(f % 40), 20, 6}, Color(0, 0.5f, 0, 1));
+        return list;
+    };
+    for (int f = 0; f < 24; ++f) {
+        if (f == 6) picture->SetPixel(6, 5, {255, 0, 255, 255});
+        if (f == 19) patches->SetPixel(3, 3, {10, 250, 10, 255});
+        const DrawList list = frame(f);
+        Texture want = Runs(64, 48);
+        for (const DrawCommand& c : list.Commands()) Rasterizer::Draw(c, want);
+        Texture got = Runs(64, 48);
+        if (f % 4 == 1) {
+            // Areas of one frame, one list after the other.
+            Rasterizer::Draw(list, got, PixelRect{0, 0, 64, 20});
+            Rasterizer::Draw(list, got, PixelRect{0, 20, 64, 48});
+        } else {
+            Rasterizer::Draw(list, got);
+        }
+        ASSERT_TRUE(qmtest::SameImage(got, want, 0, "kept-" + std::to_string(f))) << "frame " << f;
+    }
+}
