@@ -1017,6 +1017,75 @@ void CopySpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
     }
 }
 
+// A flat tint of an upright picture, "over" (a selected cell): the texels
+// are CopySpan's lerped rows, and each pixel comes out as FlatSpan's do,
+// r = tint r x texel r / 255 and so on, then Blend; four at once onto
+// opaque pixels.
+void TintSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, int hi, Color32* out) {
+    const float u0 = t.u.Row(y), v0 = t.v.Row(y);
+    const int tv = TexelCoordinate(v0, s.texScaleY);
+    const int y0 = tv >> 8;
+    const auto ty = static_cast<std::uint32_t>(tv & 255);
+    const int ya = std::max(y0, 0), yb = std::min(y0 + 1, s.texHeight - 1);
+    bool uniformA = false, uniformB = false;
+    const Color32* rowA = LerpedRowFor(s, ya, u0, t.u.dx, lo, hi, uniformA);
+    const Color32* rowB = ya != yb && ty != 0 ? LerpedRowFor(s, yb, u0, t.u.dx, lo, hi, uniformB) : nullptr;
+    auto shade = [&](Color32 texel, Color32& o) {
+        const float a = t.fa * (texel.a * kInv255);
+        Blend(BlendMode::Alpha, o, t.fr * (texel.r * kInv255), t.fg * (texel.g * kInv255), t.fb * (texel.b * kInv255), a);
+    };
+    if (uniformA && (rowB == nullptr || uniformB)) {
+        Color32 c = rowA[lo];
+        if (rowB != nullptr) LerpDown(rowA + lo, rowB + lo, ty, 1, &c);
+        // Fully opaque "over" takes no part of what is under it.
+        static const bool kOpaqueIsOne = 255 * kInv255 == 1.0f;
+        if (c.a == 255 && t.fa == 1.0f && kOpaqueIsOne) {
+            Color32 first = out[lo];
+            shade(c, first);
+            Texture::FillPixels(out + lo, static_cast<std::size_t>(hi - lo), first);
+            return;
+        }
+    }
+    PixelScratch<kChunk> scratch;
+    for (int x = lo; x < hi; x += kChunk) {
+        const int n = std::min(kChunk, hi - x);
+        const Color32* texels = rowA + x;
+        if (rowB != nullptr) {
+            LerpDown(rowA + x, rowB + x, ty, n, scratch.data());
+            texels = scratch.data();
+        }
+        Color32* o = out + x;
+        int i = 0;
+#if defined(__SSE2__)
+        const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u)), lane = _mm_set1_epi32(255);
+        const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), inv255 = _mm_set1_ps(kInv255);
+        const __m128 k255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+        const __m128 tint[3] = {_mm_set1_ps(t.fr), _mm_set1_ps(t.fg), _mm_set1_ps(t.fb)};
+        const __m128 tintA = _mm_set1_ps(t.fa);
+        auto channel = [&](__m128i v, int shift) { return _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(v, shift), lane)); };
+        auto quantize = [&](__m128 v) { return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(_mm_min_ps(_mm_max_ps(v, zero), one), k255), half)); };
+        for (; i + 4 <= n; i += 4) {
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o + i));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(d, alpha), alpha)) != 0xFFFF) break;
+            const __m128i tx = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+            // Blend's sums onto an opaque pixel; alpha 0 or less leaves it.
+            const __m128 raw = _mm_mul_ps(tintA, _mm_mul_ps(channel(tx, 24), inv255));
+            const __m128 a = _mm_min_ps(_mm_max_ps(raw, zero), one);
+            const __m128 keep = _mm_mul_ps(_mm_sub_ps(one, a), inv255);
+            __m128i q[3];
+            for (int c = 0; c < 3; ++c) {
+                const __m128 src = _mm_mul_ps(tint[c], _mm_mul_ps(channel(tx, 8 * c), inv255));
+                q[c] = quantize(_mm_add_ps(_mm_mul_ps(src, a), _mm_mul_ps(channel(d, 8 * c), keep)));
+            }
+            const __m128i blended = _mm_or_si128(_mm_or_si128(q[0], _mm_slli_epi32(q[1], 8)), _mm_or_si128(_mm_slli_epi32(q[2], 16), alpha));
+            const __m128i none = _mm_castps_si128(_mm_cmple_ps(raw, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), _mm_or_si128(_mm_and_si128(none, d), _mm_andnot_si128(none, blended)));
+        }
+#endif
+        for (; i < n; ++i) shade(texels[i], o[i]);
+    }
+}
+
 // Pixels a later command paints over whatever is under them: an earlier
 // command need not draw there.
 constexpr int kMaxCovers = 8;
@@ -1091,6 +1160,9 @@ void DrawTriangle(const CommandState& s, const DrawVertex* v0, const DrawVertex*
     const bool plainCopy = textured && t.flat && t.fr == 1.0f && t.fg == 1.0f && t.fb == 1.0f && t.fa == 1.0f && !s.alphaTexture &&
                            !s.grey && s.holes.empty() && s.blend == BlendMode::Alpha;
 
+    // An upright picture tinted, "over": its texel rows lerped once.
+    const bool tinted = textured && t.flat && !plainCopy && !s.alphaTexture && !s.grey && s.blend == BlendMode::Alpha &&
+                        t.v.dx == 0.0f && s.texels != s.target;
     std::vector<const Hole*> rowHoles;  // the holes that reach the current row
     if (!s.holes.empty()) rowHoles.reserve(s.holes.size());
     for (std::int64_t y = rowBegin; y < rowEnd; ++y) {
@@ -1123,6 +1195,7 @@ void DrawTriangle(const CommandState& s, const DrawVertex* v0, const DrawVertex*
                 CopySpan(s, t, y, l, h, out);
             } else if (t.flat && rowHoles.empty()) {
                 if (textured && s.alphaTexture) CoverageSpan(s, t, y, l, h, out);
+                else if (tinted) TintSpan(s, t, y, l, h, out);
                 else if (textured) FlatSpan<true>(s, t, y, l, h, out);
                 else FlatSpan<false>(s, t, y, l, h, out);
             } else if (textured) {
