@@ -98,6 +98,7 @@ struct CommandState {
     int width = 0;
     PixelBox clip;                    // the command's clip, the target and the band drawn
     const Color32* texels = nullptr;  // null: plain white
+    std::uint64_t generation = 0;     // of the texels
     int texWidth = 0, texHeight = 0;
     float texScaleX = 0, texScaleY = 0;  // size in 1/256 texels
     bool alphaTexture = false;
@@ -595,6 +596,42 @@ void FlatSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
 
 const Color32* LerpedRowFor(const CommandState& s, int texRow, float u0, float du, int lo, int hi, bool& uniform);
 
+// The coverage of an upright span of text depends only on its picture, its
+// texel row and weight and its mapping of columns: text that stays put
+// reads it from here frame after frame. Each slot holds one span.
+struct CoverageRow {
+    const Color32* texels = nullptr;
+    std::uint64_t generation = 0;
+    std::uint32_t u0 = 0, du = 0;
+    int tv = 0, lo = 0, hi = 0;
+    std::vector<std::uint8_t> covered;
+};
+
+std::uint8_t* KnownCoverage(const CommandState& s, float u0, float du, int tv, int lo, int hi, bool& known) {
+    constexpr std::size_t kSlots = 32768;
+    thread_local std::vector<CoverageRow> slots(kSlots);
+    const std::uint32_t ub = FloatBits(u0), db = FloatBits(du);
+    std::uint64_t h = reinterpret_cast<std::uintptr_t>(s.texels) * 0x9E3779B97F4A7C15ull;
+    for (std::uint64_t v : {s.generation, std::uint64_t{ub}, std::uint64_t{db}, static_cast<std::uint64_t>(tv), static_cast<std::uint64_t>(lo),
+                            static_cast<std::uint64_t>(hi)}) {
+        h = (h ^ v) * 0xFF51AFD7ED558CCDull;
+    }
+    CoverageRow& row = slots[(h >> 40) % kSlots];
+    known = row.texels == s.texels && row.generation == s.generation && row.u0 == ub && row.du == db && row.tv == tv && row.lo == lo &&
+            row.hi == hi;
+    if (!known) {
+        row.texels = s.texels;
+        row.generation = s.generation;
+        row.u0 = ub;
+        row.du = db;
+        row.tv = tv;
+        row.lo = lo;
+        row.hi = hi;
+        row.covered.resize(static_cast<std::size_t>(hi - lo));
+    }
+    return row.covered.data();
+}
+
 // A flat command over a coverage picture (text): each pixel's result is a
 // function of its coverage and the pixel under it, so for one destination
 // colour the results are kept by coverage, as FlatSpan keeps its last one.
@@ -633,24 +670,33 @@ void CoverageSpan(const CommandState& s, const Triangle& t, std::int64_t y, int 
     }
     // One texel row pair for the whole span (upright text): BilinearAlpha
     // as its two steps, each texel row lerped across once and shared with
-    // the next row of pixels, which reads it too.
-    const bool upright = t.v.dx == 0.0f && s.texels != s.target;
+    // the next row of pixels, which reads it too; the whole span's coverage
+    // kept for the next frame.
+    const bool upright = t.v.dx == 0.0f && s.texels != s.target && s.generation != 0;
     const Color32* rowA = nullptr;
     const Color32* rowB = nullptr;
     int ty = 0;
+    std::uint8_t* known = nullptr;
+    bool haveKnown = false;
     if (upright) {
         const int pv = TexelCoordinate(v0, s.texScaleY);
         const int y0 = pv >> 8;
         ty = pv & 255;
-        const int ya = std::max(y0, 0), yb = std::min(y0 + 1, s.texHeight - 1);
-        bool uniform = false;
-        rowA = LerpedRowFor(s, ya, u0, t.u.dx, lo, hi, uniform);
-        // The same row, or no weight on the second: the first is the result.
-        if (ya != yb && ty != 0) rowB = LerpedRowFor(s, yb, u0, t.u.dx, lo, hi, uniform);
+        known = KnownCoverage(s, u0, t.u.dx, pv, lo, hi, haveKnown);
+        if (!haveKnown) {
+            const int ya = std::max(y0, 0), yb = std::min(y0 + 1, s.texHeight - 1);
+            bool uniform = false;
+            rowA = LerpedRowFor(s, ya, u0, t.u.dx, lo, hi, uniform);
+            // The same row, or no weight on the second: the first is the result.
+            if (ya != yb && ty != 0) rowB = LerpedRowFor(s, yb, u0, t.u.dx, lo, hi, uniform);
+        }
     }
     for (int start = lo; start < hi; start += kChunk) {
         const int n = std::min(kChunk, hi - start);
-        if (upright) {
+        if (upright && haveKnown) {
+            const std::uint8_t* k = known + (start - lo);
+            for (int i = 0; i < n; ++i) covered[i] = k[i];
+        } else if (upright) {
             const Color32* a = rowA + start;
             if (rowB == nullptr) {
                 for (int i = 0; i < n; ++i) covered[i] = a[i].a;
@@ -669,6 +715,8 @@ void CoverageSpan(const CommandState& s, const Triangle& t, std::int64_t y, int 
 #endif
                 for (; i < n; ++i) covered[i] = (a[i].a * (256 - ty) + b[i].a * ty + 128) >> 8;
             }
+            std::uint8_t* k = known + (start - lo);
+            for (int i = 0; i < n; ++i) k[i] = static_cast<std::uint8_t>(covered[i]);
         } else {
             TexelCoordinates(u0, t.u.dx, s.texScaleX, static_cast<float>(start), n, tu);
             TexelCoordinates(v0, t.v.dx, s.texScaleY, static_cast<float>(start), n, tv);
@@ -1292,6 +1340,7 @@ bool Prepare(const DrawCommand& command, Color32* target, int width, int height,
     s.clip = out.box;
     if (command.texture && command.texture->Width() > 0 && command.texture->Height() > 0) {
         s.texels = command.texture->Pixels().data();
+        s.generation = command.texture->Generation();
         s.texWidth = command.texture->Width();
         s.texHeight = command.texture->Height();
         s.texScaleX = static_cast<float>(s.texWidth) * 256.0f;

@@ -623,3 +623,21 @@ TEST(RasterizerTest, CommandsKeptUnderChangingOnesFollowEveryChange) {
         ASSERT_TRUE(qmtest::SameImage(got, want, 0, "kept-" + std::to_string(f))) << "frame " << f;
     }
 }
+
+TEST(RasterizerTest, TextWhoseCoverageChangedIsDrawnAsItIsNow) {
+    // The coverage of text is kept from draw to draw: a change of its
+    // picture, or the same text moved by a fraction of a pixel, must show.
+    const TexturePtr glyphs = Patches();
+    auto text = [&](float dx, const TexturePtr& picture) {
+        DrawList list;
+        DrawCommand& c = Quad(list, {3.25f + dx, 2.5f, 50, 30}, Color(0.1f, 0.2f, 0.6f, 1), picture);
+        c.alphaTexture = true;
+        return list;
+    };
+    for (int i = 0; i < 2; ++i) Draw(text(0, glyphs), 64, 40);
+    glyphs->SetPixel(3, 4, {255, 255, 255, 0});
+    glyphs->SetPixel(1, 6, {255, 255, 255, 255});
+    EXPECT_TRUE(qmtest::SameImage(Draw(text(0, glyphs), 64, 40), Draw(text(0, std::make_shared<Texture>(*glyphs)), 64, 40), 0, "changed text"));
+    EXPECT_TRUE(qmtest::SameImage(Draw(text(0.375f, glyphs), 64, 40), Draw(text(0.375f, std::make_shared<Texture>(*glyphs)), 64, 40), 0,
+                                  "moved text"));
+}
