@@ -604,10 +604,11 @@ struct CoverageRow {
     std::uint64_t generation = 0;
     std::uint32_t u0 = 0, du = 0;
     int tv = 0, lo = 0, hi = 0;
+    bool any = true;  // some pixel covered
     std::vector<std::uint8_t> covered;
 };
 
-std::uint8_t* KnownCoverage(const CommandState& s, float u0, float du, int tv, int lo, int hi, bool& known) {
+CoverageRow& KnownCoverage(const CommandState& s, float u0, float du, int tv, int lo, int hi, bool& known) {
     constexpr std::size_t kSlots = 32768;
     thread_local std::vector<CoverageRow> slots(kSlots);
     const std::uint32_t ub = FloatBits(u0), db = FloatBits(du);
@@ -627,9 +628,10 @@ std::uint8_t* KnownCoverage(const CommandState& s, float u0, float du, int tv, i
         row.tv = tv;
         row.lo = lo;
         row.hi = hi;
+        row.any = true;
         row.covered.resize(static_cast<std::size_t>(hi - lo));
     }
-    return row.covered.data();
+    return row;
 }
 
 // A flat command over a coverage picture (text): each pixel's result is a
@@ -676,13 +678,16 @@ void CoverageSpan(const CommandState& s, const Triangle& t, std::int64_t y, int 
     const Color32* rowA = nullptr;
     const Color32* rowB = nullptr;
     int ty = 0;
+    CoverageRow* row = nullptr;
     std::uint8_t* known = nullptr;
     bool haveKnown = false;
     if (upright) {
         const int pv = TexelCoordinate(v0, s.texScaleY);
         const int y0 = pv >> 8;
         ty = pv & 255;
-        known = KnownCoverage(s, u0, t.u.dx, pv, lo, hi, haveKnown);
+        row = &KnownCoverage(s, u0, t.u.dx, pv, lo, hi, haveKnown);
+        known = row->covered.data();
+        if (haveKnown && !row->any) return;  // nothing of the span covered
         if (!haveKnown) {
             const int ya = std::max(y0, 0), yb = std::min(y0 + 1, s.texHeight - 1);
             bool uniform = false;
@@ -691,40 +696,9 @@ void CoverageSpan(const CommandState& s, const Triangle& t, std::int64_t y, int 
             if (ya != yb && ty != 0) rowB = LerpedRowFor(s, yb, u0, t.u.dx, lo, hi, uniform);
         }
     }
-    for (int start = lo; start < hi; start += kChunk) {
-        const int n = std::min(kChunk, hi - start);
-        if (upright && haveKnown) {
-            const std::uint8_t* k = known + (start - lo);
-            for (int i = 0; i < n; ++i) covered[i] = k[i];
-        } else if (upright) {
-            const Color32* a = rowA + start;
-            if (rowB == nullptr) {
-                for (int i = 0; i < n; ++i) covered[i] = a[i].a;
-            } else {
-                const Color32* b = rowB + start;
-                int i = 0;
-#if defined(__SSE2__)
-                // The sums stay within 16 bits, as LerpDown's.
-                const __m128i wa = _mm_set1_epi32(256 - ty), wb = _mm_set1_epi32(ty), round = _mm_set1_epi32(128);
-                for (; i + 4 <= n; i += 4) {
-                    const __m128i pa = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)), 24);
-                    const __m128i pb = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)), 24);
-                    const __m128i sum = _mm_add_epi32(_mm_add_epi32(_mm_mullo_epi16(pa, wa), _mm_mullo_epi16(pb, wb)), round);
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(covered + i), _mm_srli_epi32(sum, 8));
-                }
-#endif
-                for (; i < n; ++i) covered[i] = (a[i].a * (256 - ty) + b[i].a * ty + 128) >> 8;
-            }
-            std::uint8_t* k = known + (start - lo);
-            for (int i = 0; i < n; ++i) k[i] = static_cast<std::uint8_t>(covered[i]);
-        } else {
-            TexelCoordinates(u0, t.u.dx, s.texScaleX, static_cast<float>(start), n, tu);
-            TexelCoordinates(v0, t.v.dx, s.texScaleY, static_cast<float>(start), n, tv);
-            for (int i = 0; i < n; ++i) covered[i] = BilinearAlpha(s, tu[i], tv[i]);
-        }
-        Color32* o = out + start;
+    auto blend = [&](const auto* cover, int n, Color32* o) {
         for (int i = 0; i < n; ++i) {
-            const int coverage = covered[i];
+            const int coverage = cover[i];
             // No coverage, no alpha: Blend leaves the pixel as it is.
             if (coverage == 0) continue;
             const std::uint32_t dst = Packed(o[i]);
@@ -749,7 +723,46 @@ void CoverageSpan(const CommandState& s, const Triangle& t, std::int64_t y, int 
             table[coverage] = Packed(o[i]);
             stamp[coverage] = now;
         }
+    };
+    if (haveKnown) {
+        blend(known, hi - lo, out + lo);
+        return;
     }
+    bool any = false;
+    for (int start = lo; start < hi; start += kChunk) {
+        const int n = std::min(kChunk, hi - start);
+        if (upright) {
+            const Color32* a = rowA + start;
+            if (rowB == nullptr) {
+                for (int i = 0; i < n; ++i) covered[i] = a[i].a;
+            } else {
+                const Color32* b = rowB + start;
+                int i = 0;
+#if defined(__SSE2__)
+                // The sums stay within 16 bits, as LerpDown's.
+                const __m128i wa = _mm_set1_epi32(256 - ty), wb = _mm_set1_epi32(ty), round = _mm_set1_epi32(128);
+                for (; i + 4 <= n; i += 4) {
+                    const __m128i pa = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)), 24);
+                    const __m128i pb = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)), 24);
+                    const __m128i sum = _mm_add_epi32(_mm_add_epi32(_mm_mullo_epi16(pa, wa), _mm_mullo_epi16(pb, wb)), round);
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(covered + i), _mm_srli_epi32(sum, 8));
+                }
+#endif
+                for (; i < n; ++i) covered[i] = (a[i].a * (256 - ty) + b[i].a * ty + 128) >> 8;
+            }
+            std::uint8_t* k = known + (start - lo);
+            for (int i = 0; i < n; ++i) {
+                k[i] = static_cast<std::uint8_t>(covered[i]);
+                any = any || covered[i] != 0;
+            }
+        } else {
+            TexelCoordinates(u0, t.u.dx, s.texScaleX, static_cast<float>(start), n, tu);
+            TexelCoordinates(v0, t.v.dx, s.texScaleY, static_cast<float>(start), n, tv);
+            for (int i = 0; i < n; ++i) covered[i] = BilinearAlpha(s, tu[i], tv[i]);
+        }
+        blend(covered, n, out + start);
+    }
+    if (row != nullptr) row->any = any;
 }
 
 // One texel row of a picture lerped across, for one mapping of columns
