@@ -1078,10 +1078,46 @@ void CopySpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
     }
 }
 
-// A flat tint of an upright picture, "over" (a selected cell): the texels
-// are CopySpan's lerped rows, and each pixel comes out as FlatSpan's do,
+// n texels tinted by a flat colour, "over", as FlatSpan computes each:
 // r = tint r x texel r / 255 and so on, then Blend; four at once onto
 // opaque pixels.
+void TintOver(const Triangle& t, const Color32* texels, int n, Color32* o) {
+    auto shade = [&](Color32 texel, Color32& px) {
+        const float a = t.fa * (texel.a * kInv255);
+        Blend(BlendMode::Alpha, px, t.fr * (texel.r * kInv255), t.fg * (texel.g * kInv255), t.fb * (texel.b * kInv255), a);
+    };
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u)), lane = _mm_set1_epi32(255);
+    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), inv255 = _mm_set1_ps(kInv255);
+    const __m128 k255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+    const __m128 tint[3] = {_mm_set1_ps(t.fr), _mm_set1_ps(t.fg), _mm_set1_ps(t.fb)};
+    const __m128 tintA = _mm_set1_ps(t.fa);
+    auto channel = [&](__m128i v, int shift) { return _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(v, shift), lane)); };
+    auto quantize = [&](__m128 v) { return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(_mm_min_ps(_mm_max_ps(v, zero), one), k255), half)); };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(d, alpha), alpha)) != 0xFFFF) break;
+        const __m128i tx = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+        // Blend's sums onto an opaque pixel; alpha 0 or less leaves it.
+        const __m128 raw = _mm_mul_ps(tintA, _mm_mul_ps(channel(tx, 24), inv255));
+        const __m128 a = _mm_min_ps(_mm_max_ps(raw, zero), one);
+        const __m128 keep = _mm_mul_ps(_mm_sub_ps(one, a), inv255);
+        __m128i q[3];
+        for (int c = 0; c < 3; ++c) {
+            const __m128 src = _mm_mul_ps(tint[c], _mm_mul_ps(channel(tx, 8 * c), inv255));
+            q[c] = quantize(_mm_add_ps(_mm_mul_ps(src, a), _mm_mul_ps(channel(d, 8 * c), keep)));
+        }
+        const __m128i blended = _mm_or_si128(_mm_or_si128(q[0], _mm_slli_epi32(q[1], 8)), _mm_or_si128(_mm_slli_epi32(q[2], 16), alpha));
+        const __m128i none = _mm_castps_si128(_mm_cmple_ps(raw, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), _mm_or_si128(_mm_and_si128(none, d), _mm_andnot_si128(none, blended)));
+    }
+#endif
+    for (; i < n; ++i) shade(texels[i], o[i]);
+}
+
+// A flat tint of an upright picture, "over" (a selected cell): the texels
+// are CopySpan's lerped rows, each pixel TintOver's.
 void TintSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, int hi, Color32* out) {
     const float u0 = t.u.Row(y), v0 = t.v.Row(y);
     const int tv = TexelCoordinate(v0, s.texScaleY);
@@ -1115,35 +1151,7 @@ void TintSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
             LerpDown(rowA + x, rowB + x, ty, n, scratch.data());
             texels = scratch.data();
         }
-        Color32* o = out + x;
-        int i = 0;
-#if defined(__SSE2__)
-        const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u)), lane = _mm_set1_epi32(255);
-        const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), inv255 = _mm_set1_ps(kInv255);
-        const __m128 k255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
-        const __m128 tint[3] = {_mm_set1_ps(t.fr), _mm_set1_ps(t.fg), _mm_set1_ps(t.fb)};
-        const __m128 tintA = _mm_set1_ps(t.fa);
-        auto channel = [&](__m128i v, int shift) { return _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(v, shift), lane)); };
-        auto quantize = [&](__m128 v) { return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(_mm_min_ps(_mm_max_ps(v, zero), one), k255), half)); };
-        for (; i + 4 <= n; i += 4) {
-            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o + i));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(d, alpha), alpha)) != 0xFFFF) break;
-            const __m128i tx = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
-            // Blend's sums onto an opaque pixel; alpha 0 or less leaves it.
-            const __m128 raw = _mm_mul_ps(tintA, _mm_mul_ps(channel(tx, 24), inv255));
-            const __m128 a = _mm_min_ps(_mm_max_ps(raw, zero), one);
-            const __m128 keep = _mm_mul_ps(_mm_sub_ps(one, a), inv255);
-            __m128i q[3];
-            for (int c = 0; c < 3; ++c) {
-                const __m128 src = _mm_mul_ps(tint[c], _mm_mul_ps(channel(tx, 8 * c), inv255));
-                q[c] = quantize(_mm_add_ps(_mm_mul_ps(src, a), _mm_mul_ps(channel(d, 8 * c), keep)));
-            }
-            const __m128i blended = _mm_or_si128(_mm_or_si128(q[0], _mm_slli_epi32(q[1], 8)), _mm_or_si128(_mm_slli_epi32(q[2], 16), alpha));
-            const __m128i none = _mm_castps_si128(_mm_cmple_ps(raw, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), _mm_or_si128(_mm_and_si128(none, d), _mm_andnot_si128(none, blended)));
-        }
-#endif
-        for (; i < n; ++i) shade(texels[i], o[i]);
+        TintOver(t, texels, n, out + x);
     }
 }
 

@@ -641,3 +641,54 @@ TEST(RasterizerTest, TextWhoseCoverageChangedIsDrawnAsItIsNow) {
     EXPECT_TRUE(qmtest::SameImage(Draw(text(0.375f, glyphs), 64, 40), Draw(text(0.375f, std::make_shared<Texture>(*glyphs)), 64, 40), 0,
                                   "moved text"));
 }
+
+TEST(RasterizerTest, QuickSpansGiveTheGeneralPathsPixels) {
+    // A flat ellipse whose box holds a row of pixel centres, all of them
+    // near its top and far to one side, so outside it, cuts nothing away
+    // yet sends the row down the general path: one across every row gives
+    // the pixels the quick ways of drawing spans must match exactly.
+    const TexturePtr patches = Patches();
+    struct Case {
+        const char* name;
+        Color color;
+        bool coverage, turned;
+        Vector2 uv0, uv1;
+    };
+    const Case cases[] = {
+        {"plain magnified picture", Color::White(), false, false, {0.05f, 0.1f}, {0.9f, 0.8f}},
+        {"plain picture", Color::White(), false, false, {0, 0}, {1, 1}},
+        {"tinted magnified picture", Color(0.9f, 0.7f, 0.4f, 1), false, false, {0.05f, 0.1f}, {0.9f, 0.8f}},
+        {"translucent tint", Color(0.3f, 0.8f, 1, 0.6f), false, false, {0, 0}, {1, 1}},
+        {"tint turned a quarter", Color(0.9f, 0.7f, 0.4f, 1), false, true, {0.05f, 0.1f}, {0.9f, 0.8f}},
+        {"translucent tint turned a quarter", Color(0.3f, 0.8f, 1, 0.6f), false, true, {0, 0}, {1, 1}},
+        {"glyph coverage", Color(0.1f, 0.2f, 0.3f, 1), true, false, {0.05f, 0.1f}, {0.7f, 0.9f}},
+    };
+    constexpr int kW = 120, kH = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        DrawCommand cmd;
+        cmd.texture = patches;
+        cmd.alphaTexture = c.coverage;
+        const Vector2 p[4] = {{-2.3f, 1.6f}, {117.2f, 1.6f}, {117.2f, 38.1f}, {-2.3f, 38.1f}};
+        // Turned: u follows y and v follows x.
+        const Vector2 uv[4] = {c.uv0, {c.turned ? c.uv0.x : c.uv1.x, c.turned ? c.uv1.y : c.uv0.y}, c.uv1,
+                               {c.turned ? c.uv1.x : c.uv0.x, c.turned ? c.uv0.y : c.uv1.y}};
+        for (int i = 0; i < 4; ++i) cmd.vertices.push_back({p[i], uv[i], c.color});
+        cmd.indices = {0, 1, 2, 0, 2, 3};
+        list.Add(cmd);
+        DrawList general = list;
+        for (int y = 0; y < kH; ++y) {
+            DrawHole hole;
+            hole.shape = DrawHole::Shape::Ellipse;
+            hole.rect = {-2200, static_cast<float>(y) + 0.499f, 2400, 0.1f};
+            general.Commands()[0].holes.push_back(hole);
+        }
+        Texture quick = Runs(kW, kH);
+        Rasterizer::Draw(list, quick, 1);
+        Texture slow = Runs(kW, kH);
+        Rasterizer::Draw(general, slow, 1);
+        EXPECT_TRUE(qmtest::SameImage(quick, slow, 0, c.name));
+        EXPECT_FALSE(qmtest::SameImage(quick, Runs(kW, kH), 0, "")) << "drew nothing";
+    }
+}
