@@ -4,8 +4,11 @@
 // swipe in progress with its bubble, a coin flight, a toast), each drawn
 // whole by our rasteriser and by SDL2's software renderer from the same
 // draw list, side by side, with the ratios printed at the end; CPU time of
-// every thread of the process. Then what a frame costs the headless
-// renderer when nothing changed, and while a swipe drags.
+// every thread of the process. The busy frame alternates with the frame
+// after it, as a swipe's frames follow each other; the fresh ones are a
+// screen's first frame, its background not kept from before. Then what a frame
+// costs the headless renderer when nothing changed, and while a swipe
+// drags.
 //
 // A synthetic screen: a full background picture, panels, a letter grid
 // with its letters, lines of text, buttons (one grey), an additive glow
@@ -193,22 +196,51 @@ const DrawList* GameFrame(int which) {
 
 const char* FrameName(int which) { return which == 0 ? "level1" : "busy"; }
 
-// Whole frames by our rasteriser; threads 0: as the renderers draw.
+// Another screen's full picture: drawn, it makes the rasteriser forget
+// what it kept of the game's frames.
+const DrawList& OtherScreen() {
+    static const DrawList other = [] {
+        DrawList list;
+        const Vector2 corners[4] = {{0, 0}, {kWidth, 0}, {kWidth, kHeight}, {0, kHeight}};
+        list.AddQuad(corners, {0, 0}, {1, 1}, Color::White(), std::make_shared<Texture>(2, 2, Color32{20, 40, 60, 255}));
+        return list;
+    }();
+    return other;
+}
+
+void ForgetKept() {
+    static Texture scratch(kWidth, kHeight);
+    Rasterizer::Draw(OtherScreen(), scratch, 1);
+}
+
+// Whole frames by our rasteriser; threads 0: as the renderers draw. The
+// busy frame alternates with the one after it, as a swipe's frames follow
+// each other (what stays the same under the finger is kept between them).
 void BM_GameFrameOurs(benchmark::State& state) {
-    const DrawList* list = GameFrame(static_cast<int>(state.range(0)));
+    const int which = static_cast<int>(state.range(0));
+    const DrawList* list = GameFrame(which);
     if (!list) {
         state.SkipWithError("the game did not reach level 1");
         return;
     }
+    const DrawList* next = which == 1 ? &Frames().busy2 : list;
     // As the headless renderer draws a whole frame: cleared, then drawn.
     HeadlessRenderer renderer(kWidth, kHeight);
     renderer.SetThreads(static_cast<int>(state.range(1)));
+    // From nothing kept, as after a change of screen, through a few frames.
+    ForgetKept();
+    bool second = false;
+    for (int i = 0; i < 6; ++i, second = !second) {
+        renderer.Invalidate();
+        renderer.Present(second ? *next : *list);
+    }
     for (auto _ : state) {
         renderer.Invalidate();
-        renderer.Present(*list);
+        renderer.Present(second ? *next : *list);
+        second = !second;
         benchmark::DoNotOptimize(renderer.FrameTexture()->Pixels().data());
     }
-    state.SetLabel(FrameName(static_cast<int>(state.range(0))));
+    state.SetLabel(FrameName(which));
     state.counters["commands"] = static_cast<double>(list->Commands().size());
 }
 BENCHMARK(BM_GameFrameOurs)
@@ -216,6 +248,31 @@ BENCHMARK(BM_GameFrameOurs)
     ->ArgNames({"frame", "threads"})
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
+
+// The first frame of a screen: nothing kept of an earlier one's background
+// or of what lay over it (another screen's picture drawn in between,
+// untimed), so the background too is drawn from its picture; text still
+// finds its coverage.
+void BM_GameFrameFresh(benchmark::State& state) {
+    const int which = static_cast<int>(state.range(0));
+    const DrawList* list = GameFrame(which);
+    if (!list) {
+        state.SkipWithError("the game did not reach level 1");
+        return;
+    }
+    HeadlessRenderer renderer(kWidth, kHeight);
+    renderer.SetThreads(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ForgetKept();
+        renderer.Invalidate();
+        state.ResumeTiming();
+        renderer.Present(*list);
+        benchmark::DoNotOptimize(renderer.FrameTexture()->Pixels().data());
+    }
+    state.SetLabel(FrameName(which));
+}
+BENCHMARK(BM_GameFrameFresh)->ArgNames({"frame"})->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // The same lists through SDL's software renderer into a surface, pictures
 // uploaded once (as a window keeps them).
@@ -304,6 +361,11 @@ public:
                 if (o == cpu_.end()) continue;
                 std::printf("  %-7s ours (%s) %.2f ms, SDL %.2f ms: %.2f of SDL's\n", FrameName(frame),
                             threads == 1 ? "one thread" : "pool", o->second, s->second, o->second / s->second);
+            }
+            auto f = cpu_.find("BM_GameFrameFresh/frame:" + std::to_string(frame) + "/process_time");
+            if (f != cpu_.end()) {
+                std::printf("  %-7s ours (first frame of a screen) %.2f ms, SDL %.2f ms: %.2f of SDL's\n", FrameName(frame), f->second,
+                            s->second, f->second / s->second);
             }
         }
     }

@@ -3,9 +3,11 @@
 // classic level 1, as a player sees it: the start-up arguments of the
 // executable, the privacy answer already given, a manual clock of 1/60 s a
 // frame. For benchmarks that need the real screens.
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <unistd.h>
 
@@ -56,7 +58,17 @@ inline bool StartToLevel(Game& game, int width = 1080, int height = 2135) {
     Plinthar::Initializer::Startup::Install();
     player.RunStartupHooks();
     game.app = BuildStartScene();
-    for (game.frames = 0; game.frames < 6000 && !InLevel(*game.app); ++game.frames) player.RunFrame();
+    // Loading waits on work of other threads; pinned to one core, a main
+    // thread spinning through its frames starves them, so past the frames a
+    // start-up takes it gives them the core between frames, for a while.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (game.frames = 0; !InLevel(*game.app); ++game.frames) {
+        if (game.frames >= 6000) {
+            if (std::chrono::steady_clock::now() > giveUp) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        player.RunFrame();
+    }
     return InLevel(*game.app);
 }
 

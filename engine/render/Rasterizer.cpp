@@ -98,6 +98,7 @@ struct CommandState {
     int width = 0;
     PixelBox clip;                    // the command's clip, the target and the band drawn
     const Color32* texels = nullptr;  // null: plain white
+    std::uint64_t generation = 0;     // of the texels
     int texWidth = 0, texHeight = 0;
     float texScaleX = 0, texScaleY = 0;  // size in 1/256 texels
     bool alphaTexture = false;
@@ -306,6 +307,14 @@ struct Triangle {
 // compiler can turn the arithmetic stages into vector code.
 constexpr int kChunk = 64;
 
+// Room for n pixels left unset: an array of Color32 would set every one
+// first, on every span.
+template <int N>
+struct PixelScratch {
+    alignas(16) unsigned char bytes[N * sizeof(Color32)];
+    Color32* data() { return reinterpret_cast<Color32*>(bytes); }
+};
+
 struct Chunk {
     float r[kChunk], g[kChunk], b[kChunk], a[kChunk];
 };
@@ -373,7 +382,8 @@ void ShadeSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo,
     const float fy = static_cast<float>(y) + 0.5f;
     Chunk c;
     int tu[kChunk], tv[kChunk];
-    Color32 texels[Textured ? kChunk : 1];
+    PixelScratch<Textured ? kChunk : 1> scratch;
+    Color32* texels = scratch.data();
     for (int start = lo; start < hi; start += kChunk) {
         const int n = std::min(kChunk, hi - start);
         const float x0 = static_cast<float>(start);
@@ -584,6 +594,46 @@ void FlatSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
     return (top * (256 - ty) + bottom * ty + 128) >> 8;
 }
 
+const Color32* LerpedRowFor(const CommandState& s, int texRow, float u0, float du, int lo, int hi, bool& uniform);
+
+// The coverage of an upright span of text depends only on its picture, its
+// texel row and weight and its mapping of columns: text that stays put
+// reads it from here frame after frame. Each slot holds one span.
+struct CoverageRow {
+    const Color32* texels = nullptr;
+    std::uint64_t generation = 0;
+    std::uint32_t u0 = 0, du = 0;
+    int tv = 0, lo = 0, hi = 0;
+    bool any = true;  // some pixel covered
+    std::vector<std::uint8_t> covered;
+};
+
+CoverageRow& KnownCoverage(const CommandState& s, float u0, float du, int tv, int lo, int hi, bool& known) {
+    constexpr std::size_t kSlots = 32768;
+    thread_local std::vector<CoverageRow> slots(kSlots);
+    const std::uint32_t ub = FloatBits(u0), db = FloatBits(du);
+    std::uint64_t h = reinterpret_cast<std::uintptr_t>(s.texels) * 0x9E3779B97F4A7C15ull;
+    for (std::uint64_t v : {s.generation, std::uint64_t{ub}, std::uint64_t{db}, static_cast<std::uint64_t>(tv), static_cast<std::uint64_t>(lo),
+                            static_cast<std::uint64_t>(hi)}) {
+        h = (h ^ v) * 0xFF51AFD7ED558CCDull;
+    }
+    CoverageRow& row = slots[(h >> 40) % kSlots];
+    known = row.texels == s.texels && row.generation == s.generation && row.u0 == ub && row.du == db && row.tv == tv && row.lo == lo &&
+            row.hi == hi;
+    if (!known) {
+        row.texels = s.texels;
+        row.generation = s.generation;
+        row.u0 = ub;
+        row.du = db;
+        row.tv = tv;
+        row.lo = lo;
+        row.hi = hi;
+        row.any = true;
+        row.covered.resize(static_cast<std::size_t>(hi - lo));
+    }
+    return row;
+}
+
 // A flat command over a coverage picture (text): each pixel's result is a
 // function of its coverage and the pixel under it, so for one destination
 // colour the results are kept by coverage, as FlatSpan keeps its last one.
@@ -621,37 +671,34 @@ void CoverageSpan(const CommandState& s, const Triangle& t, std::int64_t y, int 
         }
     }
     // One texel row pair for the whole span (upright text): BilinearAlpha
-    // with the rows and their weight worked out once.
-    const bool upright = t.v.dx == 0.0f;
+    // as its two steps, each texel row lerped across once and shared with
+    // the next row of pixels, which reads it too; the whole span's coverage
+    // kept for the next frame.
+    const bool upright = t.v.dx == 0.0f && s.texels != s.target && s.generation != 0;
     const Color32* rowA = nullptr;
     const Color32* rowB = nullptr;
     int ty = 0;
+    CoverageRow* row = nullptr;
+    std::uint8_t* known = nullptr;
+    bool haveKnown = false;
     if (upright) {
         const int pv = TexelCoordinate(v0, s.texScaleY);
         const int y0 = pv >> 8;
         ty = pv & 255;
-        rowA = s.texels + static_cast<std::size_t>(std::max(y0, 0)) * s.texWidth;
-        rowB = s.texels + static_cast<std::size_t>(std::min(y0 + 1, s.texHeight - 1)) * s.texWidth;
-    }
-    for (int start = lo; start < hi; start += kChunk) {
-        const int n = std::min(kChunk, hi - start);
-        TexelCoordinates(u0, t.u.dx, s.texScaleX, static_cast<float>(start), n, tu);
-        if (upright) {
-            const int last = s.texWidth - 1;
-            for (int i = 0; i < n; ++i) {
-                const int x0 = tu[i] >> 8, tx = tu[i] & 255;
-                const int xa = std::max(x0, 0), xb = std::min(x0 + 1, last);
-                const int top = (rowA[xa].a * (256 - tx) + rowA[xb].a * tx + 128) >> 8;
-                const int bottom = (rowB[xa].a * (256 - tx) + rowB[xb].a * tx + 128) >> 8;
-                covered[i] = (top * (256 - ty) + bottom * ty + 128) >> 8;
-            }
-        } else {
-            TexelCoordinates(v0, t.v.dx, s.texScaleY, static_cast<float>(start), n, tv);
-            for (int i = 0; i < n; ++i) covered[i] = BilinearAlpha(s, tu[i], tv[i]);
+        row = &KnownCoverage(s, u0, t.u.dx, pv, lo, hi, haveKnown);
+        known = row->covered.data();
+        if (haveKnown && !row->any) return;  // nothing of the span covered
+        if (!haveKnown) {
+            const int ya = std::max(y0, 0), yb = std::min(y0 + 1, s.texHeight - 1);
+            bool uniform = false;
+            rowA = LerpedRowFor(s, ya, u0, t.u.dx, lo, hi, uniform);
+            // The same row, or no weight on the second: the first is the result.
+            if (ya != yb && ty != 0) rowB = LerpedRowFor(s, yb, u0, t.u.dx, lo, hi, uniform);
         }
-        Color32* o = out + start;
+    }
+    auto blend = [&](const auto* cover, int n, Color32* o) {
         for (int i = 0; i < n; ++i) {
-            const int coverage = covered[i];
+            const int coverage = cover[i];
             // No coverage, no alpha: Blend leaves the pixel as it is.
             if (coverage == 0) continue;
             const std::uint32_t dst = Packed(o[i]);
@@ -676,7 +723,46 @@ void CoverageSpan(const CommandState& s, const Triangle& t, std::int64_t y, int 
             table[coverage] = Packed(o[i]);
             stamp[coverage] = now;
         }
+    };
+    if (haveKnown) {
+        blend(known, hi - lo, out + lo);
+        return;
     }
+    bool any = false;
+    for (int start = lo; start < hi; start += kChunk) {
+        const int n = std::min(kChunk, hi - start);
+        if (upright) {
+            const Color32* a = rowA + start;
+            if (rowB == nullptr) {
+                for (int i = 0; i < n; ++i) covered[i] = a[i].a;
+            } else {
+                const Color32* b = rowB + start;
+                int i = 0;
+#if defined(__SSE2__)
+                // The sums stay within 16 bits, as LerpDown's.
+                const __m128i wa = _mm_set1_epi32(256 - ty), wb = _mm_set1_epi32(ty), round = _mm_set1_epi32(128);
+                for (; i + 4 <= n; i += 4) {
+                    const __m128i pa = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)), 24);
+                    const __m128i pb = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)), 24);
+                    const __m128i sum = _mm_add_epi32(_mm_add_epi32(_mm_mullo_epi16(pa, wa), _mm_mullo_epi16(pb, wb)), round);
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(covered + i), _mm_srli_epi32(sum, 8));
+                }
+#endif
+                for (; i < n; ++i) covered[i] = (a[i].a * (256 - ty) + b[i].a * ty + 128) >> 8;
+            }
+            std::uint8_t* k = known + (start - lo);
+            for (int i = 0; i < n; ++i) {
+                k[i] = static_cast<std::uint8_t>(covered[i]);
+                any = any || covered[i] != 0;
+            }
+        } else {
+            TexelCoordinates(u0, t.u.dx, s.texScaleX, static_cast<float>(start), n, tu);
+            TexelCoordinates(v0, t.v.dx, s.texScaleY, static_cast<float>(start), n, tv);
+            for (int i = 0; i < n; ++i) covered[i] = BilinearAlpha(s, tu[i], tv[i]);
+        }
+        blend(covered, n, out + start);
+    }
+    if (row != nullptr) row->any = any;
 }
 
 // One texel row of a picture lerped across, for one mapping of columns
@@ -688,16 +774,18 @@ struct LerpedRow {
     std::uint64_t serial = 0;
     std::uint32_t u0 = 0, du = 0;  // bits of the mapping
     int x0 = 0, x1 = 0;            // the columns kept
+    bool uniform = false;          // all of them one colour
     std::uint64_t used = 0;
     std::vector<Color32> lerped;   // by column
 };
 
 // Columns [lo, hi) of a texel row lerped across, as FetchBilinear's first
 // step computes them (and FetchBilinearN's 16-bit lanes, four at a time).
-void LerpAcross(const CommandState& s, const Color32* row, float u0, float du, int lo, int hi, Color32* out) {
+// True when every texel read is one colour, and so is every column.
+bool LerpAcross(const CommandState& s, const Color32* row, float u0, float du, int lo, int hi, Color32* out) {
     constexpr std::uint32_t kLanes = 0x00FF00FFu;
     const int last = s.texWidth - 1;
-    if (hi <= lo) return;
+    if (hi <= lo) return true;
     {
         // The texel columns move one way along the span: when every texel
         // the span reads is one colour, so is every lerp of them.
@@ -711,7 +799,7 @@ void LerpAcross(const CommandState& s, const Color32* row, float u0, float du, i
         while (k <= end && Packed(row[k]) == c) ++k;
         if (k > end) {
             Texture::FillPixels(out + lo, static_cast<std::size_t>(hi - lo), row[first]);
-            return;
+            return true;
         }
     }
     int x = lo;
@@ -761,10 +849,12 @@ void LerpAcross(const CommandState& s, const Color32* row, float u0, float du, i
         const std::uint32_t rb = LerpLanes(a & kLanes, b & kLanes, tx), ga = LerpLanes((a >> 8) & kLanes, (b >> 8) & kLanes, tx);
         out[x] = Unpacked(rb | ga << 8);
     }
+    return false;
 }
 
-// The lerped texel row for columns [lo, hi), from the few kept per thread.
-const Color32* LerpedRowFor(const CommandState& s, int texRow, float u0, float du, int lo, int hi) {
+// The lerped texel row for columns [lo, hi), from the few kept per thread;
+// `uniform` tells whether those columns are all one colour.
+const Color32* LerpedRowFor(const CommandState& s, int texRow, float u0, float du, int lo, int hi, bool& uniform) {
     constexpr int kKept = 4;
     thread_local LerpedRow kept[kKept];
     thread_local std::uint64_t clock = 0;
@@ -793,15 +883,22 @@ const Color32* LerpedRowFor(const CommandState& s, int texRow, float u0, float d
     if (pick->lerped.size() < static_cast<std::size_t>(s.width)) pick->lerped.resize(static_cast<std::size_t>(s.width));
     Color32* lerped = pick->lerped.data();
     if (pick->x0 >= pick->x1 || hi < pick->x0 || lo > pick->x1) {
-        LerpAcross(s, row, u0, du, lo, hi, lerped);
+        pick->uniform = LerpAcross(s, row, u0, du, lo, hi, lerped);
         pick->x0 = lo;
         pick->x1 = hi;
     } else {
-        if (lo < pick->x0) LerpAcross(s, row, u0, du, lo, pick->x0, lerped);
-        if (hi > pick->x1) LerpAcross(s, row, u0, du, pick->x1, hi, lerped);
+        const Color32 kept = lerped[pick->x0];
+        bool same = pick->uniform;
+        if (lo < pick->x0) same = LerpAcross(s, row, u0, du, lo, pick->x0, lerped) && same && Packed(lerped[lo]) == Packed(kept);
+        if (hi > pick->x1) {
+            same = LerpAcross(s, row, u0, du, pick->x1, hi, lerped) && same && Packed(lerped[pick->x1]) == Packed(kept);
+        }
+        pick->uniform = same;
         pick->x0 = std::min(pick->x0, lo);
         pick->x1 = std::max(pick->x1, hi);
     }
+    // What is kept may reach wider than asked: one colour there is one here.
+    uniform = pick->uniform;
     return lerped;
 }
 
@@ -836,6 +933,37 @@ const Color32* LerpedRowFor(const CommandState& s, int texRow, float u0, float d
     }
 }
 
+#if defined(__SSE2__)
+// Four texels drawn plainly "over" four opaque pixels, each exactly as Blend
+// computes it alone (BlendChunk's sums); false, touching nothing, when a
+// pixel is not opaque.
+[[gnu::always_inline]] inline bool OverOpaqueFour(const Color32* texels, Color32* o) {
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u)), lane = _mm_set1_epi32(255);
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(d, alpha), alpha)) != 0xFFFF) return false;
+    const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels));
+    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), inv255 = _mm_set1_ps(kInv255);
+    const __m128 k255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+    auto channel = [&](__m128i v, int shift) { return _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(v, shift), lane)); };
+    auto quantize = [&](__m128 v) { return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(_mm_min_ps(_mm_max_ps(v, zero), one), k255), half)); };
+    const __m128 a = _mm_min_ps(_mm_max_ps(_mm_mul_ps(channel(t, 24), inv255), zero), one);
+    const __m128 keep = _mm_mul_ps(_mm_sub_ps(one, a), inv255);
+    __m128i q[3];
+    for (int c = 0; c < 3; ++c) {
+        const __m128 src = _mm_mul_ps(channel(t, 8 * c), inv255);
+        q[c] = quantize(_mm_add_ps(_mm_mul_ps(src, a), _mm_mul_ps(channel(d, 8 * c), keep)));
+    }
+    const __m128i blended = _mm_or_si128(_mm_or_si128(q[0], _mm_slli_epi32(q[1], 8)), _mm_or_si128(_mm_slli_epi32(q[2], 16), alpha));
+    // An opaque texel replaces the pixel, a clear one leaves it.
+    const __m128i ta = _mm_and_si128(t, alpha);
+    const __m128i full = _mm_cmpeq_epi32(ta, alpha), none = _mm_cmpeq_epi32(ta, _mm_setzero_si128());
+    __m128i r = _mm_or_si128(_mm_and_si128(none, d), _mm_andnot_si128(none, blended));
+    r = _mm_or_si128(_mm_and_si128(full, t), _mm_andnot_si128(full, r));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), r);
+    return true;
+}
+#endif
+
 // A texture drawn plainly (white, "over", nothing else): a texel either
 // replaces the pixel, is skipped, or blends.
 void CopySpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, int hi, Color32* out) {
@@ -849,6 +977,7 @@ void CopySpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
     const Color32* rowA = nullptr;
     const Color32* rowB = nullptr;
     std::uint32_t ty = 0;
+    bool uniformA = false, uniformB = false;
     if (t.v.dx == 0.0f && s.texels != s.target) {
         const int tv = TexelCoordinate(v0, s.texScaleY);
         const int first = TexelCoordinate(u0 + t.u.dx * static_cast<float>(lo), s.texScaleX);
@@ -858,9 +987,9 @@ void CopySpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
             const int y0 = tv >> 8;
             ty = static_cast<std::uint32_t>(tv & 255);
             const int ya = std::max(y0, 0), yb = std::min(y0 + 1, s.texHeight - 1);
-            rowA = LerpedRowFor(s, ya, u0, t.u.dx, lo, hi);
+            rowA = LerpedRowFor(s, ya, u0, t.u.dx, lo, hi, uniformA);
             // The same row, or no weight on the second: the first is the result.
-            if (ya != yb && ty != 0) rowB = LerpedRowFor(s, yb, u0, t.u.dx, lo, hi);
+            if (ya != yb && ty != 0) rowB = LerpedRowFor(s, yb, u0, t.u.dx, lo, hi, uniformB);
         }
     }
     // A translucent texel's result is a function of it and the pixel under
@@ -883,7 +1012,8 @@ void CopySpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
             have = true;
         }
     };
-    // Opaque texels replace the pixels, four at once.
+    // Opaque texels replace the pixels, four at once; others blend, four at
+    // once onto opaque pixels.
     auto place = [&](const Color32* texels, int n, Color32* o) {
         int i = 0;
 #if defined(__SSE2__)
@@ -892,30 +1022,39 @@ void CopySpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
             const __m128i t4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
             if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(t4, alpha), alpha)) == 0xFFFF) {
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), t4);
-            } else {
+            } else if (!OverOpaqueFour(texels + i, o + i)) {
                 for (int k = i; k < i + 4; ++k) one(o[k], texels[k]);
             }
         }
 #endif
         for (; i < n; ++i) one(o[i], texels[i]);
     };
+    if (rowA != nullptr && (rowB == nullptr || uniformB) && uniformA) {
+        // One colour along the whole span.
+        Color32 c = rowA[lo];
+        if (rowB != nullptr) LerpDown(rowA + lo, rowB + lo, ty, 1, &c);
+        if (c.a == 255) {
+            Texture::FillPixels(out + lo, static_cast<std::size_t>(hi - lo), c);
+            return;
+        }
+    }
     if (rowA != nullptr && rowB == nullptr) {
         place(rowA + lo, hi - lo, out + lo);
         return;
     }
     if (rowA != nullptr) {
-        // Lerped down straight onto the pixels, four at a time.
-        Color32 four[4];
-        int x = lo;
-        for (; x + 4 <= hi; x += 4) {
-            LerpDown(rowA + x, rowB + x, ty, 4, four);
-            place(four, 4, out + x);
+        // Lerped down, then onto the pixels, a chunk at a time.
+        PixelScratch<kChunk> scratch;
+        Color32* lerped = scratch.data();
+        for (int x = lo; x < hi; x += kChunk) {
+            const int n = std::min(kChunk, hi - x);
+            LerpDown(rowA + x, rowB + x, ty, n, lerped);
+            place(lerped, n, out + x);
         }
-        LerpDown(rowA + x, rowB + x, ty, hi - x, four);
-        place(four, hi - x, out + x);
         return;
     }
-    Color32 fetched[kChunk];
+    PixelScratch<kChunk> scratch;
+    Color32* fetched = scratch.data();
     int tu[kChunk], tv[kChunk];
     for (int start = lo; start < hi; start += kChunk) {
         const int n = std::min(kChunk, hi - start);
@@ -936,6 +1075,83 @@ void CopySpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
             }
         }
         place(texels, n, o);
+    }
+}
+
+// n texels tinted by a flat colour, "over", as FlatSpan computes each:
+// r = tint r x texel r / 255 and so on, then Blend; four at once onto
+// opaque pixels.
+void TintOver(const Triangle& t, const Color32* texels, int n, Color32* o) {
+    auto shade = [&](Color32 texel, Color32& px) {
+        const float a = t.fa * (texel.a * kInv255);
+        Blend(BlendMode::Alpha, px, t.fr * (texel.r * kInv255), t.fg * (texel.g * kInv255), t.fb * (texel.b * kInv255), a);
+    };
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u)), lane = _mm_set1_epi32(255);
+    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), inv255 = _mm_set1_ps(kInv255);
+    const __m128 k255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+    const __m128 tint[3] = {_mm_set1_ps(t.fr), _mm_set1_ps(t.fg), _mm_set1_ps(t.fb)};
+    const __m128 tintA = _mm_set1_ps(t.fa);
+    auto channel = [&](__m128i v, int shift) { return _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(v, shift), lane)); };
+    auto quantize = [&](__m128 v) { return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(_mm_min_ps(_mm_max_ps(v, zero), one), k255), half)); };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(d, alpha), alpha)) != 0xFFFF) break;
+        const __m128i tx = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+        // Blend's sums onto an opaque pixel; alpha 0 or less leaves it.
+        const __m128 raw = _mm_mul_ps(tintA, _mm_mul_ps(channel(tx, 24), inv255));
+        const __m128 a = _mm_min_ps(_mm_max_ps(raw, zero), one);
+        const __m128 keep = _mm_mul_ps(_mm_sub_ps(one, a), inv255);
+        __m128i q[3];
+        for (int c = 0; c < 3; ++c) {
+            const __m128 src = _mm_mul_ps(tint[c], _mm_mul_ps(channel(tx, 8 * c), inv255));
+            q[c] = quantize(_mm_add_ps(_mm_mul_ps(src, a), _mm_mul_ps(channel(d, 8 * c), keep)));
+        }
+        const __m128i blended = _mm_or_si128(_mm_or_si128(q[0], _mm_slli_epi32(q[1], 8)), _mm_or_si128(_mm_slli_epi32(q[2], 16), alpha));
+        const __m128i none = _mm_castps_si128(_mm_cmple_ps(raw, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), _mm_or_si128(_mm_and_si128(none, d), _mm_andnot_si128(none, blended)));
+    }
+#endif
+    for (; i < n; ++i) shade(texels[i], o[i]);
+}
+
+// A flat tint of an upright picture, "over" (a selected cell): the texels
+// are CopySpan's lerped rows, each pixel TintOver's.
+void TintSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, int hi, Color32* out) {
+    const float u0 = t.u.Row(y), v0 = t.v.Row(y);
+    const int tv = TexelCoordinate(v0, s.texScaleY);
+    const int y0 = tv >> 8;
+    const auto ty = static_cast<std::uint32_t>(tv & 255);
+    const int ya = std::max(y0, 0), yb = std::min(y0 + 1, s.texHeight - 1);
+    bool uniformA = false, uniformB = false;
+    const Color32* rowA = LerpedRowFor(s, ya, u0, t.u.dx, lo, hi, uniformA);
+    const Color32* rowB = ya != yb && ty != 0 ? LerpedRowFor(s, yb, u0, t.u.dx, lo, hi, uniformB) : nullptr;
+    auto shade = [&](Color32 texel, Color32& o) {
+        const float a = t.fa * (texel.a * kInv255);
+        Blend(BlendMode::Alpha, o, t.fr * (texel.r * kInv255), t.fg * (texel.g * kInv255), t.fb * (texel.b * kInv255), a);
+    };
+    if (uniformA && (rowB == nullptr || uniformB)) {
+        Color32 c = rowA[lo];
+        if (rowB != nullptr) LerpDown(rowA + lo, rowB + lo, ty, 1, &c);
+        // Fully opaque "over" takes no part of what is under it.
+        static const bool kOpaqueIsOne = 255 * kInv255 == 1.0f;
+        if (c.a == 255 && t.fa == 1.0f && kOpaqueIsOne) {
+            Color32 first = out[lo];
+            shade(c, first);
+            Texture::FillPixels(out + lo, static_cast<std::size_t>(hi - lo), first);
+            return;
+        }
+    }
+    PixelScratch<kChunk> scratch;
+    for (int x = lo; x < hi; x += kChunk) {
+        const int n = std::min(kChunk, hi - x);
+        const Color32* texels = rowA + x;
+        if (rowB != nullptr) {
+            LerpDown(rowA + x, rowB + x, ty, n, scratch.data());
+            texels = scratch.data();
+        }
+        TintOver(t, texels, n, out + x);
     }
 }
 
@@ -1013,6 +1229,9 @@ void DrawTriangle(const CommandState& s, const DrawVertex* v0, const DrawVertex*
     const bool plainCopy = textured && t.flat && t.fr == 1.0f && t.fg == 1.0f && t.fb == 1.0f && t.fa == 1.0f && !s.alphaTexture &&
                            !s.grey && s.holes.empty() && s.blend == BlendMode::Alpha;
 
+    // An upright picture tinted, "over": its texel rows lerped once.
+    const bool tinted = textured && t.flat && !plainCopy && !s.alphaTexture && !s.grey && s.blend == BlendMode::Alpha &&
+                        t.v.dx == 0.0f && s.texels != s.target;
     std::vector<const Hole*> rowHoles;  // the holes that reach the current row
     if (!s.holes.empty()) rowHoles.reserve(s.holes.size());
     for (std::int64_t y = rowBegin; y < rowEnd; ++y) {
@@ -1045,6 +1264,7 @@ void DrawTriangle(const CommandState& s, const DrawVertex* v0, const DrawVertex*
                 CopySpan(s, t, y, l, h, out);
             } else if (t.flat && rowHoles.empty()) {
                 if (textured && s.alphaTexture) CoverageSpan(s, t, y, l, h, out);
+                else if (tinted) TintSpan(s, t, y, l, h, out);
                 else if (textured) FlatSpan<true>(s, t, y, l, h, out);
                 else FlatSpan<false>(s, t, y, l, h, out);
             } else if (textured) {
@@ -1130,17 +1350,18 @@ PixelBox Intersect(const PixelBox& a, const PixelBox& b) {
 }
 
 // False when the command can draw nothing inside `area`.
-bool Prepare(const DrawCommand& command, Texture& target, const PixelBox& area, PreparedCommand& out) {
+bool Prepare(const DrawCommand& command, Color32* target, int width, int height, const PixelBox& area, PreparedCommand& out) {
     out.command = &command;
-    out.box = Intersect(Intersect(ClipBox(command, target.Width(), target.Height()), VertexBox(command)), area);
+    out.box = Intersect(Intersect(ClipBox(command, width, height), VertexBox(command)), area);
     if (out.box.Empty() || command.indices.size() < 3) return false;
     CommandState& s = out.state;
     s = CommandState{};
-    s.target = target.MutablePixels().data();
-    s.width = target.Width();
+    s.target = target;
+    s.width = width;
     s.clip = out.box;
     if (command.texture && command.texture->Width() > 0 && command.texture->Height() > 0) {
         s.texels = command.texture->Pixels().data();
+        s.generation = command.texture->Generation();
         s.texWidth = command.texture->Width();
         s.texHeight = command.texture->Height();
         s.texScaleX = static_cast<float>(s.texWidth) * 256.0f;
@@ -1182,11 +1403,17 @@ bool OpaqueBlock(const Texture& texture, int x0, int y0, int x1, int y1) {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         bool opaque = false;
     };
-    thread_local Known known[16];
+    constexpr int kKnown = 64;
+    thread_local Known known[kKnown];
     thread_local int next = 0;
     const std::uint64_t generation = texture.Generation();
     for (const Known& k : known) {
         if (k.generation == generation && k.x0 == x0 && k.y0 == y0 && k.x1 == x1 && k.y1 == y1) return k.opaque;
+    }
+    // A picture opaque all over (a background) is opaque in every block.
+    const int w = texture.Width(), h = texture.Height();
+    if (x0 != 0 || y0 != 0 || x1 != w || y1 != h) {
+        if (OpaqueBlock(texture, 0, 0, w, h)) return true;
     }
     bool opaque = true;
     const Color32* texels = texture.Pixels().data();
@@ -1200,7 +1427,7 @@ bool OpaqueBlock(const Texture& texture, int x0, int y0, int x1, int y1) {
         }
     }
     known[next] = {generation, x0, y0, x1, y1, opaque};
-    next = (next + 1) % 16;
+    next = (next + 1) % kKnown;
     return opaque;
 }
 
@@ -1323,66 +1550,148 @@ void DrawRows(const PreparedCommand& p, int y0, int y1, std::span<const PixelBox
     }
 }
 
-// A picture that fills most of the target, drawn plainly from opaque
-// texels (a screen's background), gives pixels that do not depend on what
-// is under them: once it has been drawn unchanged twice, its pixels are
-// kept whole and later draws copy them.
-struct ExpandedPicture {
+// A command as drawn once, to tell whether a later one draws the same.
+struct KeptCommand {
     const Texture* texture = nullptr;
     std::uint64_t generation = 0;
     std::vector<DrawVertex> vertices;
     std::vector<std::uint32_t> indices;
+    std::vector<DrawHole> holes;
     bool clip = false;
     Rect clipRect;
-    int width = 0, height = 0;
-    bool built = false;
-    std::vector<Color32> pixels;  // width x height; only the command's own pixels hold anything
+    bool grey = false, alphaTexture = false;
+    BlendMode blend = BlendMode::Alpha;
 };
 
 bool SameBytes(const void* a, const void* b, std::size_t n) { return n == 0 || std::memcmp(a, b, n) == 0; }
 
-void Expand(PreparedCommand& p, Texture& target) {
+bool Same(const KeptCommand& k, const DrawCommand& c) {
+    return k.texture == c.texture.get() && (c.texture == nullptr || k.generation == c.texture->Generation()) && k.clip == c.clip &&
+           (!c.clip || SameBytes(&k.clipRect, &c.clipRect, sizeof(Rect))) && k.grey == c.grey && k.alphaTexture == c.alphaTexture &&
+           k.blend == c.blend && k.vertices.size() == c.vertices.size() && k.indices.size() == c.indices.size() &&
+           k.holes.size() == c.holes.size() && SameBytes(k.vertices.data(), c.vertices.data(), c.vertices.size() * sizeof(DrawVertex)) &&
+           SameBytes(k.indices.data(), c.indices.data(), c.indices.size() * sizeof(std::uint32_t)) &&
+           SameBytes(k.holes.data(), c.holes.data(), c.holes.size() * sizeof(DrawHole));
+}
+
+void Take(KeptCommand& k, const DrawCommand& c) {
+    k.texture = c.texture.get();
+    k.generation = c.texture ? c.texture->Generation() : 0;
+    k.vertices = c.vertices;
+    k.indices = c.indices;
+    k.holes = c.holes;
+    k.clip = c.clip;
+    k.clipRect = c.clipRect;
+    k.grey = c.grey;
+    k.alphaTexture = c.alphaTexture;
+    k.blend = c.blend;
+}
+
+// A picture that fills most of the target, drawn plainly from opaque
+// texels (a screen's background), gives pixels that do not depend on what
+// is under them: once it has been drawn unchanged twice, its pixels are
+// kept whole and later draws copy them. When it is the first command and
+// hides the whole target, the commands after it that stay the same while
+// later ones change (a board under a moving finger) are kept drawn over it
+// too, and not drawn again.
+struct ExpandedPicture {
+    KeptCommand picture;
+    int width = 0, height = 0;
+    bool built = false;
+    bool hidesAll = false;                  // paints every pixel of the target
+    std::vector<Color32> pixels;            // width x height; only the command's own pixels hold anything
+    std::vector<KeptCommand> layers;        // the commands after it drawn into the pixels
+    std::vector<KeptCommand> previous;      // the last other list's commands after the picture
+    std::size_t previousCount = 0;          // how many commands that list had
+    std::size_t common = 0;                 // commands after the picture the last two lists shared
+    int steady = 0;                         // lists in a row that shared that many with the one before
+};
+
+// Commands are kept as layers only while copying them is cheap beside
+// drawing them.
+constexpr std::size_t kMaxLayers = 64;
+constexpr std::size_t kMaxLayerVertices = 1024;
+
+bool Layerable(const DrawCommand& c, const Color32* target) {
+    return c.vertices.size() <= kMaxLayerVertices && !(c.texture && c.texture->Pixels().data() == target);
+}
+
+// Kept pixels for `p`, with the number of commands after it (in `list`)
+// that they hold and that need no drawing; -1: nothing kept.
+int Expand(PreparedCommand& p, Texture& target, const DrawList& list) {
     const DrawCommand& c = *p.command;
     const CommandState& s = p.state;
     const int width = target.Width(), height = target.Height();
-    if (s.texels == nullptr || s.texels == s.target || s.alphaTexture || s.grey || s.blend != BlendMode::Alpha || !c.holes.empty()) return;
+    if (s.texels == nullptr || s.texels == s.target || s.alphaTexture || s.grey || s.blend != BlendMode::Alpha || !c.holes.empty()) return -1;
     const PixelBox whole = Intersect(ClipBox(c, width, height), VertexBox(c));
-    if (whole.Empty() || static_cast<long>(whole.x1 - whole.x0) * (whole.y1 - whole.y0) * 2 < static_cast<long>(width) * height) return;
+    if (whole.Empty() || static_cast<long>(whole.x1 - whole.x0) * (whole.y1 - whole.y0) * 2 < static_cast<long>(width) * height) return -1;
     for (const DrawVertex& v : c.vertices) {
-        if (!(v.color.r == 1.0f && v.color.g == 1.0f && v.color.b == 1.0f && v.color.a == 1.0f)) return;
+        if (!(v.color.r == 1.0f && v.color.g == 1.0f && v.color.b == 1.0f && v.color.a == 1.0f)) return -1;
     }
     thread_local ExpandedPicture kept;
-    const std::uint64_t generation = c.texture->Generation();
-    const bool same = kept.texture == c.texture.get() && kept.generation == generation && kept.width == width && kept.height == height &&
-                      kept.clip == c.clip && (!c.clip || SameBytes(&kept.clipRect, &c.clipRect, sizeof(Rect))) &&
-                      kept.vertices.size() == c.vertices.size() && kept.indices.size() == c.indices.size() &&
-                      SameBytes(kept.vertices.data(), c.vertices.data(), c.vertices.size() * sizeof(DrawVertex)) &&
-                      SameBytes(kept.indices.data(), c.indices.data(), c.indices.size() * sizeof(std::uint32_t));
-    if (!same) {
-        kept.texture = c.texture.get();
-        kept.generation = generation;
-        kept.vertices = c.vertices;
-        kept.indices = c.indices;
-        kept.clip = c.clip;
-        kept.clipRect = c.clipRect;
+    if (!(kept.width == width && kept.height == height && Same(kept.picture, c))) {
+        Take(kept.picture, c);
         kept.width = width;
         kept.height = height;
         kept.built = false;
-        return;
+        kept.layers.clear();
+        kept.previous.clear();
+        kept.previousCount = 0;
+        kept.common = 0;
+        kept.steady = 0;
+        return -1;
     }
-    if (!kept.built) {
+    const auto& commands = list.Commands();
+    const bool first = !commands.empty() && p.command == commands.data();
+    std::size_t layers = 0;  // what the pixels are to hold
+    if (kept.built && first && kept.hidesAll) {
+        // How many commands after the picture this list shares with the
+        // last other one; the same list again (another area of one frame)
+        // tells nothing new.
+        std::size_t shared = 0;
+        while (shared < kept.previous.size() && shared + 1 < commands.size() && Same(kept.previous[shared], commands[shared + 1])) ++shared;
+        if (!(shared == kept.previous.size() && commands.size() == kept.previousCount)) {
+            kept.steady = shared == kept.common ? kept.steady + 1 : 0;
+            kept.common = shared;
+            kept.previousCount = commands.size();
+            const std::size_t n = std::min(commands.size() - 1, kMaxLayers);
+            kept.previous.resize(n);
+            std::size_t taken = 0;
+            while (taken < n && Layerable(commands[taken + 1], s.target)) {
+                Take(kept.previous[taken], commands[taken + 1]);
+                ++taken;
+            }
+            kept.previous.resize(taken);
+        }
+        std::size_t valid = 0;
+        while (valid < kept.layers.size() && valid + 1 < commands.size() && Same(kept.layers[valid], commands[valid + 1])) ++valid;
+        layers = valid;
+        // Twice in a row the lists kept more the same: keep that much.
+        if (valid == kept.layers.size() && kept.steady >= 1 && kept.common > valid) layers = std::min(kept.common, kept.previous.size());
+    }
+    if (!kept.built || layers != kept.layers.size()) {
         // Every texel opaque: every pixel drawn is its texel, whatever was there.
-        if (!OpaqueBlock(*c.texture, 0, 0, s.texWidth, s.texHeight)) return;
+        if (!OpaqueBlock(*c.texture, 0, 0, s.texWidth, s.texHeight)) return -1;
         kept.pixels.resize(static_cast<std::size_t>(width) * height);
-        PreparedCommand whole = p;
-        whole.box = Intersect(ClipBox(c, width, height), VertexBox(c));
-        whole.state.clip = whole.box;
-        whole.state.target = kept.pixels.data();
-        whole.state.expanded = nullptr;
-        DrawRows(whole, whole.box.y0, whole.box.y1);
+        PreparedCommand picture = p;
+        picture.box = whole;
+        picture.state.clip = whole;
+        picture.state.target = kept.pixels.data();
+        picture.state.expanded = nullptr;
+        DrawRows(picture, whole.y0, whole.y1);
+        if (!kept.built) kept.hidesAll = first && Rasterizer::Covers(c, {0, 0, width, height}, target);
         kept.built = true;
+        kept.layers.resize(layers);
+        const PixelBox all{0, 0, width, height};
+        for (std::size_t i = 0; i < layers; ++i) {
+            const DrawCommand& layer = commands[i + 1];
+            Take(kept.layers[i], layer);
+            PreparedCommand drawn;
+            if (Prepare(layer, kept.pixels.data(), width, height, all, drawn)) DrawRows(drawn, drawn.box.y0, drawn.box.y1);
+        }
     }
     p.state.expanded = kept.pixels.data();
+    return static_cast<int>(kept.layers.size());
 }
 
 // Helper threads that live as long as the process: a draw hands them its
@@ -1479,14 +1788,30 @@ void DrawArea(const DrawList& list, Texture& target, const PixelRect& wanted, in
     if (area.Empty()) return;
 
     thread_local std::vector<PreparedCommand> prepared;
+    // Written through only once a command is to draw (which counts as a change).
+    auto* pixels = const_cast<Color32*>(target.Pixels().data());
     const auto& commands = list.Commands();
     if (prepared.size() < commands.size()) prepared.resize(commands.size());
     std::size_t n = 0;
     for (const DrawCommand& command : commands) {
-        if (Prepare(command, target, area, prepared[n])) ++n;
+        if (Prepare(command, pixels, target.Width(), target.Height(), area, prepared[n])) ++n;
     }
     if (n == 0) return;
-    for (std::size_t i = 0; i < n; ++i) Expand(prepared[i], target);
+    target.MutablePixels();
+    for (std::size_t i = 0; i < n; ++i) {
+        const int layers = Expand(prepared[i], target, list);
+        if (layers <= 0) continue;
+        // Those commands are in the kept pixels already.
+        const DrawCommand* first = prepared[i].command + 1;
+        const DrawCommand* end = first + layers;
+        std::size_t k = i + 1;
+        for (std::size_t j = i + 1; j < n; ++j) {
+            if (prepared[j].command >= first && prepared[j].command < end) continue;
+            if (k != j) std::swap(prepared[k], prepared[j]);
+            ++k;
+        }
+        n = k;
+    }
 
     const int bands = (area.y1 - area.y0 + kBandRows - 1) / kBandRows;
     // Each band's commands in list order, found from each command's rows.
@@ -1550,13 +1875,28 @@ void Rasterizer::Draw(const DrawList& list, Texture& target, const PixelRect& ar
 
 void Rasterizer::Draw(const DrawCommand& command, Texture& target) {
     PreparedCommand p;
-    if (!Prepare(command, target, {0, 0, target.Width(), target.Height()}, p)) return;
+    if (!Prepare(command, target.MutablePixels().data(), target.Width(), target.Height(), {0, 0, target.Width(), target.Height()}, p)) return;
     DrawRows(p, p.box.y0, p.box.y1);
 }
 
 int Rasterizer::DefaultThreads() {
     unsigned n = std::thread::hardware_concurrency();
     return static_cast<int>(std::clamp(n, 1u, 4u));
+}
+
+bool Rasterizer::Covers(const DrawCommand& command, const PixelRect& area, const Texture& target) {
+    if (area.Empty()) return false;
+    PreparedCommand p;
+    // Only compared, never written through.
+    auto* pixels = const_cast<Color32*>(target.Pixels().data());
+    const PixelBox box{area.x0, area.y0, area.x1, area.y1};
+    if (!Prepare(command, pixels, target.Width(), target.Height(), box, p)) return false;
+    std::vector<std::pair<std::uint32_t, PixelBox>> covers;
+    FindCovers(p, 0, covers);
+    for (const auto& [index, c] : covers) {
+        if (c.x0 <= area.x0 && c.y0 <= area.y0 && c.x1 >= area.x1 && c.y1 >= area.y1) return true;
+    }
+    return false;
 }
 
 PixelRect Rasterizer::Bounds(const DrawCommand& command, int width, int height) {

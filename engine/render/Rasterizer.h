@@ -41,6 +41,11 @@ public:
     static void Draw(const DrawCommand& command, Texture& target);
     static int DefaultThreads();
 
+    // Whether the command paints every pixel of `area` of `target` the same
+    // whatever was there before: an opaque fill, or opaque texels copied
+    // plainly, over an upright rectangle holding the area.
+    static bool Covers(const DrawCommand& command, const PixelRect& area, const Texture& target);
+
     // The pixels a command can touch on a width x height target: its
     // vertices' box, cut by its clip rectangle and the target. Empty for a
     // command that cannot show (all its vertices fully transparent).

@@ -140,3 +140,41 @@ TEST(FrameDamageTest, AFrameWrittenByAnyoneElseIsDrawnWhole) {
     fresh.Present(Screen(picture));
     EXPECT_TRUE(qmtest::SameImage(*renderer.FrameTexture(), *fresh.FrameTexture(), 0, "overwritten"));
 }
+
+TEST(FrameDamageTest, AFrameIsLeftUnclearedOnlyUnderAPictureThatHidesIt) {
+    // Drawn over a stale frame, each screen must come out as on a cleared
+    // one: only where the first picture hides everything under it may the
+    // clearing be left out.
+    auto opaque = std::make_shared<Texture>(8, 8, Color32{40, 160, 90, 255});
+    auto holed = std::make_shared<Texture>(*opaque);
+    holed->SetPixel(5, 2, {200, 10, 10, 120});
+    struct Case {
+        const char* name;
+        TexturePtr picture;
+        Rect rect;
+        Color color;
+    };
+    const Case cases[] = {
+        {"opaque picture over the screen", opaque, {0, 0, kW, kH}, Color::White()},
+        {"one translucent texel", holed, {0, 0, kW, kH}, Color::White()},
+        {"a pixel short of the edge", opaque, {0, 0, kW, kH - 0.8f}, Color::White()},
+        {"tinted translucent", opaque, {0, 0, kW, kH}, Color(1, 1, 1, 0.5f)},
+        {"translucent fill", nullptr, {-5, -5, kW + 10, kH + 10}, Color(0.2f, 0.4f, 0.6f, 0.7f)},
+        {"opaque fill", nullptr, {-5, -5, kW + 10, kH + 10}, Color(0.2f, 0.4f, 0.6f, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList stale;
+        Quad(stale, {0, 0, kW, kH}, Color(1, 0, 1, 1));
+        DrawList screen;
+        Quad(screen, c.rect, c.color, c.picture);
+        Quad(screen, {20, 20, 30, 30}, Color(0, 0, 0, 0.5f));
+        HeadlessRenderer kept(kW, kH);
+        kept.Present(stale);
+        kept.Invalidate();
+        kept.Present(screen);
+        HeadlessRenderer fresh(kW, kH);
+        fresh.Present(screen);
+        EXPECT_TRUE(qmtest::SameImage(*kept.FrameTexture(), *fresh.FrameTexture(), 0, c.name));
+    }
+}

@@ -385,6 +385,7 @@ TEST(RasterizerTest, FlatCommandsGiveTheSamePixelsDrawnWholeOrOnePixelAtATime) {
     };
     const Case cases[] = {
         {"tinted magnified picture", Color(0.9f, 0.7f, 0.4f, 1), true, false, false, BlendMode::Alpha, {0.9f, 0.8f}},
+        {"plain magnified picture", Color::White(), true, false, false, BlendMode::Alpha, {0.9f, 0.8f}},
         {"translucent tinted picture", Color(1, 1, 1, 0.6f), true, false, false, BlendMode::Alpha, {1, 1}},
         {"glyph coverage", Color(0.1f, 0.2f, 0.3f, 1), true, true, false, BlendMode::Alpha, {0.7f, 0.9f}},
         {"grey translucent coverage", Color(0.7f, 0.2f, 0.9f, 0.5f), true, true, true, BlendMode::Additive, {1, 1}},
@@ -582,4 +583,112 @@ TEST(RasterizerTest, APictureFillingTheTargetDrawnAgainAndAgainFollowsEveryChang
     check("moved");
     for (auto& v : list.Commands()[0].vertices) v.uv.y = 1 - v.uv.y;
     check("flipped");
+}
+
+TEST(RasterizerTest, CommandsKeptUnderChangingOnesFollowEveryChange) {
+    // Over a picture hiding the whole target, commands that stay the same
+    // while later ones move are kept drawn: every frame must still be what
+    // a fresh draw gives, through changes of the kept commands, of the
+    // picture and of the list, drawn whole or by areas.
+    auto picture = std::make_shared<Texture>(13, 11);
+    for (int y = 0; y < 11; ++y)
+        for (int x = 0; x < 13; ++x) picture->SetPixel(x, y, {static_cast<std::uint8_t>(19 * x), static_cast<std::uint8_t>(23 * y), 77, 255});
+    const TexturePtr patches = Patches();
+    auto frame = [&](int f) {
+        DrawList list;
+        Quad(list, {-1.5f, -0.5f, 70, 52}, Color::White(), picture);
+        Quad(list, {4, 6, 50, 30}, f >= 9 && f < 12 ? Color(0.9f, 0.3f, 0.2f, 0.6f) : Color(0.2f, 0.4f, 0.9f, 0.5f), patches);
+        if (f < 14 || f >= 17) Quad(list, {20.5f, 3, 30, 40}, Color(1, 1, 1, 0.8f), patches);
+        DrawCommand& glyph = Quad(list, {8, 20, 40, 12}, Color(0.1f, 0.1f, 0.1f, 1), patches);
+        glyph.alphaTexture = true;
+        // What moves every frame.
+        Quad(list, {static_cast<float>(f * 3 % 50), 10.25f + f % 7, 14, 9}, Color(0.8f, 0.9f, 0.1f, 0.7f), f % 2 ? patches : nullptr);
+        if (f % 3 == 0) Quad(list, {30, static_cast<float>(f % 40), 20, 6}, Color(0, 0.5f, 0, 1));
+        return list;
+    };
+    for (int f = 0; f < 24; ++f) {
+        if (f == 6) picture->SetPixel(6, 5, {255, 0, 255, 255});
+        if (f == 19) patches->SetPixel(3, 3, {10, 250, 10, 255});
+        const DrawList list = frame(f);
+        Texture want = Runs(64, 48);
+        for (const DrawCommand& c : list.Commands()) Rasterizer::Draw(c, want);
+        Texture got = Runs(64, 48);
+        if (f % 4 == 1) {
+            // Areas of one frame, one list after the other.
+            Rasterizer::Draw(list, got, PixelRect{0, 0, 64, 20});
+            Rasterizer::Draw(list, got, PixelRect{0, 20, 64, 48});
+        } else {
+            Rasterizer::Draw(list, got);
+        }
+        ASSERT_TRUE(qmtest::SameImage(got, want, 0, "kept-" + std::to_string(f))) << "frame " << f;
+    }
+}
+
+TEST(RasterizerTest, TextWhoseCoverageChangedIsDrawnAsItIsNow) {
+    // The coverage of text is kept from draw to draw: a change of its
+    // picture, or the same text moved by a fraction of a pixel, must show.
+    const TexturePtr glyphs = Patches();
+    auto text = [&](float dx, const TexturePtr& picture) {
+        DrawList list;
+        DrawCommand& c = Quad(list, {3.25f + dx, 2.5f, 50, 30}, Color(0.1f, 0.2f, 0.6f, 1), picture);
+        c.alphaTexture = true;
+        return list;
+    };
+    for (int i = 0; i < 2; ++i) Draw(text(0, glyphs), 64, 40);
+    glyphs->SetPixel(3, 4, {255, 255, 255, 0});
+    glyphs->SetPixel(1, 6, {255, 255, 255, 255});
+    EXPECT_TRUE(qmtest::SameImage(Draw(text(0, glyphs), 64, 40), Draw(text(0, std::make_shared<Texture>(*glyphs)), 64, 40), 0, "changed text"));
+    EXPECT_TRUE(qmtest::SameImage(Draw(text(0.375f, glyphs), 64, 40), Draw(text(0.375f, std::make_shared<Texture>(*glyphs)), 64, 40), 0,
+                                  "moved text"));
+}
+
+TEST(RasterizerTest, QuickSpansGiveTheGeneralPathsPixels) {
+    // A flat ellipse whose box holds a row of pixel centres, all of them
+    // near its top and far to one side, so outside it, cuts nothing away
+    // yet sends the row down the general path: one across every row gives
+    // the pixels the quick ways of drawing spans must match exactly.
+    const TexturePtr patches = Patches();
+    struct Case {
+        const char* name;
+        Color color;
+        bool coverage, turned;
+        Vector2 uv0, uv1;
+    };
+    const Case cases[] = {
+        {"plain magnified picture", Color::White(), false, false, {0.05f, 0.1f}, {0.9f, 0.8f}},
+        {"plain picture", Color::White(), false, false, {0, 0}, {1, 1}},
+        {"tinted magnified picture", Color(0.9f, 0.7f, 0.4f, 1), false, false, {0.05f, 0.1f}, {0.9f, 0.8f}},
+        {"translucent tint", Color(0.3f, 0.8f, 1, 0.6f), false, false, {0, 0}, {1, 1}},
+        {"tint turned a quarter", Color(0.9f, 0.7f, 0.4f, 1), false, true, {0.05f, 0.1f}, {0.9f, 0.8f}},
+        {"translucent tint turned a quarter", Color(0.3f, 0.8f, 1, 0.6f), false, true, {0, 0}, {1, 1}},
+        {"glyph coverage", Color(0.1f, 0.2f, 0.3f, 1), true, false, {0.05f, 0.1f}, {0.7f, 0.9f}},
+    };
+    constexpr int kW = 120, kH = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        DrawCommand cmd;
+        cmd.texture = patches;
+        cmd.alphaTexture = c.coverage;
+        const Vector2 p[4] = {{-2.3f, 1.6f}, {117.2f, 1.6f}, {117.2f, 38.1f}, {-2.3f, 38.1f}};
+        // Turned: u follows y and v follows x.
+        const Vector2 uv[4] = {c.uv0, {c.turned ? c.uv0.x : c.uv1.x, c.turned ? c.uv1.y : c.uv0.y}, c.uv1,
+                               {c.turned ? c.uv1.x : c.uv0.x, c.turned ? c.uv0.y : c.uv1.y}};
+        for (int i = 0; i < 4; ++i) cmd.vertices.push_back({p[i], uv[i], c.color});
+        cmd.indices = {0, 1, 2, 0, 2, 3};
+        list.Add(cmd);
+        DrawList general = list;
+        for (int y = 0; y < kH; ++y) {
+            DrawHole hole;
+            hole.shape = DrawHole::Shape::Ellipse;
+            hole.rect = {-2200, static_cast<float>(y) + 0.499f, 2400, 0.1f};
+            general.Commands()[0].holes.push_back(hole);
+        }
+        Texture quick = Runs(kW, kH);
+        Rasterizer::Draw(list, quick, 1);
+        Texture slow = Runs(kW, kH);
+        Rasterizer::Draw(general, slow, 1);
+        EXPECT_TRUE(qmtest::SameImage(quick, slow, 0, c.name));
+        EXPECT_FALSE(qmtest::SameImage(quick, Runs(kW, kH), 0, "")) << "drew nothing";
+    }
 }
