@@ -1,12 +1,13 @@
 #include "analytics/events/UserValueEventReporter.h"
 
-#include "core/logging/LogUtils.h"
+#include "analytics/events/UserValueEventLogger.h"
 
 namespace Corvelle::Analysis {
 
-UserValueEventReporter::UserValueEventReporter()
-    : settings_(UserValueEventSetting::LoadSettings()),
-      logger_(Plinthar::GameServices::LogUtils::Provide("UserValueEventReporter", settings_->LogLevel())) {}
+UserValueEventReporter::UserValueEventReporter() : settings_(UserValueEventSetting::LoadSettings()) {
+    UserValueEventLogger::Provide(settings_->LogLevel());
+    logger_ = UserValueEventLogger::Shared();
+}
 
 void UserValueEventReporter::Init() { SetStatus(Plinthar::GameServices::Status::Initialized); }
 

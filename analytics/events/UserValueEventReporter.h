@@ -8,7 +8,29 @@
 
 namespace Corvelle::Analysis {
 
-class UserValueEventSetting : public Plinthar::GameServices::PackageModuleSettings<UserValueEventSetting> {};
+// The value reporter's settings: always started, never in debug mode; the
+// remote keys and files of its four collectors.
+class UserValueEventSetting : public Plinthar::GameServices::PackageModuleSettings<UserValueEventSetting> {
+public:
+    bool AutoInit() const override { return true; }
+    void SetAutoInit(bool) override {}
+    bool Enable() const override { return true; }
+    void SetEnable(bool) override {}
+    bool Debug() const override { return false; }
+    void SetDebug(bool) override {}
+
+    std::string RemoteConfigKey = "user_value_event_config";
+    std::string UserValueRecordStoragePath = "UserValueRecord";
+    std::string UserValueConditionsStoragePath = "UserValueConditions";
+    std::string IAPRemoteConfigKey = "user_value_iap_config";
+    std::string IAPRecordStoragePath = "Cv_Storage_IAPRecord";
+    std::string IAPConditionsStoragePath = "Cv_Storage_IAPConditions";
+    std::string MixRemoteConfigKey = "user_value_iaap_config";
+    std::string MixRecordStoragePath = "Cv_Storage_MixRecord";
+    std::string MixConditionsStoragePath = "Cv_Storage_MixConditions";
+    std::string ECpmRemoteConfigKey = "ecpm_event_config";
+    std::string ECpmRecordStoragePath = "Cv_Storage_ECpmRecord";
+};
 
 // An analytics event extension with no host package, so the registry starts
 // it like a module.
