@@ -28,9 +28,9 @@ CoreEventExtension::CoreEventExtension() : settings_(CoreEventSetting::LoadSetti
     logger_ = CoreEventLogger::Shared();
 }
 
-CoreEventExtension::~CoreEventExtension() {
-    if (minuteHandle_ && MinuteTicker::Exists()) MinuteTicker::Instance()->RemoveEveryMinuteEvent(minuteHandle_);
-}
+// Its handlers hold it weakly: the ticker may go after it (at exit) or stay
+// (tests), and its static handle may already be gone at exit.
+CoreEventExtension::~CoreEventExtension() = default;
 
 std::vector<CoreEventCondition> CoreEventExtension::AdmitRules(std::vector<CoreEventCondition> parsed) {
     std::vector<CoreEventCondition> rules;

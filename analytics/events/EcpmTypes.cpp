@@ -43,7 +43,8 @@ int AdTypeExtension::Parse(std::string_view text) {
     return static_cast<int>(AdType::Unknown);
 }
 
-AdType AdTypeExtension::To(AdFormat format) {
+AdType AdTypeExtension::To(Tarnwick::Api::AdFormat format) {
+    using Tarnwick::Api::AdFormat;
     switch (format) {
         case AdFormat::Banner: return AdType::Banner;
         case AdFormat::Interstitial: return AdType::Interstitial;

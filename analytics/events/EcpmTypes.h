@@ -21,7 +21,7 @@ class AdTypeExtension {
 public:
     // A bit set: "all" is 31, "iandr" 6.
     static int Parse(std::string_view text);
-    static AdType To(AdFormat format);
+    static AdType To(Tarnwick::Api::AdFormat format);
     static bool Has(int bits, AdType type) { return (bits & static_cast<int>(type)) != 0; }
 };
 

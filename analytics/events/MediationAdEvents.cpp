@@ -8,7 +8,7 @@ namespace Corvelle::Analysis {
 
 engine::EventHandle AdInfoEvent::Add(Handler handler) {
     if (!handler) return 0;
-    return event_.Add([handler = std::move(handler)](const AdInfo* info) {
+    return event_.Add([handler = std::move(handler)](const Tarnwick::Api::AdInfo* info) {
         try {
             handler(info);
         } catch (...) {
@@ -19,7 +19,7 @@ engine::EventHandle AdInfoEvent::Add(Handler handler) {
 
 void AdInfoEvent::Remove(engine::EventHandle handle) { event_.Remove(handle); }
 
-void AdInfoEvent::Invoke(const AdInfo* info) const { event_.Invoke(info); }
+void AdInfoEvent::Invoke(const Tarnwick::Api::AdInfo* info) const { event_.Invoke(info); }
 
 MediationAdEvents& MediationAdEvents::Instance() {
     static MediationAdEvents instance;

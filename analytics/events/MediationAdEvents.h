@@ -5,11 +5,12 @@
 
 #include "engine/core/Event.h"
 
-namespace Corvelle::Analysis {
+// What the analytics side reads of the mediation's ads, in the mediation's
+// own namespace. The mediation's public face (a later layer) raises its ad
+// notifications through the events below, so the listeners here need not
+// know it.
+namespace Tarnwick::Api {
 
-// What the analytics side reads of the mediation's ads. The mediation's
-// public face (a later layer) raises its ad notifications through the
-// events below, so the listeners here need not know it.
 enum class AdFormat { UnKnown = -1, Banner = 0, Interstitial = 1, Reward = 2 };
 
 struct AdValue {
@@ -19,8 +20,8 @@ struct AdValue {
 };
 
 struct AdInfo {
-    Analysis::AdFormat AdFormat = Analysis::AdFormat::UnKnown;
-    Analysis::AdValue AdValue;
+    Api::AdFormat AdFormat = Api::AdFormat::UnKnown;
+    Api::AdValue AdValue;
     std::int32_t Platform = 0;
     std::string UnitId;
     std::string PlacementName;
@@ -28,19 +29,23 @@ struct AdInfo {
     std::string NetworkName;
 };
 
+}  // namespace Tarnwick::Api
+
+namespace Corvelle::Analysis {
+
 // An ad notification whose handlers each run in their own try: one that
 // throws ends only its own work for that ad, and is logged.
 class AdInfoEvent {
 public:
-    using Handler = std::function<void(const AdInfo*)>;
+    using Handler = std::function<void(const Tarnwick::Api::AdInfo*)>;
     engine::EventHandle Add(Handler handler);
     void Remove(engine::EventHandle handle);
     // `info` may be null (a load that reports nothing).
-    void Invoke(const AdInfo* info) const;
+    void Invoke(const Tarnwick::Api::AdInfo* info) const;
     std::size_t Count() const { return event_.Count(); }
 
 private:
-    engine::Event<const AdInfo*> event_;
+    engine::Event<const Tarnwick::Api::AdInfo*> event_;
 };
 
 // The two ad notifications of the mediation's facade.

@@ -46,7 +46,7 @@ std::string ArchiveName(AdType adType, AcquisitionMode mode) {
     return engine::Format("Cv_{0}_{1}", ToString(adType), ToString(mode));
 }
 
-void OnAdValue(const AdInfo* info, AcquisitionMode mode) {
+void OnAdValue(const Tarnwick::Api::AdInfo* info, AcquisitionMode mode) {
     if (!info) return;
     const AdType type = AdTypeExtension::To(info->AdFormat);
     UserEcpmTagHandler::RecordAdValue(type, mode, info->AdValue.Value);
@@ -68,8 +68,8 @@ void UserEcpmTagHandler::EnsureStarted() {
         s.reportedEvents = stored->Events();
     }
     auto& events = MediationAdEvents::Instance();
-    s.fill = events.OnWinnerAdLoadedEvent.Add([](const AdInfo* info) { OnAdFill(info); });
-    s.impression = events.OnAdRevenuePaidEvent.Add([](const AdInfo* info) { OnAdImpression(info); });
+    s.fill = events.OnWinnerAdLoadedEvent.Add([](const Tarnwick::Api::AdInfo* info) { OnAdFill(info); });
+    s.impression = events.OnAdRevenuePaidEvent.Add([](const Tarnwick::Api::AdInfo* info) { OnAdImpression(info); });
 }
 
 void UserEcpmTagHandler::Reset() {
@@ -94,9 +94,9 @@ void UserEcpmTagHandler::StartHandle(RemoteConfig::IRemoteConfig* config, std::i
     StartMatch(S().conditions.value_or(std::vector<EcpmConfig>{}));
 }
 
-void UserEcpmTagHandler::OnAdFill(const AdInfo* info) { OnAdValue(info, AcquisitionMode::Fill); }
+void UserEcpmTagHandler::OnAdFill(const Tarnwick::Api::AdInfo* info) { OnAdValue(info, AcquisitionMode::Fill); }
 
-void UserEcpmTagHandler::OnAdImpression(const AdInfo* info) { OnAdValue(info, AcquisitionMode::Impression); }
+void UserEcpmTagHandler::OnAdImpression(const Tarnwick::Api::AdInfo* info) { OnAdValue(info, AcquisitionMode::Impression); }
 
 void UserEcpmTagHandler::RecordAdValue(AdType adType, AcquisitionMode mode, std::int64_t value) {
     Debug(engine::Format("receive---{0}--{1}---valued=>{2}", ToString(adType), ToString(mode), value));

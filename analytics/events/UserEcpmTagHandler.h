@@ -36,8 +36,8 @@ public:
     static void StartMatch(const std::vector<EcpmConfig>& rules);
     static bool IsMatchedCondition(std::vector<EcpmRecord>& tempRecords, const EcpmConfig& rule);
     static std::shared_ptr<Archive> GetArchive(AdType adType, AcquisitionMode mode);
-    static void OnAdFill(const AdInfo* info);
-    static void OnAdImpression(const AdInfo* info);
+    static void OnAdFill(const Tarnwick::Api::AdInfo* info);
+    static void OnAdImpression(const Tarnwick::Api::AdInfo* info);
     static void OnUpdate();
 
     static const std::set<std::string>& ReportedEvents();

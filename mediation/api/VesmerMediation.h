@@ -8,11 +8,8 @@
 
 namespace Tarnwick::Api {
 
-// The ad information of the notifications; the analytics layer owns the
-// types, since it listens without knowing this face.
-using AdFormat = Corvelle::Analysis::AdFormat;
-using AdValue = Corvelle::Analysis::AdValue;
-using AdInfo = Corvelle::Analysis::AdInfo;
+// AdFormat, AdValue and AdInfo of the notifications are declared with the
+// events in the analytics layer, which listens without knowing this face.
 
 // The mediation's static entry. Until the mediation engine is linked in, it
 // answers from a scenario (set by tests; by default initialised with no ad

@@ -88,10 +88,10 @@ TEST_F(StartupTest, RegistersSettingsThenPackagesThenStartsThemInOrder) {
         ASSERT_NE(status, nullptr);
         // The audio package finishes its start once its descriptors have loaded, the
         // experiments once their records are read, frames later; the attribution
-        // package after the first frame; the core and tag events once their rules are fetched.
+        // package after the first frame; the event extensions once their rules are fetched.
         bool later = kPackages[i] == "AudioModule" || kPackages[i] == "ExperimentModule" ||
-                     kPackages[i] == "AttributeModule" || kPackages[i] == "CoreEventExtension" ||
-                     kPackages[i] == "TagEventExtension";
+                     kPackages[i] == "AttributeModule" || kPackages[i] == "UserValueEventReporter" ||
+                     kPackages[i] == "CoreEventExtension" || kPackages[i] == "TagEventExtension";
         auto want = later ? Status::Initializing : Status::Initialized;
         EXPECT_EQ(status->CurrentStatus(), want) << kPackages[i];
     }

@@ -24,6 +24,8 @@ namespace {
 
 using namespace Corvelle::Analysis;
 using Corvelle::RemoteConfig::FetchResult;
+using Tarnwick::Api::AdFormat;
+using Tarnwick::Api::AdInfo;
 
 class TagEventTest : public qmtest::EventExtensionTest {
 protected:
