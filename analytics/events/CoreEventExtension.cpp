@@ -5,6 +5,7 @@
 #include <set>
 
 #include "analytics/events/CoreEventLogger.h"
+#include "analytics/events/FirstFetch.h"
 #include "analytics/events/MinuteTicker.h"
 #include "analytics/events/RemoteArrayReader.h"
 #include "analytics/remoteconfig/IRemoteConfig.h"
@@ -89,14 +90,7 @@ engine::Task<> CoreEventExtension::Start() {
             std::make_unique<Core::JsonStorage<CoreEventConditions>>(settings_->CoreEventConditionsStoragePath);
 
         auto* config = Core::Cv::Resolve<RemoteConfig::IRemoteConfig>();
-        FetchResult result = FetchResult::Failure;
-        if (config) {
-            try {
-                result = co_await config->GetFetchResultAsync(RemoteSource::Firebase);
-            } catch (const std::exception& e) {
-                logger_->Log(std::string("Fetch failed: ") + e.what(), LogLevel::Error);
-            }
-        }
+        const FetchResult result = co_await AwaitFetch(config, logger_);
         if (!alive.lock()) co_return;
         auto& rules = conditionsStorage_->Data().DataList;
         if (result == FetchResult::Success) {

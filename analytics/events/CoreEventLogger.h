@@ -1,26 +1,13 @@
 #pragma once
-#include <memory>
-#include <optional>
-#include <string>
-
-#include "core/logging/ILogger.h"
+#include "analytics/events/ExtensionLogger.h"
 
 namespace Corvelle::Analysis {
 
-// The core-event extension's logger, tagged "CoreEventExtension", shared by
-// the extension and its records.
-class CoreEventLogger {
-public:
-    // Made by the extension with its settings' level.
-    static void Provide(Plinthar::GameServices::LogLevel level);
-    // The provided logger; before that, one at the settings' level.
-    static Plinthar::GameServices::ILogger& Logger();
-    static std::shared_ptr<Plinthar::GameServices::ILogger> Shared();
-    static bool Enabled(Plinthar::GameServices::LogLevel level);
-    static void Log(const std::optional<std::string>& message,
-                    Plinthar::GameServices::LogLevel level = Plinthar::GameServices::LogLevel::Info) {
-        Logger().Log(message, level);
-    }
+// The core-event extension's logger, shared by the extension and its records.
+struct CoreEventLoggerTraits {
+    static constexpr const char* kTag = "CoreEventExtension";
+    static Plinthar::GameServices::LogLevel SettingsLevel();
 };
+using CoreEventLogger = ExtensionLogger<CoreEventLoggerTraits>;
 
 }  // namespace Corvelle::Analysis

@@ -1,5 +1,6 @@
 #include "analytics/events/TagEventExtension.h"
 
+#include "analytics/events/FirstFetch.h"
 #include "analytics/events/UserEcpmTagHandler.h"
 #include "analytics/events/UserStrategyHandler.h"
 #include "analytics/events/UserTagEventLogger.h"
@@ -29,13 +30,7 @@ engine::Task<> TagEventExtension::Start() {
         // Listening first: events sent while the rules are fetched count.
         UserStrategyHandler::StartListeningEvents(analysis);
         auto* config = Core::Cv::Resolve<RemoteConfig::IRemoteConfig>();
-        if (config) {
-            try {
-                (void)co_await config->GetFetchResultAsync(RemoteConfig::RemoteSource::Firebase);
-            } catch (const std::exception& e) {
-                logger_->Log(std::string("Fetch failed: ") + e.what(), LogLevel::Error);
-            }
-        }
+        (void)co_await AwaitFetch(config, logger_);
         if (!alive.lock()) co_return;
         logger_->Log("远程配置更新完成", LogLevel::Debug);
         UserTrafficSourceTagHandler::StartHandle(analysis, config);

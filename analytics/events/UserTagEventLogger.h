@@ -1,24 +1,13 @@
 #pragma once
-#include <memory>
-#include <optional>
-#include <string>
-
-#include "core/logging/ILogger.h"
+#include "analytics/events/ExtensionLogger.h"
 
 namespace Corvelle::Analysis {
 
-// The tag-event extension's logger, tagged "TagEventExtension", shared by its
-// three tag handlers.
-class UserTagEventLogger {
-public:
-    // Made by the extension with its settings' level.
-    static void Provide(Plinthar::GameServices::LogLevel level);
-    static std::shared_ptr<Plinthar::GameServices::ILogger> Shared();
-    static bool Enabled(Plinthar::GameServices::LogLevel level);
-    static void Log(const std::optional<std::string>& message,
-                    Plinthar::GameServices::LogLevel level = Plinthar::GameServices::LogLevel::Info) {
-        Shared()->Log(message, level);
-    }
+// The tag-event extension's logger, shared by its three tag handlers.
+struct UserTagEventLoggerTraits {
+    static constexpr const char* kTag = "TagEventExtension";
+    static Plinthar::GameServices::LogLevel SettingsLevel();
 };
+using UserTagEventLogger = ExtensionLogger<UserTagEventLoggerTraits>;
 
 }  // namespace Corvelle::Analysis

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "analytics/AttributeModule.h"
+#include "analytics/events/FirstFetch.h"
 #include "analytics/events/IPurchasing.h"
 #include "analytics/events/MinuteTicker.h"
 #include "analytics/events/RemoteArrayReader.h"
@@ -62,14 +63,7 @@ engine::Task<> UserValueEventReporter::Start() {
         });
     }
     auto* config = Core::Cv::Resolve<RemoteConfig::IRemoteConfig>();
-    FetchResult result = FetchResult::Failure;
-    if (config) {
-        try {
-            result = co_await config->GetFetchResultAsync(RemoteSource::Firebase);
-        } catch (const std::exception& e) {
-            logger_->Log(std::string("Fetch failed: ") + e.what(), LogLevel::Error);
-        }
-    }
+    const FetchResult result = co_await AwaitFetch(config, logger_);
     if (!alive.lock()) co_return;
     auto value = [&](const std::string& key) {
         return config ? config->GetValue(key, RemoteSource::Firebase).StringValue() : std::string();
