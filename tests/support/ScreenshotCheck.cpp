@@ -6,6 +6,7 @@
 
 #include "engine/core/File.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/ui/ScreenPresenter.h"
 
 namespace qmtest {
 namespace {
@@ -106,6 +107,13 @@ std::filesystem::path DiffImagePath(const std::string& name) {
         why << "; the difference picture could not be written: " << e.what();
     }
     return ::testing::AssertionFailure() << why.str();
+}
+
+engine::TexturePtr SaveArtefactScreenshot(const engine::ScreenPresenter& presenter, const std::string& fileName) {
+    const auto dir = std::filesystem::path(QM_ARTEFACTS_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    presenter.SaveScreenshot(dir / fileName);
+    return engine::ImageCodec::DecodeFile(dir / fileName);
 }
 
 }  // namespace qmtest

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Texture.h"
+
+namespace engine {
+class ScreenPresenter;
+}
 
 namespace qmtest {
 
@@ -21,6 +26,10 @@ namespace qmtest {
 // (edges that two rasterisers cover by different rules).
 ::testing::AssertionResult NearlySameImage(const engine::Texture& actual, const engine::Texture& expected, int maxDifference,
                                            double allowedFraction, const std::string& name = {});
+
+// Saves what the presenter shows as a kept test artefact,
+// artefacts/screenshots/`fileName`, and reads it back (null if unreadable).
+engine::TexturePtr SaveArtefactScreenshot(const engine::ScreenPresenter& presenter, const std::string& fileName);
 
 // Where SameImage writes its difference picture for `name`.
 std::filesystem::path DiffImagePath(const std::string& name = {});

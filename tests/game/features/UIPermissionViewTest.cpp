@@ -1,14 +1,13 @@
-#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/render/HeadlessRenderer.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/ui/ScreenPresenter.h"
 #include "game/LevelFixture.h"
 #include "game/features/UIPermissionView.h"
 #include "platform/gallery/NativeGallery.h"
+#include "support/ScreenshotCheck.h"
 
 namespace {
 
@@ -56,12 +55,9 @@ TEST_F(UIPermissionViewTest, TheSettingsButtonClosesAtOnceAndTheCloseButtonAfter
 TEST_F(UIPermissionViewTest, TheWindowAsDrawn) {
     engine::HeadlessRenderer backend(1080, 2135);
     engine::ScreenPresenter presenter(backend);
-    const auto dir = std::filesystem::path(QM_ARTEFACTS_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
     auto window = Open();
     Frames(30);
-    presenter.SaveScreenshot(dir / "permission.png");
-    auto shot = engine::ImageCodec::DecodeFile(dir / "permission.png");
+    auto shot = qmtest::SaveArtefactScreenshot(presenter, "permission.png");
     ASSERT_NE(shot, nullptr);
     EXPECT_GT(shot->GetPixel(540, 1000).r, 200) << "the panel is light";
     EXPECT_LT(shot->GetPixel(30, 30).r, 60) << "the backdrop darkens the screen";

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -11,13 +10,13 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/TouchScreenKeyboard.h"
 #include "engine/render/HeadlessRenderer.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/ui/ScreenPresenter.h"
 #include "engine/ui/Selectable.h"
 #include "game/LevelFixture.h"
 #include "game/services/UIFeedbackView.h"
 #include "game/ui/shell/ToastManager.h"
 #include "game/ui/shell/UIToast.h"
+#include "support/ScreenshotCheck.h"
 
 namespace {
 
@@ -241,15 +240,12 @@ TEST_F(UIFeedbackViewTest, AGivenKeyboardHeightMovesThePanelOnlyUpAndNeverPastTh
 TEST_F(UIFeedbackViewTest, TheDialogAsDrawn) {
     engine::HeadlessRenderer backend(1080, 2135);
     engine::ScreenPresenter presenter(backend);
-    const auto dir = std::filesystem::path(QM_ARTEFACTS_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
     auto window = Open();
     Frames(30);
-    presenter.SaveScreenshot(dir / "feedback_empty.png");
+    (void)qmtest::SaveArtefactScreenshot(presenter, "feedback_empty.png");
     window->View()->FeedbackText->SetText("The daily quotes are lovely. More levels with long words, please!");
     Frames(2);
-    presenter.SaveScreenshot(dir / "feedback_typed.png");
-    auto shot = engine::ImageCodec::DecodeFile(dir / "feedback_typed.png");
+    auto shot = qmtest::SaveArtefactScreenshot(presenter, "feedback_typed.png");
     ASSERT_NE(shot, nullptr);
     EXPECT_GT(shot->GetPixel(540, 1300).g, 150) << "the panel is light";
     EXPECT_LT(shot->GetPixel(30, 30).r, 60) << "the backdrop darkens the screen";

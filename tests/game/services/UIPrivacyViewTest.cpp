@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,12 +8,12 @@
 #include "analytics/PrivacyModule.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/HeadlessRenderer.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScreenPresenter.h"
 #include "game/LevelFixture.h"
 #include "game/services/UIPrivacyView.h"
 #include "platform/android/WebPanel.h"
+#include "support/ScreenshotCheck.h"
 
 namespace {
 
@@ -174,12 +173,9 @@ TEST_F(UIPrivacyViewTest, StartUpAsksOnlyWhileTheCurrentVersionIsUnanswered) {
 TEST_F(UIPrivacyViewTest, TheWindowAsDrawn) {
     engine::HeadlessRenderer backend(1080, 2135);
     engine::ScreenPresenter presenter(backend);
-    const auto dir = std::filesystem::path(QM_ARTEFACTS_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
     auto window = Open();
     Frames(30);
-    presenter.SaveScreenshot(dir / "privacy.png");
-    auto shot = engine::ImageCodec::DecodeFile(dir / "privacy.png");
+    auto shot = qmtest::SaveArtefactScreenshot(presenter, "privacy.png");
     ASSERT_NE(shot, nullptr);
     // The panel is light where the backdrop darkens the screen.
     EXPECT_GT(shot->GetPixel(540, 1000).r, 200);
