@@ -6,10 +6,10 @@
 
 #include "analytics/events/CoreEventCondition.h"
 #include "analytics/events/CoreEventRecord.h"
+#include "analytics/events/ExtensionSettings.h"
 #include "core/analysis/IAnalysis.h"
 #include "core/corvelle/JsonStorage.h"
 #include "core/runtime/PackageExtension.h"
-#include "core/settings/PackageModuleSettings.h"
 #include "engine/tasks/Task.h"
 
 namespace Corvelle::Analysis {
@@ -17,14 +17,8 @@ namespace Corvelle::Analysis {
 class MinuteTicker;
 
 // The core events' settings: always started, never in debug mode.
-class CoreEventSetting : public Plinthar::GameServices::PackageModuleSettings<CoreEventSetting> {
+class CoreEventSetting : public AlwaysOnExtensionSettings<CoreEventSetting> {
 public:
-    bool AutoInit() const override { return true; }
-    void SetAutoInit(bool) override {}
-    bool Enable() const override { return true; }
-    void SetEnable(bool) override {}
-    bool Debug() const override { return false; }
-    void SetDebug(bool) override {}
 
     std::string RemoteConfigKey = "core_event_config";
     std::string CoreEventRecordStoragePath = "CoreEventRecord";

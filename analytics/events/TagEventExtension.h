@@ -3,22 +3,14 @@
 #include <optional>
 #include <string>
 
+#include "analytics/events/ExtensionSettings.h"
 #include "core/runtime/PackageExtension.h"
-#include "core/settings/PackageModuleSettings.h"
 #include "engine/tasks/Task.h"
 
 namespace Corvelle::Analysis {
 
 // The tag events' settings: always started, never in debug mode.
-class TagEventSetting : public Plinthar::GameServices::PackageModuleSettings<TagEventSetting> {
-public:
-    bool AutoInit() const override { return true; }
-    void SetAutoInit(bool) override {}
-    bool Enable() const override { return true; }
-    void SetEnable(bool) override {}
-    bool Debug() const override { return false; }
-    void SetDebug(bool) override {}
-};
+class TagEventSetting : public AlwaysOnExtensionSettings<TagEventSetting> {};
 
 // Tags the player with one-off events: by traffic source, by the value of
 // the ads seen, and by grouping strategies. An extension with no host

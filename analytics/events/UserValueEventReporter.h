@@ -4,11 +4,11 @@
 #include <string>
 
 #include "analytics/events/ECpmCollector.h"
+#include "analytics/events/ExtensionSettings.h"
 #include "analytics/events/MediationAdEvents.h"
 #include "analytics/events/UserValueRecord.h"
 #include "core/analysis/IAnalysis.h"
 #include "core/runtime/PackageExtension.h"
-#include "core/settings/PackageModuleSettings.h"
 #include "engine/tasks/Task.h"
 
 namespace Corvelle::Analysis {
@@ -18,14 +18,8 @@ class MinuteTicker;
 
 // The value reporter's settings: always started, never in debug mode; the
 // remote keys and files of its four collectors.
-class UserValueEventSetting : public Plinthar::GameServices::PackageModuleSettings<UserValueEventSetting> {
+class UserValueEventSetting : public AlwaysOnExtensionSettings<UserValueEventSetting> {
 public:
-    bool AutoInit() const override { return true; }
-    void SetAutoInit(bool) override {}
-    bool Enable() const override { return true; }
-    void SetEnable(bool) override {}
-    bool Debug() const override { return false; }
-    void SetDebug(bool) override {}
 
     std::string RemoteConfigKey = "user_value_event_config";
     std::string UserValueRecordStoragePath = "UserValueRecord";
