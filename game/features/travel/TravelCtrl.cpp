@@ -26,6 +26,8 @@ void TravelCtrl::Start() {
 void TravelCtrl::OnDestroy() {
     *_alive = false;
     if (_fillAni && _fillAni->IsActive()) _fillAni->Kill(false);
+    // The count writes into the widget's text, which goes with it.
+    if (_pointsAni && _pointsAni->IsActive()) _pointsAni->Kill(false);
     if (_handle.IsValid()) _handle.Release();
 }
 
@@ -57,10 +59,11 @@ void TravelCtrl::PlayTravelPoints(int startValue, int endValue, float duration) 
     auto* text = _Travel;
     if (!text) return;
     text->SetText(std::to_string(startValue));
-    engine::Tweens::Float(static_cast<float>(startValue), static_cast<float>(endValue), duration,
-                          [text](float v) { text->SetText(std::to_string(static_cast<int>(std::nearbyint(v)))); })
-        .SetEase(engine::Ease::Linear)
-        .SetTarget(text);
+    if (_pointsAni && _pointsAni->IsActive()) _pointsAni->Kill(false);
+    _pointsAni = engine::Tweens::Float(static_cast<float>(startValue), static_cast<float>(endValue), duration,
+                                       [text](float v) { text->SetText(std::to_string(static_cast<int>(std::nearbyint(v)))); })
+                     .SetEase(engine::Ease::Linear)
+                     .SetTarget(text);
 }
 
 void TravelCtrl::SetTravelPoints(int value) {
