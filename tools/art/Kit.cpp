@@ -170,7 +170,11 @@ Picture Kit::Draw(const nlohmann::json& entry, const Palette& skin) {
         p.Fill(RoundRect(w - pad - tailW, tailY, tailW, tailH, style_.radius * 0.5f), t.dark);
         const float fx = w * 0.1f, fw = w * 0.8f, fh = h * 0.66f;
         Face(p, fx, pad, fw, fh, style_.radius, t.face, t.dark, t.light, false);
-        Label(p, entry.at("text").get<std::string>(), w / 2.0f, pad + fh * 0.46f, fh * 0.5f, Color::White(), t.dark);
+        // The word fills the ribbon's width, or its height for a short one.
+        const auto ink = glyphs_.Text(entry.at("text").get<std::string>(), static_cast<int>(fh * 0.6f * kSupersample));
+        const float aspect = static_cast<float>(ink.Width()) / static_cast<float>(std::max(1, ink.Height()));
+        const float size = std::min(fw * 0.74f, fh * 0.56f * aspect);
+        Coverage(p, ink, w / 2.0f, pad + fh * 0.46f, size, Color::White(), t.dark, std::max(2.0f, style_.outline * 0.8f));
         return {p.Finish(), std::nullopt};
     }
     if (kind == "disc" || kind == "capsule") {
