@@ -89,6 +89,8 @@ engine::Task<> Await(engine::Tween tween, engine::CancellationToken token) {
         tween.Kill(false);
         throw;
     }
+    // A tween killed with its window ends the wait too: go no further.
+    token.ThrowIfCancellationRequested();
 }
 
 engine::Task<> Seconds(float seconds, engine::CancellationToken token) {
@@ -355,6 +357,7 @@ engine::Task<> UISettleView::UISettle::StartShow(engine::CancellationToken token
         if (auto* mega = view->MegaObj->GetComponentInChildren<MegaSettleIcon>(true)) {
             engine::Task<> keys = mega->FlyKeys(view->KeyStartPos);
             co_await keys;
+            token.ThrowIfCancellationRequested();
         }
     }
     {
@@ -372,6 +375,7 @@ engine::Task<> UISettleView::UISettle::StartShow(engine::CancellationToken token
         d *= 0.5f;
     }
     co_await TravelProgress(PlanStart, end, TotalStart, endTotal, d, token);
+    token.ThrowIfCancellationRequested();
     if (!completed) {
         JudgeAndShowWordBrain();
         co_return;
@@ -392,6 +396,7 @@ engine::Task<> UISettleView::UISettle::TravelProgress(float from, float to, int 
     if (!fill) co_return;
     engine::Task<> wait = Await(*fill, token);
     co_await wait;
+    token.ThrowIfCancellationRequested();
 }
 
 void UISettleView::UISettle::PlayBagAnimation() {
@@ -464,6 +469,7 @@ engine::Task<> UISettleView::UISettle::FinishTravel(int totalStart, engine::Canc
         if (auto* mega = view->MegaObj->GetComponentInChildren<MegaSettleIcon>(true)) mega->SetData(true);
     }
     co_await TravelProgress(0.0f, PlanEnd, totalStart, TotalEnd, Profile().Settle_AircraftFlyTime * 0.5f, token);
+    token.ThrowIfCancellationRequested();
     JudgeAndShowWordBrain();
 }
 
@@ -671,6 +677,7 @@ engine::Task<> UISettleView::UISettle::PlayDailySteps(engine::CancellationToken 
     if (auto* group = HostGroup()) {
         engine::Task<> fade = Await(engine::UITweens::Fade(group, 0.0f, 0.3f), token);
         co_await fade;
+        token.ThrowIfCancellationRequested();
     }
     BiReport::Instance().ReportDailyClick(kScene);
     auto* ui = UI::UIManager::Instance();

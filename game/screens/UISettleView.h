@@ -79,6 +79,12 @@ public:
 
     class UISettle : public UI::UIViewWindow<UISettleView>, public ITravelRewardHost, public ISettleHost {
     public:
+        // A window dropped without its close (the game ending) stops its steps too.
+        ~UISettle() override {
+            _source.Cancel();
+            for (auto& t : _glowFlyTweens) t.Kill(false);
+            for (auto& t : _tweens) t.Kill(false);
+        }
         // ITravelRewardHost: the lap reward fades this screen out and back.
         TravelCtrl* TravelPlan() const override { return View() ? View()->Plan : nullptr; }
         engine::GameObject* HostObject() const override;
