@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewTemplate.h"
 #include "game/data/config/ConfigTables.h"
@@ -20,6 +21,9 @@
 
 void TravelCtrl::Start() {
     _animation = GetGameObject()->GetComponent<engine::Animator>();
+    // A tap on the widget tells how travel points come; the button lives
+    // and dies with this object.
+    if (auto* button = GetGameObject()->GetComponent<engine::Button>()) button->onClick.AddListener([this] { ShowToast(); });
     ShowOrChangeSkin();
 }
 

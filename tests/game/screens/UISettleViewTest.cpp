@@ -360,6 +360,16 @@ TEST_F(UISettleScreenTest, ACompletedPlanFillsTheRingAndOpensTheLapReward) {
     EXPECT_NEAR(View().Plan->_Plan->FillAmount(), 0.3f, 1e-4);
 }
 
+TEST_F(UISettleScreenTest, ATapOnTheTravelWidgetReportsTheSettleScene) {
+    Passed(30);
+    Open();
+    UntilButtons();
+    auto* button = View().Plan->GetGameObject()->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    button->onClick.Invoke("Travel");
+    EXPECT_EQ(Count("travel_points_click classic_success"), 1);
+}
+
 // Closed during its sequence, the screen leaves nothing running that
 // would touch it (the sanitizers watch the freed view).
 TEST_F(UISettleScreenTest, ClosedDuringItsSequenceItLeavesNothingRunning) {
