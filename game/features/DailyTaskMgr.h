@@ -17,6 +17,14 @@ public:
 
     std::vector<DailyATaskData>& Tasks() { return tasks_; }
 
+    // What the settle screen asks: nothing to show after a level until the
+    // daily-task feature is built.
+    bool MainLevelPassShow(bool completedPlace) {
+        (void)completedPlace;
+        return false;
+    }
+    void DailyTaskInit() {}
+
 private:
     std::vector<DailyATaskData> tasks_;
 };

@@ -14,6 +14,14 @@
 #include "game/features/travel/AirplaneCtrl.h"
 #include "game/features/travel/TravelCtrl.h"
 #include "game/features/travel/UITravelRewardView.h"
+#include "game/features/badge/UIBadgeNewView.h"
+#include "game/features/badge/UINewBadgeView.h"
+#include "game/features/dailytask/DailyTaskIconCtrl.h"
+#include "game/features/dailytask/UIDailyTaskView.h"
+#include "game/features/mega/MegaSettleIcon.h"
+#include "game/features/mega/UIMegaView.h"
+#include "game/features/wordbrain/UIWordBrainView.h"
+#include "game/features/wordbrain/WordBrainSettleIconCtrl.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Selectable.h"
 #include "game/ui/window/UIManager.h"
@@ -84,6 +92,16 @@ void RegisterFeatureComponents() {
     registry.Register<UIPermissionView>("UIPermissionView",
                                         [](UIPermissionView& v, engine::TemplateProps& p) { p.Reference("Ani", v.Ani); });
     RegisterViewComponent<UIWinningStreakView>("UIWinningStreakView");
+    registry.Register<MegaSettleIcon>("MegaSettleIcon");
+    registry.Register<DailyTaskIconCtrl>("DailyTaskIconCtrl");
+    registry.Register<WordBrainIconCtrl>("WordBrainIconCtrl");
+    registry.Register<WordBrainSettleIconCtrl>("WordBrainSettleIconCtrl");
+    registry.Register<UIBadgeNewView>("UIBadgeNewView",
+                                      [](UIBadgeNewView& c, engine::TemplateProps& p) { p.Reference("CollectBtn", c.CollectBtn); });
+    RegisterViewComponent<UIWordBrainView>("UIWordBrainView");
+    RegisterViewComponent<UIDailyTaskView>("UIDailyTaskView");
+    RegisterViewComponent<UIMegaView>("UIMegaView");
+    RegisterViewComponent<UINewBadgeView>("UINewBadgeView");
     // The card shots (app shell) open the gallery-permission window.
     UI::UIManager::RegisterWindowClass<UIPermission>("UIPermission");
 }

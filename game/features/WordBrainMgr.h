@@ -28,6 +28,14 @@ public:
 
     int CacheScore = 0;
 
+    // What the settle screen asks; word brain is never unlocked and has
+    // nothing to hand out until the feature itself is built.
+    bool IsUnlock() const { return false; }
+    int LastScore() const { return 0; }
+    int MaxScore() const { return 0; }
+    bool HasReward() const { return false; }
+    bool HasDoubleRewardInGeting() const { return false; }
+
 private:
     int _score = 0;
     bool _initialised = false;

@@ -9,8 +9,10 @@
 #include "game/features/guide/IGuideTargets.h"
 #include "game/puzzle/session/ILevelActivities.h"
 #include "game/puzzle/session/ILevelGuide.h"
+#include "game/puzzle/session/ILevelNavigator.h"
 #include "game/puzzle/session/LevelManager.h"
 #include "game/root/GameApp.h"
+#include "game/screens/UIHomeView.h"
 #include "game/screens/UILevelMainView.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/BiReport.h"
@@ -78,7 +80,18 @@ public:
     }
 };
 
+// Levels are entered through the application root.
+class LevelNavigator final : public ILevelNavigator {
+public:
+    void GotoLevel(int levelID, LevelMode levelMode) override { GameApp::Instance().GotoLevel(levelID, levelMode); }
+    void GotoNewestClassicLevel() override { GameApp::Instance().GotoNewestClassicLevel(); }
+    void GotoHome() override {
+        if (auto* ui = UI::UIManager::Instance()) ui->OpenWindow<UIHome>();
+    }
+};
+
 PlayerLocation playerLocation;
+LevelNavigator levelNavigator;
 GuideTargets guideTargets;
 
 }  // namespace
@@ -92,4 +105,5 @@ void WireGame() {
     Wired<IGuideState>::Set([]() -> IGuideState* { return &GuideMgr::Instance(); });
     Wired<ILevelActivities>::Set([]() -> ILevelActivities* { return &ActivityManager::Instance(); });
     Wired<IGuideTargets>::Set([]() -> IGuideTargets* { return &guideTargets; });
+    Wired<ILevelNavigator>::Set([]() -> ILevelNavigator* { return &levelNavigator; });
 }

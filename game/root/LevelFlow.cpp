@@ -1,5 +1,8 @@
 #include "game/root/LevelFlow.h"
 
+#include "game/features/travel/UITravelRewardView.h"
+#include "game/screens/UISettleView.h"
+
 #include <functional>
 #include <stdexcept>
 
@@ -218,6 +221,9 @@ void LevelFlow::ExitLevel() {
         ui->CloseWindow<UIBonusWord>();
         ui->CloseWindow<UIAdCoin>();
         ui->CloseWindow<UIAnswerWordFound>();
+        // The settle screen belongs to the session; its steps stop with it.
+        if (ui->GetWindow<UITravelReward>()) ui->CloseWindow<UITravelReward>();
+        if (ui->GetWindow<UISettle>()) ui->CloseWindow<UISettle>();
     }
     if (inLevel) BiReport::Instance().ReportGameQuit("page_back", GuideMgr::Instance().IsGuiding());
     if (!IsAndroid() && ui != nullptr) {

@@ -49,7 +49,8 @@ engine::Task<> LevelFlow::PassLevel() {
             const auto& sets = GameFramework::Config::ConfigTables::Instance().BgSetTableDict();
             auto set = sets.find(data.CurrentBgSetId);
             _settleDataBadgePath = set != sets.end() ? set->second.BadgeName : std::string();
-            auto [badge, count] = data.MainLevelSettle(_levelRuntimeData->GetWordMap());
+            // (the levels the place needs, the levels done in it)
+            auto [count, badge] = data.MainLevelSettle(_levelRuntimeData->GetWordMap());
             _settleDataPlanTotalEnd = user.TotalTravel;
             _settleDataPlanEnd = data.GetTravelPlanValue();
             _settleDataBadgeStart = badge - 1;

@@ -17,6 +17,10 @@
 #include "game/puzzle/boosters/LevelItemCtrl.h"
 #include "game/ui/effects/UICoinComponent.h"
 #include "game/screens/UISettingView.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "game/features/travel/TravelCtrl.h"
+#include "game/screens/UIScoreView.h"
 #include "game/screens/UISettleView.h"
 #include "game/features/travel/TravelCtrl.h"
 #include "game/ui/window/ViewRegistration.h"
@@ -81,5 +85,39 @@ void RegisterScreenComponents() {
     });
     RegisterViewComponent<UIHomeView>("UIHomeView");
     RegisterViewComponent<UISettingView>("UISettingView");
-    registry.Register<UISettleView>("UISettleView", [](UISettleView& v, engine::TemplateProps& p) { p.Reference("Plan", v.Plan); });
+    registry.Register<UISettleView>("UISettleView", [](UISettleView& v, engine::TemplateProps& p) {
+        p.Reference("DailyObj", v.DailyObj);
+        p.Reference("DailyLockObj", v.DailyLockObj);
+        p.Reference("PlayBtnObj", v.PlayBtnObj);
+        p.Reference("BadgeObj", v.BadgeObj);
+        p.Reference("MegaObj", v.MegaObj);
+        p.Reference("CoinObj", v.CoinObj);
+        p.Reference("RewardADObj", v.RewardADObj);
+        p.Reference("DailyTaskObj", v.DailyTaskObj);
+        p.Reference("WordBrainObj", v.WordBrainObj);
+        p.Reference("DailyImg", v.DailyImg);
+        p.Reference("BadgeImg", v.BadgeImg);
+        p.Reference("BadgeImg2", v.BadgeImg2);
+        p.Reference("BadgeImg3", v.BadgeImg3);
+        p.Reference("BadgeAni", v.BadgeAni);
+        p.Reference("Slider", v.Slider);
+        p.Reference("TitleImg", v.TitleImg);
+        p.Reference("ProgressTxt", v.ProgressTxt);
+        p.Reference("BagTrans", v.BagTrans);
+        p.Reference("TitleRct", v.TitleRct);
+        p.Reference("Plan", v.Plan);
+        p.Reference("GlowEffect", v.GlowEffect);
+        p.Reference("CoinImageTrans", v.CoinImageTrans);
+        p.Reference("BagAnimation", v.BagAnimation);
+        p.Reference("AniAni", v.AniAni);
+        p.Reference("BtnAni", v.BtnAni);
+        p.Reference("BadgeBtn", v.BadgeBtn);
+        p.Reference("RewardBtn", v.RewardBtn);
+        p.Reference("Coin", v.Coin);
+        p.Reference("KeyStartPos", v.KeyStartPos);
+        p.Reference("KeyStartPos1", v.KeyStartPos1);
+        p.Reference("RootObj", v.RootObj);
+        p.Read("PlayAniDelay", v.PlayAniDelay);
+    });
+    RegisterViewComponent<UIScoreView>("UIScoreView");
 }

@@ -273,3 +273,23 @@ set(expected "privacy_pv []" "tos_click [[\"scene\",\"welcome\"]]" "privacy_acce
 if(NOT order STREQUAL expected)
   message(FATAL_ERROR "terms_first: the privacy reports and the level start were '${order}'")
 endif()
+
+# 6. Level 1 passed and the next one started from its settle screen: the
+#    screen's report with the daily entry shown, then the play click and
+#    level 2's start, in that order.
+set(run_frames 1850)
+run_game(settle_next "300 click btn_Close\n820 swipe 421 1005 421 1719 300\n900 swipe 659 1005 659 1719 300\n980 swipe 183 1005 183 1719 300\n1500 screenshot ${SHOTS}/settle.png\n1520 click btn_Play\n")
+read_events(settle_next events)
+set(order "")
+foreach(e IN LISTS events)
+  if(e MATCHES "^(classic_success_pv|classic_play_click) ")
+    list(APPEND order "${e}")
+  elseif(e MATCHES "^game_new_start .*\\[\"levelid\",2\\]")
+    list(APPEND order "level 2")
+  endif()
+endforeach()
+set(expected "classic_success_pv [[\"is_daily\",1]]" "classic_play_click [[\"scene\",\"classic_success\"]]" "level 2")
+if(NOT order STREQUAL expected)
+  message(FATAL_ERROR "settle_next: the settle reports and the next start were '${order}'")
+endif()
+expect_png("${SHOTS}/settle.png")

@@ -142,6 +142,41 @@ Picture Kit::Draw(const nlohmann::json& entry, const Palette& skin) {
         Sticker(p, IconCode(entry.at("icon")), w / 2.0f, h / 2.0f - 1, std::min(w, h) - 2 * m, fill, edge);
         return {p.Finish(), std::nullopt};
     }
+    if (kind == "ring") {
+        // A white band round the centre, so a radial fill and a tint make
+        // the travel ring of it.
+        Paint p(w, h, kSupersample);
+        const float cx = w / 2.0f, cy = h / 2.0f, outer = std::min(w, h) / 2.0f - 1;
+        const float inner = outer * entry.value("inner", 0.8f);
+        const int n = 144;
+        const Color white[4] = {Color::White(), Color::White(), Color::White(), Color::White()};
+        for (int i = 0; i < n; ++i) {
+            const float a0 = 6.2831853f * i / n, a1 = 6.2831853f * (i + 1) / n;
+            const Vector2 q[4] = {{cx + inner * std::sin(a0), cy - inner * std::cos(a0)},
+                                  {cx + outer * std::sin(a0), cy - outer * std::cos(a0)},
+                                  {cx + outer * std::sin(a1), cy - outer * std::cos(a1)},
+                                  {cx + inner * std::sin(a1), cy - inner * std::cos(a1)}};
+            p.Quad(q, white);
+        }
+        return {p.Finish(), std::nullopt};
+    }
+    if (kind == "title") {
+        // A gold ribbon with its folded tails behind and the word on it.
+        Paint p(w, h, kSupersample);
+        Tone t = ToneOf(Str(entry, "tone", "gold"), skin);
+        const float pad = style_.shadowBlur * 0.8f;
+        const float tailW = w * 0.2f, tailY = h * 0.3f, tailH = h * 0.5f;
+        p.Fill(RoundRect(pad, tailY, tailW, tailH, style_.radius * 0.5f), t.dark);
+        p.Fill(RoundRect(w - pad - tailW, tailY, tailW, tailH, style_.radius * 0.5f), t.dark);
+        const float fx = w * 0.1f, fw = w * 0.8f, fh = h * 0.66f;
+        Face(p, fx, pad, fw, fh, style_.radius, t.face, t.dark, t.light, false);
+        // The word fills the ribbon's width, or its height for a short one.
+        const auto ink = glyphs_.Text(entry.at("text").get<std::string>(), static_cast<int>(fh * 0.6f * kSupersample));
+        const float aspect = static_cast<float>(ink.Width()) / static_cast<float>(std::max(1, ink.Height()));
+        const float size = std::min(fw * 0.74f, fh * 0.56f * aspect);
+        Coverage(p, ink, w / 2.0f, pad + fh * 0.46f, size, Color::White(), t.dark, std::max(2.0f, style_.outline * 0.8f));
+        return {p.Finish(), std::nullopt};
+    }
     if (kind == "disc" || kind == "capsule") {
         // White, so the board tints it; the capsule's round ends are its insets.
         Paint p(w, h, kSupersample);

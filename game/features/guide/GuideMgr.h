@@ -23,6 +23,11 @@ public:
     void TryCloseGuideUI() {}
     void NextOrCloseGuide() {}
     void JudgeAndShowGuideForBonusWords() {}
+    // The settle screen's tutorials: none starts until the tutorial is built.
+    bool JudgeGuideForWordBrain() const { return false; }
+    bool JudgeAndShowGuideForDailyTask() { return false; }
+    bool JudgeAndShowMegaForSettle() { return false; }
+    bool JudgeAndShowGuideForDaily() { return false; }
     bool HasBeenGuided(GuideType type, int levelID, LevelMode mode) const override {
         (void)type, (void)levelID, (void)mode;
         return false;

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ViewTemplate.h"
 #include "game/data/config/ConfigTables.h"
@@ -20,12 +21,17 @@
 
 void TravelCtrl::Start() {
     _animation = GetGameObject()->GetComponent<engine::Animator>();
+    // A tap on the widget tells how travel points come; the button lives
+    // and dies with this object.
+    if (auto* button = GetGameObject()->GetComponent<engine::Button>()) button->onClick.AddListener([this] { ShowToast(); });
     ShowOrChangeSkin();
 }
 
 void TravelCtrl::OnDestroy() {
     *_alive = false;
     if (_fillAni && _fillAni->IsActive()) _fillAni->Kill(false);
+    // The count writes into the widget's text, which goes with it.
+    if (_pointsAni && _pointsAni->IsActive()) _pointsAni->Kill(false);
     if (_handle.IsValid()) _handle.Release();
 }
 
@@ -57,10 +63,11 @@ void TravelCtrl::PlayTravelPoints(int startValue, int endValue, float duration) 
     auto* text = _Travel;
     if (!text) return;
     text->SetText(std::to_string(startValue));
-    engine::Tweens::Float(static_cast<float>(startValue), static_cast<float>(endValue), duration,
-                          [text](float v) { text->SetText(std::to_string(static_cast<int>(std::nearbyint(v)))); })
-        .SetEase(engine::Ease::Linear)
-        .SetTarget(text);
+    if (_pointsAni && _pointsAni->IsActive()) _pointsAni->Kill(false);
+    _pointsAni = engine::Tweens::Float(static_cast<float>(startValue), static_cast<float>(endValue), duration,
+                                       [text](float v) { text->SetText(std::to_string(static_cast<int>(std::nearbyint(v)))); })
+                     .SetEase(engine::Ease::Linear)
+                     .SetTarget(text);
 }
 
 void TravelCtrl::SetTravelPoints(int value) {

@@ -48,6 +48,7 @@ private:
     void SetColors();
 
     std::optional<engine::Tween> _fillAni;
+    std::optional<engine::Tween> _pointsAni;
     engine::GameObject* _currentSkinObj = nullptr;
     engine::Animator* _animation = nullptr;
     Handle _handle;

@@ -43,6 +43,7 @@ protected:
         BiReport::Instance().OnEvent.Remove(handle_);
         // A dialog still open stops its waits as it closes.
         if (manager_->GetWindow<UITravelReward>()) manager_->CloseWindow<UITravelReward>();
+        if (manager_->GetWindow<UISettle>()) manager_->CloseWindow<UISettle>();
         Frames(60);
         LevelFixture::TearDown();
     }
@@ -56,6 +57,9 @@ protected:
 
     std::shared_ptr<UITravelReward> Open(int totalStart = 37) {
         settle_ = manager_->OpenWindow<UISettle>();
+        // A plan this level did not complete: the settle screen opens no
+        // lap reward of its own.
+        settle_->SetData(0.2f, 0.4f, 10, 20, 30, "", 0, 10);
         RunUntil([&] { return settle_->IsVisible(); }, 60);
         auto reward = manager_->OpenWindow<UITravelReward>();
         reward->SetStart(totalStart);
