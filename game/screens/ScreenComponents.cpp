@@ -83,7 +83,16 @@ void RegisterScreenComponents() {
         p.Reference("Title", v.Title);
         p.Reference("Animation", v.Animation);
     });
-    RegisterViewComponent<UIHomeView>("UIHomeView");
+    registry.Register<UIHomeView>("UIHomeView", [](UIHomeView& v, engine::TemplateProps& p) {
+        p.Reference("BadgeRedDot", v.BadgeRedDot);
+        p.Reference("DailyLockObj", v.DailyLockObj);
+        p.Reference("DailyTaskObj", v.DailyTaskObj);
+        p.Reference("WordBrainObj", v.WordBrainObj);
+        p.Reference("MaskObj", v.MaskObj);
+        p.Reference("DailyImg", v.DailyImg);
+        p.Reference("CoinTxt", v.CoinTxt);
+        p.Reference("Coin", v.Coin);
+    });
     RegisterViewComponent<UISettingView>("UISettingView");
     registry.Register<UISettleView>("UISettleView", [](UISettleView& v, engine::TemplateProps& p) {
         p.Reference("DailyObj", v.DailyObj);
