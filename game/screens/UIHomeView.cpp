@@ -99,16 +99,16 @@ void UIHomeView::UIHome::OnVisible() {
     BiReport::Instance().ReportHomePv();
     _token.Cancel();
     _token = engine::CancellationTokenSource();
-    HideMask(_token.Token()).Forget();
-}
-
-engine::Task<> UIHomeView::UIHome::HideMask(engine::CancellationToken token) {
-    co_await engine::WaitForSeconds(3.0, false, token);
-    if (auto* view = View(); view && view->MaskObj) view->MaskObj->SetActive(false);
+    if (_maskWait) _maskWait->Kill(false);
+    _maskWait = engine::Tweens::DelayedCall(3.0f, [this] {
+        if (auto* v = View(); v && v->MaskObj) v->MaskObj->SetActive(false);
+    }, false);
 }
 
 void UIHomeView::UIHome::OnClose() {
     _token.Cancel();
+    if (_maskWait) _maskWait->Kill(false);
+    _maskWait.reset();
     if (_coinHandle) DataCenter::Instance().OnCoinChangeEvent.Remove(_coinHandle);
     _coinHandle = 0;
 }

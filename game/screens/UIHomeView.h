@@ -38,7 +38,10 @@ public:
 
     class UIHome : public UI::UIViewWindow<UIHomeView> {
     public:
-        ~UIHome() override { _token.Cancel(); }
+        ~UIHome() override {
+            _token.Cancel();
+            if (_maskWait) _maskWait->Kill(false);
+        }
 
         void PlayClick();
         void DailyClick();
@@ -59,10 +62,12 @@ public:
     private:
         // Waits out the closing frames, closes the home, then runs next.
         engine::Task<> Leave(std::function<void()> next, engine::CancellationToken token);
-        engine::Task<> HideMask(engine::CancellationToken token);
         void StartLeave(std::function<void()> next);
 
         engine::CancellationTokenSource _token;
+        // The 3 s wait before the mask goes; killed at close, so it ends
+        // quietly and never reaches a gone view.
+        std::optional<engine::Tween> _maskWait;
         engine::EventHandle _coinHandle = 0;
         bool _leaving = false;
     };
