@@ -187,19 +187,19 @@ int Run(int argc, char** argv) {
         return 2;
     }
     const auto started = std::chrono::steady_clock::now();
-    const json spec = ReadJson(list);
+    const json wanted = ReadJson(list);
     std::map<int, art::Palette> skins;
-    for (const auto& s : spec.at("skins")) {
+    for (const auto& s : wanted.at("skins")) {
         auto palette = art::ReadPalette(s);
         skins[palette.id] = palette;
     }
     art::Glyphs glyphs;
-    art::Kit kit(art::ReadStyle(spec.at("style")), glyphs);
-    kit.SetIcons(spec.at("icons"));
+    art::Kit kit(art::ReadStyle(wanted.at("style")), glyphs);
+    kit.SetIcons(wanted.at("icons"));
     Sheet sheet;
     int written = 0;
 
-    for (const auto& entry : spec.at("pictures")) {
+    for (const auto& entry : wanted.at("pictures")) {
         for (const auto& e : Expand(entry)) {
             const json& skinField = e.value("skin", json(1));
             const int skin = skinField.is_string() ? std::stoi(skinField.get<std::string>()) : skinField.get<int>();
@@ -212,7 +212,7 @@ int Run(int argc, char** argv) {
     }
 
     const double kitSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    const json& places = spec.at("places");
+    const json& places = wanted.at("places");
     const int bgW = places.at("size")[0], bgH = places.at("size")[1];
     const int badge = places.at("badge"), smallBadge = places.at("smallBadge"), thumb = places.at("thumbnailFactor");
     const float quality = places.at("quality");
