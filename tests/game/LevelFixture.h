@@ -49,6 +49,16 @@ protected:
     using WordLine = LevelManager::WordLine;
     using WordMap = LevelManager::WordMap;
 
+    // A report as one line: its name, then each text or integer value.
+    static std::string ReportLine(const std::string& name, const BiParams& params) {
+        std::string line = name;
+        for (const auto& [key, value] : params) {
+            if (const auto* text = std::get_if<std::string>(&value)) line += " " + *text;
+            if (const auto* num = std::get_if<std::int64_t>(&value)) line += " " + std::to_string(*num);
+        }
+        return line;
+    }
+
     static std::filesystem::path AssetsRoot() { return std::filesystem::path(QM_FIXTURES_DIR) / ".." / ".." / "assets"; }
 
     void SetUp() override {

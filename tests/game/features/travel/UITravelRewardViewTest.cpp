@@ -30,14 +30,8 @@ protected:
         AdManager::Instance().Init();
         SetAd(true);
         Frames(2);
-        handle_ = BiReport::Instance().OnEvent.Add([this](const std::string& name, const BiParams& params) {
-            std::string line = name;
-            for (const auto& [key, value] : params) {
-                if (const auto* text = std::get_if<std::string>(&value)) line += " " + *text;
-                if (const auto* num = std::get_if<std::int64_t>(&value)) line += " " + std::to_string(*num);
-            }
-            events_.push_back(line);
-        });
+        handle_ = BiReport::Instance().OnEvent.Add(
+            [this](const std::string& name, const BiParams& params) { events_.push_back(ReportLine(name, params)); });
     }
     void TearDown() override {
         BiReport::Instance().OnEvent.Remove(handle_);
