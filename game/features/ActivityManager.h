@@ -13,17 +13,21 @@ class ActivityManager : public Singleton<ActivityManager>, public ILevelActiviti
 public:
     // Managers already made stay, so a second call only adds word brain.
     void Init() override {
-        if (_dailyTask == nullptr) _dailyTask = &DailyTaskMgr::Instance();
+        if (!_dailyTaskMade) {
+            _dailyTaskMade = true;
+            DailyTaskMgr::Instance().Init();
+        }
         if (IsWordBrainActive() && !_wordBrain) _wordBrain = std::make_unique<WordBrainMgr>();
     }
     bool IsDailyTaskActive() const override { return true; }
     // Asked anew at each read: the debug options may move the player.
     bool IsWordBrainActive() const override { return ABTestManager::Instance().IsBrainTest(); }
     // None before Init.
-    DailyTaskMgr* DailyTask() const override { return _dailyTask; }
+    // Reached through its own instance, so a forgotten manager leaves nothing dangling.
+    DailyTaskMgr* DailyTask() const override { return _dailyTaskMade ? &DailyTaskMgr::Instance() : nullptr; }
     WordBrainMgr* WordBrain() const override { return _wordBrain.get(); }
 
 private:
-    DailyTaskMgr* _dailyTask = nullptr;
+    bool _dailyTaskMade = false;
     std::unique_ptr<WordBrainMgr> _wordBrain;
 };

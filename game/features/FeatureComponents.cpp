@@ -17,6 +17,16 @@
 #include "game/features/badge/UIBadgeNewView.h"
 #include "game/features/badge/UINewBadgeView.h"
 #include "game/features/dailytask/DailyTaskIconCtrl.h"
+#include "game/features/dailytask/DailyTaskItem.h"
+#include "game/features/dailytask/DailyTaskReward.h"
+#include "game/features/dailytask/DailyTaskState.h"
+#include "game/features/DailyNewCtrl.h"
+#include "game/features/QuotesList.h"
+#include "game/features/UIQuoteView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/VirtualList.h"
+#include "game/ui/effects/UICoinComponent.h"
 #include "game/features/dailytask/UIDailyTaskView.h"
 #include "game/features/mega/MegaSettleIcon.h"
 #include "game/features/mega/UIMegaView.h"
@@ -26,6 +36,16 @@
 #include "engine/ui/Selectable.h"
 #include "game/ui/window/UIManager.h"
 #include "game/ui/window/ViewRegistration.h"
+
+// The picture per type of the daily-task rows and chips: {"Type": n, "Img": address}.
+template <class Sprite>
+void ReadIconSprite(const nlohmann::json& j, Sprite& out) {
+    if (!j.is_object()) throw std::invalid_argument("expected {\"Type\", \"Img\"}, got " + j.dump());
+    engine::ReadTemplateValue(j.at("Type"), out.Type);
+    engine::ReadTemplateValue(j.at("Img"), out.Img);
+}
+void ReadTemplateValue(const nlohmann::json& j, DailyTaskItem::IconSprite& out) { ReadIconSprite(j, out); }
+void ReadTemplateValue(const nlohmann::json& j, DailyTaskState::IconSprite& out) { ReadIconSprite(j, out); }
 
 void RegisterFeatureComponents() {
     auto& registry = engine::ComponentRegistry::Instance();
@@ -88,18 +108,78 @@ void RegisterFeatureComponents() {
         p.Reference("BonusWordRewardTipsText", v.BonusWordRewardTipsText);
         p.Reference("CloseEventMask", v.CloseEventMask);
     });
-    RegisterViewComponent<UIDailyView>("UIDailyView");
+    registry.Register<UIDailyView>("UIDailyView", [](UIDailyView& v, engine::TemplateProps& p) {
+        p.Reference("DateTxt", v.DateTxt);
+        p.Reference("ContentTxt", v.ContentTxt);
+        p.Reference("NameTxt", v.NameTxt);
+        p.Reference("TipTxt", v.TipTxt);
+        p.Reference("BtnTxt", v.BtnTxt);
+        p.Reference("CompletedObj", v.CompletedObj);
+        p.Reference("QuoteRedDotObj", v.QuoteRedDotObj);
+        p.Reference("QuoteObj", v.QuoteObj);
+        p.Reference("Ani", v.Ani);
+        p.Reference("TipRct", v.TipRct);
+        p.Reference("DateRct", v.DateRct);
+        p.Reference("PlayClassicBtn", v.PlayClassicBtn);
+        p.Reference("PlayDailyBtn", v.PlayDailyBtn);
+    });
+    registry.Register<UIQuoteView>("UIQuoteView",
+                                   [](UIQuoteView& v, engine::TemplateProps& p) { p.Reference("QuotesList", v.QuotesList); });
+    registry.Register<QuotesList>("QuotesList", [](QuotesList& c, engine::TemplateProps& p) { p.Reference("List", c.List); });
+    registry.Register<DailyNewCtrl>("DailyNewCtrl", [](DailyNewCtrl& c, engine::TemplateProps& p) {
+        p.Reference("NewObj", c.NewObj);
+        p.Reference("RedDotObj", c.RedDotObj);
+    });
+    registry.Register<UIDailyTaskView>("UIDailyTaskView", [](UIDailyTaskView& v, engine::TemplateProps& p) {
+        p.Reference("BgTrs", v.BgTrs);
+        p.Reference("ItemParent", v.ItemParent);
+        p.Reference("Item", v.Item);
+        p.Reference("CountDownTxt", v.CountDownTxt);
+        p.Reference("Coin", v.Coin);
+        p.Reference("Ani", v.Ani);
+    });
+    registry.Register<DailyTaskItem>("DailyTaskItem", [](DailyTaskItem& c, engine::TemplateProps& p) {
+        p.Reference("Icon", c.Icon);
+        p.Reference("ProgressSld", c.ProgressSld);
+        p.Reference("TitleTxt", c.TitleTxt);
+        p.Reference("ProgressTxt", c.ProgressTxt);
+        p.Reference("TaskStateCtrls", c.TaskStateCtrls);
+        p.Reference("Ani", c.Ani);
+        p.Read("Icons", c.Icons);
+        p.Read("ProgressTime", c.ProgressTime);
+    });
+    registry.Register<DailyTaskState>("DailyTaskState", [](DailyTaskState& c, engine::TemplateProps& p) {
+        p.Reference("Completed", c.Completed);
+        p.Reference("UnCompleted", c.UnCompleted);
+        p.Reference("Lock", c.Lock);
+        p.Reference("RewardItem", c.RewardItem);
+        p.Reference("RewardParent", c.RewardParent);
+        p.Reference("CompAni", c.CompAni);
+        p.Read("Icons", c.Icons);
+    });
+    registry.Register<DailyTaskReward>("DailyTaskReward", [](DailyTaskReward& c, engine::TemplateProps& p) {
+        p.Reference("RewardCountTxt", c.RewardCountTxt);
+        p.Reference("RewardIconImg", c.RewardIconImg);
+    });
     registry.Register<UIPermissionView>("UIPermissionView",
                                         [](UIPermissionView& v, engine::TemplateProps& p) { p.Reference("Ani", v.Ani); });
     RegisterViewComponent<UIWinningStreakView>("UIWinningStreakView");
     registry.Register<MegaSettleIcon>("MegaSettleIcon");
-    registry.Register<DailyTaskIconCtrl>("DailyTaskIconCtrl");
+    registry.Register<DailyTaskIconCtrl>("DailyTaskIconCtrl", [](DailyTaskIconCtrl& c, engine::TemplateProps& p) {
+        p.Read("IconAniString", c.IconAniString);
+        p.Reference("RedDotObj", c.RedDotObj);
+        p.Reference("LockObj", c.LockObj);
+        p.Reference("CountDownObj", c.CountDownObj);
+        p.Reference("CompletedObj", c.CompletedObj);
+        p.References("Icons", c.Icons);
+        p.Reference("CountDownTxt", c.CountDownTxt);
+        p.Reference("Ani", c.Ani);
+    });
     registry.Register<WordBrainIconCtrl>("WordBrainIconCtrl");
     registry.Register<WordBrainSettleIconCtrl>("WordBrainSettleIconCtrl");
     registry.Register<UIBadgeNewView>("UIBadgeNewView",
                                       [](UIBadgeNewView& c, engine::TemplateProps& p) { p.Reference("CollectBtn", c.CollectBtn); });
     RegisterViewComponent<UIWordBrainView>("UIWordBrainView");
-    RegisterViewComponent<UIDailyTaskView>("UIDailyTaskView");
     RegisterViewComponent<UIMegaView>("UIMegaView");
     RegisterViewComponent<UINewBadgeView>("UINewBadgeView");
     // The card shots (app shell) open the gallery-permission window.

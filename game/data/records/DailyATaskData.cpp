@@ -8,6 +8,7 @@
 #include "game/data/DataCenter.h"
 #include "game/data/IRecordReporter.h"
 #include "game/data/records/ActivitySaveData.h"
+#include "game/data/records/UserData.h"
 
 DailyATaskData::DailyATaskData(const GameFramework::Config::DailyTaskRow& row, bool isUnlock,
                                const DailyTaskData& saved)
@@ -24,6 +25,11 @@ DailyATaskData::DailyATaskData(const GameFramework::Config::DailyTaskRow& row, b
     const auto& bgSets = GameFramework::Config::ConfigTables::Instance().BgSetTableDict();
     std::size_t n = std::min(row.RewardTypes.size(), row.RewardCount.size());
     for (std::size_t i = 0; i < n; ++i) {
+        if (!IsDailyTaskRewardType(row.RewardTypes[i])) {
+            engine::Debug::LogError("daily task " + std::to_string(Id) + ": unknown reward type " +
+                                    std::to_string(row.RewardTypes[i]));
+            continue;
+        }
         auto type = static_cast<RewardType>(row.RewardTypes[i]);
         if (type != RewardType::NewPlaceCoin) {
             Rewards.emplace_back(type, row.RewardCount[i]);
@@ -56,9 +62,14 @@ int DailyATaskData::AddProgress(int count) {
 
 void DailyATaskData::RevicedAward() {
     IsReviced = true;
+    auto& user = DataCenter::Instance().UserData();
     for (const auto& [type, count] : Rewards) {
-        if (type == RewardType::Coin || type == RewardType::NewPlaceCoin) {
-            DataCenter::Instance().AddCoin(count, "daily_tasks_coins", false);
+        switch (type) {
+            case RewardType::Coin:
+            case RewardType::NewPlaceCoin: DataCenter::Instance().AddCoin(count, "daily_tasks_coins", false); break;
+            case RewardType::Hint: user.AddHintItem(count); break;
+            case RewardType::Fan: user.AddFanItem(count); break;
+            case RewardType::lightning: user.AddDianItem(count); break;
         }
     }
     if (auto* reporter = Wired<IRecordReporter>::Get()) reporter->ReportPurchaseClick(Id);

@@ -5,14 +5,16 @@
 
 #include "game/data/config/ConfigRows.h"
 #include "game/data/records/DailyTaskData.h"
+#include "game/data/records/DailyTaskRewardType.h"
 
 // One daily task as the daily-task feature shows it: its table row joined
 // with the player's saved progress, and today's rewards.
 class DailyATaskData {
 public:
-    enum class RewardType { Coin = 1, NewPlaceCoin = 2 };
+    using RewardType = DailyTaskRewardType;
     using Reward = std::pair<RewardType, int>;
 
+    // A reward type outside the five is left out with one error line.
     DailyATaskData(const GameFramework::Config::DailyTaskRow& row, bool isUnlock, const DailyTaskData& saved);
 
     int Id = 0;
@@ -28,7 +30,7 @@ public:
     bool IsCompleted() const { return Progress >= Target; }
 
     int AddProgress(int count);
-    // Pays the coin rewards and marks the task received.
+    // Pays every reward (coins and items) and marks the task received.
     void RevicedAward();
     void SyncLastProgress();
     static int CalculateCoinsFromLevelCount(int num);

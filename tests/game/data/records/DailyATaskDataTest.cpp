@@ -103,8 +103,8 @@ TEST_F(DailyATaskDataTest, CoinsByLevelsToGo) {
 
 TEST_F(DailyATaskDataTest, TheManagerAddsProgressOnlyWhileTasksAreUnlocked) {
     auto& mgr = DailyTaskMgr::Instance();
-    mgr.Tasks().emplace_back(DailyTaskRow{1, 1, "Pass 3 levels", 3, {1}, {50}}, true, DailyTaskData{});
-    mgr.Tasks().emplace_back(DailyTaskRow{2, 2, "Quote", 1, {1}, {50}}, true, DailyTaskData{});
+    mgr.TaskDatas()[DailyTaskType::MainLevel].emplace_back(DailyTaskRow{1, 1, "Pass 3 levels", 3, {1}, {50}}, true, DailyTaskData{});
+    mgr.TaskDatas()[DailyTaskType::DailyQuote].emplace_back(DailyTaskRow{2, 2, "Quote", 1, {1}, {50}}, true, DailyTaskData{});
     mgr.AddProgress(DailyTaskType::MainLevel, 1);
     EXPECT_EQ(Activity().DailyTaskDataDic.count(1), 0u);
 
