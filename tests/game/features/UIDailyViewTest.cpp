@@ -1,0 +1,196 @@
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Format.h"
+#include "engine/core/Random.h"
+#include "engine/core/WallClock.h"
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/ScreenPresenter.h"
+#include "engine/ui/Text.h"
+#include "game/LevelFixture.h"
+#include "game/data/GlobalTimer.h"
+#include "game/data/levels/LevelDataManager.h"
+#include "game/data/records/ActivitySaveData.h"
+#include "game/data/records/DailyChallengeData.h"
+#include "game/data/records/UserData.h"
+#include "game/features/ActivityManager.h"
+#include "game/features/DailyTaskMgr.h"
+#include "game/features/QuotesList.h"
+#include "game/features/UIDailyView.h"
+#include "game/features/UIQuoteView.h"
+#include "game/features/dailytask/UIDailyTaskView.h"
+
+namespace {
+
+using engine::DateTime;
+using engine::DateTimeKind;
+
+class UIDailyViewTest : public qmtest::LevelFixture {
+protected:
+    void SetUp() override {
+        engine::WallClock::SetFixedUtcOffset(engine::TimeSpan::FromHours(0));
+        clock_ = std::make_shared<engine::ManualWallClock>(DateTime(2026, 12, 31, 9, 30, 0, DateTimeKind::Local));
+        engine::WallClock::SetCurrent(clock_);
+        LevelFixture::SetUp();
+        GlobalTimer::Instance().Init();
+        ActivityManager::Instance().Init();
+        DailyTaskMgr::Instance().Deinit();
+        handle_ = BiReport::Instance().OnEvent.Add([this](const std::string& name, const BiParams& p) {
+            lines_.push_back(ReportLine(name, p));
+        });
+    }
+    void TearDown() override {
+        BiReport::Instance().OnEvent.Remove(handle_);
+        for (auto close : {+[](UI::UIManager& m) { if (m.GetWindow<UIDailyTask>()) m.CloseWindow<UIDailyTask>(); },
+                           +[](UI::UIManager& m) { if (m.GetWindow<UIDaily>()) m.CloseWindow<UIDaily>(); },
+                           +[](UI::UIManager& m) { if (m.GetWindow<UIQuote>()) m.CloseWindow<UIQuote>(); }}) {
+            close(*manager_);
+        }
+        Frames(2);
+        DailyTaskMgr::Instance().Deinit();
+        LevelFixture::TearDown();
+        engine::WallClock::SetCurrent(nullptr);
+        engine::WallClock::SetFixedUtcOffset(std::nullopt);
+    }
+    static DailyChallengeData& Daily() { return DataCenter::Instance().DailyChallengeData(); }
+    static std::string StringOf(int id) {
+        return GameFramework::Config::ConfigTables::Instance().StringTableDict().at(id).description;
+    }
+    template <class W>
+    std::shared_ptr<W> Open() {
+        auto window = manager_->OpenWindow<W>();
+        for (int n = 0; !window->IsVisible() && n < 60; ++n) Step();
+        EXPECT_TRUE(window->IsVisible());
+        return window;
+    }
+    int Count(const std::string& line) const { return static_cast<int>(std::count(lines_.begin(), lines_.end(), line)); }
+    void Shot(const std::string& name) {
+        Frames(40);
+        const auto dir = std::filesystem::path(QM_ARTEFACTS_DIR) / "screenshots";
+        std::filesystem::create_directories(dir);
+        presenter_->SaveScreenshot(dir / name);
+        EXPECT_GT(std::filesystem::file_size(dir / name), 1000u);
+    }
+    void Done() {
+        Daily().SetCompletedToday(true);
+        Daily().SetIsNewLevel(false);
+        Daily().AddCompletedTimestamps(GlobalTimer::GetTimestamp(DateTime::Now()));
+    }
+
+    std::shared_ptr<engine::ManualWallClock> clock_;
+    std::vector<std::string> lines_;
+    engine::EventHandle handle_ = 0;
+    engine::HeadlessRenderer backend_{1080, 2135};
+    std::unique_ptr<engine::ScreenPresenter> presenter_ = std::make_unique<engine::ScreenPresenter>(backend_);
+};
+
+TEST_F(UIDailyViewTest, ThePlayerCountGrowsWithTheDayFromItsHourBands) {
+    EXPECT_EQ(UIDailyView::CacleNumberOfPeople(0, 0), 0);
+    for (int seed : {1, 2, 3}) {
+        engine::Random::InitState(seed);
+        const int n = UIDailyView::CacleNumberOfPeople(9, 30);
+        EXPECT_GE(n, 540 * 10 + 30 * 20) << seed;
+        EXPECT_LE(n, 540 * 19 + 30 * 29) << seed;
+    }
+}
+
+TEST_F(UIDailyViewTest, TheOpenFaceShowsTheCountNeverBelowTheStoredOneAndABlankQuote) {
+    Daily().SetIsNewLevel(true);
+    Daily().SetCompletedNumberToday(20000);
+    auto daily = Open<UIDaily>();
+    auto& view = *daily->View();
+    EXPECT_EQ(view.TipTxt->GetText(), engine::Format(StringOf(75), 20000));
+    EXPECT_FALSE(view.QuoteObj->ActiveSelf()) << "no day completed yet";
+    EXPECT_TRUE(view.PlayDailyBtn->ActiveSelf());
+    EXPECT_FALSE(view.PlayClassicBtn->ActiveSelf());
+    const auto map = LevelDataManager::LoadRealWordMapConfig(Daily().DailyLevel, LevelMode::DailyChallenge);
+    EXPECT_EQ(view.ContentTxt->GetText(), map.GetCurrentDiscourse({}));
+    EXPECT_EQ(view.NameTxt->GetText(), "--" + map.Title);
+    EXPECT_TRUE(view.Ani->GetCurrentAnimatorStateInfo(0).IsName("daily_start"));
+    EXPECT_EQ(Count("daily_pv"), 1);
+    Shot("daily_open.png");
+
+    manager_->CloseWindow<UIDaily>();
+    Daily().SetCompletedNumberToday(0);
+    daily = Open<UIDaily>();
+    EXPECT_GE(Daily().CompletedNumberToday, 6000) << "a larger count is stored";
+    EXPECT_EQ(daily->View()->TipTxt->GetText(), engine::Format(StringOf(75), Daily().CompletedNumberToday));
+}
+
+TEST_F(UIDailyViewTest, RightAfterThePassTheWinPlaysAndTheQuoteTaskWindowFollows) {
+    DataCenter::Instance().UserData().PassedClassicLevelID = 29;
+    DailyTaskMgr::Instance().Init();
+    Done();
+    DailyTaskMgr::Instance().AddProgress(DailyTaskType::DailyQuote, 1);
+    auto daily = manager_->OpenWindow<UIDaily>();
+    daily->IsCompelting = true;
+    for (int n = 0; !daily->IsVisible() && n < 60; ++n) Step();
+    EXPECT_TRUE(daily->View()->Ani->GetCurrentAnimatorStateInfo(0).IsName("daily_win"));
+    EXPECT_TRUE(daily->View()->CompletedObj->ActiveSelf());
+    EXPECT_TRUE(daily->View()->QuoteObj->ActiveSelf());
+    Shot("daily_completed.png");
+    daily->View()->OnButtonClick("btn_playClassic");  // waits for the task window
+    EXPECT_EQ(Count("classic_play_click daily"), 0);
+    EXPECT_EQ(manager_->GetWindow<UIDailyTask>(), nullptr);
+    Frames(2 * 60);
+    EXPECT_NE(manager_->GetWindow<UIDailyTask>(), nullptr);
+    EXPECT_EQ(Count("daily_tasks_pv daily"), 1);
+    EXPECT_FALSE(DataCenter::Instance().ActivitySaveData().HasRedDotForDailyTaskIcon);
+    Frames(60);
+    Shot("daily_tasks.png");
+}
+
+TEST_F(UIDailyViewTest, LaterThatDayTheCompletedFaceCountsDownAndNoTaskWindowOpens) {
+    DataCenter::Instance().UserData().PassedClassicLevelID = 29;
+    DailyTaskMgr::Instance().Init();
+    Done();
+    DailyTaskMgr::Instance().AddProgress(DailyTaskType::DailyQuote, 1);
+    auto daily = Open<UIDaily>();
+    EXPECT_TRUE(daily->View()->Ani->GetCurrentAnimatorStateInfo(0).IsName("daily_start"));
+    const auto left = GlobalTimer::Instance().RemainingTime();
+    EXPECT_EQ(daily->View()->TipTxt->GetText(), engine::Format(StringOf(76), left.Hours(), left.Minutes()));
+    Frames(4 * 60);
+    EXPECT_EQ(manager_->GetWindow<UIDailyTask>(), nullptr);
+    manager_->CloseWindow<UIDaily>();
+
+    // Within the last hour it counts minutes and seconds.
+    clock_->Set(DateTime(2026, 12, 31, 23, 30, 0, DateTimeKind::Local).ToUniversalTime());
+    Frames(2);
+    daily = Open<UIDaily>();
+    const auto last = GlobalTimer::Instance().RemainingTime();
+    EXPECT_EQ(daily->View()->TipTxt->GetText(), engine::Format(StringOf(77), last.Minutes(), last.Seconds()));
+}
+
+TEST_F(UIDailyViewTest, TheQuotesListShowsTheQuotesNewestFirstAndLeadsBack) {
+    Done();
+    DataCenter::Instance().QuoteDatas = {{"December 31st, 2026", "Newest quote.", "--A"},
+                                         {"December 30th, 2026", "Older quote.", "--B"}};
+    auto daily = Open<UIDaily>();
+    daily->View()->OnButtonClick("btn_Quote");
+    Frames(2);
+    EXPECT_FALSE(Daily().QuoteRedDot);
+    auto quote = manager_->GetWindow<UIQuote>();
+    ASSERT_NE(quote, nullptr);
+    for (int n = 0; !quote->IsVisible() && n < 60; ++n) Step();
+    Frames(3);
+    EXPECT_EQ(Count("quotes_pv 2"), 1);
+    auto* list = quote->View()->QuotesList;
+    ASSERT_NE(list->Data, nullptr);
+    ASSERT_EQ(list->Data->size(), 2u);
+    EXPECT_EQ(list->Data->front().quote, "Newest quote.");
+    Shot("quotes.png");
+    quote->View()->OnButtonClick("btn_Return");
+    Frames(2);
+    EXPECT_EQ(manager_->GetWindow<UIQuote>(), nullptr);
+    EXPECT_NE(manager_->GetWindow<UIDaily>(), nullptr);
+}
+
+}  // namespace
