@@ -1,4 +1,4 @@
-# cmake -DQUILLMARSH=<exe> -DWORK=<dir> -DSHOTS=<dir> -P QuillmarshGame.cmake
+# cmake -DQUILLMARSH=<exe> -DSEED=<qm_seed_data> -DWORK=<dir> -DSHOTS=<dir> -P QuillmarshGame.cmake
 #
 # The game from outside: start-up on a fresh data folder with and without
 # the privacy answer, a second start on the same folder, a pause and a
@@ -316,3 +316,28 @@ if(NOT order STREQUAL expected)
   message(FATAL_ERROR "home: the home's report, its play click and the level's start were '${order}'")
 endif()
 expect_png("${SHOTS}/home.png")
+
+# 8. A player at classic level 30 with the tutorials done (a seeded folder):
+#    the home's task button opens the task window and its close button
+#    shuts it; the daily button enters today's level, whose back button
+#    leads to the daily view, and that one's back to the home.
+execute_process(COMMAND "${SEED}" --data-dir "${WORK}/daily" --newest 30 --tutorials-done RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "daily: the records could not be seeded (${rc})")
+endif()
+set(run_frames 2200)
+run_game(daily "300 click btn_Close\n720 click btn_DailyTask\n900 screenshot ${SHOTS}/game_daily_tasks.png\n920 click btn_Return\n1100 click btn_Daily\n1720 click SkinnedButton\n1900 screenshot ${SHOTS}/game_daily_view.png\n1920 click btn_Return\n")
+read_events(daily events)
+set(order "")
+foreach(e IN LISTS events)
+  if(e MATCHES "^(daily_tasks_pv|dlg_close|daily_click|daily_gaming_pv|daily_pv|home_pv) ")
+    list(APPEND order "${e}")
+  endif()
+endforeach()
+set(expected "home_pv []" "daily_tasks_pv [[\"scene\",\"home\"]]" "dlg_close [[\"type\",\"dlg_click\"]]"
+  "daily_click [[\"scene\",\"home\"]]" "daily_gaming_pv []" "daily_pv []" "home_pv []")
+if(NOT order STREQUAL expected)
+  message(FATAL_ERROR "daily: the task window's and the daily view's reports were '${order}'")
+endif()
+expect_png("${SHOTS}/game_daily_tasks.png")
+expect_png("${SHOTS}/game_daily_view.png")
