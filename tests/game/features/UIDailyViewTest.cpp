@@ -169,6 +169,19 @@ TEST_F(UIDailyViewTest, LaterThatDayTheCompletedFaceCountsDownAndNoTaskWindowOpe
     EXPECT_EQ(daily->View()->TipTxt->GetText(), engine::Format(StringOf(77), last.Minutes(), last.Seconds()));
 }
 
+TEST_F(UIDailyViewTest, ANewDayWhileOpenShowsTheNewChallenge) {
+    Done();
+    auto daily = Open<UIDaily>();
+    EXPECT_TRUE(daily->View()->CompletedObj->ActiveSelf());
+    clock_->Set(DateTime(2027, 1, 1, 0, 0, 5, DateTimeKind::Local).ToUniversalTime());
+    GlobalTimer::Instance().NewDayAction.Invoke();
+    EXPECT_FALSE(Daily().CompletedToday);
+    EXPECT_FALSE(daily->View()->CompletedObj->ActiveSelf());
+    EXPECT_TRUE(daily->View()->PlayDailyBtn->ActiveSelf());
+    EXPECT_EQ(daily->View()->TipTxt->GetText(), engine::Format(StringOf(75), 0)) << "no minute of the day gone";
+    EXPECT_EQ(Count("daily_pv"), 2);
+}
+
 TEST_F(UIDailyViewTest, TheQuotesListShowsTheQuotesNewestFirstAndLeadsBack) {
     Done();
     DataCenter::Instance().QuoteDatas = {{"December 31st, 2026", "Newest quote.", "--A"},

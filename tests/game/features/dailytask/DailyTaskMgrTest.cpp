@@ -16,6 +16,9 @@
 #include "game/data/records/UserData.h"
 #include "game/features/ActivityManager.h"
 #include "game/features/DailyTaskMgr.h"
+#include "engine/scene/Scene.h"
+#include "game/features/DailyNewCtrl.h"
+#include "game/features/dailytask/DailyTaskIconCtrl.h"
 #include "game/features/dailytask/DailyTaskItem.h"
 #include "game/features/dailytask/UIDailyTaskView.h"
 
@@ -210,6 +213,38 @@ TEST_F(DailyTaskMgrTest, ABadRewardIsNeitherShownNorPaidAndARepeatedTypeShowsOnc
     EXPECT_EQ(log.Count(engine::LogType::Error), 1);
     OpenWindow();
     EXPECT_TRUE(log.Contains("有相同的奖励类型，请检查配置表!!!"));
+}
+
+// The task button without tasks hides once unlocked; the home's daily marker
+// waits for level 25.
+TEST_F(DailyTaskMgrTest, TheButtonsMarks) {
+    auto* button = engine::GameObject::CreateUI("btn_DailyTask");
+    auto* lock = engine::GameObject::CreateUI("Lock", button->GetTransform());
+    auto* icon = button->AddComponent<DailyTaskIconCtrl>();
+    icon->LockObj = lock;
+    icon->SetData(false);
+    EXPECT_TRUE(lock->ActiveSelf());
+    EXPECT_TRUE(button->ActiveSelf());
+    DailyTaskMgr::Instance().TaskDatas().clear();
+    icon->SetData(true);
+    EXPECT_FALSE(lock->ActiveSelf());
+    EXPECT_FALSE(button->ActiveSelf()) << "nothing left to do today";
+
+    auto* daily = engine::GameObject::CreateUI("btn_Daily");
+    auto* fresh = engine::GameObject::CreateUI("New", daily->GetTransform());
+    auto* dot = engine::GameObject::CreateUI("RedDot", daily->GetTransform());
+    for (int newest : {24, 25}) {
+        Newest(newest);
+        auto* copy = engine::Instantiate(daily);
+        auto* marker = copy->AddComponent<DailyNewCtrl>();
+        marker->NewObj = copy->GetTransform()->Find("New")->GetGameObject();
+        marker->RedDotObj = copy->GetTransform()->Find("RedDot")->GetGameObject();
+        Step();
+        EXPECT_EQ(marker->NewObj->ActiveSelf(), newest >= 25) << newest;
+        EXPECT_FALSE(marker->RedDotObj->ActiveSelf()) << newest;
+    }
+    (void)fresh;
+    (void)dot;
 }
 
 }  // namespace
