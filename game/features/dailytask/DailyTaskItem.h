@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,13 @@ public:
     void PlayCoinAnimation(int count, engine::RectTransform* from, std::function<void()> done);
 
 protected:
+    void OnDestroy() override;
     void RemapReferences(const engine::CloneMap& map) override;
 
 private:
+    // Ends the progress animation that SetData starts unawaited; made by
+    // SetData, so a copied template never shares it.
+    std::shared_ptr<engine::CancellationTokenSource> _source;
     DailyATaskData* _data = nullptr;
     engine::RectTransform* _root = nullptr;
     UICoinComponent* _uiCoinComponent = nullptr;

@@ -138,6 +138,10 @@ void DailyTaskItem::RemapReferences(const engine::CloneMap& map) {
     Ani = map.Remap(Ani);
 }
 
+void DailyTaskItem::OnDestroy() {
+    if (_source) _source->Cancel();
+}
+
 bool DailyTaskItem::IsToClaim() const { return _data && _data->IsCompleted() && !_data->IsReviced; }
 
 bool DailyTaskItem::SetData(DailyATaskData* data, UICoinComponent* coin, engine::RectTransform* root) {
@@ -150,7 +154,10 @@ bool DailyTaskItem::SetData(DailyATaskData* data, UICoinComponent* coin, engine:
     if (ProgressSld) ProgressSld->SetValue(BarValue(static_cast<float>(shown) / static_cast<float>(target)));
     if (TitleTxt) TitleTxt->SetText(data->Title);
     if (ProgressTxt) ProgressTxt->SetText(engine::Format("{0}/{1}", shown, data->Target));
-    if (data->Progress < data->Target && data->Progress != data->LastProgress) PlayDoValue({}).Forget();
+    if (data->Progress < data->Target && data->Progress != data->LastProgress) {
+        if (!_source) _source = std::make_shared<engine::CancellationTokenSource>();
+        PlayDoValue(_source->Token()).Forget();
+    }
     if (TaskStateCtrls) TaskStateCtrls->SetData(*data);
     return !data->IsUnLock;
 }

@@ -148,6 +148,31 @@ TEST_F(UIDailyViewTest, RightAfterThePassTheWinPlaysAndTheQuoteTaskWindowFollows
     Shot("daily_tasks.png");
 }
 
+// The whole road: today's level passed, the view shows the win and the
+// finished quote task is claimed in its window.
+TEST_F(UIDailyViewTest, PassingTodaysLevelEndsOnTheWinAndTheQuoteTaskIsClaimed) {
+    DataCenter::Instance().UserData().PassedClassicLevelID = 29;
+    DailyTaskMgr::Instance().Init();
+    const int coins = DataCenter::Instance().Coin();
+    auto& level = Enter(Daily().DailyLevel, LevelMode::DailyChallenge);
+    const WordMap& map = *level.GetWordMap();
+    for (const auto& line : map.Lines) Swipe(level, WordLine(line.EndPoint1, line.EndPoint2), map.GetMapCharsByWordLine(line));
+    std::shared_ptr<UIDaily> daily;
+    for (int n = 0; n < 30 * 60 && !(daily && daily->IsVisible()); ++n) {
+        Step();
+        daily = manager_->GetWindow<UIDaily>();
+    }
+    ASSERT_TRUE(daily && daily->IsVisible());
+    EXPECT_TRUE(daily->View()->Ani->GetCurrentAnimatorStateInfo(0).IsName("daily_win"));
+    EXPECT_TRUE(DailyTaskMgr::Instance().DailyQuotePassShow());
+    Frames(3 * 60);
+    EXPECT_NE(manager_->GetWindow<UIDailyTask>(), nullptr);
+    EXPECT_EQ(Count("daily_tasks_pv daily"), 1);
+    EXPECT_FALSE(DailyTaskMgr::Instance().DailyQuotePassShow()) << "received as the window opened";
+    EXPECT_EQ(Count("daily_tasks_reward_get 2"), 1);
+    EXPECT_GE(DataCenter::Instance().Coin(), coins + 30);
+}
+
 TEST_F(UIDailyViewTest, LaterThatDayTheCompletedFaceCountsDownAndNoTaskWindowOpens) {
     DataCenter::Instance().UserData().PassedClassicLevelID = 29;
     DailyTaskMgr::Instance().Init();
