@@ -2,9 +2,10 @@
 #
 # The game from outside: start-up on a fresh data folder with and without
 # the privacy answer, a second start on the same folder, a pause and a
-# resume in the first level, the terms opened from the privacy window, and
-# the screenshots of the privacy window, the loading view and the level
-# screen, kept in SHOTS as artefacts of the run.
+# resume in the first level, the terms opened from the privacy window, the
+# daily screens of a player seeded past level 25 (SEED writes the records),
+# and the screenshots of the privacy window, the loading view, the level
+# screen and those daily screens, kept in SHOTS as artefacts of the run.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 

@@ -20,6 +20,7 @@
 #include "game/data/levels/LevelDataManager.h"
 #include "game/data/records/ActivitySaveData.h"
 #include "game/data/records/DailyChallengeData.h"
+#include "game/data/records/DailyChallengeLevelData.h"
 #include "game/data/records/UserData.h"
 #include "game/features/ActivityManager.h"
 #include "game/features/DailyTaskMgr.h"
@@ -123,6 +124,27 @@ TEST_F(UIDailyViewTest, TheOpenFaceShowsTheCountNeverBelowTheStoredOneAndABlankQ
     daily = Open<UIDaily>();
     EXPECT_GE(Daily().CompletedNumberToday, 6000) << "a larger count is stored";
     EXPECT_EQ(daily->View()->TipTxt->GetText(), engine::Format(StringOf(75), Daily().CompletedNumberToday));
+}
+
+// Found words show only from saved data of today's level that is not new.
+TEST_F(UIDailyViewTest, TheQuoteShowsTheWordsFoundInTodaysSavedLevelOnly) {
+    const auto map = LevelDataManager::LoadRealWordMapConfig(Daily().DailyLevel, LevelMode::DailyChallenge);
+    ASSERT_FALSE(map.Lines.empty());
+    auto& saved = DataCenter::Instance().DailyChallengeLevelData();
+    saved.FoundWordLines = {map.Lines.front()};
+    struct Case {
+        int levelID;
+        bool isNew;
+        bool shown;
+    } cases[] = {{Daily().DailyLevel, false, true}, {Daily().DailyLevel + 1, false, false}, {Daily().DailyLevel, true, false}};
+    for (const auto& c : cases) {
+        saved.LevelID = c.levelID;
+        Daily().SetIsNewLevel(c.isNew);
+        auto daily = Open<UIDaily>();
+        EXPECT_EQ(daily->View()->ContentTxt->GetText() != map.GetCurrentDiscourse({}), c.shown) << c.levelID << c.isNew;
+        manager_->CloseWindow<UIDaily>();
+        Frames(2);
+    }
 }
 
 TEST_F(UIDailyViewTest, RightAfterThePassTheWinPlaysAndTheQuoteTaskWindowFollows) {

@@ -3,6 +3,7 @@
 #include "game/GameDataTest.h"
 #include "game/data/records/ActivitySaveData.h"
 #include "game/data/records/DailyATaskData.h"
+#include "game/data/records/UserData.h"
 
 namespace {
 
@@ -87,6 +88,22 @@ TEST_F(DailyATaskDataTest, ClaimingPaysTheCoinsAndMarksTheTaskReceived) {
     task.SyncLastProgress();
     EXPECT_EQ(task.LastProgress, 1);
     EXPECT_EQ(Activity().GetDailyTaskData(9).LastProgress, 1);
+}
+
+// Items are paid by the same claim as coins, and a type outside the five is dropped.
+TEST_F(DailyATaskDataTest, ClaimingPaysTheItemsTooAndAnUnknownTypeNothing) {
+    qmtest::LogCapture log;
+    DailyATaskData task(DailyTaskRow{6, 1, "Items", 1, {3, 4, 5, 6}, {1, 2, 3, 9}}, true, {});
+    EXPECT_EQ(task.Rewards, (std::vector<Reward>{{RewardType::Hint, 1}, {RewardType::Fan, 2}, {RewardType::lightning, 3}}));
+    EXPECT_TRUE(log.Contains("unknown reward type 6"));
+    const auto& user = DataCenter::Instance().UserData();
+    const int coins = DataCenter::Instance().Coin();
+    const int hint = user.HintItemCount, fan = user.FanItemCount, dian = user.DianItemCount;
+    task.RevicedAward();
+    EXPECT_EQ(user.HintItemCount, hint + 1);
+    EXPECT_EQ(user.FanItemCount, fan + 2);
+    EXPECT_EQ(user.DianItemCount, dian + 3);
+    EXPECT_EQ(DataCenter::Instance().Coin(), coins);
 }
 
 TEST_F(DailyATaskDataTest, CoinsByLevelsToGo) {
