@@ -29,10 +29,10 @@ namespace {
 
 float Ratio(int a, int b) { return b > 0 ? static_cast<float>(a) / static_cast<float>(b) : 0.0f; }
 
-// Waits out a tween; true when the icon is still there afterwards.
-engine::Task<bool> Outlive(engine::Tween tween, engine::Ref<MegaSettleIcon> self) {
-    co_await engine::WaitUntil([tween, self] { return !self || !tween.IsActive() || tween.IsComplete(); });
-    co_return static_cast<bool>(self);
+// Waits out a tween, or the icon's end. A plain function: the tween handle
+// stays out of any coroutine frame.
+engine::Task<> Outlive(const engine::Tween& tween, const engine::Ref<MegaSettleIcon>& self) {
+    return engine::WaitUntil([tween, self] { return !self || !tween.IsActive() || tween.IsComplete(); });
 }
 
 }  // namespace
@@ -136,7 +136,8 @@ engine::Task<> MegaSettleIcon::FlyKeys(engine::RectTransform* start) {
         sequence.AppendInterval(_interDelay);
         sequence.Append(engine::Tweens::Float(0.0f, 1.0f, _moveTime, place).SetEase(engine::Ease::Linear));
         sequence.Join(engine::UITweens::Scale(keyTransform, {0, 0, 0}, _scale2Time).SetEase(engine::Ease::Linear));
-        if (!co_await Outlive(sequence, self)) co_return;
+        co_await Outlive(sequence, self);
+        if (!self) co_return;
     }
     if (!key) co_return;
     _keyObj->SetActive(false);
@@ -145,7 +146,8 @@ engine::Task<> MegaSettleIcon::FlyKeys(engine::RectTransform* start) {
         for (auto* dian : _dianObjs) {
             if (dian) dian->SetActive(some);
         }
-        if (!co_await Outlive(engine::UITweens::Fill(_slider, Ratio(_keys, _target), _flyTime), self)) co_return;
+        co_await Outlive(engine::UITweens::Fill(_slider, Ratio(_keys, _target), _flyTime), self);
+        if (!self) co_return;
     }
     ShowCount(_keys, _target);
 }

@@ -65,10 +65,10 @@ void SetActive(C* component, bool active) {
 
 float Ratio(int a, int b) { return b > 0 ? static_cast<float>(a) / static_cast<float>(b) : 0.0f; }
 
-// Waits for a tween's end; a cancelled wait kills it.
-engine::Task<> AwaitTween(engine::Tween tween, engine::CancellationToken token) {
-    if (!tween) co_return;
-    co_await engine::WaitUntil([tween] { return !tween.IsActive() || tween.IsComplete(); }, token);
+// Waits for a tween's end. A plain function: the tween handle stays out of
+// any coroutine frame.
+engine::Task<> AwaitTween(const engine::Tween& tween, engine::CancellationToken token) {
+    return engine::WaitUntil([tween] { return !tween || !tween.IsActive() || tween.IsComplete(); }, token);
 }
 
 }  // namespace
