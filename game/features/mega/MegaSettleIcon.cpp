@@ -52,7 +52,11 @@ void MegaSettleIcon::RemapReferences(const engine::CloneMap& map) {
     _ani = map.Remap(_ani);
 }
 
-void MegaSettleIcon::Start() {
+void MegaSettleIcon::Start() { FirstSetData(); }
+
+void MegaSettleIcon::FirstSetData() {
+    if (_started) return;
+    _started = true;
     if (_keyObj) _keyObj->SetActive(false);
     if (!Wired<ILevelNavigator>::Get()) return;  // no game running
     SetData(false);
@@ -111,6 +115,9 @@ void MegaSettleIcon::SetData(bool endAni) {
 }
 
 engine::Task<> MegaSettleIcon::FlyKeys(engine::RectTransform* start) {
+    // The settle screen may ask in the frame it shows, before this icon's
+    // first frame has set the count.
+    FirstSetData();
     if (!_hasAni) co_return;
     engine::Ref<MegaSettleIcon> self(this);
     engine::Ref<engine::GameObject> key(_keyObj);

@@ -49,7 +49,9 @@ protected:
 
 private:
     void ShowCount(int keys, int target);
+    void FirstSetData();
 
+    bool _started = false;
     bool _isCanOpenBox = false;
     bool _hasAni = false;
     int _target = 0;
