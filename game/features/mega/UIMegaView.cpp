@@ -200,8 +200,12 @@ void UIMegaView::UIMega::OnVisible() {
     AdManager::Instance().ShowBannerAd();
     SetActive(view->UINew, false);
     try {
-        CalculateData();
-        CreateItems();
+        // Shown again after a hide, the board is already there.
+        if (!_created) {
+            _created = true;
+            CalculateData();
+            CreateItems();
+        }
         SetData();
     } catch (const std::exception& e) {
         engine::Debug::LogException(e);

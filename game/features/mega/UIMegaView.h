@@ -114,6 +114,7 @@ public:
         void RemoveCountDown();
 
         std::map<int, int> _boxItemLevelDic;
+        bool _created = false;
         engine::Vector3 _keyStartPos{331.5f, 228.5f, 0.0f};
         engine::EventHandle _secondHandle = 0;
         engine::Tween _scrollTween;

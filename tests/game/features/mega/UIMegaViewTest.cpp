@@ -28,6 +28,7 @@
 #include "game/features/mega/UIMegaNewCheck.h"
 #include "game/features/mega/UIMegaView.h"
 #include "game/screens/UIHomeView.h"
+#include "game/screens/UISettleView.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ protected:
     }
     void TearDown() override {
         BiReport::Instance().OnEvent.Remove(handle_);
-        for (const char* name : {"UIMegaItemCheck", "UIMegaHelp", "UIMega", "UIHome"}) {
+        for (const char* name : {"UIMegaItemCheck", "UIMegaHelp", "UIMega", "UISettle", "UIHome"}) {
             if (auto w = manager_->GetWindow(name)) w->Close();
         }
         Frames(60);
@@ -258,6 +259,33 @@ TEST_F(UIMegaViewTest, ReturnGoesHomeAndPlayIsHiddenPastTheLastLevel) {
     User().PassedClassicLevelID = LevelDataManager::GetMaxClassicLevelID();
     Open();
     EXPECT_FALSE(View().PlayObj->ActiveSelf());
+}
+
+TEST_F(UIMegaViewTest, ReturnOverTheSettleScreenHandsBackToIt) {
+    Keys(0);
+    auto settle = manager_->OpenWindow<UISettle>();
+    settle->SetData(0.2f, 0.4f, 100, 140, 160, "Badges/badge_01.png", 3, 10);
+    RunUntil([&] { return settle->IsVisible(); }, 60);
+    Open();
+    Click("btn_Return");
+    Frames(5);
+    EXPECT_EQ(manager_->GetWindow<UIMega>(), nullptr);
+    EXPECT_EQ(manager_->GetWindow<UIHome>(), nullptr) << "no home over the settle screen";
+    EXPECT_EQ(manager_->GetWindow<UISettle>(), settle);
+    auto* root = settle->WindowRoot();
+    EXPECT_EQ(root->GetSiblingIndex(), root->Parent()->ChildCount() - 1) << "the settle screen is in front";
+}
+
+TEST_F(UIMegaViewTest, HiddenAndShownAgainTheBoardKeepsOneCellPerItem) {
+    Keys(2, 0, 0);
+    Open();
+    const int cells = View().ItemParent->GetGameObject()->ChildCount();
+    EXPECT_EQ(cells, static_cast<int>(ConfigTables::Instance().TravelItemsTable().size()) + 1) << "the template, then the cells";
+    mega_->Hide();
+    mega_->Show();
+    Frames(2);
+    EXPECT_EQ(View().ItemParent->GetGameObject()->ChildCount(), cells);
+    EXPECT_EQ(Progress(), "2/2");
 }
 
 TEST_F(UIMegaViewTest, PlayStartsTheNewestLevel) {
