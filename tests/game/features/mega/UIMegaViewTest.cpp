@@ -421,4 +421,14 @@ TEST_F(UIMegaViewTest, TheBoardAndTheNewItemAsDrawn) {
     Shot(presenter, "mega_new_item.png");
 }
 
+TEST_F(UIMegaViewTest, TheEndedBoardAsDrawn) {
+    engine::HeadlessRenderer backend(1080, 2135);
+    engine::ScreenPresenter presenter(backend);
+    Keys(858, 858, 45);
+    Open();
+    Frames(10);
+    EXPECT_TRUE(View().EndedObj->ActiveSelf());
+    Shot(presenter, "mega_ended.png");
+}
+
 }  // namespace
