@@ -28,11 +28,20 @@
 #include "engine/ui/VirtualList.h"
 #include "game/ui/effects/UICoinComponent.h"
 #include "game/features/dailytask/UIDailyTaskView.h"
+#include "game/features/mega/MegaHomeIcon.h"
+#include "game/features/mega/MegaItem.h"
 #include "game/features/mega/MegaSettleIcon.h"
+#include "game/features/mega/UIMegaHelpView.h"
+#include "game/features/mega/UIMegaItemCheckView.h"
+#include "game/features/mega/UIMegaLoginView.h"
+#include "game/features/mega/UIMegaNewCheck.h"
 #include "game/features/mega/UIMegaView.h"
 #include "game/features/wordbrain/UIWordBrainView.h"
 #include "game/features/wordbrain/WordBrainSettleIconCtrl.h"
+#include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Selectable.h"
 #include "game/ui/window/UIManager.h"
 #include "game/ui/window/ViewRegistration.h"
@@ -164,7 +173,64 @@ void RegisterFeatureComponents() {
     registry.Register<UIPermissionView>("UIPermissionView",
                                         [](UIPermissionView& v, engine::TemplateProps& p) { p.Reference("Ani", v.Ani); });
     RegisterViewComponent<UIWinningStreakView>("UIWinningStreakView");
-    registry.Register<MegaSettleIcon>("MegaSettleIcon");
+    registry.Register<MegaSettleIcon>("MegaSettleIcon", [](MegaSettleIcon& c, engine::TemplateProps& p) {
+        p.Reference("_countObj", c._countObj);
+        p.Reference("_lockObj", c._lockObj);
+        p.Reference("_redRecord", c._redRecord);
+        p.Reference("_sliderObj", c._sliderObj);
+        p.Reference("_keyObj", c._keyObj);
+        p.References("_dianObjs", c._dianObjs);
+        p.Reference("_slider", c._slider);
+        p.References("_icons", c._icons);
+        p.Reference("_lockLevel", c._lockLevel);
+        p.Reference("_countDown", c._countDown);
+        p.Reference("_KeyTxt", c._KeyTxt);
+        p.Reference("_ani", c._ani);
+        p.Read("_moveTimeDelay", c._moveTimeDelay);
+        p.Read("_scaleTime", c._scaleTime);
+        p.Read("_interDelay", c._interDelay);
+        p.Read("_moveTime", c._moveTime);
+        p.Read("_height", c._height);
+        p.Read("_heightA", c._heightA);
+        p.Read("_scale2Time", c._scale2Time);
+        p.Read("_flyTime", c._flyTime);
+    });
+    registry.Register<MegaHomeIcon>("MegaHomeIcon", [](MegaHomeIcon& c, engine::TemplateProps& p) {
+        p.Reference("_countObj", c._countObj);
+        p.Reference("_lockObj", c._lockObj);
+        p.Reference("_redRecord", c._redRecord);
+        p.References("_icons", c._icons);
+        p.Reference("_lockLevel", c._lockLevel);
+        p.Reference("_countDown", c._countDown);
+        p.Reference("_ani", c._ani);
+    });
+    registry.Register<MegaItem>("MegaItem", [](MegaItem& c, engine::TemplateProps& p) {
+        p.Reference("BgImg", c.BgImg);
+        p.Reference("ItemImg", c.ItemImg);
+        p.Read("WhiteColor", c.WhiteColor);
+        p.References("Stars", c.Stars);
+        p.Reference("Button", c.Button);
+    });
+    registry.Register<UIMegaNewCheck>("UIMegaNewCheck", [](UIMegaNewCheck& c, engine::TemplateProps& p) {
+        p.Reference("NameTxt", c.NameTxt);
+        p.Reference("ItemImg", c.ItemImg);
+        p.References("LevelTxts", c.LevelTxts);
+        p.References("Levels", c.Levels);
+        p.References("PSCtrl", c.PSCtrl);
+    });
+    registry.Register<UIMegaItemCheckView>("UIMegaItemCheckView", [](UIMegaItemCheckView& v, engine::TemplateProps& p) {
+        p.Reference("ItemImg", v.ItemImg);
+        p.References("LevelTxts", v.LevelTxts);
+        p.References("NameTxts", v.NameTxts);
+        p.References("LevelObjs", v.LevelObjs);
+        p.Reference("Ani", v.Ani);
+    });
+    registry.Register<UIMegaLoginView>("UIMegaLoginView", [](UIMegaLoginView& v, engine::TemplateProps& p) {
+        p.Reference("Ani", v.Ani);
+        p.Reference("Time", v.Time);
+    });
+    registry.Register<UIMegaHelpView>("UIMegaHelpView",
+                                      [](UIMegaHelpView& v, engine::TemplateProps& p) { p.Reference("Ani", v.Ani); });
     registry.Register<DailyTaskIconCtrl>("DailyTaskIconCtrl", [](DailyTaskIconCtrl& c, engine::TemplateProps& p) {
         p.Read("IconAniString", c.IconAniString);
         p.Reference("RedDotObj", c.RedDotObj);
@@ -180,7 +246,43 @@ void RegisterFeatureComponents() {
     registry.Register<UIBadgeNewView>("UIBadgeNewView",
                                       [](UIBadgeNewView& c, engine::TemplateProps& p) { p.Reference("CollectBtn", c.CollectBtn); });
     RegisterViewComponent<UIWordBrainView>("UIWordBrainView");
-    RegisterViewComponent<UIMegaView>("UIMegaView");
+    registry.Register<UIMegaView>("UIMegaView", [](UIMegaView& v, engine::TemplateProps& p) {
+        p.Reference("Shou", v.Shou);
+        p.Reference("BoxObj", v.BoxObj);
+        p.Reference("TimeObj", v.TimeObj);
+        p.Reference("PlayObj", v.PlayObj);
+        p.Reference("ItemCheckObj", v.ItemCheckObj);
+        p.Reference("BgObj", v.BgObj);
+        p.Reference("EndedObj", v.EndedObj);
+        p.Reference("TimeTextObj", v.TimeTextObj);
+        p.Reference("TimeEndedObj", v.TimeEndedObj);
+        p.Reference("BgParentObj", v.BgParentObj);
+        p.Reference("Ani", v.Ani);
+        p.Reference("MaskAni", v.MaskAni);
+        p.Reference("BoxAni", v.BoxAni);
+        p.Reference("SvBgAni", v.SvBgAni);
+        p.Reference("TimeTxt", v.TimeTxt);
+        p.Reference("ProgressTxt", v.ProgressTxt);
+        p.Reference("Slider", v.Slider);
+        p.Reference("Key", v.Key);
+        p.Reference("ItemParent", v.ItemParent);
+        p.Reference("ScrollBgRct", v.ScrollBgRct);
+        p.Reference("BoxBtn", v.BoxBtn);
+        p.Reference("ScrollView", v.ScrollView);
+        p.Reference("Item", v.Item);
+        p.Reference("UINew", v.UINew);
+        p.Reference("NewItemRct", v.NewItemRct);
+        p.Reference("TopRct", v.TopRct);
+        p.Reference("BtmRct", v.BtmRct);
+        p.Read("_closeRewardAniClip", v._closeRewardAniClip);
+        p.Read("_rewardAnis", v._rewardAnis);
+        p.Read("_keyFlyTime", v._keyFlyTime);
+        p.Read("_itemFlyDelay", v._itemFlyDelay);
+        p.Read("_itemFlyTime", v._itemFlyTime);
+        p.Read("_itemScaleTime", v._itemScaleTime);
+        p.Read("_itemScaleValue", v._itemScaleValue);
+        p.Read("_oldItemHideDelay", v._oldItemHideDelay);
+    });
     RegisterViewComponent<UINewBadgeView>("UINewBadgeView");
     // The card shots (app shell) open the gallery-permission window.
     UI::UIManager::RegisterWindowClass<UIPermission>("UIPermission");

@@ -23,6 +23,7 @@
 #include "game/screens/UIScoreView.h"
 #include "game/screens/UISettleView.h"
 #include "game/features/travel/TravelCtrl.h"
+#include "game/ui/window/UIManager.h"
 #include "game/ui/window/ViewRegistration.h"
 
 void RegisterScreenComponents() {
@@ -129,4 +130,6 @@ void RegisterScreenComponents() {
         p.Read("PlayAniDelay", v.PlayAniDelay);
     });
     RegisterViewComponent<UIScoreView>("UIScoreView");
+    // Feature windows go back to the home by its class name.
+    UI::UIManager::RegisterWindowClass<UIHome>("UIHome");
 }

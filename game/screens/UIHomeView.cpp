@@ -19,6 +19,7 @@
 #include "game/features/dailytask/DailyTaskIconCtrl.h"
 #include "game/features/dailytask/UIDailyTaskView.h"
 #include "game/features/guide/GuideMgr.h"
+#include "game/features/mega/MegaHomeIcon.h"
 #include "game/features/mega/UIMegaView.h"
 #include "game/features/wordbrain/UIWordBrainView.h"
 #include "game/puzzle/session/ILevelNavigator.h"
@@ -174,8 +175,10 @@ void UIHomeView::UIHome::MegaClick() {
         Toast(426, 14);
         return;
     }
-    StartLeave([] {
-        BiReport::Instance().ReportMegaPv(kScene, false);
+    auto* icon = View() ? View()->ViewObject()->GetComponentInChildren<MegaHomeIcon>(true) : nullptr;
+    const bool ready = icon && icon->IsCanOpenBox;
+    StartLeave([ready] {
+        BiReport::Instance().ReportMegaPv(kScene, ready);
         if (auto* ui = UI::UIManager::Instance()) ui->OpenWindow<UIMega>();
     });
 }

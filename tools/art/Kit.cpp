@@ -25,7 +25,24 @@ Tone ToneOf(const std::string& name, const Palette& skin) {
     throw std::invalid_argument("unknown tone \"" + name + "\"");
 }
 
+// The three metals of boxes and travel items.
+Tone MetalTone(const std::string& name) {
+    if (name == "bronze") return {Hex("#D9894A"), Hex("#6B3612"), Hex("#F5C296")};
+    if (name == "silver") return {Hex("#B8C4D4"), Hex("#46505E"), Hex("#EEF3F9")};
+    return GoldTone();
+}
+
+// A travel item's level as its metal: bronze, silver, gold.
+Tone LevelTone(int level) { return MetalTone(level >= 3 ? "gold" : level == 2 ? "silver" : "bronze"); }
+
 Tone Greyed(Tone t) { return {Mix(Grey(t.face), Color::White(), 0.25f), Mix(Grey(t.dark), Color::White(), 0.2f), Grey(t.light)}; }
+
+// A whole number, also as the text that an "each" value leaves.
+int Int(const nlohmann::json& entry, const char* key, int fallback) {
+    if (!entry.contains(key)) return fallback;
+    const auto& v = entry.at(key);
+    return v.is_string() ? std::stoi(v.get<std::string>()) : v.get<int>();
+}
 
 std::string Str(const nlohmann::json& entry, const char* key, const std::string& fallback) {
     return entry.contains(key) ? entry.at(key).get<std::string>() : fallback;
@@ -177,6 +194,30 @@ Picture Kit::Draw(const nlohmann::json& entry, const Palette& skin) {
         Coverage(p, ink, w / 2.0f, pad + fh * 0.46f, size, Color::White(), t.dark, std::max(2.0f, style_.outline * 0.8f));
         return {p.Finish(), std::nullopt};
     }
+    if (kind == "travel-item") {
+        // A medallion in the level's metal with the item's icon on it; the
+        // top level glows.
+        Paint p(w, h, kSupersample);
+        const int level = Int(entry, "level", 1);
+        const Tone t = LevelTone(level);
+        const float pad = style_.shadowBlur * 0.8f, d = std::min(w, h) - 2 * pad;
+        const float x = (w - d) / 2.0f, y = (h - d) / 2.0f - style_.shadowOffset.y * 0.5f;
+        if (level >= 3) p.Glow(w / 2.0f, h / 2.0f, std::min(w, h) * 0.5f, WithAlpha(Hex("#FFF3B0"), 0.7f));
+        Face(p, x, y, d, d, -1, t.face, t.dark, t.light, false, false);
+        // Its own code point: the items' icons serve nothing else.
+        const auto code = static_cast<char32_t>(std::stoul(entry.at("code").get<std::string>(), nullptr, 16));
+        Sticker(p, code, w / 2.0f, y + d / 2.0f, d * 0.52f, Color::White(), t.dark);
+        return {p.Finish(), std::nullopt};
+    }
+    if (kind == "mega-tile") {
+        // A cell of the collection board, tinted by the item's level.
+        Paint p(w, h, kSupersample);
+        const Tone t = LevelTone(Int(entry, "level", 1));
+        const float r = style_.radius, o = style_.outline;
+        p.Fill(RoundRect(0, 0, w, h, r), t.dark);
+        p.Fill(RoundRect(o, o, w - 2 * o, h - 2 * o, r - o), Gradient{Mix(t.light, Color::White(), 0.4f), t.light, 0, static_cast<float>(h)});
+        return {p.Finish(), std::nullopt};
+    }
     if (kind == "disc" || kind == "capsule") {
         // White, so the board tints it; the capsule's round ends are its insets.
         Paint p(w, h, kSupersample);
@@ -321,9 +362,7 @@ Picture Kit::Jar(const Palette& skin, int w, int h) {
 Picture Kit::Box(const nlohmann::json& entry, int w, int h) {
     Paint p(w, h, kSupersample);
     const std::string tone = Str(entry, "tone", "gold");
-    Tone t = tone == "bronze" ? Tone{Hex("#D9894A"), Hex("#6B3612"), Hex("#F5C296")}
-             : tone == "silver" ? Tone{Hex("#B8C4D4"), Hex("#46505E"), Hex("#EEF3F9")}
-                                : GoldTone();
+    Tone t = MetalTone(tone);
     const Tone ribbon{Hex("#E5484D"), Hex("#7A1418"), Hex("#FF9EA0")};
     const bool open = entry.value("open", false);
     const float o = style_.outline, cx = w / 2.0f;
