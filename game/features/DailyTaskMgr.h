@@ -24,6 +24,8 @@ public:
         return false;
     }
     void DailyTaskInit() {}
+    // Whether a new place's task is to be shown; none until the daily-task feature.
+    bool NewPlaceUnlockShow() { return false; }
 
 private:
     std::vector<DailyATaskData> tasks_;
