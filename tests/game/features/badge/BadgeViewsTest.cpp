@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/ui/ScreenPresenter.h"
 #include "engine/ui/Selectable.h"
 #include "game/LevelFixture.h"
 #include "game/data/records/UserData.h"
@@ -13,12 +15,14 @@
 #include "game/features/badge/UIBgCheckView.h"
 #include "game/features/badge/UINewBadgeView.h"
 #include "game/features/dailytask/UIDailyTaskView.h"
+#include "game/screens/UIBackgroundView.h"
 #include "game/screens/UIHomeView.h"
 #include "game/screens/UISettleView.h"
 #include "game/ui/pictures/CardShotManager.h"
 #include "game/ui/shell/ToastManager.h"
 #include "game/ui/widgets/BadgePhoto.h"
 #include "platform/gallery/NativeGallery.h"
+#include "support/ScreenshotCheck.h"
 
 namespace {
 
@@ -36,7 +40,7 @@ protected:
         BiReport::Instance().OnEvent.Remove(handle_);
         for (auto* close : {+[](UI::UIManager* m) { m->CloseWindow<UIBadgeCheck>(); }, +[](UI::UIManager* m) { m->CloseWindow<UINewBadge>(); },
                             +[](UI::UIManager* m) { m->CloseWindow<UIBgCheck>(); }, +[](UI::UIManager* m) { m->CloseWindow<UISettle>(); },
-                            +[](UI::UIManager* m) { m->CloseWindow<UIHome>(); }}) {
+                            +[](UI::UIManager* m) { m->CloseWindow<UIHome>(); }, +[](UI::UIManager* m) { m->CloseWindow<UIBackground>(); }}) {
             close(manager_);
         }
         Frames(4 * 60);  // toasts go
@@ -156,14 +160,24 @@ TEST_F(BadgeViewsTest, BackGoesHomeOrToTheSettleScreenAndPlayStartsTheNewestLeve
     EXPECT_NE(manager_->GetWindow<UIHome>(), nullptr);
     manager_->CloseWindow<UIHome>();
 
+    auto background = manager_->OpenWindow<UIBackground>();
+    RunUntil([&] { return background->IsVisible() && background->BackgroundTexture(); }, 120);
+    ABTestManager::Instance().SetIsAndroid(true);
     auto settle = manager_->OpenWindow<UISettle>();
     settle->SetData(0.2f, 0.4f, 100, 140, 160, "Badges/badge_01.png", 3, 10);
-    RunUntil([&] { return settle->IsVisible(); }, 60);
-    window = OpenCollection();
+    RunUntil([&] { return settle->LevelButtonsShown(); }, 8 * 60);
+    Frames(40);  // the click gate
+    auto* bgImg = background->View()->BgImg;
+    settle->View()->OnButtonClick("btn_Badge");
+    window = manager_->GetWindow<UINewBadge>();
+    ASSERT_NE(window, nullptr);
+    RunUntil([&] { return window->IsVisible(); }, 60);
+    EXPECT_EQ(bgImg->GetTexture(), background->BackgroundTexture()) << "no blur behind the collection";
     window->View()->OnButtonClick("btn_Return");
-    Frames(2);
+    Frames(4);
     EXPECT_NE(manager_->GetWindow<UISettle>(), nullptr) << "back to the open settle screen";
     EXPECT_EQ(manager_->GetWindow<UIHome>(), nullptr);
+    EXPECT_NE(bgImg->GetTexture(), background->BackgroundTexture()) << "the settle screen's blur is back";
 
     window = OpenCollection();
     window->View()->OnButtonClick("btn_Play");
@@ -309,6 +323,35 @@ TEST_F(BadgeViewsTest, TheTitleBoxAndTheTipOfTheLastPlace) {
     const int rows = static_cast<int>(GameFramework::Config::ConfigTables::Instance().BgSetTable().size());
     EXPECT_EQ(UIBgCheck::LastLevelOf(rows), 1900);
     EXPECT_EQ(UIBgCheck::LastLevelOf(1), GameFramework::Config::ConfigTables::Instance().BgSetTableDict().at(2).levelID - 1);
+}
+
+TEST_F(BadgeViewsTest, ThePanelAndTheNewPlaceAsDrawn) {
+    engine::HeadlessRenderer backend(1080, 2135);
+    engine::ScreenPresenter presenter(backend);
+    auto background = manager_->OpenWindow<UIBackground>();
+    RunUntil([&] { return background->IsVisible(); }, 60);
+    Passed(3);
+    DataCenter::Instance().CalculateBadgeData();
+    Passed(4);
+    auto settle = OpenSettleWithBadge();
+    Frames(60);
+    auto* panel = Panel(*settle);
+    ASSERT_NE(panel->Badge->GetSprite(), nullptr) << "the won badge arrived";
+    EXPECT_EQ(panel->BadgeShadow->GetColor(), UIBadgeNewView::ShadowColor);
+    EXPECT_EQ(panel->Country->GetText(), "- " + GameFramework::Config::ConfigTables::Instance().StringTableDict().at(1001).description + " -");
+    ASSERT_NE(qmtest::SaveArtefactScreenshot(presenter, "badge_gained.png"), nullptr);
+
+    panel->CollectHandle();
+    RunUntil([&] { return manager_->GetWindow<UIBgCheck>() && manager_->GetWindow<UIBgCheck>()->IsVisible(); }, 5 * 60);
+    auto bg = manager_->GetWindow<UIBgCheck>();
+    ASSERT_NE(bg, nullptr);
+    EXPECT_FALSE(bg->View()->Ani->GetGameObject()->ActiveSelf()) << "the card waits for the new background";
+    RunUntil([&] { return bg->View()->GoBtnObj->ActiveSelf(); }, 8 * 60);
+    EXPECT_TRUE(bg->View()->GoBtnObj->ActiveSelf());
+    Frames(60);
+    const float title = bg->View()->TitleTxt->PreferredWidth();
+    EXPECT_FLOAT_EQ(bg->View()->TitleObj->SizeDelta().x, UIBgCheck::TitleBoxWidth(title));
+    ASSERT_NE(qmtest::SaveArtefactScreenshot(presenter, "new_place.png"), nullptr);
 }
 
 }  // namespace
