@@ -90,6 +90,19 @@ protected:
         Frames(2);
         return settle;
     }
+    // The shipped places with row `index` changed.
+    static void ChangePlace(std::size_t index, const std::function<void(GameFramework::Config::BgSetRow&)>& change) {
+        auto& tables = GameFramework::Config::ConfigTables::Instance();
+        auto rows = tables.BgSetTable();
+        change(rows.at(index));
+        std::string csv = "BgID,BadgeID,SkinID,CountryKey,BadgeTitleKey,BadgeContentKey,levelID,BadgeName,BgName,BgSY,BgBlur\n"
+                          "int,int,int,int,int,int,int,string,string,float,float\n";
+        for (const auto& r : rows) {
+            csv += engine::Format("{0},{1},{2},{3},{4},{5},{6},{7},{8},{9},{10}\n", r.BgID, r.BadgeID, r.SkinID, r.CountryKey,
+                                  r.BadgeTitleKey, r.BadgeContentKey, r.levelID, r.BadgeName, r.BgName, r.BgSY, r.BgBlur);
+        }
+        tables.LoadBgSet(csv);
+    }
     static UIBadgeNewView* Panel(UISettle& settle) {
         return settle.View()->ViewRoot()->Find("Content/BadgeGain")->GetGameObject()->GetComponent<UIBadgeNewView>();
     }
@@ -190,16 +203,7 @@ TEST_F(BadgeViewsTest, BackGoesHomeOrToTheSettleScreenAndPlayStartsTheNewestLeve
 
 TEST_F(BadgeViewsTest, ThePlaceViewOpensWithoutAMissingPictureAndSavesWhatIsWon) {
     // Place 1 with a background that is not shipped: the view waits its 5 s.
-    auto& tables = GameFramework::Config::ConfigTables::Instance();
-    auto rows = tables.BgSetTable();
-    rows[0].BgName = "no_such_place";
-    std::string csv = "BgID,BadgeID,SkinID,CountryKey,BadgeTitleKey,BadgeContentKey,levelID,BadgeName,BgName,BgSY,BgBlur\n"
-                      "int,int,int,int,int,int,int,string,string,float,float\n";
-    for (const auto& r : rows) {
-        csv += engine::Format("{0},{1},{2},{3},{4},{5},{6},{7},{8},{9},{10}\n", r.BgID, r.BadgeID, r.SkinID, r.CountryKey,
-                              r.BadgeTitleKey, r.BadgeContentKey, r.levelID, r.BadgeName, r.BgName, r.BgSY, r.BgBlur);
-    }
-    tables.LoadBgSet(csv);
+    ChangePlace(0, [](auto& row) { row.BgName = "no_such_place"; });
     Passed(20);
     auto window = OpenCollection();
     auto check = ClickPhoto(*window, 1);
@@ -352,6 +356,32 @@ TEST_F(BadgeViewsTest, ThePanelAndTheNewPlaceAsDrawn) {
     const float title = bg->View()->TitleTxt->PreferredWidth();
     EXPECT_FLOAT_EQ(bg->View()->TitleObj->SizeDelta().x, UIBgCheck::TitleBoxWidth(title));
     ASSERT_NE(qmtest::SaveArtefactScreenshot(presenter, "new_place.png"), nullptr);
+}
+
+TEST_F(BadgeViewsTest, BadPlaceDataIsLoggedAndThePanelStillLeadsOn) {
+    ChangePlace(0, [](auto& row) { row.BadgeName = "no_such_badge"; });
+    Passed(3);
+    DataCenter::Instance().CalculateBadgeData();
+    Passed(4);
+    qmtest::LogCapture log;
+    auto settle = OpenSettleWithBadge();
+    Frames(30);
+    auto* panel = Panel(*settle);
+    EXPECT_TRUE(log.Contains("no_such_badge")) << "a missing badge picture is logged";
+    EXPECT_NE(panel->BadgeShadow->GetColor(), UIBadgeNewView::ShadowColor) << "and leaves the images as they were";
+    manager_->CloseWindow<UISettle>();
+    Frames(2);
+
+    log.Clear();
+    DataCenter::Instance().CurrentBgSetId = 999;  // no such row
+    settle = OpenSettleWithBadge();
+    panel = Panel(*settle);
+    EXPECT_TRUE(log.Contains("no place 999"));
+    EXPECT_EQ(panel->Country->GetText(), "");
+    panel->CollectHandle();
+    RunUntil([&] { return manager_->GetWindow<UIBgCheck>() && manager_->GetWindow<UIBgCheck>()->IsVisible(); }, 5 * 60);
+    ASSERT_NE(manager_->GetWindow<UIBgCheck>(), nullptr) << "collecting still leads on";
+    EXPECT_EQ(DataCenter::Instance().CurrentBgSetId, 2) << "the new-place window recalculates the places";
 }
 
 }  // namespace
