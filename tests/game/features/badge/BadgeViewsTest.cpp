@@ -384,4 +384,17 @@ TEST_F(BadgeViewsTest, BadPlaceDataIsLoggedAndThePanelStillLeadsOn) {
     EXPECT_EQ(DataCenter::Instance().CurrentBgSetId, 2) << "the new-place window recalculates the places";
 }
 
+TEST_F(BadgeViewsTest, ABrokenTipTextShowsAsWrittenAndIsLogged) {
+    GameFramework::Config::ConfigTables::Instance().LoadStringTable(
+        R"({"StringDescriptions":[{"id":380,"key":"badge_tip","description":"Pass level {1} to win"}]})");
+    Passed(4);
+    qmtest::LogCapture log;
+    auto bg = manager_->OpenWindow<UIBgCheck>();
+    RunUntil([&] { return bg->IsVisible(); }, 60);
+    ASSERT_TRUE(bg->IsVisible());
+    EXPECT_EQ(bg->View()->BadgeTipTxt->GetText(), "Pass level {1} to win");
+    EXPECT_TRUE(log.Contains("string 380"));
+    EXPECT_TRUE(Has("bg_unlock 2"));
+}
+
 }  // namespace
