@@ -91,13 +91,11 @@ void DataCenter::CalculateBadgeData() {
             badge.id = row.BadgeID;
             badge.imgName = row.BadgeName;
             badge.startLevel = row.levelID;
-            if (i + 1 < rows.size() && rows[i + 1].levelID <= MaxBadgeLevel) {
-                badge.unlockLevel = rows[i + 1].levelID - 1;
-                badge.isUnlock = newest >= rows[i + 1].levelID;
-            } else {
-                badge.unlockLevel = MaxBadgeLevel;
-                badge.isUnlock = newest >= MaxBadgeLevel;
-            }
+            const bool nextInRange = i + 1 < rows.size() && rows[i + 1].levelID <= MaxBadgeLevel;
+            badge.unlockLevel = nextInRange ? rows[i + 1].levelID - 1 : MaxBadgeLevel;
+            // Won only once every level of the range is passed: the place in
+            // play, level 1900 included, is not won yet.
+            badge.isUnlock = newest > badge.unlockLevel;
             country.badges.push_back(badge);
             country.upperLevel = badge.unlockLevel;
         }

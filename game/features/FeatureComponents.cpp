@@ -14,7 +14,9 @@
 #include "game/features/travel/AirplaneCtrl.h"
 #include "game/features/travel/TravelCtrl.h"
 #include "game/features/travel/UITravelRewardView.h"
+#include "game/features/badge/UIBadgeCheckView.h"
 #include "game/features/badge/UIBadgeNewView.h"
+#include "game/features/badge/UIBgCheckView.h"
 #include "game/features/badge/UINewBadgeView.h"
 #include "game/features/dailytask/DailyTaskIconCtrl.h"
 #include "game/features/dailytask/DailyTaskItem.h"
@@ -243,8 +245,69 @@ void RegisterFeatureComponents() {
     });
     registry.Register<WordBrainIconCtrl>("WordBrainIconCtrl");
     registry.Register<WordBrainSettleIconCtrl>("WordBrainSettleIconCtrl");
-    registry.Register<UIBadgeNewView>("UIBadgeNewView",
-                                      [](UIBadgeNewView& c, engine::TemplateProps& p) { p.Reference("CollectBtn", c.CollectBtn); });
+    registry.Register<UIBadgeNewView>("UIBadgeNewView", [](UIBadgeNewView& c, engine::TemplateProps& p) {
+        p.Reference("CollectBtn", c.CollectBtn);
+        p.Reference("Badge", c.Badge);
+        p.Reference("BadgeShadow", c.BadgeShadow);
+        p.Reference("Country", c.Country);
+        p.Reference("BadgeOld", c.BadgeOld);
+        p.Reference("BadgeObj", c.BadgeObj);
+        p.Reference("BadgeIconRect", c.BadgeIconRect);
+        p.Reference("BadgeTargetPoint", c.BadgeTargetPoint);
+        p.Reference("FoGuang", c.FoGuang);
+        p.Reference("FoGuangB", c.FoGuangB);
+        p.Reference("MaskGuang", c.MaskGuang);
+        p.Reference("Title", c.Title);
+        p.Reference("Title1", c.Title1);
+        p.Reference("TitleBObj", c.TitleBObj);
+        p.Reference("CollectObj", c.CollectObj);
+        p.Reference("RedDotObj", c.RedDotObj);
+        p.Read("MoveTime", c.MoveTime);
+        p.Read("TargetScaleMult", c.TargetScaleMult);
+        p.Read("TargetScaleDaTime", c.TargetScaleDaTime);
+        p.Read("TargetcaleXiaoTime", c.TargetcaleXiaoTime);
+        p.Read("AlpthTime", c.AlpthTime);
+        p.Read("BadgeScale", c.BadgeScale);
+        p.Read("BadgeTime", c.BadgeTime);
+        p.Read("BadgeGuangTime", c.BadgeGuangTime);
+    });
+    registry.Register<UIBadgeCheckView>("UIBadgeCheckView", [](UIBadgeCheckView& v, engine::TemplateProps& p) {
+        p.Reference("PhotoBtn", v.PhotoBtn);
+        p.Reference("CardBtn", v.CardBtn);
+        p.Reference("Badge", v.Badge);
+        p.Reference("BadgeShadow", v.BadgeShadow);
+        p.Reference("BadgeWhile", v.BadgeWhile);
+        p.Reference("BadgeTxt", v.BadgeTxt);
+        p.Reference("ContentTxt", v.ContentTxt);
+        p.Reference("CountryTxt", v.CountryTxt);
+        p.Reference("FullObj", v.FullObj);
+        p.Reference("ButtonCG", v.ButtonCG);
+        p.Reference("BgImg", v.BgImg);
+        p.Reference("BgRect", v.BgRect);
+        p.Reference("Body", v.Body);
+        p.Read("BadgeTimeDelay", v.BadgeTimeDelay);
+        p.Read("MoveTime", v.MoveTime);
+        p.Read("ScaleTime", v.ScaleTime);
+        p.Read("ScaleTimeDelay", v.ScaleTimeDelay);
+    });
+    registry.Register<UIBgCheckView>("UIBgCheckView", [](UIBgCheckView& v, engine::TemplateProps& p) {
+        p.Reference("TitleObj", v.TitleObj);
+        p.Reference("GoBtnObj", v.GoBtnObj);
+        p.Reference("PaiObj", v.PaiObj);
+        p.Reference("TitleTxt", v.TitleTxt);
+        p.Reference("CountryTxt", v.CountryTxt);
+        p.Reference("ContentTxt", v.ContentTxt);
+        p.Reference("BadgeTipTxt", v.BadgeTipTxt);
+        p.Reference("BadgeImg", v.BadgeImg);
+        p.Reference("BadgeImg1", v.BadgeImg1);
+        p.Reference("Ani", v.Ani);
+    });
+    registry.Register<UINewBadgeView>("UINewBadgeView", [](UINewBadgeView& v, engine::TemplateProps& p) {
+        p.Reference("ArcScrollList", v.ArcScrollList);
+        p.Reference("ComingSoonRct", v.ComingSoonRct);
+        p.Reference("CanvasGroup", v.CanvasGroup);
+        p.Reference("ClickMask", v.ClickMask);
+    });
     RegisterViewComponent<UIWordBrainView>("UIWordBrainView");
     registry.Register<UIMegaView>("UIMegaView", [](UIMegaView& v, engine::TemplateProps& p) {
         p.Reference("Shou", v.Shou);
@@ -283,7 +346,6 @@ void RegisterFeatureComponents() {
         p.Read("_itemScaleValue", v._itemScaleValue);
         p.Read("_oldItemHideDelay", v._oldItemHideDelay);
     });
-    RegisterViewComponent<UINewBadgeView>("UINewBadgeView");
     // The card shots (app shell) open the gallery-permission window.
     UI::UIManager::RegisterWindowClass<UIPermission>("UIPermission");
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include "engine/anim/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/ui/window/UIManager.h"
 
 // The settle screen as the feature windows that open over it call back:
@@ -12,6 +15,11 @@ public:
     virtual void LevelButtonAni() = 0;
     // Closes the settle window.
     virtual void CloseSettle() = 0;
+    // The screen's animation player, its window object and its fading group
+    // (none before its view is bound), for the badge windows over it.
+    virtual engine::Animator* SettleAnimator() const = 0;
+    virtual engine::GameObject* HostObject() const = 0;
+    virtual engine::CanvasGroup* HostGroup() const = 0;
 
     // The open settle window; none when it is not open.
     static ISettleHost* Find() {

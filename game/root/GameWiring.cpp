@@ -5,6 +5,7 @@
 #include "game/data/IRecordReporter.h"
 #include "game/features/ActivityManager.h"
 #include "game/features/DailyTaskMgr.h"
+#include "game/features/badge/UIBadgeCheckView.h"
 #include "game/features/guide/GuideMgr.h"
 #include "game/features/guide/IGuideTargets.h"
 #include "game/puzzle/session/ILevelActivities.h"
@@ -19,6 +20,7 @@
 #include "game/services/IGuideState.h"
 #include "game/ui/shell/IExperimentFlags.h"
 #include "game/ui/shell/IPlayerLocation.h"
+#include "game/ui/widgets/IBadgePhotoHost.h"
 #include "game/ui/window/UIManager.h"
 
 namespace {
@@ -90,7 +92,20 @@ public:
     }
 };
 
+// A badge photo's click: the report and the place view.
+class BadgePhotoHost final : public IBadgePhotoHost {
+public:
+    void ReportDisplayCheckClick(int placeId, bool isBgUnlock, bool isBadgeUnlock) override {
+        BiReport::Instance().ReportDisplayCheckClick(placeId, isBgUnlock, isBadgeUnlock);
+    }
+    void OpenBadgeCheck(int id, engine::Vector2 startPos, bool isShadow) override {
+        auto* ui = UI::UIManager::Instance();
+        if (auto window = ui ? ui->OpenWindow<UIBadgeCheck>() : nullptr) window->SetData(id, startPos, isShadow);
+    }
+};
+
 PlayerLocation playerLocation;
+BadgePhotoHost badgePhotoHost;
 LevelNavigator levelNavigator;
 GuideTargets guideTargets;
 
@@ -106,4 +121,5 @@ void WireGame() {
     Wired<ILevelActivities>::Set([]() -> ILevelActivities* { return &ActivityManager::Instance(); });
     Wired<IGuideTargets>::Set([]() -> IGuideTargets* { return &guideTargets; });
     Wired<ILevelNavigator>::Set([]() -> ILevelNavigator* { return &levelNavigator; });
+    Wired<IBadgePhotoHost>::Set([]() -> IBadgePhotoHost* { return &badgePhotoHost; });
 }

@@ -92,6 +92,12 @@ engine::Task<> UIBackgroundView::UIBackground::ShowBackground(engine::RawImage* 
         .SetTarget(image.Get());
 }
 
+engine::Task<> UIBackgroundView::UIBackground::PlayChangeBackground(int index) {
+    auto* view = View();
+    if (!view) return engine::Task<>::CompletedTask();
+    return view->ChangeBackground(index);
+}
+
 engine::Task<> UIBackgroundView::UIBackground::ChangeBackground(int index) {
     std::weak_ptr<UI::UIWindow> alive = weak_from_this();
     engine::TexturePtr texture = co_await TextureCache::LoadWebpTextureAsync(DataCenter::Instance().GetBgPath(index));

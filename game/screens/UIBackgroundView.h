@@ -8,6 +8,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Image.h"
+#include "game/ui/shell/IBackgroundHost.h"
 #include "game/ui/window/UIView.h"
 #include "game/ui/window/UIViewWindow.h"
 
@@ -38,12 +39,13 @@ public:
         (void)propertyName;
     }
 
-    class UIBackground : public UI::UIViewWindow<UIBackgroundView> {
+    class UIBackground : public UI::UIViewWindow<UIBackgroundView>, public IBackgroundHost {
     public:
         static constexpr int _blurImgScale = 4;
 
         // Returns at once; the passes run over this frame and the next.
-        void OpenBlur(bool isOpen, float value);
+        void OpenBlur(bool isOpen, float value) override;
+        engine::Task<> PlayChangeBackground(int index) override;
         void OpenBlur1(bool isOpen, float value);
         void SetBlurValue(float value);
         // Loads the place's picture and prepares the blur targets.

@@ -99,6 +99,7 @@ public:
         void MegaReturn() override;
         void LevelButtonAni() override;
         void CloseSettle() override { Close(); }
+        engine::Animator* SettleAnimator() const override { return View() ? View()->AniAni : nullptr; }
 
         void SetData(float planStart, float planEnd, int totalStart, int totalEnd, int lastTarget, std::string badgePath,
                      int badgeStart, int badgeCount);

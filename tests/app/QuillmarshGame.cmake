@@ -342,3 +342,30 @@ if(NOT order STREQUAL expected)
 endif()
 expect_png("${SHOTS}/game_daily_tasks.png")
 expect_png("${SHOTS}/game_daily_view.png")
+
+# 9. From the home to the badge collection, a reached place enlarged, and
+#    back: the click and the collection's report name the home and the place
+#    in play, and the home opens again.
+run_game(settle_next "800 click btn_Badge\n950 screenshot ${SHOTS}/badge_collection.png\n960 click Photo0\n1100 screenshot ${SHOTS}/badge_place.png\n1110 click btn_Close\n1150 click btn_Return\n")
+read_events(settle_next events)
+list(LENGTH events total)
+set(order "")
+set(homes 0)
+foreach(e IN LISTS events)
+  if(e MATCHES "^home_pv ")
+    math(EXPR homes "${homes} + 1")
+    if(homes GREATER 1)
+      list(APPEND order "home_pv")
+    endif()
+  elseif(e MATCHES "^(travel_display_click|travel_display_pv|display_check_click) ")
+    list(APPEND order "${e}")
+  endif()
+endforeach()
+# The home of run 7, then this run's home, the collection, the place, the home again.
+set(expected "home_pv" "travel_display_click [[\"scene\",\"home\"]]" "travel_display_pv [[\"places\",1]]"
+  "display_check_click [[\"place_id\",1],[\"is_bg_unlock\",1],[\"is_badge_unlock\",0]]" "home_pv")
+if(NOT order STREQUAL expected)
+  message(FATAL_ERROR "badges: the home, collection and place reports were '${order}'")
+endif()
+expect_png("${SHOTS}/badge_collection.png")
+expect_png("${SHOTS}/badge_place.png")

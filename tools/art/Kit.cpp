@@ -218,6 +218,29 @@ Picture Kit::Draw(const nlohmann::json& entry, const Palette& skin) {
         p.Fill(RoundRect(o, o, w - 2 * o, h - 2 * o, r - o), Gradient{Mix(t.light, Color::White(), 0.4f), t.light, 0, static_cast<float>(h)});
         return {p.Finish(), std::nullopt};
     }
+    if (kind == "frame") {
+        // A white photo frame round a picture; its corners are the insets.
+        Paint p(w, h, kSupersample);
+        const float pad = style_.shadowBlur * 0.8f, r = style_.radius * 0.6f, o = style_.outline * 0.4f;
+        const float fw = w - 2 * pad, fh = h - 2 * pad - style_.shadowOffset.y;
+        p.Shadow(RoundRect(pad, pad, fw, fh, r), style_.shadowOffset, style_.shadowBlur, WithAlpha(Color::Black(), style_.shadowAlpha));
+        p.Fill(RoundRect(pad, pad, fw, fh, r), Mix(skin.panel, skin.dark, 0.25f));
+        p.Fill(RoundRect(pad + o, pad + o, fw - 2 * o, fh - 2 * o, r - o), Color::White());
+        const float side = pad + r + 2;
+        return {p.Finish(), engine::Vector4{side, pad + style_.shadowOffset.y + r + 2, side, side}};
+    }
+    if (kind == "glow") {
+        // Soft light behind a won badge: rings fading out from the centre.
+        Paint p(w, h, kSupersample);
+        const Color c = entry.contains("color") ? Hex(entry.at("color")) : skin.line;
+        const float cx = w / 2.0f, cy = h / 2.0f, outer = std::min(w, h) / 2.0f;
+        const int rings = 24;
+        for (int i = 0; i < rings; ++i) {
+            const float t = static_cast<float>(i) / rings;
+            p.Fill(Circle(cx, cy, outer * (1.0f - t)), WithAlpha(c, 0.06f + 0.03f * t));
+        }
+        return {p.Finish(), std::nullopt};
+    }
     if (kind == "disc" || kind == "capsule") {
         // White, so the board tints it; the capsule's round ends are its insets.
         Paint p(w, h, kSupersample);

@@ -1,6 +1,5 @@
 #include "game/ui/widgets/ArcItemView.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -15,9 +14,14 @@ void ArcItemView::Setup(int index) {
     const auto& item = data.BadgeDatas[static_cast<std::size_t>(index)];
     if (CountryTxt) CountryTxt->SetText("- " + item.country + " -");
     bool isMax = data.GetNewestClassicLevelID() > 1900;
-    std::size_t n = std::min(badgePhotos.size(), item.badges.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        if (badgePhotos[i]) badgePhotos[i]->SetData(item.badges[i], data.CurrentBgSetId, isMax);
+    for (std::size_t i = 0; i < badgePhotos.size(); ++i) {
+        auto* photo = badgePhotos[i];
+        if (!photo) continue;
+        // A country cut at the level limit has fewer places than slots: the
+        // empty slots are hidden, not left as the template draws them.
+        const bool used = i < item.badges.size();
+        photo->GetGameObject()->SetActive(used);
+        if (used) photo->SetData(item.badges[i], data.CurrentBgSetId, isMax);
     }
 }
 

@@ -40,7 +40,18 @@ void RegisterWidgetComponents() {
         p.Reference("CountryTxt", c.CountryTxt);
         p.References("badgePhotos", c.badgePhotos);
     });
-    r.Register<BadgePhoto>("BadgePhoto", [](BadgePhoto& c, engine::TemplateProps& p) { p.Reference("LevelTxt", c.LevelTxt); });
+    r.Register<BadgePhoto>("BadgePhoto", [](BadgePhoto& c, engine::TemplateProps& p) {
+        p.Reference("BgImg", c.BgImg);
+        p.Reference("BgSuoObj", c.BgSuoObj);
+        p.Reference("BgMaskObj", c.BgMaskObj);
+        p.Reference("BgChuoObj", c.BgChuoObj);
+        p.Reference("BgRect", c.BgRect);
+        p.Reference("BadgeImg", c.BadgeImg);
+        p.Reference("BadgeImg1", c.BadgeImg1);
+        p.Reference("BadgeSuoObj", c.BadgeSuoObj);
+        p.Reference("Image", c.Image);
+        p.Reference("LvTxt", c.LvTxt);
+    });
     r.Register<ButtonAnimator>("ButtonAnimator", [](ButtonAnimator& c, engine::TemplateProps& p) {
         p.Read("_pressAnimationTrigger", c._pressAnimationTrigger);
         p.Read("_upliftAnimationTrigger", c._upliftAnimationTrigger);

@@ -184,4 +184,25 @@ TEST_F(CollectionsTest, ALockedCountryStopsTheBadgeCount) {
     EXPECT_EQ(DC().CurrentBgSetId, 3);
 }
 
+TEST_F(CollectionsTest, TheLastPlaceIsInPlayAtLevel1900AndWonOnlyPastIt) {
+    LoadBgSets({1, 5, 9, 13, 1800, 1850, 1950});
+    struct Case {
+        int newest;
+        int currentBgSetId;
+        bool lastWon;
+    };
+    for (const auto& c : {Case{1899, 6, false}, Case{1900, 6, false}, Case{1901, 6, true}}) {
+        PassTo(c.newest - 1);
+        DC().CalculateBadgeData();
+        ASSERT_EQ(DC().BadgeDatas.size(), 2u) << c.newest;
+        const auto& last = DC().BadgeDatas[1];
+        ASSERT_EQ(last.badges.size(), 2u) << "cut at the limit";
+        EXPECT_EQ(last.upperLevel, 1900);
+        EXPECT_TRUE(last.badges[0].isUnlock) << c.newest;
+        EXPECT_EQ(last.badges[1].isUnlock, c.lastWon) << c.newest;
+        EXPECT_EQ(DC().CurrentBgSetId, c.currentBgSetId) << c.newest;
+        EXPECT_EQ(DC().BadgeTargetIndex, 1);
+    }
+}
+
 }  // namespace

@@ -285,10 +285,16 @@ TEST_F(UISettleScreenTest, AWonBadgeWaitsForItsPanelWhoseCollectShowsTheButtonsA
     auto* panel = View().ViewRoot()->Find("Content/BadgeGain");
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->GetGameObject()->ActiveSelf());
-    auto* collect = panel->Find("Panel/btn_Collect")->GetGameObject()->GetComponent<engine::Button>();
+    auto* collect = panel->Find("Panel/CollectObj/btn_Collect")->GetGameObject()->GetComponent<engine::Button>();
     collect->onClick.Invoke("btn_Collect");
-    RunUntil([&] { return settle_->LevelButtonsShown(); }, 120);
+    // The flight, then "Badge_gain_r" and the buttons 1.2 s later.
+    Frames(60);
+    EXPECT_FALSE(settle_->LevelButtonsShown());
+    RunUntil([&] { return settle_->LevelButtonsShown(); }, 5 * 60);
     EXPECT_TRUE(settle_->LevelButtonsShown());
+    EXPECT_NE(manager_->GetWindow("UISettle"), nullptr) << "the last place keeps the settle screen";
+    EXPECT_EQ(manager_->GetWindow("UIBgCheck"), nullptr);
+    EXPECT_FALSE(panel->GetGameObject()->ActiveSelf()) << "\"Badge_gain_r\" put the panel away";
 }
 
 TEST_F(UISettleScreenTest, FewerGlowColoursThanPositionsGiveMagentaGlows) {

@@ -264,7 +264,8 @@ TEST_F(ArcItemViewTest, SetupNamesTheCountryAndFillsThePhotosInOrder) {
         "LevelID,LevelName,LevelNameIN\nint,string,string\n1,a,a\n2,b,b\n");
     BadgeCountryData country;
     country.country = "Canada";
-    for (int i = 0; i < 4; ++i) country.badges.push_back({10 + i, i == 0, 100 * i + 1, 100 * i + 100, "img"});
+    // Won, in play, reached by neither: a cut country of three places.
+    for (int i = 0; i < 3; ++i) country.badges.push_back({10 + i, i == 0, 100 * i + 1, 100 * i + 100, "img"});
     DataCenter::Instance().BadgeDatas = {BadgeCountryData{}, country};
     DataCenter::Instance().CurrentBgSetId = 11;
     auto* go = GameObject::CreateUI("Item");
@@ -272,14 +273,44 @@ TEST_F(ArcItemViewTest, SetupNamesTheCountryAndFillsThePhotosInOrder) {
     view->CountryTxt = go->AddComponent<Text>();
     for (int i = 0; i < 4; ++i) {
         auto* photo = GameObject::CreateUI("Photo", go->GetTransform())->AddComponent<BadgePhoto>();
-        photo->LevelTxt = photo->GetGameObject()->AddComponent<Text>();
+        photo->LvTxt = photo->GetGameObject()->AddComponent<Text>();
+        photo->BgImg = GameObject::CreateUI("Bg", photo->GetTransform())->AddComponent<Image>();
+        photo->BadgeImg = GameObject::CreateUI("Badge", photo->GetTransform())->AddComponent<Image>();
+        photo->BadgeImg1 = GameObject::CreateUI("Badge1", photo->GetTransform())->AddComponent<Image>();
+        photo->BgSuoObj = GameObject::CreateUI("Lock", photo->GetTransform());
+        photo->BadgeSuoObj = GameObject::CreateUI("BadgeLock", photo->GetTransform());
         view->badgePhotos.push_back(photo);
     }
     view->Setup(1);
     EXPECT_EQ(view->CountryTxt->GetText(), "- Canada -");
     EXPECT_EQ(view->badgePhotos[2]->Data().id, 12);
-    EXPECT_EQ(view->badgePhotos[2]->Index(), 11);
-    EXPECT_EQ(view->badgePhotos[2]->LevelTxt->GetText(), "Lv.201~Lv.300");
+    EXPECT_EQ(view->badgePhotos[2]->LvTxt->GetText(), "Lv.201~Lv.300");
+    EXPECT_FALSE(view->badgePhotos[3]->GetGameObject()->ActiveSelf()) << "no fourth place: its slot is hidden";
+
+    struct Expect {
+        bool badgeLock, unlock, badgeShown, inPlayMarks, lockMarks;
+        engine::UIMaterial material;
+    };
+    const Expect expected[] = {{true, false, true, false, false, engine::UIMaterial::Default},
+                               {true, true, true, true, false, engine::UIMaterial::Default},
+                               {false, false, false, false, true, engine::UIMaterial::Grey}};
+    for (int i = 0; i < 3; ++i) {
+        const auto* photo = view->badgePhotos[static_cast<std::size_t>(i)];
+        const auto& e = expected[i];
+        EXPECT_EQ(photo->IsBadgeLock(), e.badgeLock) << i;
+        EXPECT_EQ(photo->IsUnlock(), e.unlock) << i;
+        EXPECT_EQ(photo->BadgeImg->GetGameObject()->ActiveSelf(), e.badgeShown) << i;
+        EXPECT_EQ(photo->BadgeImg1->GetGameObject()->ActiveSelf(), e.inPlayMarks) << i;
+        EXPECT_EQ(photo->BadgeSuoObj->ActiveSelf(), e.inPlayMarks) << i;
+        EXPECT_EQ(photo->BgSuoObj->ActiveSelf(), e.lockMarks) << i;
+        EXPECT_EQ(photo->BgImg->GetMaterial(), e.material) << i;
+    }
+
+    // Past the last place nothing is in play: the place in play is saved as won.
+    view->badgePhotos[1]->SetData(country.badges[1], 11, true);
+    EXPECT_FALSE(view->badgePhotos[1]->IsUnlock());
+    EXPECT_FALSE(view->badgePhotos[1]->BadgeSuoObj->ActiveSelf());
+    Frames(3);  // the pictures' loads end
 }
 
 }  // namespace
