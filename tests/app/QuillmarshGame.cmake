@@ -346,6 +346,7 @@ expect_png("${SHOTS}/game_daily_view.png")
 # 9. From the home to the badge collection, a reached place enlarged, and
 #    back: the click and the collection's report name the home and the place
 #    in play, and the home opens again.
+set(run_frames 1300)
 run_game(settle_next "800 click btn_Badge\n950 screenshot ${SHOTS}/badge_collection.png\n960 click Photo0\n1100 screenshot ${SHOTS}/badge_place.png\n1110 click btn_Close\n1150 click btn_Return\n")
 read_events(settle_next events)
 list(LENGTH events total)
