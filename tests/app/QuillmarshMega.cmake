@@ -1,7 +1,7 @@
-# cmake -DQUILLMARSH=<exe> -DSEED=<qm_seed> -DWORK=<dir> -DSHOTS=<dir> -P QuillmarshMega.cmake
+# cmake -DQUILLMARSH=<exe> -DSEED=<qm_seed_data> -DWORK=<dir> -DSHOTS=<dir> -P QuillmarshMega.cmake
 #
 # The travel collection from outside: a first start answers the privacy
-# window, qm_seed makes the player one on classic level 20 with every
+# window, qm_seed_data makes the player one on classic level 20 with every
 # tutorial done and 2 keys, and the next start goes from the home's mega
 # button to the box. The board and the new item are kept as screenshots.
 file(REMOVE_RECURSE "${WORK}")
@@ -18,9 +18,9 @@ function(run_game frames script)
 endfunction()
 
 run_game(900 "300 click btn_Close\n")
-execute_process(COMMAND "${SEED}" "${data}" newest=20 keys=2 guides=done RESULT_VARIABLE rc ERROR_VARIABLE err)
+execute_process(COMMAND "${SEED}" --data-dir "${data}" --newest 20 --keys 2 --tutorials-done RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "qm_seed failed with ${rc}: ${err}")
+  message(FATAL_ERROR "qm_seed_data failed with ${rc}: ${err}")
 endif()
 file(REMOVE "${data}/analytics/events.jsonl")
 
