@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,8 +14,12 @@
 #include "game/data/config/EffectManager.h"
 #include "game/data/levels/LevelDataManager.h"
 #include "game/data/levels/LevelFileCodec.h"
+#include "engine/ui/Selectable.h"
+#include "game/data/records/GuideSaveData.h"
 #include "game/data/records/UserData.h"
 #include "game/features/UIBonusWordView.h"
+#include "game/features/guide/GuideButtonCtrl.h"
+#include "game/features/guide/GuideMgr.h"
 #include "game/puzzle/prompter/WordPrompterRenderer.h"
 #include "game/screens/UIAnswerWordFoundView.h"
 #include "game/screens/UIGameStartEffectView.h"
@@ -114,6 +119,22 @@ protected:
         for (int n = 0; !done() && n < limit; ++n) Step();
     }
 
+    // A tutorial that lifts a button ends as a player ends it: by pressing
+    // that button once the step is up.
+    void PressGuidedButton() {
+        RunUntil([this] {
+            const auto& g = GuideMgr::Instance().GuideUI();
+            return g && g->IsShowGuide && manager_->IsInputEnabled();
+        }, 5 * 60);
+        const auto& guide = GuideMgr::Instance().GuideUI();
+        ASSERT_TRUE(guide && guide->CurrentStep());
+        auto* ctrl = guide->CurrentStep()->GetComponentInChildren<GuideButtonCtrl>();
+        ASSERT_TRUE(ctrl && ctrl->LiftedButton());
+        ctrl->LiftedButton()->Press();
+        RunUntil([] { return !GuideMgr::Instance().IsGuiding(); }, 3 * 60);
+        EXPECT_FALSE(GuideMgr::Instance().IsGuiding());
+    }
+
     std::vector<Sent> sent_;
     engine::EventHandle handle_ = 0;
 };
@@ -153,6 +174,8 @@ TEST_F(UILevelMainViewFeedbackTest, TheComboStartsAtTheSecondAnswerAndABrokenOne
 }
 
 TEST_F(UILevelMainViewFeedbackTest, ShortInvalidSwipesAndRepeatsKeepTheCombo) {
+    // Past level 1's tutorial: failures count only outside a guide.
+    for (int i = 0; i < 3; ++i) DataCenter::Instance().GuideSaveData().SetCompletedStep(1);
     auto& level = Enter(15);
     const auto& map = *level.GetWordMap();
     auto* prompter = View().Prompter();
@@ -302,6 +325,8 @@ TEST_F(UILevelMainViewFeedbackTest, TheTravelKeyCounterShowsOnlyOnLevelsWithKeys
         DataCenter::Instance().PassClassicLevel(1);
         DataCenter::Instance().UserData().SetMegaUnlock(c.unlocked);
         auto& level = Enter(c.mode == LevelMode::Classic ? 2 : 1, c.mode);
+        // Level 2's tutorial, the first time: its counter shows once it ends.
+        if (c.unlocked && c.mode == LevelMode::Classic) PressGuidedButton();
         Frames(60);
         auto* counter = View().TravelKeyObj;
         ASSERT_NE(counter, nullptr);
