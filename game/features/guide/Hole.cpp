@@ -8,6 +8,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Masks.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "game/common/Wired.h"
 #include "game/features/guide/GuideMgr.h"
@@ -19,6 +20,7 @@
 #include "game/puzzle/prompter/WordPrompterRenderer.h"
 #include "game/puzzle/session/LevelManager.h"
 #include "game/services/ABTestManager.h"
+#include "game/ui/window/UIManager.h"
 
 using engine::RectTransform;
 using engine::Vector2;
@@ -110,11 +112,13 @@ void BigHole::Show() {
     if (!tip || tip->Type != TipAdapt::TipType::Shou) return;
     auto* container = BoardContainer();
     const float d = (container ? container->LocalScale().x : 1.0f) * board->CurrentHotpotSize() * 0.25f;
-    auto* space = tipObject;
+    auto* space = tipObject->GetGameObject()->GetRectTransform();
+    auto* ui = UI::UIManager::Instance();
+    const engine::Camera* camera = ui ? ui->UICamera() : nullptr;
     auto toSpace = [&](Gridquest::LevelDataStructure::MapPosition cell) {
-        const Vector2 panel = board->CellCenter(cell);
-        const Vector3 world = board->GetRectTransform()->TransformPoint({panel.x, panel.y, 0});
-        const Vector3 local = space->InverseTransformPoint(world);
+        Vector2 local;
+        engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            space, board->ContentToScreen(board->CellCenter(cell)), camera, local);
         return Vector2{local.x, local.y - d};
     };
     const Vector2 start = toSpace(wordLine.EndPoint1);
