@@ -97,6 +97,14 @@ void UIGuideView::UIGuide::OnClose() {
 }
 
 engine::Task<> UIGuideView::UIGuide::ShowGuide() {
+    // A template already loaded binds within the opening, before the opener
+    // hands over the guide: the display waits for the frame loop.
+    auto token = _life.Token();
+    try {
+        co_await engine::NextFrame(token);
+    } catch (const engine::OperationCanceledException&) {
+        co_return;
+    }
     const int count = StepCount();
     if (count == 0 || Step < 0 || Step >= count) {
         engine::Debug::LogError("引用越界，退出引导 _showId == " + std::to_string(ShowId) + "  length == " + std::to_string(count));
@@ -104,11 +112,11 @@ engine::Task<> UIGuideView::UIGuide::ShowGuide() {
         co_return;
     }
     ReportOpen();
-    auto token = _life.Token();
     try {
         if (ShowId == 4 || ShowId == 5 || ShowId == 6) {
             co_await engine::Delay(100, engine::DelayType::DeltaTime, token);
             CurrentStep()->SetActive(true);
+            StopFade();  // the window's own fade-in would race this one
             if (auto* group = View() ? View()->Group : nullptr) group->SetAlpha(0);
             IsShowGuide = true;
             GlobalTimer::Instance().AddOrUpdateTimer(TimerKey());

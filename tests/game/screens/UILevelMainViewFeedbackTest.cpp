@@ -119,8 +119,8 @@ protected:
         for (int n = 0; !done() && n < limit; ++n) Step();
     }
 
-    // A tutorial that lifts a button ends as a player ends it: by pressing
-    // that button once the step is up.
+    // A tutorial ends as a player ends it once its step is up: by pressing
+    // the button it lifts, or the one that says the step was read.
     void PressGuidedButton() {
         RunUntil([this] {
             const auto& g = GuideMgr::Instance().GuideUI();
@@ -129,8 +129,15 @@ protected:
         const auto& guide = GuideMgr::Instance().GuideUI();
         ASSERT_TRUE(guide && guide->CurrentStep());
         auto* ctrl = guide->CurrentStep()->GetComponentInChildren<GuideButtonCtrl>();
-        ASSERT_TRUE(ctrl && ctrl->LiftedButton());
-        ctrl->LiftedButton()->Press();
+        if (ctrl) {
+            ASSERT_TRUE(ctrl->LiftedButton());
+            ctrl->LiftedButton()->Press();
+        } else {
+            // A step to read: its "Got it".
+            auto* next = guide->CurrentStep()->GetTransform()->Find("btn_Next");
+            ASSERT_NE(next, nullptr);
+            next->GetGameObject()->GetComponent<engine::Button>()->Press();
+        }
         RunUntil([] { return !GuideMgr::Instance().IsGuiding(); }, 3 * 60);
         EXPECT_FALSE(GuideMgr::Instance().IsGuiding());
     }
@@ -325,8 +332,9 @@ TEST_F(UILevelMainViewFeedbackTest, TheTravelKeyCounterShowsOnlyOnLevelsWithKeys
         DataCenter::Instance().PassClassicLevel(1);
         DataCenter::Instance().UserData().SetMegaUnlock(c.unlocked);
         auto& level = Enter(c.mode == LevelMode::Classic ? 2 : 1, c.mode);
-        // Level 2's tutorial, the first time: its counter shows once it ends.
-        if (c.unlocked && c.mode == LevelMode::Classic) PressGuidedButton();
+        // Level 2's tutorial, the first time, and daily level 1's: the
+        // counter shows once they end.
+        if (c.unlocked) PressGuidedButton();
         Frames(60);
         auto* counter = View().TravelKeyObj;
         ASSERT_NE(counter, nullptr);
