@@ -8,6 +8,8 @@
 
 #include "engine/core/AppInfo.h"
 #include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
@@ -26,6 +28,8 @@
 #include "game/features/guide/GuideMgr.h"
 #include "game/features/guide/HandCtrl.h"
 #include "game/features/guide/Hole.h"
+#include "game/features/guide/JianTouCtrl.h"
+#include "game/features/guide/TipAdapt.h"
 #include "game/puzzle/board/WordBoardRenderer.h"
 #include "game/puzzle/prompter/UITwisterTipView.h"
 #include "game/puzzle/prompter/WordPrompterRenderer.h"
@@ -443,6 +447,75 @@ TEST_F(GuideMgrTest, ThreeFailuresDuringAGuideShowNoTwisterTip) {
     for (int i = 0; i < 3; ++i) prompter->FailAdd();
     EXPECT_EQ(Count("twister_tip_show"), 1);
     (void)level;
+}
+
+TEST_F(GuideMgrTest, TheHandHidesWhileTheFingerIsOnTheHoleAndComesBackAtItsStart) {
+    auto& level = Enter(1);
+    engine::Input::SetTouchSupported(true);
+    ASSERT_TRUE(WaitShown(0));
+    auto* hand = Guide().GuideUI()->CurrentStep()->GetComponentInChildren<HandCtrl>();
+    ASSERT_TRUE(hand && hand->Shou);
+    RunUntil([&] { return hand->IsMoving(); }, 60);
+    ASSERT_TRUE(hand->Shou->Enabled());
+    // Two letters of the guided word: no answer, so the step stays.
+    auto* board = Board();
+    const auto& line = level.GetWordMap()->Lines[0];
+    const auto from = board->ContentToScreen(board->CellCenter(line.EndPoint1));
+    const auto next = board->ContentToScreen(board->CellCenter(line.GetPoints()[1]));
+    engine::ScriptedInput::Swipe(from, next, 0.3);
+    bool hidden = false;
+    for (int i = 0; i < 40 && engine::ScriptedInput::Busy(); ++i) {
+        Step();
+        hidden = hidden || !hand->Shou->Enabled();
+    }
+    EXPECT_TRUE(hidden);
+    Frames(2);
+    EXPECT_TRUE(hand->Shou->Enabled());
+    EXPECT_EQ(hand->GetRectTransform()->AnchoredPosition(), hand->StartPos);
+    EXPECT_EQ(Guide().GuideUI()->Step, 0);
+}
+
+TEST_F(GuideMgrTest, TheMegaRuleStepSendsTheKeyFlightsAimAndItsGotItEndsIt) {
+    Reach(14);
+    Enter(14);
+    ASSERT_TRUE(WaitShown());
+    ASSERT_EQ(Guide().GuideUI()->ShowId, 16);
+    EXPECT_TRUE(Saves().IsMegaGuide);
+    auto* step = Guide().GuideUI()->CurrentStep();
+    auto* aim = step->GetTransform()->Find("KeyPos");
+    ASSERT_NE(aim, nullptr);
+    auto* prompter = manager_->GetWindow<UILevelMain>()->View()->Prompter();
+    EXPECT_EQ(prompter->GuideKeyWorldPos, aim->Position());
+    Guide().GuideUI()->View()->OnButtonClick("btn_Next");
+    RunUntil([] { return !Guide().IsGuiding(); }, 60);
+    EXPECT_FALSE(Guide().IsGuiding());
+    EXPECT_EQ(Count("guide_dismiss meta_rule_guide"), 1);
+}
+
+TEST_F(GuideMgrTest, TheDailyTaskAndWordBrainArrowsSitHigherOnTheSameButton) {
+    auto* root = engine::GameObject::CreateUI("Tip", manager_->UIRoot());
+    auto* tip = root->AddComponent<TipAdapt>();
+    auto* arrow = engine::GameObject::CreateUI("JianTou", root->GetTransform());
+    arrow->GetRectTransform()->SetSizeDelta({100, 100});
+    arrow->AddComponent<JianTouCtrl>();
+    auto* bubble = engine::GameObject::CreateUI("Tip", root->GetTransform());
+    bubble->GetRectTransform()->SetSizeDelta({300, 120});
+    auto* target = engine::GameObject::CreateUI("Target", root->GetTransform())->GetRectTransform();
+    target->SetSizeDelta({160, 160});
+    auto bubbleY = [&] {
+        tip->SetFromOtherJianTou(target, target, 1);
+        return bubble->GetRectTransform()->LocalPosition().y;
+    };
+    Reach(25);
+    ASSERT_TRUE(Guide().JudgeAndShowGuideForBonusWords());
+    const float other = bubbleY();
+    Guide().CloseGuide(false);
+    ASSERT_TRUE(Guide().JudgeAndShowGuideForDailyTask());
+    EXPECT_EQ(Guide().Type(), Type::DailyTask);
+    EXPECT_FLOAT_EQ(bubbleY(), other + 22);
+    Guide().CloseGuide(false);
+    Frames(2);
+    engine::Object::Destroy(root);
 }
 
 }  // namespace
