@@ -1,6 +1,8 @@
 // Cost of judging one swipe, of reporting one swipe, and of one frame while
 // a shipped classic level is in play (the frame loop, the level's timers,
-// the save hand-over, the level screen with its whole heads-up display).
+// the save hand-over, the level screen with its whole heads-up display);
+// and of the tutorial's filter on one board touch while level 1's guide is
+// open.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -23,6 +25,8 @@
 #include "game/ui/window/UIManager.h"
 #include "game/data/config/ConfigTables.h"
 #include "game/data/DataCenter.h"
+#include "game/data/records/UserData.h"
+#include "game/features/guide/GuideMgr.h"
 #include "game/puzzle/session/LevelManager.h"
 #include "game/screens/UILevelMainView.h"
 #include "game/services/BiReport.h"
@@ -121,6 +125,43 @@ void BM_FrameOfALevelInPlay(benchmark::State& state) {
     for (auto _ : state) player.RunFrame();
 }
 BENCHMARK(BM_FrameOfALevelInPlay);
+
+// One touch on the board while level 1's first guide step is up: the
+// raycast of the touch filter and the projection onto the guided word, as
+// the board asks them for every touch while guiding. Runs last: it goes
+// back to level 1 for a new player.
+void BM_GuidedBoardTouch(benchmark::State& state) {
+    static bool ready = [] {
+        LevelInPlay();
+        auto& player = engine::Player::Instance();
+        auto& guide = GuideMgr::Instance();
+        guide.TryCloseGuideUI();
+        DataCenter::Instance().UserData().SetPassedClassicLevelID(0);
+        GameApp::Instance().GotoLevel(1, LevelMode::Classic);
+        // Up and taking touches again (with input off the raycast is empty).
+        auto shown = [&guide] {
+            return guide.GuideUI() && guide.GuideUI()->IsShowGuide && UI::UIManager::Instance()->IsInputEnabled();
+        };
+        for (int i = 0; i < 600 && !shown(); ++i) player.RunFrame();
+        return shown() && guide.GuideUI()->ShowId == 0 && guide.HasDonk();
+    }();
+    if (!ready) {
+        state.SkipWithError("level 1's guide did not show");
+        return;
+    }
+    auto& guide = GuideMgr::Instance();
+    const auto [a, b] = guide.GuideUI()->GetScreenPos();
+    const auto p = (a + b) * 0.5f + engine::Vector2{30, 0};
+    if (!guide.CheckGuideClick(p.x, p.y)) {
+        state.SkipWithError("the touch missed the guide's hole");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(guide.CheckGuideClick(p.x, p.y));
+        benchmark::DoNotOptimize(guide.GetMousePositionProjection(p.x, p.y));
+    }
+}
+BENCHMARK(BM_GuidedBoardTouch);
 
 }  // namespace
 

@@ -40,7 +40,7 @@ std::string DefaultAssetsPath() {
 
 struct State {
     std::string identifier = "com.quillmarsh.wordsearch";
-    std::string version = "1.0.0";
+    std::string version = "1.1.6";
     int versionCode = 1;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     RuntimePlatform platform = RuntimePlatform::Linux;

@@ -9,7 +9,11 @@
 #include "game/features/UIPermissionView.h"
 #include "game/features/UIWinningStreakView.h"
 #include "game/features/WinStreakTitle.h"
+#include "game/features/guide/GuideButtonCtrl.h"
+#include "game/features/guide/HandCtrl.h"
+#include "game/features/guide/Hole.h"
 #include "game/features/guide/JianTouCtrl.h"
+#include "game/features/guide/UIGuideView.h"
 #include "game/features/guide/TipAdapt.h"
 #include "game/features/travel/AirplaneCtrl.h"
 #include "game/features/travel/TravelCtrl.h"
@@ -72,6 +76,25 @@ void RegisterFeatureComponents() {
         p.ReadEnum("Type", c.Type, {{"None", Type::None}, {"Shou", Type::Shou}, {"JianTou", Type::JianTou}});
         p.ReadEnum("Align", c.Align,
                    {{"Zero", Align::Zero}, {"Left", Align::Left}, {"Center", Align::Center}, {"Right", Align::Right}});
+    });
+    registry.Register<UIGuideView>("UIGuideView", [](UIGuideView& v, engine::TemplateProps& p) {
+        p.Read("UIABTestSprite", v.UIABTestSprite);
+        p.Read("UITwisterSprite", v.UITwisterSprite);
+        p.Read("UITwisterBSprite", v.UITwisterBSprite);
+    });
+    const auto readHole = [](Hole& h, engine::TemplateProps& p) { p.Read("Word", h.Word); };
+    registry.Register<BigHole>("BigHole", readHole);
+    registry.Register<SmallHole>("SmallHole", readHole);
+    registry.Register<TitleHole>("TitleHole", readHole);
+    registry.Register<TwisterHole>("TwisterHole", readHole);
+    registry.Register<HandCtrl>("HandCtrl", [](HandCtrl& c, engine::TemplateProps& p) {
+        p.Read("StartPos", c.StartPos);
+        p.Read("EndPos", c.EndPos);
+    });
+    registry.Register<GuideButtonCtrl>("GuideButtonCtrl", [](GuideButtonCtrl& c, engine::TemplateProps& p) {
+        p.Read("ButtonPath", c.ButtonPath);
+        p.Read("_isInLevel", c._isInLevel);
+        p.Reference("_btnParent", c._btnParent);
     });
     registry.Register<TravelCtrl>("TravelCtrl", [](TravelCtrl& c, engine::TemplateProps& p) {
         p.Read("_parentName", c._parentName);
@@ -348,4 +371,5 @@ void RegisterFeatureComponents() {
     });
     // The card shots (app shell) open the gallery-permission window.
     UI::UIManager::RegisterWindowClass<UIPermission>("UIPermission");
+    UI::UIManager::RegisterWindowClass<UIGuide>("UIGuide");
 }

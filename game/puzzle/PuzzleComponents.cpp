@@ -14,7 +14,12 @@ void RegisterPuzzleComponents() {
     auto& registry = engine::ComponentRegistry::Instance();
     if (registry.NameOf<WordBoardRenderer>() == nullptr) registry.Register<WordBoardRenderer>("WordBoardRenderer");
     WordPrompterRenderer::RegisterComponent();
-    RegisterViewComponent<UITwisterTipView>("UITwisterTipView");
+    if (registry.NameOf<UITwisterTipView>() == nullptr) {
+        registry.Register<UITwisterTipView>("UITwisterTipView", [](UITwisterTipView& v, engine::TemplateProps& p) {
+            p.Reference("Tip", v.Tip);
+            p.Reference("TipRct", v.TipRct);
+        });
+    }
     if (registry.NameOf<LevelItemCtrl>() == nullptr) {
         registry.Register<LevelItemCtrl>("LevelItemCtrl", [](LevelItemCtrl& c, engine::TemplateProps& p) {
             p.Reference("NormalObj", c.NormalObj);

@@ -80,6 +80,24 @@ public:
         auto* view = level ? level->View() : nullptr;
         return view ? view->WordBoardContainer : nullptr;
     }
+    bool IsLevelMainOpen() const override { return Level() != nullptr; }
+    WordBoardRenderer* LevelBoard() const override {
+        auto level = Level();
+        return level && level->View() ? level->View()->Board() : nullptr;
+    }
+    WordPrompterRenderer* LevelPrompter() const override {
+        auto level = Level();
+        return level && level->View() ? level->View()->Prompter() : nullptr;
+    }
+    void EnableLevelInput(bool on) override {
+        if (auto level = Level()) level->EnableInput(on);
+    }
+
+private:
+    static std::shared_ptr<UILevelMainView::UILevelMain> Level() {
+        auto* ui = UI::UIManager::Instance();
+        return ui ? ui->GetWindow<UILevelMainView::UILevelMain>() : nullptr;
+    }
 };
 
 // Levels are entered through the application root.

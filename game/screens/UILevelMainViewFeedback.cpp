@@ -579,6 +579,9 @@ bool UILevelMainView::UILevelMain::RefreshTravelKey(int addKey) {
 }
 
 void UILevelMainView::UILevelMain::RefreshKey(bool isGuide) {
+    // A guide closed with the window ends after its view let go: no key
+    // animation may start on the view then.
+    if (!_isViewBound) return;
     if (RefreshTravelKey(-1) && View()) View()->PlayTravelKeyAnimations(isGuide, Duration);
 }
 

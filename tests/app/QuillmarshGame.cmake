@@ -211,10 +211,12 @@ if(NOT nodes STREQUAL "1;2;3;4;5")
 endif()
 
 # 4. Classic level 1 played through by its three answers (vertical lines at
-#    the board's cell centres on the 1080 x 2135 design): the reports of the
-#    start, each swipe and the win, with their parameter groups.
-set(run_frames 1300)
-run_game(level_one "300 click btn_Close\n820 swipe 421 1005 421 1719 300\n900 swipe 659 1005 659 1719 300\n945 screenshot ${SHOTS}/level_one_combo.png\n980 swipe 183 1005 183 1719 300\n")
+#    the board's cell centres on the 1080 x 2135 design), each swiped when
+#    the tutorial's step shows it: the reports of the start, each swipe and
+#    the win, with their parameter groups, and each step's show and
+#    dismissal.
+set(run_frames 1450)
+run_game(level_one "300 click btn_Close\n820 swipe 421 1005 421 1719 300\n1010 screenshot ${SHOTS}/level_one_guide.png\n1020 swipe 659 1005 659 1719 300\n1140 screenshot ${SHOTS}/level_one_combo.png\n1170 swipe 183 1005 183 1719 300\n")
 read_events(level_one events)
 count_events("${events}" app_first_open n)
 list(FIND events "app_open [[\"type\",\"normal\"]]" open)
@@ -255,6 +257,21 @@ if(NOT n EQUAL 1 OR NOT off EQUAL 1 OR NOT closed EQUAL 1)
   message(FATAL_ERROR "level_one: ${n} combo_on and ${off} combo_off (closed at the win: ${closed}): ${events}")
 endif()
 expect_png("${SHOTS}/level_one_combo.png")
+# The tutorial: each step shown, then dismissed by its swipe, in order.
+set(guide "")
+foreach(e IN LISTS events)
+  if(e MATCHES "^guide_show \\[\\[\"guide_name\",\"([a-z_]+)\"\\]\\]$")
+    list(APPEND guide "show ${CMAKE_MATCH_1}")
+  elseif(e MATCHES "^guide_dismiss \\[\\[\"guide_name\",\"([a-z_]+)\"\\],\\[\"interval_time\",[0-9.]+\\],\\[\"is_app_quit\",0\\]\\]$")
+    list(APPEND guide "dismiss ${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+set(expected "show play_guide_first" "dismiss play_guide_first" "show play_guide_second" "dismiss play_guide_second"
+  "show play_guide_third" "dismiss play_guide_third")
+if(NOT guide STREQUAL expected)
+  message(FATAL_ERROR "level_one: the tutorial's reports were '${guide}': ${events}")
+endif()
+expect_png("${SHOTS}/level_one_guide.png")
 
 # 5. The terms read from the privacy dialog before continuing: the window's
 #    reports come in order, the acceptance after the close state, and the run
@@ -278,8 +295,8 @@ endif()
 # 6. Level 1 passed and the next one started from its settle screen: the
 #    screen's report with the daily entry shown, then the play click and
 #    level 2's start, in that order.
-set(run_frames 1850)
-run_game(settle_next "300 click btn_Close\n820 swipe 421 1005 421 1719 300\n900 swipe 659 1005 659 1719 300\n980 swipe 183 1005 183 1719 300\n1500 screenshot ${SHOTS}/settle.png\n1520 click btn_Play\n")
+set(run_frames 2050)
+run_game(settle_next "300 click btn_Close\n820 swipe 421 1005 421 1719 300\n1020 swipe 659 1005 659 1719 300\n1170 swipe 183 1005 183 1719 300\n1690 screenshot ${SHOTS}/settle.png\n1710 click btn_Play\n")
 read_events(settle_next events)
 set(order "")
 foreach(e IN LISTS events)

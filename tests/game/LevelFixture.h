@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analytics/AnalysisModule.h"
+#include "game/features/guide/GuideMgr.h"
 #include "analytics/experiments/ExperimentModule.h"
 #include "analytics/experiments/LocalExperiments.h"
 #include "archive/Archives.h"
@@ -82,6 +83,7 @@ protected:
 
     void TearDown() override {
         GameApp::Instance().ExitLevel();
+        GuideMgr::Instance().Deinit();  // its pending show ends in the frames below
         Frames(2);
         BiReport::Instance().OnEvent.Remove(reportHandle_);
         AdManager::Instance().Deinit();

@@ -1,11 +1,11 @@
 #pragma once
+#include "engine/anim/Sequence.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 
-// The tutorial's swiping hand, as far as tip placement asks it: where the
-// swipe starts and ends (in its container's space) and the hand's image.
-// Its own swipe animation comes with the tutorial.
+// The tutorial's swiping hand: fades in at StartPos, moves to EndPos and
+// fades out, over and over; hidden while the finger is on the hole.
 class HandCtrl : public engine::Component {
 public:
     static constexpr bool kRequiresRectTransform = true;
@@ -13,4 +13,18 @@ public:
     engine::Vector2 StartPos;
     engine::Vector2 EndPos;
     engine::Image* Shou = nullptr;
+
+    void OpenShou();
+    void CloseShou();
+    bool IsMoving() const { return _tween.IsActive(); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void LateUpdate() override;
+
+private:
+    engine::Sequence _tween;
+    engine::Tween _delay;
 };

@@ -7,6 +7,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UITweens.h"
 #include "game/ui/widgets/DTAnimation.h"
@@ -245,7 +246,8 @@ void WordPrompterRenderer::ShowTwisterGuide() {
     if (IsTestOpen) _lastHandleTime = Now();
     if (auto* ui = UI::UIManager::Instance()) {
         if (auto tip = ui->OpenWindow<UITwisterTip>()) {
-            if (_wordMap) tip->type = _wordMap->SearchType;
+            if (_wordMap) tip->SetData(_wordMap->SearchType);
+            if (auto* title = TitleText.Get()) tip->Title = engine::Ref<engine::RectTransform>(title->GetRectTransform());
         }
     }
     BiReport::Instance().ReportTwisterGuideClick();

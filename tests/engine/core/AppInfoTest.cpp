@@ -45,7 +45,7 @@ protected:
 
 TEST_F(AppInfoTest, DefaultsAndSettableFacts) {
     EXPECT_EQ(AppInfo::Identifier(), "com.quillmarsh.wordsearch");
-    EXPECT_EQ(AppInfo::Version(), "1.0.0");
+    EXPECT_EQ(AppInfo::Version(), "1.1.6");
     EXPECT_EQ(AppInfo::Platform(), engine::RuntimePlatform::Linux);
     // Found from the test program, through the build tree's link to the sources.
     EXPECT_TRUE(std::filesystem::equivalent(AppInfo::AssetsPath(), std::string(QM_SOURCE_DIR) + "/assets"))

@@ -13,6 +13,7 @@
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/ui/ScreenPresenter.h"
+#include "game/data/records/GuideSaveData.h"
 #include "game/screens/UIBackgroundView.h"
 #include "game/screens/UILevelMainView.h"
 #include "game/ui/pictures/SkinnedImage.h"
@@ -240,6 +241,8 @@ TEST_F(UIBackgroundViewTest, TheLevelScreenShowsThePlaceBehindTheBoard) {
     engine::HeadlessRenderer backend(1080, 2135);
     engine::ScreenPresenter presenter(backend);
     auto window = OpenReady();
+    // A player past level 1's tutorial: no guide shade over the place.
+    for (int i = 0; i < 3; ++i) DataCenter::Instance().GuideSaveData().SetCompletedStep(1);
     Enter(DataCenter::Instance().GetNewestClassicLevelID());
     Frames(60);
     const auto dir = std::filesystem::path(QM_ARTEFACTS_DIR) / "screenshots";

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,8 +14,12 @@
 #include "game/data/config/EffectManager.h"
 #include "game/data/levels/LevelDataManager.h"
 #include "game/data/levels/LevelFileCodec.h"
+#include "engine/ui/Selectable.h"
+#include "game/data/records/GuideSaveData.h"
 #include "game/data/records/UserData.h"
 #include "game/features/UIBonusWordView.h"
+#include "game/features/guide/GuideButtonCtrl.h"
+#include "game/features/guide/GuideMgr.h"
 #include "game/puzzle/prompter/WordPrompterRenderer.h"
 #include "game/screens/UIAnswerWordFoundView.h"
 #include "game/screens/UIGameStartEffectView.h"
@@ -114,6 +119,29 @@ protected:
         for (int n = 0; !done() && n < limit; ++n) Step();
     }
 
+    // A tutorial ends as a player ends it once its step is up: by pressing
+    // the button it lifts, or the one that says the step was read.
+    void PressGuidedButton() {
+        RunUntil([this] {
+            const auto& g = GuideMgr::Instance().GuideUI();
+            return g && g->IsShowGuide && manager_->IsInputEnabled();
+        }, 5 * 60);
+        const auto& guide = GuideMgr::Instance().GuideUI();
+        ASSERT_TRUE(guide && guide->CurrentStep());
+        auto* ctrl = guide->CurrentStep()->GetComponentInChildren<GuideButtonCtrl>();
+        if (ctrl) {
+            ASSERT_TRUE(ctrl->LiftedButton());
+            ctrl->LiftedButton()->Press();
+        } else {
+            // A step to read: its "Got it".
+            auto* next = guide->CurrentStep()->GetTransform()->Find("btn_Next");
+            ASSERT_NE(next, nullptr);
+            next->GetGameObject()->GetComponent<engine::Button>()->Press();
+        }
+        RunUntil([] { return !GuideMgr::Instance().IsGuiding(); }, 3 * 60);
+        EXPECT_FALSE(GuideMgr::Instance().IsGuiding());
+    }
+
     std::vector<Sent> sent_;
     engine::EventHandle handle_ = 0;
 };
@@ -153,6 +181,8 @@ TEST_F(UILevelMainViewFeedbackTest, TheComboStartsAtTheSecondAnswerAndABrokenOne
 }
 
 TEST_F(UILevelMainViewFeedbackTest, ShortInvalidSwipesAndRepeatsKeepTheCombo) {
+    // Past level 1's tutorial: failures count only outside a guide.
+    for (int i = 0; i < 3; ++i) DataCenter::Instance().GuideSaveData().SetCompletedStep(1);
     auto& level = Enter(15);
     const auto& map = *level.GetWordMap();
     auto* prompter = View().Prompter();
@@ -302,6 +332,9 @@ TEST_F(UILevelMainViewFeedbackTest, TheTravelKeyCounterShowsOnlyOnLevelsWithKeys
         DataCenter::Instance().PassClassicLevel(1);
         DataCenter::Instance().UserData().SetMegaUnlock(c.unlocked);
         auto& level = Enter(c.mode == LevelMode::Classic ? 2 : 1, c.mode);
+        // Level 2's tutorial, the first time, and daily level 1's: the
+        // counter shows once they end.
+        if (c.unlocked) PressGuidedButton();
         Frames(60);
         auto* counter = View().TravelKeyObj;
         ASSERT_NE(counter, nullptr);

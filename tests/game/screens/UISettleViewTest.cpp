@@ -17,6 +17,8 @@
 #include "game/data/records/UserData.h"
 #include "game/features/travel/TravelCtrl.h"
 #include "game/features/travel/UITravelRewardView.h"
+#include "game/data/records/ActivitySaveData.h"
+#include "game/data/records/GuideSaveData.h"
 #include "game/screens/UILevelMainView.h"
 #include "game/screens/UIScoreView.h"
 #include "game/screens/UISettleView.h"
@@ -78,6 +80,12 @@ class UISettleScreenTest : public qmtest::LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
+        // A player past the settle screen's tutorials; the tutorials' own
+        // tests play them.
+        auto& guides = DataCenter::Instance().GuideSaveData();
+        guides.CompleteDailyButton();
+        guides.CompleteMegaSettleGuide();
+        DataCenter::Instance().ActivitySaveData().SetDailyTaskGuideShow(true);
         AdManager::Instance().Init();
         SetAd(true);
         Frames(2);

@@ -7,7 +7,9 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Image.h"
 #include "game/LevelFixture.h"
+#include "game/data/records/GuideSaveData.h"
 #include "game/data/records/UserData.h"
+#include "game/features/guide/GuideMgr.h"
 #include "game/puzzle/board/WordBoardRenderer.h"
 #include "game/puzzle/board/WordGridRenderer.h"
 #include "game/puzzle/board/WordHintRenderer.h"
@@ -33,9 +35,22 @@ protected:
         for (int i = 0; i < 40 && engine::ScriptedInput::Busy(); ++i) Step();
         Frames(2);
     }
+
+    // Level 1's tutorial puts each word up in turn: the player waits until
+    // the step is shown and the screen takes touches again.
+    void WaitForGuideStep(int step) {
+        for (int i = 0; i < 10 * 60; ++i) {
+            const auto& guide = GuideMgr::Instance().GuideUI();
+            if (guide && guide->IsShowGuide && guide->Step == step && manager_->IsInputEnabled()) return;
+            Step();
+        }
+        ADD_FAILURE() << "guide step " << step << " never showed";
+    }
 };
 
 TEST_F(WordBoardLevelTest, ASwipeOverAnAnswerIsFoundByTheLevelAndItsLineStaysDrawn) {
+    // Past level 1's tutorial, whose steps the next test plays.
+    for (int i = 0; i < 3; ++i) DataCenter::Instance().GuideSaveData().SetCompletedStep(1);
     auto& level = Enter(2);
     engine::Input::SetTouchSupported(true);
     auto* board = Board();
@@ -75,7 +90,12 @@ TEST_F(WordBoardLevelTest, SwipesOverEveryAnswerOfClassicLevelOnePassIt) {
     // The desktop path: a mouse drag.
     engine::Input::SetTouchSupported(false);
     const auto lines = level.GetWordMap()->Lines;
-    for (const auto& line : lines) SwipeOver(*board, line);
+    ASSERT_EQ(lines.size(), 3u);
+    // Each tutorial step shows one word, in the prompt's order.
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        WaitForGuideStep(static_cast<int>(i));
+        SwipeOver(*board, lines[i]);
+    }
     EXPECT_EQ(level.GetFoundAnswerLines().size(), lines.size());
     RunUntilSettle(level);
     EXPECT_EQ(level.LevelStatus(), LevelStatus::Settle);
@@ -85,6 +105,7 @@ TEST_F(WordBoardLevelTest, SwipesOverEveryAnswerOfClassicLevelOnePassIt) {
 TEST_F(WordBoardLevelTest, AResumedLevelRedrawsItsFoundLines) {
     auto& level = Enter(1);
     engine::Input::SetTouchSupported(true);
+    WaitForGuideStep(0);
     SwipeOver(*Board(), level.GetWordMap()->Lines[0]);
     ASSERT_EQ(level.GetFoundAnswerLines().size(), 1u);
     GameApp::Instance().ExitLevel();

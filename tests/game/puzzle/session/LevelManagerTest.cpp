@@ -7,6 +7,7 @@
 #include "game/LevelFixture.h"
 #include "game/data/records/ClassicLevelData.h"
 #include "game/data/records/DailyChallengeData.h"
+#include "game/data/records/GuideSaveData.h"
 #include "game/data/records/UserData.h"
 #include "game/features/UIBonusWordView.h"
 #include "game/features/UIDailyView.h"
@@ -430,6 +431,8 @@ TEST_F(LevelManagerTest, InterstitialsBeginAfterTheFirstTenLevels) {
 
 TEST_F(LevelManagerTest, ADailyLevelEndsOnTheDailyViewAndResumesWithItsOwnAdScene) {
     PassPlayerTo(11);
+    // Past the daily rule's tutorial, which holds the start's ad back.
+    DataCenter::Instance().GuideSaveData().CompleteDailyGuide();
     const int daily = DataCenter::Instance().GetNewestDailyChallengeLevelID();
     {
         auto& level = Enter(daily, LevelMode::DailyChallenge);
