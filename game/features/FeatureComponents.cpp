@@ -20,6 +20,9 @@
 #include "game/features/dailytask/UIDailyTaskView.h"
 #include "game/features/mega/MegaSettleIcon.h"
 #include "game/features/mega/UIMegaView.h"
+#include "game/features/mega/MegaHomeIcon.h"
+#include "game/features/mega/UIMegaLoginView.h"
+#include "game/features/UIStreakView.h"
 #include "game/features/wordbrain/UIWordBrainView.h"
 #include "game/features/wordbrain/WordBrainSettleIconCtrl.h"
 #include "engine/anim/Animator.h"
@@ -101,6 +104,9 @@ void RegisterFeatureComponents() {
     RegisterViewComponent<UIWordBrainView>("UIWordBrainView");
     RegisterViewComponent<UIDailyTaskView>("UIDailyTaskView");
     RegisterViewComponent<UIMegaView>("UIMegaView");
+    RegisterViewComponent<UIMegaLoginView>("UIMegaLoginView");
+    RegisterViewComponent<UIStreakView>("UIStreakView");
+    registry.Register<MegaHomeIcon>("MegaHomeIcon");
     RegisterViewComponent<UINewBadgeView>("UINewBadgeView");
     // The card shots (app shell) open the gallery-permission window.
     UI::UIManager::RegisterWindowClass<UIPermission>("UIPermission");

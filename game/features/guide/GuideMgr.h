@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -25,9 +26,15 @@ public:
     void JudgeAndShowGuideForBonusWords() {}
     // The settle screen's tutorials: none starts until the tutorial is built.
     bool JudgeGuideForWordBrain() const { return false; }
-    bool JudgeAndShowGuideForDailyTask() { return false; }
+    bool JudgeAndShowGuideForDailyTask() { return Judged("DailyTask"); }
     bool JudgeAndShowMegaForSettle() { return false; }
-    bool JudgeAndShowGuideForDaily() { return false; }
+    bool JudgeAndShowGuideForDaily() { return Judged("Daily"); }
+    // The home's tutorials.
+    bool JudgeAndShowGuideForWordBrain() { return Judged("WordBrain"); }
+    bool JudgeAndShowGuideForStreak() { return Judged("Streak"); }
+    // What the judgements answer until the tutorials are built: false, or
+    // what a test sets here.
+    std::function<bool(const std::string&)> JudgeForTest;
     bool HasBeenGuided(GuideType type, int levelID, LevelMode mode) const override {
         (void)type, (void)levelID, (void)mode;
         return false;
@@ -52,6 +59,8 @@ public:
     engine::Event<>& GuideEnded() override { return EndGuideEvent; }
 
 private:
+    bool Judged(const std::string& name) { return JudgeForTest && JudgeForTest(name); }
+
     bool _isGuiding = false;
     GuideType _type = GuideType::Level;
 };
