@@ -305,11 +305,25 @@ bool UIHomeView::UIHome::SetWinStreakData(bool isDailyGuide) {
     auto show = [](engine::GameObject* obj, bool on) {
         if (obj) obj->SetActive(on);
     };
+    // The count's shadow is a copy of it that follows it.
+    std::vector<UITools::VectorShadow*> shadows;
+    if (view->WSCountTxt && view->WSObj) {
+        for (auto* shadow : view->WSObj->GetComponentsInChildren<UITools::VectorShadow>(true)) {
+            if (shadow->Target == view->WSCountTxt->GetGameObject()->GetTransform()) shadows.push_back(shadow);
+        }
+    }
+    auto setCount = [&](const std::string& text) {
+        if (!view->WSCountTxt) return;
+        view->WSCountTxt->SetText(text);
+        for (auto* shadow : shadows) {
+            if (auto* copy = shadow->GetComponent<engine::Text>()) copy->SetText(text);
+        }
+    };
     if (data.IsWinningToday) {
         show(view->WSLockObj, false);
         show(view->WSUnLockObj, true);
         show(view->WSCompleteImg, true);
-        if (view->WSCountTxt) view->WSCountTxt->SetText(std::to_string(c));
+        setCount(std::to_string(c));
         if (user.IsWinningStreakTodayEffectForHome || c % 7 != 0) {
             const int t = data.CalculateNextBigWinAfter();
             if (view->WSProgressTxt) view->WSProgressTxt->SetText(Progress(c, t));
@@ -320,7 +334,7 @@ bool UIHomeView::UIHome::SetWinStreakData(bool isDailyGuide) {
         }
     } else if (!user.IsWinStreakUnLock) {
         const int n = NewestLevel();
-        if (view->WSCountTxt) view->WSCountTxt->SetText("?");
+        setCount("?");
         if (view->WSUnlockTxt) view->WSUnlockTxt->SetText(engine::Format("Lv.{0}", n < 8 ? 8 : n + 1));
         show(view->WSLockObj, true);
         show(view->WSUnLockObj, false);
@@ -329,17 +343,14 @@ bool UIHomeView::UIHome::SetWinStreakData(bool isDailyGuide) {
         show(view->WSLockObj, false);
         show(view->WSUnLockObj, true);
         show(view->WSCompleteImg, false);
+        setCount(std::to_string(c));
         if (view->WSCountTxt) {
-            view->WSCountTxt->SetText(std::to_string(c));
-            auto* go = view->WSCountTxt->GetGameObject();
-            if (auto* gradient = go->GetComponent<GradientText>()) {
+            // Greyed until today's win counts.
+            if (auto* gradient = view->WSCountTxt->GetGameObject()->GetComponent<GradientText>()) {
                 gradient->topColor = {1, 1, 1, 1};
                 gradient->bottomColor = {0.6104957f, 0.6104957f, 0.6104957f, 1};
             }
-            // The shadow is the text's copy that follows it.
-            for (auto* shadow : view->WSObj ? view->WSObj->GetComponentsInChildren<UITools::VectorShadow>(true)
-                                            : std::vector<UITools::VectorShadow*>{}) {
-                if (shadow->Target != go->GetTransform()) continue;
+            for (auto* shadow : shadows) {
                 if (auto* graphic = shadow->GetComponent<engine::Graphic>()) graphic->SetColor({0, 0, 0, 0.5f});
             }
         }
