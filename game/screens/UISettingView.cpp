@@ -1,8 +1,10 @@
 #include "game/screens/UISettingView.h"
 
+#include <exception>
 #include <memory>
 
 #include "analytics/android/AndroidPlatformService.h"
+#include "engine/core/Debug.h"
 #include "engine/ui/Layout.h"
 #include "game/screens/SettingCtrl.h"
 #include "game/screens/UIAboutView.h"
@@ -42,7 +44,14 @@ void UISettingView::OnButtonClick(const std::string& buttonName) {
         CloseDialog(*this, Ani, "dlg_click", _closing);
     } else if (buttonName == "btn_ContactUs") {
         BiReport::Instance().ReportContactUsClick();
-        FeedbackUtils::Feedback(Corvelle::Analysis::ApplicationExtension::GetClientId().value_or(""), "Quillmarsh");
+        // The mail goes without the id when the device cannot tell it.
+        std::string clientId;
+        try {
+            clientId = Corvelle::Analysis::ApplicationExtension::GetClientId().value_or("");
+        } catch (const std::exception& e) {
+            engine::Debug::LogError(std::string("UISetting: no client id for the feedback mail: ") + e.what());
+        }
+        FeedbackUtils::Feedback(clientId, "Quillmarsh");
     } else if (buttonName == "btn_About") {
         if (auto* ui = UI::UIManager::Instance()) ui->OpenWindow<UIAbout>();
     } else if (buttonName == "btn_PS") {
