@@ -1,10 +1,14 @@
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/DateTime.h"
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/ui/ScreenPresenter.h"
 #include "engine/core/Format.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layout.h"
@@ -17,6 +21,7 @@
 #include "game/features/UIStreakView.h"
 #include "game/features/mega/UIMegaLoginView.h"
 #include "game/features/mega/UIMegaView.h"
+#include "game/screens/UIScoreView.h"
 #include "game/screens/UISettingView.h"
 #include "game/screens/UIStatisticsView.h"
 #include "game/services/UIAdCoinView.h"
@@ -401,6 +406,31 @@ TEST_F(UIHomeScreenTest, TheSmallDialogsAndTheCoinWindowOpenOverTheHome) {
     EXPECT_EQ(manager_->GetWindow<UIHome>(), home_) << "the home stays open under them";
     coins->Close();
     Frames(60);  // it hands the counter back to the home before the home goes
+}
+
+TEST_F(UIHomeScreenTest, AWonStreakAndTheRateUsDialogAsDrawn) {
+    engine::HeadlessRenderer backend(1080, 2135);
+    engine::ScreenPresenter presenter(backend);
+    const auto dir = std::filesystem::path(QM_ARTEFACTS_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    auto shoot = [&](const std::string& name) {
+        Frames(2);
+        presenter.SaveScreenshot(dir / name);
+        EXPECT_NE(engine::ImageCodec::DecodeFile(dir / name), nullptr) << name;
+    };
+    Passed(30);
+    Streak(7, true);
+    Open();
+    Frames(60 * 3 / 2);  // the box opened
+    shoot("home_streak_milestone.png");
+    Frames(60 * 3);
+    EXPECT_EQ(ProgressText(), "7/14");
+    shoot("home_streak_won.png");
+    auto score = manager_->OpenWindow<UIScore>();
+    Frames(10);
+    score->View()->OnClickStart(4);
+    shoot("rate_us_four_stars.png");
+    score->Close();
 }
 
 }  // namespace
