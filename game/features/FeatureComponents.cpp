@@ -42,12 +42,11 @@
 #include "game/features/mega/UIMegaLoginView.h"
 #include "game/features/mega/UIMegaNewCheck.h"
 #include "game/features/mega/UIMegaView.h"
+#include "game/features/UIStreakView.h"
 #include "game/features/wordbrain/UIWordBrainView.h"
 #include "game/features/wordbrain/WordBrainSettleIconCtrl.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Selectable.h"
 #include "game/ui/window/UIManager.h"
 #include "game/ui/window/ViewRegistration.h"
@@ -369,6 +368,7 @@ void RegisterFeatureComponents() {
         p.Read("_itemScaleValue", v._itemScaleValue);
         p.Read("_oldItemHideDelay", v._oldItemHideDelay);
     });
+    RegisterViewComponent<UIStreakView>("UIStreakView");
     // The card shots (app shell) open the gallery-permission window.
     UI::UIManager::RegisterWindowClass<UIPermission>("UIPermission");
     UI::UIManager::RegisterWindowClass<UIGuide>("UIGuide");

@@ -18,11 +18,13 @@
 #include "game/ui/effects/UICoinComponent.h"
 #include "game/screens/UISettingView.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Slider.h"
 #include "game/features/travel/TravelCtrl.h"
 #include "game/screens/UIScoreView.h"
+#include "game/screens/UIAboutView.h"
+#include "game/screens/UIStatisticsView.h"
 #include "game/screens/UISettleView.h"
-#include "game/features/travel/TravelCtrl.h"
 #include "game/ui/window/UIManager.h"
 #include "game/ui/window/ViewRegistration.h"
 
@@ -92,9 +94,55 @@ void RegisterScreenComponents() {
         p.Reference("MaskObj", v.MaskObj);
         p.Reference("DailyImg", v.DailyImg);
         p.Reference("CoinTxt", v.CoinTxt);
+        p.Reference("TravelCtrl", v.TravelCtrl);
+        p.Reference("Ani", v.Ani);
         p.Reference("Coin", v.Coin);
+        p.Reference("WSCountTxt", v.WSCountTxt);
+        p.Reference("WSProgressTxt", v.WSProgressTxt);
+        p.Reference("WSUnlockTxt", v.WSUnlockTxt);
+        p.Reference("WSSlider", v.WSSlider);
+        p.Reference("WSObj", v.WSObj);
+        p.Reference("WSLockObj", v.WSLockObj);
+        p.Reference("WSUnLockObj", v.WSUnLockObj);
+        p.Reference("WSCompleteImg", v.WSCompleteImg);
+        p.Reference("WSBoxOpenPSObj", v.WSBoxOpenPSObj);
+        p.Reference("MegaIconObj", v.MegaIconObj);
+        p.Reference("WSBoxRct", v.WSBoxRct);
+        p.Reference("LeftVer", v.LeftVer);
+        p.Reference("RightVer", v.RightVer);
+        p.Read("WSValueAddDelay", v.WSValueAddDelay);
+        p.Read("WSValueAddTime", v.WSValueAddTime);
+        p.Read("WSSliderMoveDelay", v.WSSliderMoveDelay);
+        p.Read("WSSliderMoveTime", v.WSSliderMoveTime);
     });
-    RegisterViewComponent<UISettingView>("UISettingView");
+    registry.Register<UISettingView>("UISettingView", [](UISettingView& v, engine::TemplateProps& p) {
+        p.Reference("MusicCtrl", v.MusicCtrl);
+        p.Reference("SoundCtrl", v.SoundCtrl);
+        p.Reference("VibrationCtrl", v.VibrationCtrl);
+        p.Reference("PSObj", v.PSObj);
+        p.Reference("Ani", v.Ani);
+        p.Reference("VerRct", v.VerRct);
+        p.Reference("BgRct", v.BgRct);
+    });
+    registry.Register<UIAboutView>("UIAboutView", [](UIAboutView& v, engine::TemplateProps& p) {
+        p.Reference("ProductNameTxt", v.ProductNameTxt);
+        p.Reference("VersionTxt", v.VersionTxt);
+        p.Reference("Ani", v.Ani);
+    });
+    registry.Register<UIStatisticsView>("UIStatisticsView", [](UIStatisticsView& v, engine::TemplateProps& p) {
+        p.Reference("Ani", v.Ani);
+        const std::pair<const char*, engine::Text**> values[] = {
+            {"LCTxt", &v.LCTxt}, {"TWTxt", &v.TWTxt}, {"BWTxt", &v.BWTxt}, {"QCTxt", &v.QCTxt},
+            {"TPTxt", &v.TPTxt}, {"CUTxt", &v.CUTxt}, {"PUTxt", &v.PUTxt}, {"BCTxt", &v.BCTxt},
+            {"LCRangTxt", &v.LCRangTxt}, {"TWRangTxt", &v.TWRangTxt}, {"BWRangTxt", &v.BWRangTxt},
+            {"QCRangTxt", &v.QCRangTxt}, {"TPRangTxt", &v.TPRangTxt}, {"CURangTxt", &v.CURangTxt},
+            {"PURangTxt", &v.PURangTxt}, {"BCRangTxt", &v.BCRangTxt}};
+        for (const auto& [key, field] : values) p.Reference(key, *field);
+        const std::pair<const char*, engine::GameObject**> objects[] = {
+            {"LCObj", &v.LCObj}, {"TWObj", &v.TWObj}, {"BWObj", &v.BWObj}, {"QCObj", &v.QCObj},
+            {"TPObj", &v.TPObj}, {"CUObj", &v.CUObj}, {"PUObj", &v.PUObj}, {"BCObj", &v.BCObj}};
+        for (const auto& [key, field] : objects) p.Reference(key, *field);
+    });
     registry.Register<UISettleView>("UISettleView", [](UISettleView& v, engine::TemplateProps& p) {
         p.Reference("DailyObj", v.DailyObj);
         p.Reference("DailyLockObj", v.DailyLockObj);
@@ -129,7 +177,15 @@ void RegisterScreenComponents() {
         p.Reference("RootObj", v.RootObj);
         p.Read("PlayAniDelay", v.PlayAniDelay);
     });
-    RegisterViewComponent<UIScoreView>("UIScoreView");
+    registry.Register<UIScoreView>("UIScoreView", [](UIScoreView& v, engine::TemplateProps& p) {
+        p.Reference("SubmitButton", v.SubmitButton);
+        p.Reference("DisableSubmitButton", v.DisableSubmitButton);
+        p.References("StarImgs", v.StarImgs);
+        p.References("StarButtons", v.StarButtons);
+        p.References("SmileImgs", v.SmileImgs);
+        p.Reference("SmileText", v.SmileText);
+        p.Reference("Ani", v.Ani);
+    });
     // Feature windows go back to the home by its class name.
     UI::UIManager::RegisterWindowClass<UIHome>("UIHome");
 }

@@ -7,6 +7,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/screens/SettingCtrl.h"
+#include "game/services/BiReport.h"
+#include "game/ui/audio/AudioManager.h"
 #include "support/PlayerFixture.h"
 
 using namespace engine;
@@ -26,24 +28,30 @@ protected:
 };
 
 TEST_F(SettingCtrlTest, InitShowsThePoseAndChangeStatusSavesOnlyWithItsWindow) {
+    int saves = 0;
+    const auto handle = BiReport::Instance().OnEvent.Add([&saves](const std::string& name, const BiParams&) {
+        if (name == "switch_click") ++saves;
+    });
+    const bool soundWas = AudioManager::Instance().IsSoundEnabled();
     UISetting window;
     auto* ctrl = Make();
     ctrl->Init(&window, UISettingView::SettingType::Sound, true);
     EXPECT_EQ(ctrl->_Icon->GetSprite()->name, "on");
-    EXPECT_EQ(window.SaveCount(), 0) << "Init saves nothing";
+    EXPECT_EQ(saves, 0) << "Init saves nothing";
 
     ctrl->ChangeStatus();
     EXPECT_FALSE(ctrl->_IsOn);
     EXPECT_EQ(ctrl->_Icon->GetSprite()->name, "off");
     ctrl->ChangeStatus();
-    EXPECT_EQ(window.SaveCount(), 2);
-    EXPECT_TRUE(window.Saved().at(UISettingView::SettingType::Sound));
+    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(AudioManager::Instance().IsSoundEnabled(), soundWas);
 
     auto* lone = Make();
     lone->Init(nullptr, UISettingView::SettingType::Music, false);
     lone->ChangeStatus();
     EXPECT_TRUE(lone->_IsOn) << "without a window it only animates and flips";
-    EXPECT_EQ(window.SaveCount(), 2);
+    EXPECT_EQ(saves, 2);
+    BiReport::Instance().OnEvent.Remove(handle);
 }
 
 }  // namespace
