@@ -31,6 +31,8 @@
 #include "game/ui/window/UIManager.h"
 #include "game/data/config/ConfigTables.h"
 #include "game/data/DataCenter.h"
+#include "game/data/records/ActivitySaveData.h"
+#include "game/data/records/GuideSaveData.h"
 #include "game/puzzle/session/LevelManager.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/AdManager.h"
@@ -50,6 +52,15 @@ protected:
     using WordLine = LevelManager::WordLine;
     using WordMap = LevelManager::WordMap;
 
+    // The home's own tutorials, seen or not; word brain's is always seen here.
+    static void HomeTutorialsSeen(bool daily, bool streak, bool dailyTask) {
+        auto& guides = DataCenter::Instance().GuideSaveData();
+        guides.IsDailyButton = daily;
+        guides.IsHomeWSGuide = streak;
+        auto& activity = DataCenter::Instance().ActivitySaveData();
+        activity.IsDailyTaskGuideShow = dailyTask;
+        activity.IsWordBrainGuideShow = true;
+    }
     // A report as one line: its name, then each text or integer value.
     static std::string ReportLine(const std::string& name, const BiParams& params) {
         std::string line = name;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/LevelFixture.h"
+#include "game/data/records/ActivitySaveData.h"
+#include "game/data/records/GuideSaveData.h"
 #include "game/data/records/UserData.h"
+#include "game/features/ActivityManager.h"
+#include "game/features/DailyTaskMgr.h"
 #include "game/features/guide/GuideMgr.h"
+#include "game/puzzle/session/ILevelGuide.h"
 #include "game/features/UIStreakView.h"
 #include "game/features/mega/UIMegaLoginView.h"
 #include "game/features/mega/UIMegaView.h"
@@ -45,6 +51,7 @@ class UIHomeScreenTest : public qmtest::LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
+        HomeTutorialsSeen(true, true, true);
         handle_ = BiReport::Instance().OnEvent.Add([this](const std::string& name, const BiParams& params) {
             std::string line = name;
             for (const auto& [key, value] : params) {
@@ -55,14 +62,15 @@ protected:
     }
     void TearDown() override {
         BiReport::Instance().OnEvent.Remove(handle_);
+        GuideMgr::Instance().TryCloseGuideUI();
         GuideMgr::Instance().SetIsGuiding(false);
-        GuideMgr::Instance().JudgeForTest = nullptr;
         UIAdapter::Level = AdapterLevel::Normal;
         if (auto login = manager_->GetWindow<UIMegaLogin>()) login->Close();
         if (auto calendar = manager_->GetWindow<UIStreak>()) calendar->Close();
         if (manager_->GetWindow<UIWordBrain>()) manager_->CloseWindow<UIWordBrain>();
         if (manager_->GetWindow<UIHome>()) manager_->CloseWindow<UIHome>();
         Frames(4 * 60);  // toasts go
+        DailyTaskMgr::Instance().Deinit();
         ToastManager::Instance().Deinit();
         LevelFixture::TearDown();
     }
@@ -283,35 +291,37 @@ TEST_F(UIHomeScreenTest, LeavingDuringTheMilestoneStopsItAndTheStreakOpensItsCal
 }
 
 TEST_F(UIHomeScreenTest, OneTutorialPerShowingInOrderAndThenNoMegaReminder) {
-    Passed(20);
-    std::vector<std::string> asked;
-    std::string answer;
-    GuideMgr::Instance().JudgeForTest = [&](const std::string& name) {
-        asked.push_back(name);
-        return name == answer;
-    };
+    Passed(30);
     auto& user = DataCenter::Instance().UserData();
+    auto& guide = GuideMgr::Instance();
+    // The first tutorial not yet seen starts; with all seen the mega reminder opens.
     const struct {
-        std::string answer;
-        std::vector<std::string> asked;
+        bool daily, streak, dailyTask;
+        std::optional<GuideMgr::GuideType> shown;
     } cases[] = {
-        {"Daily", {"Daily"}},
-        {"Streak", {"Daily", "Streak"}},
-        {"DailyTask", {"Daily", "Streak", "DailyTask"}},
-        {"", {"Daily", "Streak", "DailyTask"}},
+        {false, false, false, GuideMgr::GuideType::Daily},
+        {true, false, false, GuideMgr::GuideType::WinStreak},
+        {true, true, false, GuideMgr::GuideType::DailyTask},
+        {true, true, true, std::nullopt},
     };
     for (const auto& c : cases) {
-        asked.clear();
-        answer = c.answer;
+        HomeTutorialsSeen(c.daily, c.streak, c.dailyTask);
         Streak(2, false);
         user.SetMegaLoginDate(engine::DateTime::Today().AddDays(-1));  // due
         Open();
-        EXPECT_EQ(asked, c.asked) << c.answer;
+        const int row = static_cast<int>(&c - cases);
+        EXPECT_EQ(guide.IsGuiding(), c.shown.has_value()) << row;
+        if (c.shown) {
+            EXPECT_EQ(guide.Type(), *c.shown) << row;
+        }
         const bool reminded = manager_->GetWindow<UIMegaLogin>() != nullptr;
-        EXPECT_EQ(reminded, c.answer.empty()) << c.answer;
+        EXPECT_EQ(reminded, !c.shown) << row;
         EXPECT_EQ(user.MegaLoginDate, engine::DateTime::Today().AddDays(1).Ticks()) << "tomorrow is stored";
         if (auto login = manager_->GetWindow<UIMegaLogin>()) login->Close();
+        guide.TryCloseGuideUI();
+        guide.SetIsGuiding(false);
         manager_->CloseWindow<UIHome>();
+        Frames(4);
     }
 }
 
@@ -366,6 +376,7 @@ TEST_F(UIHomeScreenTest, MegaOpensOnceLevelFourteenHasBeenEntered) {
 TEST_F(UIHomeScreenTest, TallColumnsRiseOnNormalScreensOnly) {
     StartServices({{"word_brain_list", Plinthar::ExperimentGroup::B}});
     Passed(20);
+    ActivityManager::Instance().Init();  // today's tasks, so their button shows
     struct Look {
         float leftY, rightY, leftSpacing, rightSpacing;
     };

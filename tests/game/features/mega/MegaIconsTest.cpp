@@ -28,6 +28,7 @@ class MegaIconsTest : public qmtest::LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
+        HomeTutorialsSeen(true, true, true);
         handle_ = BiReport::Instance().OnEvent.Add(
             [this](const std::string& name, const BiParams& params) { events_.push_back(ReportLine(name, params)); });
     }
