@@ -8,6 +8,7 @@
 #include "game/features/UIDailyView.h"
 #include "game/features/UIPermissionView.h"
 #include "game/features/UIWinningStreakView.h"
+#include "engine/ui/Slider.h"
 #include "game/features/WinStreakTitle.h"
 #include "game/features/guide/JianTouCtrl.h"
 #include "game/features/guide/TipAdapt.h"
@@ -94,7 +95,39 @@ void RegisterFeatureComponents() {
     RegisterViewComponent<UIDailyView>("UIDailyView");
     registry.Register<UIPermissionView>("UIPermissionView",
                                         [](UIPermissionView& v, engine::TemplateProps& p) { p.Reference("Ani", v.Ani); });
-    RegisterViewComponent<UIWinningStreakView>("UIWinningStreakView");
+    registry.Register<UIWinningStreakView>("UIWinningStreakView", [](UIWinningStreakView& v, engine::TemplateProps& p) {
+        p.Reference("GuideTxtObj", v.GuideTxtObj);
+        p.Reference("OldWSCount", v.OldWSCount);
+        p.Reference("NewWSCount", v.NewWSCount);
+        p.Read("LockColor", v.LockColor);
+        p.Read("UnLockColor", v.UnLockColor);
+        p.References("WinStreakTitles", v.WinStreakTitles);
+        p.Reference("Slider", v.Slider);
+        p.Reference("BigBoxShadow", v.BigBoxShadow);
+        p.Reference("NormalObj", v.NormalObj);
+        p.Reference("BigObj", v.BigObj);
+        p.Reference("NextWSCount", v.NextWSCount);
+        p.Reference("TipTxt", v.TipTxt);
+        p.Reference("RewardTxt", v.RewardTxt);
+        p.Reference("RewardBigTxt", v.RewardBigTxt);
+        p.Reference("RewardHintTxt", v.RewardHintTxt);
+        p.Reference("ContinueBtnTxt", v.ContinueBtnTxt);
+        p.Reference("RewardHingTagetPos", v.RewardHingTagetPos);
+        p.Reference("RewardHintRct", v.RewardHintRct);
+        p.Reference("RewardStartRct", v.RewardStartRct);
+        p.Reference("RewardBigStartRct", v.RewardBigStartRct);
+        p.Reference("CoinObj", v.CoinObj);
+        p.Reference("Ani", v.Ani);
+        p.Reference("FireAni", v.FireAni);
+        p.Read("SliderValueTime", v.SliderValueTime);
+        p.Read("SliderValueTimeBig", v.SliderValueTimeBig);
+        p.Read("GouScaleDelay", v.GouScaleDelay);
+        p.Read("GouScaleTime", v.GouScaleTime);
+        p.Read("GouScaleDurtion", v.GouScaleDurtion);
+        p.Read("HintDelay", v.HintDelay);
+        p.Read("HintScale", v.HintScale);
+        p.Read("HintMoveTime", v.HintMoveTime);
+    });
     registry.Register<MegaSettleIcon>("MegaSettleIcon");
     registry.Register<DailyTaskIconCtrl>("DailyTaskIconCtrl");
     registry.Register<WordBrainIconCtrl>("WordBrainIconCtrl");
