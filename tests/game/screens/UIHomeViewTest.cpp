@@ -275,6 +275,7 @@ TEST_F(UIHomeScreenTest, LeavingDuringTheMilestoneStopsItAndTheStreakOpensItsCal
     EXPECT_EQ(manager_->GetWindow<UIHome>(), nullptr);
     auto calendar = manager_->GetWindow<UIStreak>();
     ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(Count("streak_pv"), 1);
     home_.reset();
     Frames(60 * 4);  // the killed milestone must not reach the gone view
     calendar->Close();
