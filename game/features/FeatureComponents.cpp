@@ -24,6 +24,7 @@
 #include "game/features/mega/MegaHomeIcon.h"
 #include "game/features/mega/UIMegaLoginView.h"
 #include "game/features/UIStreakView.h"
+#include "game/puzzle/boosters/PlayButtonCtrl.h"
 #include "game/features/wordbrain/UIWordBrainView.h"
 #include "game/features/wordbrain/WordBrainSettleIconCtrl.h"
 #include "engine/anim/Animator.h"
@@ -138,7 +139,27 @@ void RegisterFeatureComponents() {
     RegisterViewComponent<UIDailyTaskView>("UIDailyTaskView");
     RegisterViewComponent<UIMegaView>("UIMegaView");
     RegisterViewComponent<UIMegaLoginView>("UIMegaLoginView");
-    RegisterViewComponent<UIStreakView>("UIStreakView");
+    registry.Register<UIStreakView>("UIStreakView", [](UIStreakView& v, engine::TemplateProps& p) {
+        p.Reference("HintLightImgObj", v.HintLightImgObj);
+        p.Reference("HintDarkImgObj", v.HintDarkImgObj);
+        p.Reference("HintStreakDaysTxt", v.HintStreakDaysTxt);
+        p.Reference("HintNoStreakDaysTxt", v.HintNoStreakDaysTxt);
+        p.Reference("HintTimeTxt", v.HintTimeTxt);
+        p.Reference("HintTimeTxtRT", v.HintTimeTxtRT);
+        p.Reference("CounterObj", v.CounterObj);
+        p.Reference("UnstreakHintTipsTxt", v.UnstreakHintTipsTxt);
+        p.Reference("StreakHintTipsTxt", v.StreakHintTipsTxt);
+        p.Reference("HintGoBtnObj", v.HintGoBtnObj);
+        p.Reference("LeftPageBtn", v.LeftPageBtn);
+        p.Reference("RightPageBtn", v.RightPageBtn);
+        p.Reference("CalendarMonthTxt", v.CalendarMonthTxt);
+        p.Reference("LevelTxt", v.LevelTxt);
+        p.Reference("LevelBtn", v.LevelBtn);
+        p.Reference("PlayButtonCtrl", v.PlayButtonCtrl);
+        p.Reference("RewardSlider", v.RewardSlider);
+        p.Reference("RewardCountTxt", v.RewardCountTxt);
+        p.Reference("RewardEncourageTipsTxt", v.RewardEncourageTipsTxt);
+    });
     registry.Register<MegaHomeIcon>("MegaHomeIcon");
     RegisterViewComponent<UINewBadgeView>("UINewBadgeView");
     // The card shots (app shell) open the gallery-permission window.
