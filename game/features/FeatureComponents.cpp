@@ -8,6 +8,7 @@
 #include "game/features/UIDailyView.h"
 #include "game/features/UIPermissionView.h"
 #include "game/features/UIWinningStreakView.h"
+#include "engine/ui/Slider.h"
 #include "game/features/WinStreakTitle.h"
 #include "game/features/guide/GuideButtonCtrl.h"
 #include "game/features/guide/HandCtrl.h"
@@ -43,6 +44,7 @@
 #include "game/features/mega/UIMegaNewCheck.h"
 #include "game/features/mega/UIMegaView.h"
 #include "game/features/UIStreakView.h"
+#include "game/puzzle/boosters/PlayButtonCtrl.h"
 #include "game/features/wordbrain/UIWordBrainView.h"
 #include "game/features/wordbrain/WordBrainSettleIconCtrl.h"
 #include "engine/anim/Animation.h"
@@ -196,7 +198,39 @@ void RegisterFeatureComponents() {
     });
     registry.Register<UIPermissionView>("UIPermissionView",
                                         [](UIPermissionView& v, engine::TemplateProps& p) { p.Reference("Ani", v.Ani); });
-    RegisterViewComponent<UIWinningStreakView>("UIWinningStreakView");
+    registry.Register<UIWinningStreakView>("UIWinningStreakView", [](UIWinningStreakView& v, engine::TemplateProps& p) {
+        p.Reference("GuideTxtObj", v.GuideTxtObj);
+        p.Reference("OldWSCount", v.OldWSCount);
+        p.Reference("NewWSCount", v.NewWSCount);
+        p.Read("LockColor", v.LockColor);
+        p.Read("UnLockColor", v.UnLockColor);
+        p.References("WinStreakTitles", v.WinStreakTitles);
+        p.Reference("Slider", v.Slider);
+        p.Reference("BigBoxShadow", v.BigBoxShadow);
+        p.Reference("NormalObj", v.NormalObj);
+        p.Reference("BigObj", v.BigObj);
+        p.Reference("NextWSCount", v.NextWSCount);
+        p.Reference("TipTxt", v.TipTxt);
+        p.Reference("RewardTxt", v.RewardTxt);
+        p.Reference("RewardBigTxt", v.RewardBigTxt);
+        p.Reference("RewardHintTxt", v.RewardHintTxt);
+        p.Reference("ContinueBtnTxt", v.ContinueBtnTxt);
+        p.Reference("RewardHingTagetPos", v.RewardHingTagetPos);
+        p.Reference("RewardHintRct", v.RewardHintRct);
+        p.Reference("RewardStartRct", v.RewardStartRct);
+        p.Reference("RewardBigStartRct", v.RewardBigStartRct);
+        p.Reference("CoinObj", v.CoinObj);
+        p.Reference("Ani", v.Ani);
+        p.Reference("FireAni", v.FireAni);
+        p.Read("SliderValueTime", v.SliderValueTime);
+        p.Read("SliderValueTimeBig", v.SliderValueTimeBig);
+        p.Read("GouScaleDelay", v.GouScaleDelay);
+        p.Read("GouScaleTime", v.GouScaleTime);
+        p.Read("GouScaleDurtion", v.GouScaleDurtion);
+        p.Read("HintDelay", v.HintDelay);
+        p.Read("HintScale", v.HintScale);
+        p.Read("HintMoveTime", v.HintMoveTime);
+    });
     registry.Register<MegaSettleIcon>("MegaSettleIcon", [](MegaSettleIcon& c, engine::TemplateProps& p) {
         p.Reference("_countObj", c._countObj);
         p.Reference("_lockObj", c._lockObj);
@@ -368,7 +402,27 @@ void RegisterFeatureComponents() {
         p.Read("_itemScaleValue", v._itemScaleValue);
         p.Read("_oldItemHideDelay", v._oldItemHideDelay);
     });
-    RegisterViewComponent<UIStreakView>("UIStreakView");
+    registry.Register<UIStreakView>("UIStreakView", [](UIStreakView& v, engine::TemplateProps& p) {
+        p.Reference("HintLightImgObj", v.HintLightImgObj);
+        p.Reference("HintDarkImgObj", v.HintDarkImgObj);
+        p.Reference("HintStreakDaysTxt", v.HintStreakDaysTxt);
+        p.Reference("HintNoStreakDaysTxt", v.HintNoStreakDaysTxt);
+        p.Reference("HintTimeTxt", v.HintTimeTxt);
+        p.Reference("HintTimeTxtRT", v.HintTimeTxtRT);
+        p.Reference("CounterObj", v.CounterObj);
+        p.Reference("UnstreakHintTipsTxt", v.UnstreakHintTipsTxt);
+        p.Reference("StreakHintTipsTxt", v.StreakHintTipsTxt);
+        p.Reference("HintGoBtnObj", v.HintGoBtnObj);
+        p.Reference("LeftPageBtn", v.LeftPageBtn);
+        p.Reference("RightPageBtn", v.RightPageBtn);
+        p.Reference("CalendarMonthTxt", v.CalendarMonthTxt);
+        p.Reference("LevelTxt", v.LevelTxt);
+        p.Reference("LevelBtn", v.LevelBtn);
+        p.Reference("PlayButtonCtrl", v.PlayButtonCtrl);
+        p.Reference("RewardSlider", v.RewardSlider);
+        p.Reference("RewardCountTxt", v.RewardCountTxt);
+        p.Reference("RewardEncourageTipsTxt", v.RewardEncourageTipsTxt);
+    });
     // The card shots (app shell) open the gallery-permission window.
     UI::UIManager::RegisterWindowClass<UIPermission>("UIPermission");
     UI::UIManager::RegisterWindowClass<UIGuide>("UIGuide");

@@ -283,11 +283,13 @@ TEST_F(UIHomeScreenTest, LeavingDuringTheMilestoneStopsItAndTheStreakOpensItsCal
     EXPECT_EQ(manager_->GetWindow<UIHome>(), nullptr);
     auto calendar = manager_->GetWindow<UIStreak>();
     ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(Count("streak_pv"), 1);
     home_.reset();
     Frames(60 * 4);  // the killed milestone must not reach the gone view
-    calendar->Close();
+    calendar->View()->OnClickCloseButton();
     Frames(30);
     EXPECT_NE(manager_->GetWindow<UIHome>(), nullptr) << "the calendar hands back to the home";
+    EXPECT_EQ(manager_->GetWindow<UIStreak>(), nullptr);
 }
 
 TEST_F(UIHomeScreenTest, OneTutorialPerShowingInOrderAndThenNoMegaReminder) {

@@ -425,8 +425,16 @@ TEST_F(LevelManagerTest, InterstitialsBeginAfterTheFirstTenLevels) {
     EXPECT_EQ(manager_->GetWindow<UISettle>(), nullptr);
     EXPECT_TRUE(DataCenter::Instance().IsWinningToday);
     EXPECT_NE(std::find(reports_.begin(), reports_.end(), "streak_ignite"), reports_.end());
-    manager_->CloseWindow<UIWinningStreak>();
+    // Its continue hands over to the settle view, which closes the window.
+    auto streak = manager_->GetWindow<UIWinningStreak>();
+    for (int n = 0; n < 10 * 60 && !(streak->CanClick() || streak->CanBigClick()); ++n) Step();
+    streak->View()->OnButtonClick(streak->IsBigWin() ? "btn_BigBox" : "btn_Box01");
+    Frames(2 * 60);
+    streak->View()->OnButtonClick("btn_Continue");
+    // The coins fly (about 10 s with the default effect profile), then the settle view takes over.
+    for (int n = 0; n < 20 * 60 && manager_->GetWindow<UIWinningStreak>(); ++n) Step();
     EXPECT_NE(manager_->GetWindow<UISettle>(), nullptr);
+    EXPECT_EQ(manager_->GetWindow<UIWinningStreak>(), nullptr);
 }
 
 TEST_F(LevelManagerTest, ADailyLevelEndsOnTheDailyViewAndResumesWithItsOwnAdScene) {

@@ -1,0 +1,142 @@
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Format.h"
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/ui/ScreenPresenter.h"
+#include "game/LevelFixture.h"
+#include "game/data/levels/LevelDataManager.h"
+#include "game/data/records/DailyChallengeData.h"
+#include "game/data/records/UserData.h"
+#include "game/features/UIStreakView.h"
+
+namespace {
+
+class UIStreakViewTest : public qmtest::LevelFixture {
+protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        handle_ = BiReport::Instance().OnEvent.Add([this](const std::string& name, const BiParams& params) {
+            events_.push_back(ReportLine(name, params));
+        });
+    }
+    void TearDown() override {
+        BiReport::Instance().OnEvent.Remove(handle_);
+        if (auto w = manager_->GetWindow<UIStreak>()) w->Close();
+        Frames(10);
+        LevelFixture::TearDown();
+    }
+    static void Streak(int days, bool wonToday) {
+        auto& user = DataCenter::Instance().UserData();
+        const auto last = engine::DateTime::Today().AddDays(wonToday ? 0 : -1);
+        user.SetWinningStreakRecords(last.AddDays(-(days - 1)).Ticks(), last.Ticks());
+        user.SetWinStreakUnLock();
+        DataCenter::Instance().GetWinningStreakDate();
+    }
+    std::shared_ptr<UIStreak> Open() {
+        auto window = manager_->OpenWindow<UIStreak>();
+        for (int n = 0; !window->IsVisible() && n < 60; ++n) Step();
+        EXPECT_TRUE(window->IsVisible());
+        return window;
+    }
+    static std::string StringOf(int id) {
+        return GameFramework::Config::ConfigTables::Instance().StringTableDict().at(id).description;
+    }
+
+    std::vector<std::string> events_;
+    engine::EventHandle handle_ = 0;
+};
+
+TEST_F(UIStreakViewTest, AWonDayShowsItsCountProgressAndTipWithoutACountdown) {
+    DataCenter::Instance().UserData().PassedClassicLevelID = 20;
+    Streak(13, true);
+    auto window = Open();
+    auto* view = window->View();
+    EXPECT_NE(std::find(events_.begin(), events_.end(), "streak_pv 13"), events_.end());
+    EXPECT_EQ(view->RewardCountTxt->GetText(), "13/14");
+    EXPECT_NEAR(view->RewardSlider->Value(), 13.0f / 14, 1e-5);
+    EXPECT_EQ(view->RewardEncourageTipsTxt->GetText(), engine::Format(StringOf(409), 14));
+    EXPECT_TRUE(view->HintLightImgObj->ActiveSelf());
+    EXPECT_FALSE(view->HintDarkImgObj->ActiveSelf());
+    EXPECT_EQ(view->HintStreakDaysTxt->GetText(), "13");
+    EXPECT_EQ(view->StreakHintTipsTxt->GetText(), StringOf(404));
+    EXPECT_FALSE(view->HintGoBtnObj->ActiveSelf()) << "never on a won day";
+    EXPECT_FALSE(view->CounterObj->ActiveSelf());
+    EXPECT_FALSE(window->IsCountingDown());
+    EXPECT_TRUE(view->LevelBtn->ActiveSelf());
+}
+
+TEST_F(UIStreakViewTest, TheGoButtonWaitsForSomethingLeftToPlay) {
+    auto& data = DataCenter::Instance();
+    const int last = LevelDataManager::GetMaxClassicLevelID();
+    const struct {
+        int passed;
+        bool dailyDone;
+        bool go;
+    } cases[] = {{20, false, true}, {20, true, true}, {last, false, true}, {last, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.passed);
+        data.UserData().PassedClassicLevelID = c.passed;
+        data.DailyChallengeData().CompletedToday = c.dailyDone;
+        Streak(4, false);
+        auto window = Open();
+        auto* view = window->View();
+        EXPECT_EQ(view->HintGoBtnObj->ActiveSelf(), c.go) << c.dailyDone;
+        EXPECT_TRUE(view->HintDarkImgObj->ActiveSelf());
+        EXPECT_EQ(view->HintNoStreakDaysTxt->GetText(), "4");
+        EXPECT_EQ(view->UnstreakHintTipsTxt->GetText(), engine::Format(StringOf(394), 5));
+        EXPECT_TRUE(window->IsCountingDown());
+        EXPECT_FALSE(view->LevelBtn->ActiveSelf());
+        window->Close();
+        Frames(5);
+        EXPECT_FALSE(window->IsCountingDown()) << "the countdown ends with the window";
+    }
+}
+
+TEST_F(UIStreakViewTest, TheArrowsStopAtTheFirstAndTheCurrentMonth) {
+    Streak(15, true);
+    auto window = Open();
+    auto* view = window->View();
+    EXPECT_EQ(view->RewardCountTxt->GetText(), "15/21");
+    EXPECT_NEAR(view->RewardSlider->Value(), 0.6f + 0.4f / 7, 1e-5);
+    const auto today = engine::DateTime::Today();
+    const auto& months = window->Months();
+    ASSERT_FALSE(months.empty());
+    EXPECT_EQ(months.front().Year, 2025);
+    EXPECT_EQ(months.front().Month, 6);
+    EXPECT_EQ(window->CurrentMonthIndex(), static_cast<int>(months.size()) - 1);
+    EXPECT_EQ(view->CalendarMonthTxt->GetText(), engine::DateTime(today.Year(), today.Month(), 1).ToString("MMMM yyyy"));
+    EXPECT_FALSE(view->RightPageBtn->ActiveSelf());
+    EXPECT_EQ(view->LeftPageBtn->ActiveSelf(), months.size() > 1);
+    view->OnClickLeftMonthButton();
+    window->ChangeMonth(-1000);
+    EXPECT_EQ(window->CurrentMonthIndex(), 0);
+    EXPECT_EQ(view->CalendarMonthTxt->GetText(), "June 2025");
+    EXPECT_FALSE(view->LeftPageBtn->ActiveSelf());
+    EXPECT_EQ(view->RightPageBtn->ActiveSelf(), months.size() > 1);
+}
+
+TEST_F(UIStreakViewTest, AWonAndAWaitingDayAsDrawn) {
+    engine::HeadlessRenderer backend(1080, 2135);
+    engine::ScreenPresenter presenter(backend);
+    const auto dir = std::filesystem::path(QM_ARTEFACTS_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    DataCenter::Instance().UserData().PassedClassicLevelID = 20;
+    for (const auto& [won, name] : {std::pair{false, "streak_calendar_waiting.png"}, std::pair{true, "streak_calendar_won.png"}}) {
+        Streak(9, won);
+        auto window = Open();
+        Frames(2);
+        presenter.SaveScreenshot(dir / name);
+        EXPECT_NE(engine::ImageCodec::DecodeFile(dir / name), nullptr) << name;
+        window->Close();
+        Frames(5);
+    }
+}
+
+}  // namespace
