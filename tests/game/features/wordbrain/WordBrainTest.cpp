@@ -29,6 +29,8 @@
 #include "game/features/wordbrain/WordBrainSettleIconCtrl.h"
 #include "game/screens/UIHomeView.h"
 #include "game/screens/UILevelMainView.h"
+#include "game/screens/UISettleView.h"
+#include "game/services/AdManager.h"
 #include "game/ui/shell/ToastManager.h"
 
 namespace {
@@ -429,6 +431,34 @@ TEST_F(WordBrainTest, TheSettleIconFlightShowsTheGainAndFills) {
         EXPECT_EQ(icon->ClaimObj->ActiveSelf(), c.fill >= 1.0f) << "a full icon shows its claim mark";
     }
     engine::Object::Destroy(root);
+}
+
+// Over the settle screen: a waiting double rung opens the window from the
+// chain, and its close hands back so the chain goes on.
+TEST_F(WordBrainTest, FromTheSettleScreenTheCloseHandsBackAndTheChainGoesOn) {
+    AdManager::Instance().Init();
+    auto& mgr = Make();
+    SetState(45, 2, 25);
+    Saved().SetWordBrainAddedWords(40);
+    auto settle = manager_->OpenWindow<UISettle>();
+    settle->SetData(0.2f, 0.4f, 100, 140, 160, "Badges/badge_01.png", 3, 10);
+    std::shared_ptr<UIWordBrain> window;
+    RunUntil([&] { return (window = manager_->GetWindow<UIWordBrain>()) && window->IsVisible(); }, 15 * 60);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->View()->IsSettle);
+    EXPECT_EQ(Count("word_brain_pv classic_success"), 1);
+    PlayOut(window);
+    EXPECT_EQ(mgr.LastScore(), 45) << "the settle icon flew the level's words";
+    EXPECT_TRUE(mgr.HasDoubleScore());
+    EXPECT_FALSE(settle->LevelButtonsShown());
+    Step(0.6);
+    window->View()->OnButtonClick("Mask");
+    RunUntil([&] { return settle->LevelButtonsShown(); }, 15 * 60);
+    EXPECT_FALSE(window->IsShown());
+    EXPECT_EQ(Count("dlg_close blank_click"), 1);
+    EXPECT_TRUE(settle->LevelButtonsShown()) << "the chain went on after the word-brain step";
+    manager_->CloseWindow<UISettle>();
+    AdManager::Instance().Deinit();
 }
 
 // Kept as an artefact of the run, for a reader to look at.
