@@ -191,14 +191,19 @@ engine::Task<> UIWordBrainView::UIWordBrain::Build(engine::CancellationToken tok
         view = View();
         if (!view || i >= static_cast<int>(view->PropCtrls.size())) co_return;
         auto* ctrl = view->PropCtrls[static_cast<std::size_t>(i)];
+        // The rung's steps take no token: a close is seen between them.
         co_await ctrl->FillTo(1.0f);
+        token.ThrowIfCancellationRequested();
         mgr->SetLastPanelScore(ctrl->Data().Target);
         if (!View()) co_return;
         co_await ctrl->PlayReward(*view);
+        token.ThrowIfCancellationRequested();
         if (!View()) co_return;
         co_await ctrl->PlayCompleted(*view);
+        token.ThrowIfCancellationRequested();
         if (!View()) co_return;
         if (view->PathsCtrl) co_await view->PathsCtrl->Grow(i, 0.5f);
+        token.ThrowIfCancellationRequested();
         co_await engine::WaitForSeconds(0.1, false, token);
     }
 
@@ -211,6 +216,7 @@ engine::Task<> UIWordBrainView::UIWordBrain::Build(engine::CancellationToken tok
         view = View();
         if (!view) co_return;
         co_await view->PropCtrls[static_cast<std::size_t>(index)]->FillTo(Progress(score, lower, upper, true));
+        token.ThrowIfCancellationRequested();
         mgr->SetLastPanelScore(score);
     }
     if (mgr->IsCompleted()) mgr->TrySetCompletedToIcon();

@@ -112,17 +112,24 @@ engine::Task<> WordBrainPropCtrl::PlayReward(UIWordBrainView& view) {
     engine::Ref<WordBrainPropCtrl> self(this);
     engine::Ref<UIWordBrainView> viewRef(&view);
     mgr->SetReward();
-    co_await engine::NextFrame();
-    for (std::size_t i = 0; self && viewRef && i < _props.size(); ++i) {
-        auto* prop = _props[i];
-        if (!prop) continue;
-        switch (prop->Type()) {
-            case Type::Coin:
-                if (auto* w = dynamic_cast<UIWordBrainView::UIWordBrain*>(view.Window())) co_await w->FlyCoins(*prop, prop->Count());
-                break;
-            case Type::DoubleScroe: co_await PlayDouble(view, *prop); break;
-            default: co_await prop->PlayScale(); break;
+    try {
+        co_await engine::NextFrame();
+        for (std::size_t i = 0; self && viewRef && i < _props.size(); ++i) {
+            auto* prop = _props[i];
+            if (!prop) continue;
+            switch (prop->Type()) {
+                case Type::Coin:
+                    if (auto* w = dynamic_cast<UIWordBrainView::UIWordBrain*>(view.Window())) co_await w->FlyCoins(*prop, prop->Count());
+                    break;
+                case Type::DoubleScroe: co_await PlayDouble(view, *prop); break;
+                default: co_await prop->PlayScale(); break;
+            }
         }
+    } catch (...) {
+        // A paid rung is passed even when its show is cut short, or the
+        // next opening would pay it again.
+        mgr->RewardLevelUp();
+        throw;
     }
     mgr->RewardLevelUp();
 }

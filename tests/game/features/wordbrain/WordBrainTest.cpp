@@ -307,6 +307,26 @@ TEST_F(WordBrainTest, OpeningPlaysEachReachedRungOnceInOrder) {
     EXPECT_NEAR(window->View()->PropCtrls[2]->Progress(), 5.0f / 20.0f, 1e-4);
 }
 
+// Closed from outside during a coin flight: the rung paid is passed, so
+// the next opening pays only the rung after it.
+TEST_F(WordBrainTest, ClosedWhilePayingItPaysEachRungOnce) {
+    auto& mgr = Make();
+    SetState(30, 0, 0);
+    const int coins = DataCenter::Instance().Coin();
+    auto window = Open();
+    RunUntil([&] { return Count("word_brain_reward_get 1") == 1; }, 10 * 60);
+    Frames(3);
+    manager_->CloseWindow<UIWordBrain>();
+    Frames(60);
+    EXPECT_EQ(mgr.RewardLevel(), 1);
+    EXPECT_EQ(Count("word_brain_reward_get 2"), 0) << "nothing more is paid once closed";
+    window = Open();
+    PlayOut(window);
+    EXPECT_EQ(Starting("word_brain_reward_get"), (std::vector<std::string>{"word_brain_reward_get 1", "word_brain_reward_get 2"}));
+    EXPECT_EQ(mgr.RewardLevel(), 2);
+    EXPECT_EQ(DataCenter::Instance().Coin(), coins + 20);
+}
+
 TEST_F(WordBrainTest, WithEveryRungPaidNothingMovesAndTheHomeIconHides) {
     auto& mgr = Make();
     SetState(100, 5, 100);
