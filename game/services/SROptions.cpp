@@ -1,8 +1,10 @@
 #include "game/services/SROptions.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/AppInfo.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
 #include "game/data/DataCenter.h"
 #include "game/data/config/GameConfig.h"
@@ -88,4 +90,61 @@ std::uint32_t SROptions::TotalWords() const { return User().TotalWordsSum; }
 void SROptions::SetTotalWords(std::uint32_t value) {
     User().SetTotalWordsSum(value);
     Toast(engine::Format("已将‘累计所有单词数’设置为{0}", value));
+}
+
+std::uint16_t SROptions::ReturnCurrentStreaksCount() const {
+    return static_cast<std::uint16_t>(std::clamp(DataCenter::Instance().WinningStreakCount(), 0, 9999));
+}
+
+void SROptions::SetCurrentWinningStreakCount(std::uint16_t value) {
+    SetStreakCount(value);
+    const bool today = DataCenter::Instance().IsWinningToday;
+    Toast(engine::Format("已将‘当前连胜天数’设置为{0}天，{1}", value, today ? "(包括今天)" : "(不含今天)"));
+}
+
+bool SROptions::IsWinningStreak() const { return DataCenter::Instance().IsWinningToday; }
+
+void SROptions::SetIsWinningStreak(bool value) {
+    SetWinningToday(value);
+    Toast(engine::Format("已将‘今日是否连胜’设置为{0}", value ? "True" : "False"));
+}
+
+void SROptions::SetStreakCount(int n) {
+    using engine::DateTime;
+    auto& data = DataCenter::Instance();
+    auto& user = User();
+    const auto [first, last] = data.CurrentWinningStreakDate;
+    if (n <= 0) {
+        user.RemoveWinningStreakRecord(first.Ticks());
+        data.GetWinningStreakDate();
+        return;
+    }
+    DateTime end = last;
+    if (end.Ticks() == 0) end = data.IsWinningToday ? DateTime::Today() : DateTime::Today().AddDays(-1);
+    std::int64_t start = end.AddDays(-(n - 1)).Ticks();
+    user.RemoveWinningStreakRecord(first.Ticks());
+    std::vector<std::int64_t> dropped;
+    for (const auto& [from, to] : user.WinningStreakRecords) {
+        if (from > start) dropped.push_back(from);
+        else if (to >= start) start = from;
+    }
+    user.SetWinningStreakRecords(start, end.Ticks());
+    for (std::int64_t from : dropped) {
+        if (from != start) user.RemoveWinningStreakRecord(from);
+    }
+    data.GetWinningStreakDate();
+}
+
+void SROptions::SetWinningToday(bool value) {
+    auto& data = DataCenter::Instance();
+    if (value) {
+        data.SetWinningToday();
+        return;
+    }
+    if (!data.IsWinningToday) return;
+    const auto [first, last] = data.CurrentWinningStreakDate;
+    const auto newEnd = last.AddDays(-1);
+    if (newEnd.Ticks() < first.Ticks()) User().RemoveWinningStreakRecord(first.Ticks());
+    else User().SetWinningStreakRecords(first.Ticks(), newEnd.Ticks());
+    data.GetWinningStreakDate();
 }

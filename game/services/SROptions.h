@@ -56,6 +56,17 @@ public:
     std::uint32_t TotalWords() const;
     void SetTotalWords(std::uint32_t value);
 
+    // "连胜"
+    std::uint16_t CurrentWinningStreakCount() const { return ReturnCurrentStreaksCount(); }
+    void SetCurrentWinningStreakCount(std::uint16_t value);
+    bool IsWinningStreak() const;
+    void SetIsWinningStreak(bool value);
+    // The current run made `n` days long, ending today when today is won,
+    // else yesterday; older runs it reaches are absorbed, later ones dropped.
+    void SetStreakCount(int n);
+    void SetWinningToday(bool value);
+    std::uint16_t ReturnCurrentStreaksCount() const;
+
     int _dailyLevelID = 1;
     int _classicLevelID = 1;
 

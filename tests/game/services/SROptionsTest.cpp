@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/DateTime.h"
+#include "engine/core/WallClock.h"
 #include "engine/ui/Text.h"
 #include "game/LevelFixture.h"
 #include "game/data/config/GameConfig.h"
@@ -132,6 +134,35 @@ TEST_F(SROptionsTest, AWrittenZeroWordTotalAddsOne) {
     User().SetTotalBounsWordsSum(5);
     EXPECT_EQ(ToastOf([&] { options_->SetTotalBounsWords(0); }), "已将‘累计BounsWords单词数’设置为0");
     EXPECT_EQ(options_->TotalBounsWords(), 6u);
+}
+
+// On a fixed day: 31 December 2026, today not won.
+TEST_F(SROptionsTest, StreakLengthsRewriteTheRunsAroundToday) {
+    using engine::DateTime;
+    engine::WallClock::SetCurrent(std::make_shared<engine::ManualWallClock>(DateTime(2026, 12, 31, 12, 0, 0, engine::DateTimeKind::Local)));
+    auto day = [](int d) { return DateTime(2026, 12, d).Ticks(); };
+    auto& data = DataCenter::Instance();
+    auto& records = User().WinningStreakRecords;
+    records = {{day(20), day(27)}, {day(28), day(28)}};
+    data.GetWinningStreakDate();
+    ASSERT_EQ(options_->CurrentWinningStreakCount(), 0);
+
+    const std::string toast = ToastOf([&] { options_->SetCurrentWinningStreakCount(5); });
+    EXPECT_EQ(records, (std::map<std::int64_t, std::int64_t>{{day(20), day(30)}})) << "the older run is absorbed, the later one dropped";
+    EXPECT_EQ(toast, "已将‘当前连胜天数’设置为5天，(不含今天)");
+    EXPECT_EQ(options_->CurrentWinningStreakCount(), 11);
+
+    options_->SetIsWinningStreak(true);
+    EXPECT_TRUE(options_->IsWinningStreak());
+    EXPECT_EQ(options_->CurrentWinningStreakCount(), 12);
+    options_->SetIsWinningStreak(false);
+    EXPECT_FALSE(options_->IsWinningStreak());
+    EXPECT_EQ(records, (std::map<std::int64_t, std::int64_t>{{day(20), day(30)}})) << "a won day taken back shortens the run";
+
+    options_->SetStreakCount(0);
+    EXPECT_TRUE(records.empty());
+    EXPECT_EQ(options_->CurrentWinningStreakCount(), 0);
+    engine::WallClock::SetCurrent(nullptr);
 }
 
 TEST_F(SROptionsTest, ChangeEventsNameTheProperty) {
