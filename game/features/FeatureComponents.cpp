@@ -1,5 +1,6 @@
 #include "game/features/FeatureComponents.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/ui/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -45,11 +46,18 @@
 #include "game/features/mega/UIMegaView.h"
 #include "game/features/UIStreakView.h"
 #include "game/puzzle/boosters/PlayButtonCtrl.h"
+#include "game/features/wordbrain/UIWordBrainHelpView.h"
 #include "game/features/wordbrain/UIWordBrainView.h"
+#include "game/features/wordbrain/WBDoubleCtrl.h"
+#include "game/features/wordbrain/WBGuideButtonClick.h"
+#include "game/features/wordbrain/WBPathsCtrl.h"
+#include "game/features/wordbrain/WordBrainProp.h"
+#include "game/features/wordbrain/WordBrainPropCtrl.h"
 #include "game/features/wordbrain/WordBrainSettleIconCtrl.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Selectable.h"
+#include "game/ui/effects/UICoinComponent.h"
 #include "game/ui/window/UIManager.h"
 #include "game/ui/window/ViewRegistration.h"
 
@@ -62,6 +70,88 @@ void ReadIconSprite(const nlohmann::json& j, Sprite& out) {
 }
 void ReadTemplateValue(const nlohmann::json& j, DailyTaskItem::IconSprite& out) { ReadIconSprite(j, out); }
 void ReadTemplateValue(const nlohmann::json& j, DailyTaskState::IconSprite& out) { ReadIconSprite(j, out); }
+namespace {
+
+void ReadIcon(WordBrainIconCtrl& c, engine::TemplateProps& p) {
+    p.Read("IconAniString", c.IconAniString);
+    p.Reference("LockObj", c.LockObj);
+    p.Reference("CountDownObj", c.CountDownObj);
+    p.Reference("ClaimObj", c.ClaimObj);
+    p.Reference("CompletedObj", c.CompletedObj);
+    p.Reference("DoubleObj", c.DoubleObj);
+    p.Reference("RedDotObj", c.RedDotObj);
+    p.Reference("ProgressObj", c.ProgressObj);
+    p.References("DianObjs", c.DianObjs);
+    p.Reference("CountDownTxt", c.CountDownTxt);
+    p.Reference("Ani", c.Ani);
+    p.Reference("Icon", c.Icon);
+    p.Reference("Progress", c.Progress);
+}
+
+void RegisterWordBrainComponents() {
+    auto& registry = engine::ComponentRegistry::Instance();
+    registry.Register<WordBrainIconCtrl>("WordBrainIconCtrl", ReadIcon);
+    registry.Register<WordBrainSettleIconCtrl>("WordBrainSettleIconCtrl", [](WordBrainSettleIconCtrl& c, engine::TemplateProps& p) {
+        ReadIcon(c, p);
+        p.Reference("KeyObj", c.KeyObj);
+        p.Reference("KeyTxt", c.KeyTxt);
+        p.Reference("KeyTxt1", c.KeyTxt1);
+        p.Reference("GunRct", c.GunRct);
+        p.Read("MoveTimeDelay", c.MoveTimeDelay);
+        p.Read("ScaleTime", c.ScaleTime);
+        p.Read("GunTime", c.GunTime);
+        p.Read("InterDelay", c.InterDelay);
+        p.Read("MoveTime", c.MoveTime);
+        p.Read("Height", c.Height);
+        p.Read("Scale2Time", c.Scale2Time);
+        p.Read("FlyTime", c.FlyTime);
+    });
+    registry.Register<WordBrainProp>("WordBrainProp", [](WordBrainProp& c, engine::TemplateProps& p) {
+        p.Reference("BuyTagObj", c.BuyTagObj);
+        p.Reference("UseTagObj", c.UseTagObj);
+        p.Reference("DoubleObj", c.DoubleObj);
+        p.Reference("Icon", c.Icon);
+        p.Reference("CountTxt", c.CountTxt);
+        p.Reference("TimeTxt", c.TimeTxt);
+    });
+    registry.Register<WordBrainPropCtrl>("WordBrainPropCtrl", [](WordBrainPropCtrl& c, engine::TemplateProps& p) {
+        p.Reference("MaskObj", c.MaskObj);
+        p.Reference("LingtObj", c.LingtObj);
+        p.Reference("CompletedObj", c.CompletedObj);
+        p.Reference("ProgressRct", c.ProgressRct);
+        p.Reference("CompAni", c.CompAni);
+        p.Reference("Prop", c.Prop);
+        p.Reference("SaoEft", c.SaoEft);
+        p.Read("IsBig", c.IsBig);
+        p.Read("ProgressTime", c.ProgressTime);
+        p.Read("DoubleMoveTime", c.DoubleMoveTime);
+        p.Read("DoubleScaleTime", c.DoubleScaleTime);
+        p.Read("SaoTime", c.SaoTime);
+    });
+    registry.Register<WBPathsCtrl>("WBPathsCtrl", [](WBPathsCtrl& c, engine::TemplateProps& p) { p.References("Rect", c.Rect); });
+    registry.Register<WBDoubleCtrl>("WBDoubleCtrl", [](WBDoubleCtrl& c, engine::TemplateProps& p) {
+        p.Reference("EffectObj", c.EffectObj);
+        p.Reference("CountDownTxt", c.CountDownTxt);
+    });
+    registry.Register<WBGuideButtonClick>("WBGuideButtonClick");
+    registry.Register<UIWordBrainView>("UIWordBrainView", [](UIWordBrainView& v, engine::TemplateProps& p) {
+        p.Reference("DoubleObj", v.DoubleObj);
+        p.Reference("UICoinCom", v.UICoinCom);
+        p.Reference("DoublePos", v.DoublePos);
+        p.Reference("TipTxt", v.TipTxt);
+        p.Reference("TimeTxt", v.TimeTxt);
+        p.Read("Icons", v.Icons);
+        p.References("PropCtrls", v.PropCtrls);
+        p.Reference("Ani", v.Ani);
+        p.Reference("Animate", v.Animate);
+        p.Reference("PathsCtrl", v.PathsCtrl);
+        p.Read("AniDelay", v.AniDelay);
+    });
+    registry.Register<UIWordBrainHelpView>("UIWordBrainHelpView",
+                                           [](UIWordBrainHelpView& v, engine::TemplateProps& p) { p.Reference("Ani", v.Ani); });
+}
+
+}  // namespace
 
 void RegisterFeatureComponents() {
     auto& registry = engine::ComponentRegistry::Instance();
@@ -299,8 +389,7 @@ void RegisterFeatureComponents() {
         p.Reference("CountDownTxt", c.CountDownTxt);
         p.Reference("Ani", c.Ani);
     });
-    registry.Register<WordBrainIconCtrl>("WordBrainIconCtrl");
-    registry.Register<WordBrainSettleIconCtrl>("WordBrainSettleIconCtrl");
+    RegisterWordBrainComponents();
     registry.Register<UIBadgeNewView>("UIBadgeNewView", [](UIBadgeNewView& c, engine::TemplateProps& p) {
         p.Reference("CollectBtn", c.CollectBtn);
         p.Reference("Badge", c.Badge);
@@ -364,7 +453,6 @@ void RegisterFeatureComponents() {
         p.Reference("CanvasGroup", v.CanvasGroup);
         p.Reference("ClickMask", v.ClickMask);
     });
-    RegisterViewComponent<UIWordBrainView>("UIWordBrainView");
     registry.Register<UIMegaView>("UIMegaView", [](UIMegaView& v, engine::TemplateProps& p) {
         p.Reference("Shou", v.Shou);
         p.Reference("BoxObj", v.BoxObj);

@@ -1,42 +1,71 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <tuple>
+#include <vector>
 
-#include "engine/core/DateTime.h"
-#include "game/data/DataCenter.h"
-#include "game/data/records/UserData.h"
+#include "game/data/config/ConfigRows.h"
 #include "game/data/records/WordBrainRewardType.h"
 #include "game/puzzle/session/ILevelActivities.h"
 
-// The word-brain feature's manager, as far as level play calls it.
+class ActivitySaveData;
+
+// The word-brain mode: a daily score ladder over classic play whose rungs,
+// reached in order, pay coins, items, a double-score period or item buffs.
+// Made by the activity manager while the mode is on.
 class WordBrainMgr : public ILevelWordBrain {
 public:
-    void Init() { _initialised = true; }
-    // The new day's reset of word brain.
-    void NewDailyAction() { Init(); }
-    void AddScore(int score) override { _score += score; }
-    int Score() const { return _score; }
-    bool IsInitialised() const { return _initialised; }
-    // True while the buff's end time lies ahead; a passed one is cleared.
-    bool HasBuffFromItem(WordBrainRewardType type) const override {
-        auto& user = DataCenter::Instance().UserData();
-        const std::int64_t end = user.GetWordBrainItemCountdown(type);
-        if (end == 0) return false;
-        if (end > engine::DateTime::Now().Ticks()) return true;
-        user.SetWordBrainItemCountdown(type, 0);
-        return false;
-    }
+    using WordBrainRow = GameFramework::Config::WordBrainRow;
+    static constexpr int UnlockLevel = 15;
+
+    WordBrainMgr();
+    ~WordBrainMgr();
+    WordBrainMgr(const WordBrainMgr&) = delete;
+    WordBrainMgr& operator=(const WordBrainMgr&) = delete;
+
+    // A new day resets the score and the rungs; buffs run on.
+    void Init();
+    void NewDailyAction();
+    void AddScore(int add) override;
+    // Pays the rung the player is on; RewardLevelUp then moves past it.
+    void SetReward();
+    void RewardLevelUp();
+    bool HasBuffFromItem(WordBrainRewardType type) const override;
+    void RefreshIcon() const;
+    void TrySetCompletedToIcon() const;
+    // Hands back to the settle screen and brings it to the front.
+    void SettleAgain() const;
+    void ResetDoubleTime();
 
     int CacheScore = 0;
 
-    // What the settle screen asks; word brain is never unlocked and has
-    // nothing to hand out until the feature itself is built.
-    bool IsUnlock() const { return false; }
-    int LastScore() const { return 0; }
-    int MaxScore() const { return 0; }
-    bool HasReward() const { return false; }
-    bool HasDoubleRewardInGeting() const { return false; }
+    const std::vector<WordBrainRow>& Rows() const { return _rows; }
+    bool IsUnlock() const;
+    int Score() const;  // the day's score
+    int LastScore() const;
+    void SetLastScore(int value);
+    int LastPanelScore() const;
+    void SetLastPanelScore(int value);
+    int RewardLevel() const;
+    int TargetScore() const;
+    int MaxScore() const;
+    bool IsCompleted() const;
+    bool IsCompleting() const;
+    bool HasDoubleScore() const;
+    // False once every rung is paid, so none is paid twice.
+    bool HasReward() const;
+    bool HasDoubleRewardInGeting() const;
+    bool HasRedDot() const;
+    void SetRedDot(bool value);
+    // (lower, upper, index) of the rung interval that holds `score`.
+    std::tuple<int, int, int> GetGetingRewardScoreExtent(int score) const;
+    float GetTargetProgress() const;
+    float GetLastProgress() const;
 
 private:
-    int _score = 0;
-    bool _initialised = false;
+    float ProgressOf(int score) const;
+    static ActivitySaveData& Saved();
+
+    std::vector<WordBrainRow> _rows;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

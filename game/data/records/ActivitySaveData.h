@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "game/data/records/DailyTaskData.h"
 #include "game/data/saves/SaveData.h"
@@ -50,6 +51,15 @@ public:
     void SetDailyTaskGuideShow(bool value) { IsDailyTaskGuideShow = value; SetDirty(); }
     void SetDailyTaskRefreshTime(std::int64_t ticks) { DailyTaskRefreshTime = ticks; SetDirty(); }
     void SetHasRedDotForDailyTask(bool value) { HasRedDotForDailyTaskIcon = value; SetDirty(); }
+    void SetWordBrainGuideShow(bool value) { IsWordBrainGuideShow = value; SetDirty(); }
+    void SetWordBrainRefreshTime(std::int64_t ticks) { WordBrainRefreshTime = ticks; SetDirty(); }
+    void SetWordBrainTotalWords(std::uint16_t value) { WordBrainTotalWords = value; SetDirty(); }
+    void SetWordBrainAddedWords(std::uint16_t value) { WordBrainAddedWords = value; SetDirty(); }
+    void SetWordBrainRewardLevel(std::uint8_t value) { WordBrainRewardLevel = value; SetDirty(); }
+    void SetHasRedDotForWordBrain(bool value) { HasRedDotForWordBrainIcon = value; SetDirty(); }
+    void SetWordBrainHasDoubleScore(std::int64_t ticks) { WordBrainHasDoubleScore = ticks; SetDirty(); }
+    void SetWordBrainLastScoreRecord(std::uint16_t value) { WordBrainLastScoreRecord = value; SetDirty(); }
+    void SetWordBrainDoubleTimeString(std::string value) { WordBrainDoubleTimeString = std::move(value); SetDirty(); }
 
 private:
     DailyTaskData& Entry(int id);

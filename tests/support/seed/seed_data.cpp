@@ -2,15 +2,20 @@
 // so that whole-game checks can start past the first levels:
 //
 //   qm_seed_data --data-dir DIR [--newest N] [--tutorials-done] [--keys K]
-//                [--streak START_DAY:END_DAY]...
+//                [--streak START_DAY:END_DAY]... [--group NAME=A..H]...
 //
 // --newest: the newest classic level (the one after the last passed);
 // --tutorials-done: every tutorial flag set; --keys: travel keys held;
-// --streak: a winning-streak run between two local dates (yyyy-mm-dd).
+// --streak: a winning-streak run between two local dates (yyyy-mm-dd);
+// --group: the stored group of a local experiment, in the experiment
+// stand-in's groups file.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <stdexcept>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -22,9 +27,12 @@
 
 namespace {
 
+// The game's local experiments: their ids as start-up declares them.
+const std::map<std::string, int, std::less<>> kExperiments = {{"word_brain_list", 23}, {"reword_scene_delay", 24}};
+
 int Usage(const char* why) {
     std::fprintf(stderr, "qm_seed_data: %s\nusage: qm_seed_data --data-dir DIR [--newest N] [--tutorials-done] "
-                         "[--keys K] [--streak YYYY-MM-DD:YYYY-MM-DD]...\n", why);
+                         "[--keys K] [--streak YYYY-MM-DD:YYYY-MM-DD]... [--group NAME=A..H]...\n", why);
     return 2;
 }
 
@@ -62,6 +70,7 @@ int main(int argc, char** argv) {
     GuideSaveData guide;
     ActivitySaveData activity;
     bool tutorials = false;
+    std::map<std::string, char> groups;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -86,6 +95,15 @@ int main(int argc, char** argv) {
             }
             user.WinningStreakRecords[start.Ticks()] = end.Ticks();
             user.IsWinStreakUnLock = true;
+        } else if (arg == "--group" && hasValue) {
+            const std::string_view pair = argv[++i];
+            const auto eq = pair.find('=');
+            const std::string name(pair.substr(0, eq));
+            if (eq == std::string_view::npos || !kExperiments.contains(name) || pair.size() != eq + 2 ||
+                pair[eq + 1] < 'A' || pair[eq + 1] > 'H') {
+                return Usage("--group takes NAME=A..H, NAME a local experiment");
+            }
+            groups[name] = pair[eq + 1];
         } else if (arg == "--tutorials-done") {
             tutorials = true;
         } else {
@@ -108,6 +126,13 @@ int main(int argc, char** argv) {
         Write(user, saves);
         Write(guide, saves);
         Write(activity, saves);
+        for (const auto& [name, group] : groups) {
+            std::filesystem::create_directories(dir / "ObjectFiles");
+            std::ofstream out(dir / "ObjectFiles" / ("pkg_exp_" + name + ".json"), std::ios::trunc);
+            out << "{\"id\":" << kExperiments.find(name)->second << ",\"experimentName\":\"" << name
+                << "\",\"forceGroup\":0,\"group\":" << (group - 'A' + 1) << ",\"weights\":[1,1]}";
+            if (!out) throw std::runtime_error("cannot write the groups file of " + name);
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "qm_seed_data: %s\n", e.what());
         return 1;

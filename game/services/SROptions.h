@@ -1,0 +1,75 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Event.h"
+
+// The game's debug options over the player's records: each property a value
+// the options panel reads and writes, each parameterless method a button.
+// One instance for the app's life, made at start-up.
+class SROptions {
+public:
+    static constexpr int MaxTravelKeys = 858;  // the keys of all 45 boxes
+    static constexpr int MaxTravelBoxes = 45;
+    static constexpr int MaxWordBrainScore = 125;
+    static constexpr int MaxWordBrainRewardLevel = 10;
+
+    // Makes the one instance, once.
+    static void OnStartup();
+    static SROptions* Current() { return _current.get(); }
+
+    // (sender, property name), raised after a write that others show.
+    engine::Event<SROptions*, const std::string&> PropertyChanged;
+    void OnPropertyChanged(const std::string& propertyName);
+
+    // "游戏"
+    int AddCoin() const { return 100; }
+    void SetAddCoin(int value);
+    int ChangeBonusScore() const { return 10; }
+    void SetChangeBonusScore(int value);
+    std::string DisplayVersion() const;
+
+    // "旅行宝箱"
+    int TotalKeys() const;
+    void SetTotalKeys(int value);
+    int TotalBoxs() const;
+    void SetTotalBoxs(int value);
+    // Both key totals become the keys that boxes 1..num need.
+    void SyncTotalKeys(int num);
+
+    // "WordBrain"
+    int WordBrainLastScore() const;
+    void SetWordBrainLastScore(int value);
+    int WordBrainLastPanelScore() const;
+    void SetWordBrainLastPanelScore(int value);
+    int WordBrainRedwardLevel() const;
+    void SetWordBrainRedwardLevel(int value);
+    int WordBrainScore() const;
+    void SetWordBrainScore(int value);
+    void ClearDoubleTime();
+    void ClearItemCD();
+
+    // "统计": a written 0 adds one to the sum instead.
+    std::uint32_t TotalBounsWords() const;
+    void SetTotalBounsWords(std::uint32_t value);
+    std::uint32_t TotalWords() const;
+    void SetTotalWords(std::uint32_t value);
+
+    // "连胜"
+    std::uint16_t CurrentWinningStreakCount() const { return ReturnCurrentStreaksCount(); }
+    void SetCurrentWinningStreakCount(std::uint16_t value);
+    bool IsWinningStreak() const;
+    void SetIsWinningStreak(bool value);
+    // The current run made `n` days long, ending today when today is won,
+    // else yesterday; older runs it reaches are absorbed, later ones dropped.
+    void SetStreakCount(int n);
+    void SetWinningToday(bool value);
+    std::uint16_t ReturnCurrentStreaksCount() const;
+
+    int _dailyLevelID = 1;
+    int _classicLevelID = 1;
+
+private:
+    static inline std::unique_ptr<SROptions> _current;
+};
