@@ -51,6 +51,7 @@ class WordBrainTest : public qmtest::LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
+        HomeTutorialsSeen(true, true, true);
         clock_ = std::make_shared<ManualWallClock>(DateTime(2026, 12, 31, 10, 0, 0, DateTimeKind::Local));
         WallClock::SetCurrent(clock_);
         GlobalTimer::Instance().Init();
