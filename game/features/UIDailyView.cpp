@@ -29,13 +29,9 @@
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/window/UIManager.h"
 
-namespace {
+using GameFramework::Config::ConfigTables;
 
-std::string StringOf(int id) {
-    const auto& strings = GameFramework::Config::ConfigTables::Instance().StringTableDict();
-    auto it = strings.find(id);
-    return it == strings.end() ? std::string() : it->second.description;
-}
+namespace {
 
 void SetShown(engine::GameObject* obj, bool shown) {
     if (obj) obj->SetActive(shown);
@@ -185,7 +181,7 @@ void UIDailyView::UIDaily::ShowPlayerCount() {
     auto& daily = Daily();
     if (sum > daily.CompletedNumberToday) daily.SetCompletedNumberToday(sum);
     _TotalNumber = std::max(sum, daily.CompletedNumberToday);
-    if (view->TipTxt) view->TipTxt->SetText(engine::Format(StringOf(75), _TotalNumber));
+    if (view->TipTxt) view->TipTxt->SetText(engine::Format(ConfigTables::Instance().StringOf(75), _TotalNumber));
     if (view->TipRct) SetShown(view->TipRct->GetGameObject(), true);
     Rebuild(view->TipRct);
 }
@@ -217,7 +213,7 @@ void UIDailyView::UIDaily::OnMinuteChange() {
         if (!_secondHandle) _secondHandle = timer.SecondTimeAction.Add([this] { OnSecondChange(); });
         return;
     }
-    view->TipTxt->SetText(engine::Format(StringOf(76), left.Hours(), left.Minutes()));
+    view->TipTxt->SetText(engine::Format(ConfigTables::Instance().StringOf(76), left.Hours(), left.Minutes()));
     Rebuild(view->TipRct);
 }
 
@@ -225,7 +221,7 @@ void UIDailyView::UIDaily::OnSecondChange() {
     auto* view = View();
     if (!view || !view->TipTxt) return;
     const auto left = GlobalTimer::Instance().RemainingTime();
-    view->TipTxt->SetText(engine::Format(StringOf(77), left.Minutes(), left.Seconds()));
+    view->TipTxt->SetText(engine::Format(ConfigTables::Instance().StringOf(77), left.Minutes(), left.Seconds()));
     Rebuild(view->TipRct);
 }
 

@@ -9,15 +9,7 @@
 #include "game/ui/window/UIManager.h"
 #include "platform/system/UrlOpener.h"
 
-namespace {
-
-std::string StringOf(int id) {
-    const auto& strings = GameFramework::Config::ConfigTables::Instance().StringTableDict();
-    auto it = strings.find(id);
-    return it == strings.end() ? std::string() : it->second.description;
-}
-
-}  // namespace
+using GameFramework::Config::ConfigTables;
 
 std::string UIScoreView::StorePageUrl() {
     return "https://play.google.com/store/apps/details?id=" + engine::AppInfo::Identifier();
@@ -58,7 +50,7 @@ void UIScoreView::ShowStarImage(int idx) {
 }
 
 void UIScoreView::ShowSmileText(int idx) {
-    if (SmileText) SmileText->SetText(StringOf(idx <= 0 ? 362 : 362 + idx));
+    if (SmileText) SmileText->SetText(ConfigTables::Instance().StringOf(idx <= 0 ? 362 : 362 + idx));
 }
 
 void UIScoreView::DisableStarButton() {

@@ -56,6 +56,11 @@ class ConfigTables : public Singleton<ConfigTables> {
 public:
     const std::vector<StringDescription>& StringTable() const { return stringTable_; }
     const std::map<int, StringDescription>& StringTableDict() const { return stringTableDict_; }
+    // The text of string `id`; empty when the table has no such row.
+    std::string StringOf(int id) const {
+        auto it = stringTableDict_.find(id);
+        return it == stringTableDict_.end() ? std::string() : it->second.description;
+    }
     const BonusWordLexicon& BonusWordDictionary() const { return bonusWordDictionary_; }
 
     // Reads every text asset labelled "Config" and loads each table from the

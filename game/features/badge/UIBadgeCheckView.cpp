@@ -22,12 +22,6 @@ using GameFramework::Config::ConfigTables;
 
 namespace {
 
-std::string Text(int key) {
-    const auto& strings = ConfigTables::Instance().StringTableDict();
-    auto it = strings.find(key);
-    return it == strings.end() ? std::string() : it->second.Description();
-}
-
 // The collection under the place view; none once it has closed.
 UINewBadgeView* Collection() {
     auto* ui = UI::UIManager::Instance();
@@ -76,9 +70,9 @@ void UIBadgeCheckView::UIBadgeCheck::SetData(int id, engine::Vector2 startPos, b
         return;
     }
     _bgName = DataCenter::Instance().GetBgPath(id);
-    _country = Text(row->second.CountryKey);
-    _description = Text(row->second.BadgeContentKey);
-    _badgeTitle = Text(row->second.BadgeTitleKey);
+    _country = ConfigTables::Instance().StringOf(row->second.CountryKey);
+    _description = ConfigTables::Instance().StringOf(row->second.BadgeContentKey);
+    _badgeTitle = ConfigTables::Instance().StringOf(row->second.BadgeTitleKey);
     _badge = row->second.BadgeName;
     _offestY = row->second.BgSY;
     // Asked early so that it is at hand when the view shows.

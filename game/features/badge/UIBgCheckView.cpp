@@ -25,16 +25,6 @@
 
 using GameFramework::Config::ConfigTables;
 
-namespace {
-
-std::string Text(int key) {
-    const auto& strings = ConfigTables::Instance().StringTableDict();
-    auto it = strings.find(key);
-    return it == strings.end() ? std::string() : it->second.Description();
-}
-
-}  // namespace
-
 void UIBgCheckView::OnButtonClick(const std::string& buttonName) {
     auto* window = dynamic_cast<UIBgCheck*>(Window());
     if (window && buttonName == "btn_Go") window->GoToMainLevel();
@@ -82,12 +72,12 @@ void UIBgCheckView::UIBgCheck::OnVisible() {
         // Bad data: the window shows without its texts; Go still plays on.
         engine::Debug::LogError("UIBgCheck: no place " + std::to_string(id));
     } else {
-        if (view->TitleTxt) view->TitleTxt->SetText(Text(row->second.BadgeTitleKey));
-        if (view->CountryTxt) view->CountryTxt->SetText("- " + Text(row->second.CountryKey) + " -");
-        if (view->ContentTxt) view->ContentTxt->SetText(Text(row->second.BadgeContentKey));
+        if (view->TitleTxt) view->TitleTxt->SetText(ConfigTables::Instance().StringOf(row->second.BadgeTitleKey));
+        if (view->CountryTxt) view->CountryTxt->SetText("- " + ConfigTables::Instance().StringOf(row->second.CountryKey) + " -");
+        if (view->ContentTxt) view->ContentTxt->SetText(ConfigTables::Instance().StringOf(row->second.BadgeContentKey));
     }
     if (view->BadgeTipTxt) {
-        const std::string tip = Text(TipStringId);
+        const std::string tip = ConfigTables::Instance().StringOf(TipStringId);
         try {
             view->BadgeTipTxt->SetText(engine::Format(tip, LastLevelOf(id)));
         } catch (const std::invalid_argument& e) {

@@ -30,15 +30,11 @@
 #include "game/ui/effects/UICoinEffectView.h"
 #include "game/ui/window/UIManager.h"
 
+using GameFramework::Config::ConfigTables;
+
 namespace {
 
 using Type = WordBrainRewardType;
-
-std::string StringOf(int id) {
-    const auto& strings = GameFramework::Config::ConfigTables::Instance().StringTableDict();
-    auto it = strings.find(id);
-    return it != strings.end() ? it->second.description : std::string();
-}
 
 void Sound(const std::string& name) { AudioManager::Instance().PlaySound(name, false); }
 
@@ -182,7 +178,7 @@ engine::Task<> UIWordBrainView::UIWordBrain::Build(engine::CancellationToken tok
         }
     }
     if (view->TipTxt) {
-        view->TipTxt->SetText(mgr->IsCompleting() ? StringOf(486) : engine::Format(StringOf(485), upper - total));
+        view->TipTxt->SetText(mgr->IsCompleting() ? ConfigTables::Instance().StringOf(486) : engine::Format(ConfigTables::Instance().StringOf(485), upper - total));
     }
     view->IsPlaying = true;
 
