@@ -50,9 +50,16 @@ void UICoinComponent::ChangeParent(engine::Transform* parent) {
 }
 
 void UICoinComponent::ResetParent() {
-    _newParent = _originalParent;
+    auto* original = _originalParent.Get();
+    if (!original) {
+        // Its screen closed while the counter was lent out: it goes too,
+        // rather than staying on the borrower's screen.
+        engine::Object::Destroy(GetGameObject());
+        return;
+    }
+    _newParent = original;
     if (ClickButton) ClickButton->SetInteractable(_isClickable);
-    GetTransform()->SetParent(_originalParent, true);
+    GetTransform()->SetParent(original, true);
 }
 
 void UICoinComponent::SetMaxCoinNumber(int num) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/Ref.h"
 #include <map>
 #include <memory>
 #include <string>
@@ -49,7 +50,8 @@ protected:
 private:
     static std::unique_ptr<std::map<std::string, UICoinComponent*>> _coinDisplay;
 
-    engine::Transform* _originalParent = nullptr;
+    // Weak: the screen that owns the counter may close while it is lent out.
+    engine::Ref<engine::Transform> _originalParent;
     engine::Transform* _newParent = nullptr;
     engine::RectTransform* _rectTransform = nullptr;
     int _coinNumber = 0;

@@ -208,4 +208,18 @@ TEST_F(CoinCounterTest, ChangeParentLiftsTheCounterAndLocksItsButtonUntilReset) 
     Object::DestroyImmediate(dialog);
 }
 
+TEST_F(CoinCounterTest, ACounterLentOutWhenItsScreenClosesGoesOnResetInsteadOfReturning) {
+    auto* home = GameObject::CreateUI("Home");
+    auto* dialog = GameObject::CreateUI("Dialog");
+    auto* counter = MakeCounter("lent", home->GetTransform());
+    counter->ChangeParent(dialog->GetTransform());
+    Object::DestroyImmediate(home);
+    engine::Ref<UICoinComponent> held = counter;
+    counter->ResetParent();
+    Frames(2);
+    EXPECT_EQ(held.Get(), nullptr);
+    EXPECT_EQ(dialog->GetTransform()->ChildCount(), 0);
+    Object::DestroyImmediate(dialog);
+}
+
 }  // namespace
