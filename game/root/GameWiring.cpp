@@ -1,5 +1,8 @@
 #include "game/root/GameWiring.h"
 
+#include <optional>
+#include <vector>
+
 #include "game/common/Wired.h"
 #include "game/data/IDailyTaskProgress.h"
 #include "game/data/IRecordReporter.h"
@@ -17,6 +20,7 @@
 #include "game/screens/UILevelMainView.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/BiReport.h"
+#include "game/services/IDebugLevelHost.h"
 #include "game/services/IGuideState.h"
 #include "game/ui/shell/IExperimentFlags.h"
 #include "game/ui/shell/IPlayerLocation.h"
@@ -122,7 +126,30 @@ public:
     }
 };
 
+// The debug options' level jump and instant pass.
+class DebugLevelHost final : public IDebugLevelHost {
+public:
+    bool IsInLevel() const override { return GameApp::Instance().IsInLevel(); }
+    bool IsInSettle() const override { return GameApp::Instance().IsInSettle(); }
+    void GotoLevel(int levelID, LevelMode levelMode) override { GameApp::Instance().GotoLevel(levelID, levelMode); }
+    std::optional<LevelMode> RunningLevelMode() const override {
+        auto* level = LevelManager::Instance();
+        if (level == nullptr) return std::nullopt;
+        return level->LevelMode();
+    }
+    std::vector<Gridquest::LevelDataStructure::WordLine> RunningLevelLines() const override {
+        auto* level = LevelManager::Instance();
+        auto* map = level ? level->GetWordMap() : nullptr;
+        if (map == nullptr) return {};
+        return map->Lines;
+    }
+    void PassLevel() override {
+        if (auto* level = LevelManager::Instance()) level->PassLevel().Forget();
+    }
+};
+
 PlayerLocation playerLocation;
+DebugLevelHost debugLevelHost;
 BadgePhotoHost badgePhotoHost;
 LevelNavigator levelNavigator;
 GuideTargets guideTargets;
@@ -140,4 +167,5 @@ void WireGame() {
     Wired<IGuideTargets>::Set([]() -> IGuideTargets* { return &guideTargets; });
     Wired<ILevelNavigator>::Set([]() -> ILevelNavigator* { return &levelNavigator; });
     Wired<IBadgePhotoHost>::Set([]() -> IBadgePhotoHost* { return &badgePhotoHost; });
+    Wired<IDebugLevelHost>::Set([]() -> IDebugLevelHost* { return &debugLevelHost; });
 }

@@ -10,6 +10,7 @@
 #include "game/root/GameApp.h"
 #include "game/root/GameComponents.h"
 #include "game/root/GameWiring.h"
+#include "game/services/SROptions.h"
 #include "game/ui/shell/UIAppStart.h"
 #include "game/ui/window/UIManager.h"
 
@@ -30,5 +31,7 @@ GameApp* BuildStartScene() {
     appStart->SetUIRoot(view.Instantiate(root->GetTransform()));
 
     auto* app = engine::GameObject::Create("GameApp");
-    return app->AddComponent<GameApp>();
+    auto* gameApp = app->AddComponent<GameApp>();
+    SROptions::OnStartup();
+    return gameApp;
 }

@@ -1,12 +1,21 @@
 #include "game/services/SROptions.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <vector>
 
+#include "core/environment/AppRuntime.h"
+#include "debugbox/OptionsRegistry.h"
 #include "engine/core/AppInfo.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
+#include "game/common/Wired.h"
 #include "game/data/DataCenter.h"
+#include "game/data/levels/LevelDataManager.h"
+#include "game/data/records/DailyChallengeData.h"
+#include "game/data/records/DailyChallengeLevelData.h"
+#include "game/services/IDebugLevelHost.h"
 #include "game/data/config/GameConfig.h"
 #include "game/data/records/ActivitySaveData.h"
 #include "game/data/records/UserData.h"
@@ -20,9 +29,174 @@ void Toast(const std::string& text) { ToastManager::Instance().ShowToast(text); 
 
 }  // namespace
 
+namespace {
+
+using Plinthar::GameServices::AppRuntime;
+using Plinthar::GameServices::Environment;
+
+engine::EventHandle modeHandle = 0;
+
+void FollowMode(Environment mode) {
+    auto* options = SROptions::Current();
+    if (!options) return;
+    if (mode == Environment::Production) {
+        Pryglass::OptionsRegistry::RemoveOptionContainer(options);
+    } else {
+        Pryglass::OptionsRegistry::AddOptionContainer(options);
+    }
+}
+
+}  // namespace
+
 void SROptions::OnStartup() {
     if (_current) return;
     _current = std::make_unique<SROptions>();
+    FollowMode(AppRuntime::Current());
+    modeHandle = AppRuntime::OnChangedEvent().Add([](Environment, Environment now) { FollowMode(now); });
+}
+
+void SROptions::Shutdown() {
+    if (!_current) return;
+    AppRuntime::OnChangedEvent().Remove(modeHandle);
+    modeHandle = 0;
+    Pryglass::OptionsRegistry::RemoveOptionContainer(_current.get());
+    _current.reset();
+}
+
+std::vector<Pryglass::OptionDefinition> SROptions::GetOptions() {
+    using Pryglass::OptionDefinition;
+    using Pryglass::OptionKind;
+    std::vector<OptionDefinition> rows;
+    auto intRow = [&](std::string category, std::string name, std::function<int()> read,
+                      std::function<void(int)> write, std::optional<int> sort = std::nullopt, double step = 1) {
+        OptionDefinition row;
+        row.category = std::move(category);
+        row.displayName = std::move(name);
+        row.sort = sort;
+        row.increment = step;
+        row.kind = OptionKind::Int;
+        row.read = [read] { return std::to_string(read()); };
+        row.write = [write](const std::string& v) { write(std::stoi(v)); };
+        rows.push_back(std::move(row));
+    };
+    auto uintRow = [&](OptionKind kind, std::string category, std::string name, std::function<std::uint32_t()> read,
+                       std::function<void(std::uint32_t)> write) {
+        OptionDefinition row;
+        row.category = std::move(category);
+        row.displayName = std::move(name);
+        row.kind = kind;
+        row.read = [read] { return std::to_string(read()); };
+        row.write = [write](const std::string& v) { write(static_cast<std::uint32_t>(std::stoul(v))); };
+        rows.push_back(std::move(row));
+    };
+    auto button = [&](std::string category, std::string name, std::function<void()> invoke) {
+        OptionDefinition row;
+        row.category = std::move(category);
+        row.displayName = std::move(name);
+        row.kind = OptionKind::Button;
+        row.invoke = std::move(invoke);
+        rows.push_back(std::move(row));
+    };
+
+    intRow("游戏", "增加金币", [this] { return AddCoin(); }, [this](int v) { SetAddCoin(v); }, 0, 100);
+    intRow("游戏", "增加bonus积分", [this] { return ChangeBonusScore(); }, [this](int v) { SetChangeBonusScore(v); }, 0,
+           10);
+    {
+        OptionDefinition row;
+        row.category = "游戏";
+        row.displayName = "当前版本";
+        row.kind = OptionKind::Text;
+        row.read = [this] { return DisplayVersion(); };
+        rows.push_back(std::move(row));
+    }
+    intRow("旅行宝箱", "当前获取钥匙数", [this] { return TotalKeys(); }, [this](int v) { SetTotalKeys(v); });
+    intRow("旅行宝箱", "当前开启宝箱数", [this] { return TotalBoxs(); }, [this](int v) { SetTotalBoxs(v); });
+    intRow("WordBrain", "上次进度积分", [this] { return WordBrainLastScore(); },
+           [this](int v) { SetWordBrainLastScore(v); });
+    intRow("WordBrain", "上次面板进度积分", [this] { return WordBrainLastPanelScore(); },
+           [this](int v) { SetWordBrainLastPanelScore(v); });
+    intRow("WordBrain", "当前解锁奖励数", [this] { return WordBrainRedwardLevel(); },
+           [this](int v) { SetWordBrainRedwardLevel(v); });
+    intRow("WordBrain", "当前累积积分", [this] { return WordBrainScore(); }, [this](int v) { SetWordBrainScore(v); });
+    button("WordBrain", "一键清空双倍积分", [this] { ClearDoubleTime(); });
+    button("WordBrain", "一键清空所有按钮BUFF", [this] { ClearItemCD(); });
+    uintRow(OptionKind::UInt16, "连胜", "设置当前连胜天数", [this] { return CurrentWinningStreakCount(); },
+            [this](std::uint32_t v) { SetCurrentWinningStreakCount(static_cast<std::uint16_t>(v)); });
+    {
+        OptionDefinition row;
+        row.category = "连胜";
+        row.displayName = "设置今日是否连胜";
+        row.kind = OptionKind::Bool;
+        row.read = [this] { return std::string(IsWinningStreak() ? "True" : "False"); };
+        row.write = [this](const std::string& v) { SetIsWinningStreak(v == "True"); };
+        rows.push_back(std::move(row));
+    }
+    uintRow(OptionKind::UInt32, "统计", "累计BounsWords单词数", [this] { return TotalBounsWords(); },
+            [this](std::uint32_t v) { SetTotalBounsWords(v); });
+    uintRow(OptionKind::UInt32, "统计", "累计所有单词数", [this] { return TotalWords(); },
+            [this](std::uint32_t v) { SetTotalWords(v); });
+    {
+        OptionDefinition row;
+        row.category = "关卡";
+        row.displayName = "切换关卡模式";
+        row.kind = OptionKind::Choice;
+        row.choices = {"Classic", "DailyChallenge"};
+        row.read = [this] {
+            return std::string(_currentLevelMode == ::LevelMode::DailyChallenge ? "DailyChallenge" : "Classic");
+        };
+        row.write = [this](const std::string& v) {
+            SetLevelChangeLevelMode(v == "DailyChallenge" ? ::LevelMode::DailyChallenge : ::LevelMode::Classic);
+        };
+        rows.push_back(std::move(row));
+    }
+    intRow("关卡", "切换关卡ID", [this] { return LevelChangeLevelID(); }, [this](int v) { SetLevelChangeLevelID(v); });
+    button("关卡", "一键通关", [this] { GameSettle(); });
+    return rows;
+}
+
+void SROptions::SetLevelChangeLevelMode(::LevelMode mode) {
+    _currentLevelMode = mode;
+    OnPropertyChanged("LevelChangeLevelID");
+    GotoLevel();
+}
+
+int SROptions::LevelChangeLevelID() const {
+    if (_currentLevelMode == ::LevelMode::DailyChallenge) return _dailyLevelID;
+    return DataCenter::Instance().GetNewestClassicLevelID();
+}
+
+void SROptions::SetLevelChangeLevelID(int value) {
+    const bool daily = _currentLevelMode == ::LevelMode::DailyChallenge;
+    const int min = daily ? LevelDataManager::GetMinDailyChallengeLevelID() : LevelDataManager::GetMinClassicLevelID();
+    const int max = daily ? LevelDataManager::GetMaxDailyChallengeLevelID() : LevelDataManager::GetMaxClassicLevelID();
+    if (value > max) {
+        value = min;
+    } else if (value < min) {
+        value = max;
+    }
+    (daily ? _dailyLevelID : _classicLevelID) = value;
+    GotoLevel();
+    OnPropertyChanged("LevelChangeLevelID");
+}
+
+void SROptions::GotoLevel() {
+    auto* host = Wired<IDebugLevelHost>::Get();
+    if (!host || host->IsInSettle()) return;
+    if (_currentLevelMode == ::LevelMode::DailyChallenge) {
+        DataCenter::Instance().DailyChallengeData().SetDailyLevel(_dailyLevelID);
+        host->GotoLevel(_dailyLevelID, ::LevelMode::DailyChallenge);
+    } else {
+        host->GotoLevel(_classicLevelID, _currentLevelMode);
+    }
+}
+
+void SROptions::GameSettle() {
+    auto* host = Wired<IDebugLevelHost>::Get();
+    if (!host || !host->IsInLevel()) return;
+    if (host->RunningLevelMode() == ::LevelMode::DailyChallenge) {
+        DataCenter::Instance().DailyChallengeLevelData().SetFoundWordLines(host->RunningLevelLines());
+    }
+    host->PassLevel();
 }
 
 void SROptions::OnPropertyChanged(const std::string& propertyName) { PropertyChanged.Invoke(this, propertyName); }

@@ -2,13 +2,16 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "debugbox/IOptionContainer.h"
 #include "engine/core/Event.h"
+#include "game/data/levels/GridquestType.h"
 
 // The game's debug options over the player's records: each property a value
 // the options panel reads and writes, each parameterless method a button.
 // One instance for the app's life, made at start-up.
-class SROptions {
+class SROptions : public Pryglass::IOptionContainer {
 public:
     static constexpr int MaxTravelKeys = 858;  // the keys of all 45 boxes
     static constexpr int MaxTravelBoxes = 45;
@@ -16,8 +19,14 @@ public:
     static constexpr int MaxWordBrainRewardLevel = 10;
 
     // Makes the one instance, once.
+    // Listed by the options panel only in debug and sandbox builds, following
+    // each switch of the build mode.
     static void OnStartup();
     static SROptions* Current() { return _current.get(); }
+    static void Shutdown();  // tests
+
+    // The rows the options panel lists, with their categories and names.
+    std::vector<Pryglass::OptionDefinition> GetOptions() override;
 
     // (sender, property name), raised after a write that others show.
     engine::Event<SROptions*, const std::string&> PropertyChanged;
@@ -67,6 +76,17 @@ public:
     void SetWinningToday(bool value);
     std::uint16_t ReturnCurrentStreaksCount() const;
 
+    // "关卡": the chosen mode and level are entered at once, never during the
+    // settle screen; a level past either end of its catalogue wraps round.
+    ::LevelMode LevelChangeLevelMode() const { return _currentLevelMode; }
+    void SetLevelChangeLevelMode(::LevelMode mode);
+    int LevelChangeLevelID() const;
+    void SetLevelChangeLevelID(int value);
+    void GotoLevel();
+    // Passes the running level at once; nothing outside a level.
+    void GameSettle();
+
+    ::LevelMode _currentLevelMode = ::LevelMode::Classic;
     int _dailyLevelID = 1;
     int _classicLevelID = 1;
 

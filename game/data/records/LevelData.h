@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/data/saves/SaveData.h"
@@ -56,6 +57,10 @@ public:
     // Level play writes the fields above directly as it goes and marks the
     // record for the next save.
     void MarkDirty() { SetDirty(); }
+    void SetFoundWordLines(std::vector<WordLine> lines) {
+        FoundWordLines = std::move(lines);
+        SetDirty();
+    }
 
 protected:
     LevelData() = default;

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/environment/AppRuntime.h"
+#include "debugbox/DebugBoxToolKit.h"
+#include "debugbox/OptionsRegistry.h"
+#include "engine/core/AppInfo.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/WallClock.h"
 #include "engine/ui/Text.h"
@@ -11,6 +15,12 @@
 #include "game/data/config/GameConfig.h"
 #include "game/data/records/ActivitySaveData.h"
 #include "game/data/records/UserData.h"
+#include "game/common/Wired.h"
+#include "game/data/levels/LevelDataManager.h"
+#include "game/data/records/DailyChallengeData.h"
+#include "game/data/records/DailyChallengeLevelData.h"
+#include "game/root/GameWiring.h"
+#include "game/services/IDebugLevelHost.h"
 #include "game/services/SROptions.h"
 #include "game/ui/shell/ToastManager.h"
 #include "game/ui/shell/UIToast.h"
@@ -22,6 +32,7 @@ class SROptionsTest : public qmtest::LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
+        SROptions::Shutdown();
         SROptions::OnStartup();
         options_ = SROptions::Current();
     }
@@ -29,6 +40,7 @@ protected:
         for (int i = 0; i < 60 * 10 && ToastManager::Instance().IsHasToast(); ++i) Step();
         Frames(2);
         ToastManager::Instance().Deinit();
+        SROptions::Shutdown();
         LevelFixture::TearDown();
     }
     // The text of the last toast shown once a write's toasts (and any still
@@ -174,6 +186,139 @@ TEST_F(SROptionsTest, ChangeEventsNameTheProperty) {
     options_->OnPropertyChanged("BackgroundIndex");
     options_->PropertyChanged.Remove(handle);
     EXPECT_EQ(names, std::vector<std::string>{"BackgroundIndex"});
+}
+
+TEST_F(SROptionsTest, ListedOnlyOutsideProductionFollowingEachModeSwitch) {
+    using Plinthar::GameServices::AppRuntime;
+    using Plinthar::GameServices::Environment;
+    const auto identifier = engine::AppInfo::Identifier();
+    engine::AppInfo::SetIdentifier("com.quillmarsh.wordsearch");
+    AppRuntime::SetSandboxEnable(false);
+    ASSERT_EQ(AppRuntime::Current(), Environment::Production);
+    SROptions::Shutdown();
+    SROptions::OnStartup();
+    auto* options = SROptions::Current();
+    EXPECT_FALSE(Pryglass::OptionsRegistry::Contains(options));
+    AppRuntime::SetSandboxEnable(true);
+    EXPECT_TRUE(Pryglass::OptionsRegistry::Contains(options));
+    AppRuntime::SetSandboxEnable(false);
+    EXPECT_FALSE(Pryglass::OptionsRegistry::Contains(options));
+    engine::AppInfo::SetIdentifier(identifier);
+}
+
+TEST_F(SROptionsTest, PanelRowsWriteThroughStrictParsing) {
+    Pryglass::DebugBoxToolKit::Reset();
+    auto rows = options_->GetOptions();
+    auto find = [&](const std::string& name) -> const Pryglass::OptionDefinition& {
+        for (const auto& row : rows) {
+            if (row.displayName == name) return row;
+        }
+        ADD_FAILURE() << name;
+        return rows.front();
+    };
+    const auto& keys = find("当前获取钥匙数");
+    EXPECT_EQ(keys.category, "旅行宝箱");
+    const int before = options_->TotalKeys();
+    EXPECT_FALSE(Pryglass::OptionsRegistry::Write(keys, "12x"));
+    EXPECT_EQ(options_->TotalKeys(), before);
+    EXPECT_EQ(Pryglass::DebugBoxToolKit::Alerts().size(), 1u);
+    EXPECT_TRUE(Pryglass::OptionsRegistry::Write(keys, "1000"));
+    EXPECT_EQ(keys.read(), "858");
+
+    const auto& coins = find("增加金币");
+    EXPECT_EQ(coins.sort, 0);
+    EXPECT_EQ(coins.increment, 100);
+    EXPECT_EQ(coins.read(), "100");
+    const int coinsBefore = DataCenter::Instance().Coin();
+    EXPECT_FALSE(Pryglass::OptionsRegistry::Write(coins, "99999999999"));  // past int: refused, no wrapped amount
+    EXPECT_EQ(DataCenter::Instance().Coin(), coinsBefore);
+
+    EXPECT_TRUE(find("当前版本").IsReadOnly());
+    EXPECT_EQ(find("设置当前连胜天数").kind, Pryglass::OptionKind::UInt16);
+    EXPECT_FALSE(Pryglass::OptionsRegistry::Write(find("设置今日是否连胜"), "yes"));
+    Pryglass::DebugBoxToolKit::Reset();
+}
+
+// Stands in for the app: records the jumps and passes asked of it.
+class FakeLevelHost final : public IDebugLevelHost {
+public:
+    bool inLevel = false;
+    bool inSettle = false;
+    std::optional<LevelMode> mode;
+    std::vector<Gridquest::LevelDataStructure::WordLine> lines;
+    std::vector<std::pair<int, LevelMode>> jumps;
+    int passes = 0;
+
+    bool IsInLevel() const override { return inLevel; }
+    bool IsInSettle() const override { return inSettle; }
+    void GotoLevel(int levelID, LevelMode levelMode) override { jumps.emplace_back(levelID, levelMode); }
+    std::optional<LevelMode> RunningLevelMode() const override { return mode; }
+    std::vector<Gridquest::LevelDataStructure::WordLine> RunningLevelLines() const override { return lines; }
+    void PassLevel() override { ++passes; }
+
+    static FakeLevelHost& Instance() {
+        static FakeLevelHost host;
+        return host;
+    }
+};
+
+class SROptionsLevelTest : public SROptionsTest {
+protected:
+    void SetUp() override {
+        SROptionsTest::SetUp();
+        FakeLevelHost::Instance() = FakeLevelHost();
+        Wired<IDebugLevelHost>::Set([]() -> IDebugLevelHost* { return &FakeLevelHost::Instance(); });
+    }
+    void TearDown() override {
+        WireGame();
+        SROptionsTest::TearDown();
+    }
+    FakeLevelHost& host = FakeLevelHost::Instance();
+};
+
+TEST_F(SROptionsLevelTest, LevelNumbersWrapAtBothEndsOfTheModesCatalogue) {
+    const int minClassic = LevelDataManager::GetMinClassicLevelID();
+    const int maxClassic = LevelDataManager::GetMaxClassicLevelID();
+    options_->SetLevelChangeLevelID(maxClassic + 1);
+    EXPECT_EQ(options_->_classicLevelID, minClassic);
+    EXPECT_EQ(options_->LevelChangeLevelID(), DataCenter::Instance().GetNewestClassicLevelID());
+    options_->SetLevelChangeLevelID(minClassic - 1);
+    EXPECT_EQ(options_->_classicLevelID, maxClassic);
+    EXPECT_EQ(host.jumps, (std::vector<std::pair<int, LevelMode>>{{minClassic, LevelMode::Classic},
+                                                                   {maxClassic, LevelMode::Classic}}));
+
+    host.jumps.clear();
+    options_->SetLevelChangeLevelMode(LevelMode::DailyChallenge);  // jumps to the daily choice, 1
+    options_->SetLevelChangeLevelID(LevelDataManager::GetMaxDailyChallengeLevelID() + 1);
+    const int minDaily = LevelDataManager::GetMinDailyChallengeLevelID();
+    EXPECT_EQ(options_->LevelChangeLevelID(), minDaily);
+    EXPECT_EQ(DataCenter::Instance().DailyChallengeData().DailyLevel, minDaily);
+    ASSERT_EQ(host.jumps.size(), 2u);
+    EXPECT_EQ(host.jumps[1], std::make_pair(minDaily, LevelMode::DailyChallenge));
+}
+
+TEST_F(SROptionsLevelTest, NoJumpDuringTheSettleScreenAndNoPassOutsideALevel) {
+    host.inSettle = true;
+    options_->SetLevelChangeLevelMode(LevelMode::DailyChallenge);
+    EXPECT_EQ(options_->LevelChangeLevelMode(), LevelMode::DailyChallenge);
+    EXPECT_TRUE(host.jumps.empty());
+
+    options_->GameSettle();
+    EXPECT_EQ(host.passes, 0);
+    host.inLevel = true;
+    host.mode = LevelMode::Classic;
+    options_->GameSettle();
+    EXPECT_EQ(host.passes, 1);
+}
+
+TEST_F(SROptionsLevelTest, PassingADailyChallengeStoresEveryLineAsFound) {
+    host.inLevel = true;
+    host.mode = LevelMode::DailyChallenge;
+    host.lines.resize(3);
+    options_->GameSettle();
+    EXPECT_EQ(host.passes, 1);
+    EXPECT_EQ(DataCenter::Instance().DailyChallengeLevelData().FoundWordLines.size(), 3u);
+    EXPECT_TRUE(DataCenter::Instance().DailyChallengeLevelData().IsDirty());
 }
 
 }  // namespace
