@@ -76,14 +76,13 @@ MonthViewsHolder* MonthCalendar::HolderAt(int index) const {
 void MonthCalendar::LateUpdate() {
     if (!List || Data.empty()) return;
     auto* s = List->GetScrollRect();
-    const bool dragging = s && s->IsDragging();
     const bool scrolling = _scroll && _scroll->IsActive();
-    // Let go of a drag: once the glide slows, bring the nearest page in.
-    if (s && !dragging && !scrolling && _wasDragging && std::abs(s->Velocity().x) < 200) {
-        _wasDragging = false;
-        ScrollToIndex(NearestIndex(), 0.2f);
+    // Let go between pages: once the glide slows, bring the nearest page in.
+    if (s && !s->IsDragging() && !scrolling && std::abs(s->Velocity().x) < 200) {
+        const float scrolled = s->ViewBounds().xMin() - s->ContentBounds().xMin();
+        const float step = List->ItemSize() + List->Spacing();
+        if (std::abs(scrolled - NearestIndex() * step) > 0.5f) ScrollToIndex(NearestIndex(), 0.2f);
     }
-    if (dragging) _wasDragging = true;
     const int index = NearestIndex();
     if (index != _lastIndex) {
         _lastIndex = index;

@@ -54,6 +54,5 @@ private:
     std::function<void()> _onInit;
     std::map<engine::GameObject*, std::unique_ptr<MonthViewsHolder>> _holders;
     std::optional<engine::Tween> _scroll;
-    bool _wasDragging = false;
     int _lastIndex = -1;
 };

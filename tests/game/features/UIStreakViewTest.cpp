@@ -9,6 +9,9 @@
 #include "engine/core/Format.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/input/EventData.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/VirtualList.h"
 #include "engine/ui/ScreenPresenter.h"
 #include "game/LevelFixture.h"
 #include "game/data/levels/LevelDataManager.h"
@@ -162,6 +165,26 @@ TEST_F(UIStreakViewTest, TheMonthPageLightsTheRunAndTheArrowsMoveThePages) {
     ASSERT_NE(view->Calendar->HolderAt(current - 1), nullptr);
     const auto& prev = window->Months()[current - 1];
     EXPECT_EQ(view->CalendarMonthTxt->GetText(), engine::DateTime(prev.Year, prev.Month, 1).ToString("MMMM yyyy"));
+    // A drag a third of a page back towards the current month springs back;
+    // two thirds moves on to it.
+    auto* scroll = view->Calendar->List->GetScrollRect();
+    for (auto [share, expected] : {std::pair{-0.3f, current - 1}, std::pair{-0.7f, current}}) {
+        engine::PointerEventData data;
+        data.position = data.pressPosition = {540, 900};
+        scroll->OnBeginDrag(data);
+        Step();
+        // A page is 900 wide on the canvas; the finger moves in screen pixels.
+        data.position = {540 + share * 900 * scroll->GetGameObject()->GetTransform()->LossyScale().x, 900};
+        scroll->OnDrag(data);
+        Step();
+        scroll->OnEndDrag(data);
+        scroll->StopMovement();
+        Frames(40);
+        EXPECT_EQ(view->Calendar->NearestIndex(), expected) << share;
+        EXPECT_EQ(window->CurrentMonthIndex(), expected) << share;
+        const float scrolled = scroll->ViewBounds().xMin() - scroll->ContentBounds().xMin();
+        EXPECT_NEAR(scrolled, expected * 900.0f, 1.0f) << share;
+    }
 }
 
 TEST_F(UIStreakViewTest, AWonAndAWaitingDayAsDrawn) {
