@@ -45,6 +45,7 @@
 #include "game/features/mega/UIMegaNewCheck.h"
 #include "game/features/mega/UIMegaView.h"
 #include "game/features/UIStreakView.h"
+#include "game/features/MonthCalendar.h"
 #include "game/puzzle/boosters/PlayButtonCtrl.h"
 #include "game/features/wordbrain/UIWordBrainHelpView.h"
 #include "game/features/wordbrain/UIWordBrainView.h"
@@ -510,6 +511,11 @@ void RegisterFeatureComponents() {
         p.Reference("RewardSlider", v.RewardSlider);
         p.Reference("RewardCountTxt", v.RewardCountTxt);
         p.Reference("RewardEncourageTipsTxt", v.RewardEncourageTipsTxt);
+        p.Reference("Calendar", v.Calendar);
+    });
+    registry.Register<MonthCalendar>("MonthCalendar", [](MonthCalendar& c, engine::TemplateProps& p) {
+        p.Reference("List", c.List);
+        p.Reference("LinePrefab", c.LinePrefab);
     });
     // The card shots (app shell) open the gallery-permission window.
     UI::UIManager::RegisterWindowClass<UIPermission>("UIPermission");

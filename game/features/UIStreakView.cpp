@@ -1,5 +1,7 @@
 #include "game/features/UIStreakView.h"
 
+#include "game/features/MonthCalendar.h"
+
 #include <algorithm>
 
 #include "engine/anim/Tweens.h"
@@ -88,10 +90,12 @@ void UIStreakView::UIStreak::OnHide() {
 
 void UIStreakView::UIStreak::OnClose() {
     OnHide();
+    DropCalendar();
     StopCountdown();
 }
 
 UIStreakView::UIStreak::~UIStreak() {
+    DropCalendar();
     if (_newDay) GlobalTimer::Instance().NewDayAction.Remove(_newDay);
     if (_countdown) _countdown->Kill(false);
 }
@@ -115,11 +119,35 @@ void UIStreakView::UIStreak::RefreshUI() {
 }
 
 void UIStreakView::UIStreak::RefreshCalendar() {
+    auto* view = View();
+    if (view && view->Calendar) {
+        view->Calendar->WhenInitialized([this] { RefreshCalendarInternal(); });
+        return;
+    }
+    RefreshCalendarInternal();
+}
+
+void UIStreakView::UIStreak::DropCalendar() {
+    auto* view = View();
+    if (!view || !view->Calendar) return;
+    view->Calendar->WhenInitialized(nullptr);
+    view->Calendar->OnPageChanged = nullptr;
+}
+
+void UIStreakView::UIStreak::RefreshCalendarInternal() {
     _months = StreakMonth::MonthItems(_startDate, _endDate);
     const auto today = engine::DateTime::Today();
     _currentMonthIndex = static_cast<int>(_months.size()) - 1;
     for (int i = 0; i < static_cast<int>(_months.size()); ++i) {
         if (_months[i].Year == today.Year() && _months[i].Month == today.Month()) _currentMonthIndex = i;
+    }
+    if (auto* view = View(); view && view->Calendar) {
+        view->Calendar->SetItems(_months, _currentMonthIndex);
+        view->Calendar->OnPageChanged = [this](int index) {
+            if (_months.empty()) return;
+            _currentMonthIndex = std::clamp(index, 0, static_cast<int>(_months.size()) - 1);
+            RefreshCalendarTitle();
+        };
     }
     RefreshCalendarTitle();
 }
@@ -136,6 +164,7 @@ void UIStreakView::UIStreak::RefreshCalendarTitle() {
 void UIStreakView::UIStreak::ChangeMonth(int diff) {
     if (_months.empty()) return;
     _currentMonthIndex = std::clamp(_currentMonthIndex + diff, 0, static_cast<int>(_months.size()) - 1);
+    if (auto* view = View(); view && view->Calendar) view->Calendar->ScrollToIndex(_currentMonthIndex, 0.2f);
     RefreshCalendarTitle();
 }
 

@@ -15,10 +15,11 @@
 #include "game/ui/window/UIViewWindow.h"
 
 class PlayButtonCtrl;
+class MonthCalendar;
 
 // The streak calendar: today's hint with its countdown, the way into a
 // level, the progress toward the next big win and the month title with its
-// arrows. The month pages themselves are not drawn yet.
+// arrows, and the month pages.
 class UIStreakView : public UI::UIView {
 public:
     engine::GameObject* HintLightImgObj = nullptr;
@@ -40,6 +41,7 @@ public:
     engine::Slider* RewardSlider = nullptr;
     engine::Text* RewardCountTxt = nullptr;
     engine::Text* RewardEncourageTipsTxt = nullptr;
+    MonthCalendar* Calendar = nullptr;
 
     // Progress toward the next big-win day: the next multiple of 7 above the
     // count, and the bar (the share while the target is 14 or less, else 0.6
@@ -80,6 +82,8 @@ public:
 
     private:
         void RefreshCalendar();
+        void RefreshCalendarInternal();
+        void DropCalendar();
         void RefreshCalendarTitle();
         void RefreshReward();
         void RefreshLevelButton();

@@ -9,11 +9,15 @@
 #include "engine/core/Format.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/input/EventData.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/VirtualList.h"
 #include "engine/ui/ScreenPresenter.h"
 #include "game/LevelFixture.h"
 #include "game/data/levels/LevelDataManager.h"
 #include "game/data/records/DailyChallengeData.h"
 #include "game/data/records/UserData.h"
+#include "game/features/MonthCalendar.h"
 #include "game/features/UIStreakView.h"
 
 namespace {
@@ -120,6 +124,67 @@ TEST_F(UIStreakViewTest, TheArrowsStopAtTheFirstAndTheCurrentMonth) {
     EXPECT_EQ(view->CalendarMonthTxt->GetText(), "June 2025");
     EXPECT_FALSE(view->LeftPageBtn->ActiveSelf());
     EXPECT_EQ(view->RightPageBtn->ActiveSelf(), months.size() > 1);
+}
+
+TEST_F(UIStreakViewTest, TheMonthPageLightsTheRunAndTheArrowsMoveThePages) {
+    Streak(9, false);
+    auto window = Open();
+    Frames(2);
+    auto* view = window->View();
+    ASSERT_NE(view->Calendar, nullptr);
+    const int current = window->CurrentMonthIndex();
+    EXPECT_EQ(view->Calendar->NearestIndex(), current);
+    auto* page = view->Calendar->HolderAt(current);
+    ASSERT_NE(page, nullptr);
+    const auto today = engine::DateTime::Today();
+    const int y = today.Year(), m = today.Month();
+    const int o = static_cast<int>(engine::DateTime(y, m, 1).DayOfWeek());
+    const int d = engine::DateTime::DaysInMonth(y, m);
+    const auto runs = StreakMonth::StreakDaysInMonth(engine::DateTime(y, m, 1), engine::DateTime(y, m, d),
+                                                     DataCenter::Instance().UserData().WinningStreakRecords);
+    ASSERT_EQ(page->DayObjs().size(), 42u);
+    for (int i = 0; i < 42; ++i) {
+        const int n = i - o + 1;
+        EXPECT_EQ(page->DayObjs()[i]->ActiveSelf(), n >= 1 && n <= d) << i;
+        if (n < 1 || n > d) continue;
+        const bool lit = std::any_of(runs.begin(), runs.end(), [n](const StreakDay& r) { return n >= r.StartDay && n <= r.EndDay; });
+        EXPECT_EQ(page->DayTxts()[i]->GetText(), std::to_string(n));
+        EXPECT_EQ(page->DayLightImgs()[i]->ActiveSelf(), lit) << n;
+        // Today is not won: its dark dot shows.
+        EXPECT_EQ(page->DayDarkImgs()[i]->ActiveSelf(), n == today.Day()) << n;
+    }
+    const auto lines = StreakMonth::Lines(y, m, runs);
+    EXPECT_EQ(page->LinesInUse(), static_cast<int>(lines.size()));
+    for (int i = 0; i < page->LinesInUse(); ++i) EXPECT_TRUE(page->StreakLines()[i]->ActiveSelf());
+    for (std::size_t i = lines.size(); i < page->StreakLines().size(); ++i) EXPECT_FALSE(page->StreakLines()[i]->ActiveSelf());
+    if (current == 0) return;
+    view->OnClickLeftMonthButton();
+    Frames(40);
+    EXPECT_EQ(view->Calendar->NearestIndex(), current - 1);
+    EXPECT_EQ(window->CurrentMonthIndex(), current - 1);
+    ASSERT_NE(view->Calendar->HolderAt(current - 1), nullptr);
+    const auto& prev = window->Months()[current - 1];
+    EXPECT_EQ(view->CalendarMonthTxt->GetText(), engine::DateTime(prev.Year, prev.Month, 1).ToString("MMMM yyyy"));
+    // A drag a third of a page back towards the current month springs back;
+    // two thirds moves on to it.
+    auto* scroll = view->Calendar->List->GetScrollRect();
+    for (auto [share, expected] : {std::pair{-0.3f, current - 1}, std::pair{-0.7f, current}}) {
+        engine::PointerEventData data;
+        data.position = data.pressPosition = {540, 900};
+        scroll->OnBeginDrag(data);
+        Step();
+        // A page is 900 wide on the canvas; the finger moves in screen pixels.
+        data.position = {540 + share * 900 * scroll->GetGameObject()->GetTransform()->LossyScale().x, 900};
+        scroll->OnDrag(data);
+        Step();
+        scroll->OnEndDrag(data);
+        scroll->StopMovement();
+        Frames(40);
+        EXPECT_EQ(view->Calendar->NearestIndex(), expected) << share;
+        EXPECT_EQ(window->CurrentMonthIndex(), expected) << share;
+        const float scrolled = scroll->ViewBounds().xMin() - scroll->ContentBounds().xMin();
+        EXPECT_NEAR(scrolled, expected * 900.0f, 1.0f) << share;
+    }
 }
 
 TEST_F(UIStreakViewTest, AWonAndAWaitingDayAsDrawn) {
