@@ -283,6 +283,8 @@ void UIHomeView::UIHome::SetWordBrainActive() {
         icon->SetLock();
     } else {
         icon->SetData(false);
+        // The settle screen plays the word-brain progress only past this mark.
+        if (brain) brain->SetLastScore(brain->Score());
     }
 }
 

@@ -71,6 +71,7 @@ protected:
         if (manager_->GetWindow<UIHome>()) manager_->CloseWindow<UIHome>();
         Frames(4 * 60);  // toasts go
         DailyTaskMgr::Instance().Deinit();
+        ActivityManager::Instance().Deinit();  // the next test starts its own
         ToastManager::Instance().Deinit();
         LevelFixture::TearDown();
     }
@@ -373,6 +374,20 @@ TEST_F(UIHomeScreenTest, MegaOpensOnceLevelFourteenHasBeenEntered) {
     EXPECT_EQ(manager_->GetWindow<UIHome>(), nullptr);
     EXPECT_EQ(Count("travel_collection_pv home"), 1);
     manager_->CloseWindow<UIMega>();
+}
+
+TEST_F(UIHomeScreenTest, AnOpenWordBrainIconMarksTheDaysScoreAsSeenAndALockedOneDoesNot) {
+    StartServices({{"word_brain_list", Plinthar::ExperimentGroup::B}});
+    ActivityManager::Instance().Init();
+    auto& saved = DataCenter::Instance().ActivitySaveData();
+    for (const auto& [passed, seen] : {std::pair{10, 3}, std::pair{20, 45}}) {
+        Passed(passed);
+        saved.SetWordBrainTotalWords(45);
+        saved.SetWordBrainAddedWords(3);
+        Open();
+        EXPECT_EQ(ActivityManager::Instance().WordBrain()->LastScore(), seen) << passed;
+        manager_->CloseWindow<UIHome>();
+    }
 }
 
 TEST_F(UIHomeScreenTest, TallColumnsRiseOnNormalScreensOnly) {
