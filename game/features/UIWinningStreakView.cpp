@@ -23,6 +23,8 @@
 #include "game/ui/effects/UICoinEffectView.h"
 #include "game/ui/widgets/DTAnimation.h"
 #include "game/ui/window/UIManager.h"
+#include "game/common/Wired.h"
+#include "game/puzzle/session/IAnswerWordTip.h"
 
 namespace {
 
@@ -359,6 +361,7 @@ void UIWinningStreakView::UIWinningStreak::HandBack() {
         } else {
             // The settle view closes this window when it opens.
             engine::Debug::Log("[settle] 返回主线结算");
+            if (auto* tip = Wired<IAnswerWordTip>::Get()) tip->ShowOrCloseTP(true);
         }
     } catch (const std::exception& e) {
         engine::Debug::LogWarning(std::string("[settle] ") + e.what());

@@ -11,11 +11,13 @@
 #include "game/features/badge/UIBadgeCheckView.h"
 #include "game/features/guide/GuideMgr.h"
 #include "game/features/guide/IGuideTargets.h"
+#include "game/puzzle/session/IAnswerWordTip.h"
 #include "game/puzzle/session/ILevelActivities.h"
 #include "game/puzzle/session/ILevelGuide.h"
 #include "game/puzzle/session/ILevelNavigator.h"
 #include "game/puzzle/session/LevelManager.h"
 #include "game/root/GameApp.h"
+#include "game/screens/UIAnswerWordFoundView.h"
 #include "game/screens/UIHomeView.h"
 #include "game/screens/UILevelMainView.h"
 #include "game/services/ABTestManager.h"
@@ -114,6 +116,15 @@ public:
     }
 };
 
+// The level screen's answer-word pop-up, when it is open.
+class AnswerWordTip final : public IAnswerWordTip {
+public:
+    void ShowOrCloseTP(bool isShow) override {
+        auto* ui = UI::UIManager::Instance();
+        if (auto found = ui ? ui->GetWindow<UIAnswerWordFound>() : nullptr) found->ShowOrCloseTP(isShow);
+    }
+};
+
 // A badge photo's click: the report and the place view.
 class BadgePhotoHost final : public IBadgePhotoHost {
 public:
@@ -152,6 +163,7 @@ PlayerLocation playerLocation;
 DebugLevelHost debugLevelHost;
 BadgePhotoHost badgePhotoHost;
 LevelNavigator levelNavigator;
+AnswerWordTip answerWordTip;
 GuideTargets guideTargets;
 
 }  // namespace
@@ -168,4 +180,5 @@ void WireGame() {
     Wired<ILevelNavigator>::Set([]() -> ILevelNavigator* { return &levelNavigator; });
     Wired<IBadgePhotoHost>::Set([]() -> IBadgePhotoHost* { return &badgePhotoHost; });
     Wired<IDebugLevelHost>::Set([]() -> IDebugLevelHost* { return &debugLevelHost; });
+    Wired<IAnswerWordTip>::Set([]() -> IAnswerWordTip* { return &answerWordTip; });
 }

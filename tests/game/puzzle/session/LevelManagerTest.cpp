@@ -17,6 +17,8 @@
 #include "game/screens/UISettleView.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/UIAdCoinView.h"
+#include "game/common/Wired.h"
+#include "game/puzzle/session/IAnswerWordTip.h"
 #include "mediation/api/VesmerMediation.h"
 
 namespace {
@@ -430,11 +432,21 @@ TEST_F(LevelManagerTest, InterstitialsBeginAfterTheFirstTenLevels) {
     for (int n = 0; n < 10 * 60 && !(streak->CanClick() || streak->CanBigClick()); ++n) Step();
     streak->View()->OnButtonClick(streak->IsBigWin() ? "btn_BigBox" : "btn_Box01");
     Frames(2 * 60);
+    // The answer-word pop-up that hid for the window is asked back once.
+    struct Tip final : IAnswerWordTip {
+        std::vector<bool> asked;
+        void ShowOrCloseTP(bool isShow) override { asked.push_back(isShow); }
+    };
+    static Tip tip;
+    tip.asked.clear();
+    Wired<IAnswerWordTip>::Set([]() -> IAnswerWordTip* { return &tip; });
     streak->View()->OnButtonClick("btn_Continue");
     // The coins fly (about 10 s with the default effect profile), then the settle view takes over.
     for (int n = 0; n < 20 * 60 && manager_->GetWindow<UIWinningStreak>(); ++n) Step();
     EXPECT_NE(manager_->GetWindow<UISettle>(), nullptr);
     EXPECT_EQ(manager_->GetWindow<UIWinningStreak>(), nullptr);
+    EXPECT_EQ(tip.asked, std::vector<bool>{true});
+    WireGame();
 }
 
 TEST_F(LevelManagerTest, ADailyLevelEndsOnTheDailyViewAndResumesWithItsOwnAdScene) {
