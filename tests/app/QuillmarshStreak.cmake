@@ -3,31 +3,17 @@
 # A player at classic level 20 with the tutorials seen and a streak from the
 # 1st of this month to today opens the streak calendar from the home screen
 # and closes it; a screenshot of the calendar is kept in SHOTS.
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}" "${SHOTS}")
-set(dir "${WORK}/data")
+include("${CMAKE_CURRENT_LIST_DIR}/SeededRun.cmake")
 string(TIMESTAMP first "%Y-%m-01")
 string(TIMESTAMP today "%Y-%m-%d")
 # The run counts the days of the month so far.
 string(TIMESTAMP day "%d")
 string(REGEX REPLACE "^0" "" day "${day}")
-execute_process(COMMAND "${SEED}" --data-dir "${dir}" --newest 20 --tutorials-done --streak "${first}:${today}"
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "seeding failed with ${rc}: ${out}${err}")
-endif()
-
 # The privacy answer, the home's streak button, a look once the calendar
 # has built, then its close button.
-file(WRITE "${WORK}/streak.script"
-  "300 click btn_Close\n500 click btn_Streak\n700 screenshot ${SHOTS}/streak_calendar_app.png\n760 click btn_Close\n")
-execute_process(COMMAND "${QUILLMARSH}" --headless --frames 1000 --data-dir "${dir}" --script "${WORK}/streak.script"
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 240)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "the game exited with ${rc}: ${out}${err}")
-endif()
+seeded_run(1000 "300 click btn_Close\n500 click btn_Streak\n700 screenshot ${SHOTS}/streak_calendar_app.png\n760 click btn_Close\n"
+  --newest 20 --tutorials-done --streak "${first}:${today}")
 
-file(STRINGS "${dir}/analytics/events.jsonl" lines)
 set(opened 0)
 foreach(line IN LISTS lines)
   string(JSON name GET "${line}" name)

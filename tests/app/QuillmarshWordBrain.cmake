@@ -3,26 +3,12 @@
 # A player at classic level 20 with the tutorials seen, put in group B of
 # "word_brain_list", opens the word-brain window from the home screen and
 # closes it; a screenshot of the window is kept in SHOTS.
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}" "${SHOTS}")
-set(dir "${WORK}/data")
-execute_process(COMMAND "${SEED}" --data-dir "${dir}" --newest 20 --tutorials-done --group word_brain_list=B
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "seeding failed with ${rc}: ${out}${err}")
-endif()
-
+include("${CMAKE_CURRENT_LIST_DIR}/SeededRun.cmake")
 # The privacy answer, the home's word-brain button, a look once the window
 # has built, then its close button.
-file(WRITE "${WORK}/brain.script"
-  "300 click btn_Close\n500 click btn_Brain\n700 screenshot ${SHOTS}/word_brain_window.png\n760 click btn_Close\n")
-execute_process(COMMAND "${QUILLMARSH}" --headless --frames 1000 --data-dir "${dir}" --script "${WORK}/brain.script"
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 240)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "the game exited with ${rc}: ${out}${err}")
-endif()
+seeded_run(1000 "300 click btn_Close\n500 click btn_Brain\n700 screenshot ${SHOTS}/word_brain_window.png\n760 click btn_Close\n"
+  --newest 20 --tutorials-done --group word_brain_list=B)
 
-file(STRINGS "${dir}/analytics/events.jsonl" lines)
 set(opened 0)
 set(closed 0)
 foreach(line IN LISTS lines)
