@@ -1,6 +1,4 @@
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +10,7 @@
 #include "debugbox/UIFactory.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/tasks/BackgroundWork.h"
 
 namespace {
 
@@ -56,12 +55,12 @@ protected:
         return std::filesystem::exists(std::filesystem::path(engine::AppInfo::PersistentDataPath()) / relative);
     }
     // Whether the file is gone once the writes under way have ended.
+    // A write already on a worker may put the file back for a moment before
+    // the cleared save removes it again, so wait for the writes, not the file.
     bool Gone(const std::string& relative) {
-        for (int i = 0; i < 300 && Exists(relative); ++i) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        engine::SettleBackgroundWork();
         Frames(3);
+        engine::SettleBackgroundWork();
         return !Exists(relative);
     }
     // The record on disk once the panel's save has landed.
