@@ -116,6 +116,9 @@ void DataCenter::SaveData() {
 }
 
 void DataCenter::ClearData() {
+    // A queued write or a later save would put old records back beside the
+    // defaults the next start makes for the missing ones.
+    SaveManager::Instance().StopSaving();
     records_->userData.Clear();
     records_->settingData.Clear();
     records_->classicLevelData.Clear();

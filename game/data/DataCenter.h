@@ -76,7 +76,8 @@ public:
     // Builds the collections, a frame apart; never fails to its awaiter.
     engine::Task<> CreateDatas();
     void SaveData();
-    // Debug only: deletes every record's file; the live records stay.
+    // Debug only: deletes every record's file and backup and saves nothing
+    // more until the records are loaded again; the live records stay.
     void ClearData();
 
     // Economy. A zero change, or a spend beyond the balance, is refused.

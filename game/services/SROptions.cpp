@@ -151,6 +151,11 @@ std::vector<Pryglass::OptionDefinition> SROptions::GetOptions() {
     }
     intRow("关卡", "切换关卡ID", [this] { return LevelChangeLevelID(); }, [this](int v) { SetLevelChangeLevelID(v); });
     button("关卡", "一键通关", [this] { GameSettle(); });
+
+    // Tokens and local data.
+    button("游戏", "获取firebase token", [this] { GetFirebaseToken(); });
+    button("游戏", "获取RemoteConfig Token", [this] { GetRemoteConfigToken(); });
+    button("其他", "清除本地数据", [this] { ClearLocalData(); });
     return rows;
 }
 
@@ -321,4 +326,54 @@ void SROptions::SetWinningToday(bool value) {
     if (newEnd.Ticks() < first.Ticks()) User().RemoveWinningStreakRecord(first.Ticks());
     else User().SetWinningStreakRecords(first.Ticks(), newEnd.Ticks());
     data.GetWinningStreakDate();
+}
+
+// ---- Tokens and local data ----
+
+#include "analytics/AnalysisSetting.h"
+#include "engine/core/Player.h"
+#include "game/common/TapDebug.h"
+#include "platform/sdk/InstallationsService.h"
+#include "platform/sdk/MessagingService.h"
+
+namespace {
+
+std::string Masked(const std::string& token) { return Corvelle::Analysis::AppsFlyerSetting::Mask(token); }
+
+// Resumes on the main thread. Holds nothing of the options, which may be
+// gone by the time the client answers.
+engine::Task<> LogMessagingToken(engine::Task<std::string> request) {
+    std::string line;
+    try {
+        line = "获取firebase token: " + Masked(co_await request);
+    } catch (const engine::OperationCanceledException&) {
+        line = "获取firebase token：未完成";
+    } catch (...) {
+        line = "获取firebase token：失败";
+    }
+    TapDebug::LogError(line);
+}
+
+}  // namespace
+
+void SROptions::GetFirebaseToken() { LogMessagingToken(platform::sdk::MessagingService::GetTokenAsync()).Forget(); }
+
+void SROptions::GetRemoteConfigToken() {
+    using platform::sdk::InstallationTokenResult;
+    using platform::sdk::InstallationTokenStatus;
+    // Runs on the installations client's thread: it only logs, which is safe
+    // from any thread.
+    platform::sdk::InstallationsService::DefaultInstance().GetTokenAsync(
+        false, [](const InstallationTokenResult& result) {
+            if (result.Status != InstallationTokenStatus::Completed) {
+                TapDebug::LogError("获取remoteconfig token 失败");
+                return;
+            }
+            TapDebug::LogError("获取remoteconfig token: " + Masked(result.Token));
+        });
+}
+
+void SROptions::ClearLocalData() {
+    DataCenter::Instance().ClearData();
+    engine::Player::Instance().Quit();
 }

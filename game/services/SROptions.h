@@ -92,4 +92,13 @@ public:
 
 private:
     static inline std::unique_ptr<SROptions> _current;
+
+    // ---- Tokens and local data ----
+public:
+    // "游戏": ask the messaging and installations clients for their tokens
+    // and log the outcome. A token is a credential: it is logged masked.
+    void GetFirebaseToken();
+    void GetRemoteConfigToken();
+    // "其他": erases the saved records, saves nothing more this run, quits.
+    void ClearLocalData();
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/tasks/Task.h"
 
 namespace platform::sdk {
 
@@ -21,18 +22,32 @@ struct RemoteMessage {
     std::vector<std::pair<std::string, std::string>> Data;  // in the message's order
 };
 
+// How the client answers a token request: the token, a fault, a
+// cancellation, or never.
+enum class TokenOutcome { Token, Fault, Cancel, NoCompletion };
+
 // Stands in for the Firebase messaging client: its registration-token and
 // message events, raised on the delivering thread. Nothing arrives on its
 // own here; tests and scripts deliver, from the main thread.
 class MessagingService {
 public:
+    static constexpr const char* TestToken = "fMsgTestToken:APA91bStandInRegistrationToken0042";
+
+    // Asks for the registration token; the task completes on a later frame
+    // as the scripted outcome says (the test token unless told otherwise).
+    // Main thread.
+    static engine::Task<std::string> GetTokenAsync();
+    // The outcome of the requests that follow (tests, scripts).
+    static void SetTokenOutcome(TokenOutcome outcome, std::string token = TestToken);
+
     static engine::Event<const std::string&>& OnTokenReceived();
     static engine::Event<const RemoteMessage&>& OnMessageReceived();
 
     static void DeliverToken(const std::string& token);
     static void DeliverMessage(const RemoteMessage& message);
 
-    // No subscribers (tests).
+    // No subscribers, the test token again; a request left unanswered ends
+    // cancelled, so that nothing waits on it for ever (tests).
     static void Reset();
 };
 

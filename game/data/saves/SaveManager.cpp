@@ -115,6 +115,10 @@ void SaveManager::Init() {
         // The writes will fail and say so; loading falls back to defaults.
         TapDebug::LogError(std::string("Save folder unavailable, ") + e.what());
     }
+    {
+        std::lock_guard lock(_spinlock);
+        stopped_ = false;
+    }
     if (!worker_.joinable()) worker_ = std::thread([this] { SaveToFile(); });
 }
 
@@ -125,16 +129,29 @@ void SaveManager::SaveData(std::unique_ptr<::SaveData> data) {
     Snapshot snapshot{std::shared_ptr<const ::SaveData>(std::move(data)), std::move(settings)};
     {
         std::lock_guard lock(_spinlock);
+        if (stopped_) return;
         _receivedData[key] = std::move(snapshot);
     }
     _autoResetEvent.Set();
 }
 
 void SaveManager::DeleteData(const ::SaveData& data) {
+    const SaveSettings settings = data.GetSaveSettings();
     try {
-        SaveSerializer::Delete(data.GetSaveSettings());
+        SaveSerializer::Delete(settings);
     } catch (const std::exception&) {
     }
+    std::error_code ec;
+    std::filesystem::remove(settings.BackupPath(), ec);
+}
+
+void SaveManager::StopSaving() {
+    {
+        std::lock_guard lock(_spinlock);
+        stopped_ = true;
+        _receivedData.clear();
+    }
+    Flush();  // the write under way, if any, ends before the files go
 }
 
 void SaveManager::SaveToFile() {

@@ -23,7 +23,8 @@ public:
     SaveManager(const SaveManager&) = delete;
     SaveManager& operator=(const SaveManager&) = delete;
 
-    // Makes the save folder and starts the worker (once).
+    // Makes the save folder and starts the worker (once); snapshots are
+    // taken again after StopSaving.
     void Init() override;
 
     // The stored record, or its default when none is stored. A file that is
@@ -39,10 +40,15 @@ public:
                            const std::function<void(const SaveTree&)>& read);
 
     // Queues the snapshot under its key (replacing one not yet taken) and
-    // wakes the worker.
+    // wakes the worker; dropped after StopSaving.
     void SaveData(std::unique_ptr<::SaveData> data);
-    // Deletes the record's file; failures are ignored.
+    // Deletes the record's file and its backup, which a later load would
+    // otherwise bring back; failures are ignored.
     void DeleteData(const ::SaveData& data);
+    // Before the records are erased: drops the snapshots not yet taken, waits
+    // for a write under way and takes no snapshot until the next Init, so
+    // that nothing written later mixes old records with new.
+    void StopSaving();
 
     // Blocks until every queued snapshot has been written (or has failed).
     // Used when the app quits and by tests.
@@ -98,6 +104,7 @@ private:
     std::mutex idleMutex_;
     std::condition_variable idleCv_;
     bool writing_ = false;  // under idleMutex_
+    bool stopped_ = false;  // under _spinlock
 };
 
 template <typename T>

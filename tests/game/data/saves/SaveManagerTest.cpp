@@ -1,4 +1,5 @@
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
@@ -182,7 +183,7 @@ TEST_F(SaveManagerTest, AFailingWriteDoesNotStopTheOthers) {
     EXPECT_TRUE(next.ActivitySaveData().IsDailyTaskUnlock);
 }
 
-TEST_F(SaveManagerTest, ADeleteDoesNotCancelAQueuedSnapshot) {
+TEST_F(SaveManagerTest, DeletingOneRecordDoesNotCancelItsQueuedSnapshot) {
     auto& dc = StartRun();
     // Hold the writer inside a write of another record.
     std::atomic<bool> inside{false}, release{false};
@@ -197,10 +198,56 @@ TEST_F(SaveManagerTest, ADeleteDoesNotCancelAQueuedSnapshot) {
 
     dc.UserData().AddCoinCount(5);
     dc.UserData().Save();
-    dc.ClearData();
+    dc.UserData().Clear();
     release = true;
     Flush();
     EXPECT_EQ(StartRun().UserData().CoinCount, 205);
+}
+
+// Erasing the records must not leave old ones to come back: not from a write
+// under way, a queued one, a later save or a backup.
+TEST_F(SaveManagerTest, ClearDataLeavesNoRecordToComeBack) {
+    {
+        auto& dc = StartRun();
+        dc.UserData().AddCoinCount(5);
+        dc.GuideSaveData().CompleteMegaGuide();
+        EndFrame();
+        Flush();
+    }
+    auto& dc = StartRun();  // a second start backs the records up
+    ASSERT_TRUE(fs::exists(SaveFile("UserData.bin.bak")));
+
+    std::atomic<bool> inside{false}, release{false};
+    engine::File::SetFaultHook([&](WriteStage stage, const fs::path& target) {
+        if (target.filename() != "SettingData.bin" || stage != WriteStage::TempWritten) return;
+        inside = true;
+        while (!release) std::this_thread::yield();
+    });
+    dc.SettingData().SetMusicEnabled(false);
+    dc.SaveData();
+    while (!inside) std::this_thread::yield();
+    dc.UserData().AddCoinCount(7);
+    dc.UserData().Save();  // queued behind the write under way
+
+    std::atomic<bool> cleared{false};
+    std::thread clear([&] {
+        dc.ClearData();
+        cleared = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(cleared) << "the files went while a write was still under way";
+    release = true;
+    clear.join();
+    engine::File::SetFaultHook({});
+
+    dc.ActivitySaveData().SetDailyTaskRewardCache(5, 130);
+    dc.UserData().AddCoinCount(1);
+    EndFrame();
+    Flush();
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir.Path() / "Saves")) left.push_back(entry.path().filename().string());
+    EXPECT_TRUE(left.empty()) << left.front();
+    EXPECT_EQ(StartRun().UserData().CoinCount, 200);
 }
 
 TEST_F(SaveManagerTest, ClearDataDeletesEveryFileAndKeepsTheLiveRecords) {
