@@ -17,6 +17,9 @@
 #include "game/data/config/ConfigTables.h"
 #include "game/data/config/LocalizationManager.h"
 #include "game/features/ActivityManager.h"
+#include "game/features/wordbrain/WordBrainSettleIconCtrl.h"
+#include "game/screens/UISettleView.h"
+#include "game/services/AdManager.h"
 #include "platform/DeviceLocale.h"
 #include "game/data/config/GameConfig.h"
 #include "game/data/records/ActivitySaveData.h"
@@ -216,6 +219,32 @@ TEST_F(SROptionsTest, OnlyAPlaceOfTheTableBecomesTheBackground) {
     EXPECT_EQ(Row("其他", "切换背景").read(), std::to_string(place));
     EXPECT_EQ(names.size(), 1u);
     options_->PropertyChanged.Remove(handle);
+}
+
+TEST_F(SROptionsTest, ReplayOnTheSettleScreenFliesTheWordBrainIconAgain) {
+    StartServices({{"word_brain_list", Plinthar::ExperimentGroup::B}});
+    AdManager::Instance().Init();
+    User().PassedClassicLevelID = 19;
+    ActivityManager::Instance().Init();
+    ASSERT_NE(ActivityManager::Instance().WordBrain(), nullptr);
+    Activity().SetWordBrainTotalWords(10);
+    Activity().SetWordBrainAddedWords(10);
+    const std::string replay = "一键播放飞帽子(特效专用，结算页专用)";
+    Tap("WordBrain", replay);
+    EXPECT_EQ(Activity().WordBrainAddedWords, 10) << "no settle window: nothing";
+
+    auto settle = manager_->OpenWindow<UISettleView::UISettle>();
+    settle->SetData(0.2f, 0.4f, 100, 140, 160, "Badges/badge_01.png", 3, 10);
+    Frames(5);
+    ASSERT_TRUE(settle->View() && settle->View()->WordBrainObj);
+    auto* icon = settle->View()->WordBrainObj->GetComponentInChildren<WordBrainSettleIconCtrl>(true);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->IsFlying());
+    Tap("WordBrain", replay);
+    EXPECT_EQ(Activity().WordBrainAddedWords, 7);
+    EXPECT_TRUE(icon->IsFlying());
+    manager_->CloseWindow<UISettleView::UISettle>();
+    Frames(60);
 }
 
 TEST_F(SROptionsTest, QuestionSwitchToastsOnlyOnceTheTableHasLoaded) {
