@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "analytics/experiments/ExperimentGroup.h"
 #include "debugbox/IOptionContainer.h"
 #include "debugbox/OptionAttributes.h"
-#include "engine/tasks/Task.h"
-#include "analytics/experiments/ExperimentGroup.h"
 #include "engine/core/Event.h"
+#include "engine/tasks/Task.h"
 #include "game/data/levels/GridquestType.h"
 
 // The game's debug options over the player's records: each property a value
@@ -130,6 +130,7 @@ public:
     // Passes the running level at once; nothing outside a level or while
     // it loads.
     void GameSettle();
+    // Listed, and does nothing.
     void RedressTravelPoints() {}
 
     // Swaps the classic level table for an experiment's ("a": the base
