@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "debugbox/OptionAttributes.h"
+
 namespace Pryglass {
 
 // How a row of the options panel shows and takes its value.
@@ -21,6 +23,12 @@ struct OptionDefinition {
     std::function<std::string()> read;
     std::function<void(const std::string&)> write;  // the value already checked
     std::function<void()> invoke;                   // Button only
+    std::optional<NumberRangeAttribute> numberRange;  // numeric rows only
+
+    void Apply(const DisplayNameAttribute& a) { displayName = a.DisplayName; }
+    void Apply(const IncrementAttribute& a) { increment = a.Increment; }
+    void Apply(const NumberRangeAttribute& a) { numberRange = a; }
+    void Apply(const SortAttribute& a) { sort = a.SortPriority; }
 
     bool IsReadOnly() const { return kind != OptionKind::Button && !write; }
 };

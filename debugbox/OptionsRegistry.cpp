@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -45,6 +46,17 @@ std::string KindName(OptionKind kind) {
         case OptionKind::Button: return "按钮";
     }
     return "";
+}
+
+bool IsNumeric(OptionKind kind) {
+    return kind == OptionKind::Int || kind == OptionKind::UInt16 || kind == OptionKind::UInt32 ||
+           kind == OptionKind::Float;
+}
+
+std::string FormatBound(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
 }
 
 }  // namespace
@@ -137,6 +149,16 @@ bool OptionsRegistry::Write(const OptionDefinition& option, const std::string& t
         DebugBox::Alert("“" + option.displayName + "”需要" + KindName(option.kind) + "，输入无效： " + text,
                         MessageType::Warning);
         return false;
+    }
+    if (option.numberRange && IsNumeric(option.kind)) {
+        const double v = std::strtod(value->c_str(), nullptr);
+        const auto& range = *option.numberRange;
+        if (v < range.Min || v > range.Max) {
+            DebugBox::Alert("“" + option.displayName + "”需要 " + FormatBound(range.Min) + ".." +
+                                FormatBound(range.Max) + " 之间的值，输入无效： " + text,
+                            MessageType::Warning);
+            return false;
+        }
     }
     option.write(*value);
     return true;

@@ -11,6 +11,7 @@
 #include "game/features/badge/UIBadgeCheckView.h"
 #include "game/features/guide/GuideMgr.h"
 #include "game/features/guide/IGuideTargets.h"
+#include "game/features/wordbrain/WordBrainSettleIconCtrl.h"
 #include "game/puzzle/session/IAnswerWordTip.h"
 #include "game/puzzle/session/ILevelActivities.h"
 #include "game/puzzle/session/ILevelGuide.h"
@@ -20,6 +21,7 @@
 #include "game/screens/UIAnswerWordFoundView.h"
 #include "game/screens/UIHomeView.h"
 #include "game/screens/UILevelMainView.h"
+#include "game/screens/UISettleView.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/BiReport.h"
 #include "game/services/IDebugLevelHost.h"
@@ -142,6 +144,10 @@ class DebugLevelHost final : public IDebugLevelHost {
 public:
     bool IsInLevel() const override { return GameApp::Instance().IsInLevel(); }
     bool IsInSettle() const override { return GameApp::Instance().IsInSettle(); }
+    bool IsLevelLoading() const override {
+        auto* level = LevelManager::Instance();
+        return level != nullptr && level->LevelStatus() < ::LevelStatus::Run;
+    }
     void GotoLevel(int levelID, LevelMode levelMode) override { GameApp::Instance().GotoLevel(levelID, levelMode); }
     std::optional<LevelMode> RunningLevelMode() const override {
         auto* level = LevelManager::Instance();
@@ -154,8 +160,31 @@ public:
         if (map == nullptr) return {};
         return map->Lines;
     }
+    std::optional<int> RunningLevelID() const override {
+        auto* level = LevelManager::Instance();
+        if (level == nullptr) return std::nullopt;
+        return level->LevelID();
+    }
     void PassLevel() override {
         if (auto* level = LevelManager::Instance()) level->PassLevel().Forget();
+    }
+    bool IsSettleWindowOpen() const override { return Settle() != nullptr; }
+    void PlaySettleWordBrainProgress() override {
+        auto settle = Settle();
+        auto* view = settle ? settle->View() : nullptr;
+        if (view == nullptr || view->WordBrainObj == nullptr) return;
+        if (auto* icon = view->WordBrainObj->GetComponentInChildren<WordBrainSettleIconCtrl>(true)) {
+            icon->PlayProgressAni(view->KeyStartPos1).Forget();
+        }
+    }
+    IDailyTaskProgress* DailyTask() const override { return ActivityManager::Instance().DailyTask(); }
+    bool HasWordBrain() const override { return ActivityManager::Instance().WordBrain() != nullptr; }
+    void InitActivities() override { ActivityManager::Instance().Init(); }
+
+private:
+    static std::shared_ptr<UISettleView::UISettle> Settle() {
+        auto* ui = UI::UIManager::Instance();
+        return ui ? ui->GetWindow<UISettleView::UISettle>() : nullptr;
     }
 };
 

@@ -2,19 +2,28 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
+#include "analytics/PrivacyModule.h"
 #include "core/environment/AppRuntime.h"
+#include "core/runtime/GameContext.h"
+#include "debugbox/DebugBox.h"
 #include "debugbox/OptionsRegistry.h"
 #include "engine/core/AppInfo.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
+#include "engine/core/Number.h"
+#include "game/data/config/ConfigTables.h"
+#include "game/data/config/LocalizationManager.h"
 #include "game/common/Wired.h"
 #include "game/data/DataCenter.h"
 #include "game/data/levels/LevelDataManager.h"
 #include "game/data/records/DailyChallengeData.h"
 #include "game/data/records/DailyChallengeLevelData.h"
+#include "game/data/records/DailyTaskType.h"
+#include "game/services/ABTestManager.h"
 #include "game/services/IDebugLevelHost.h"
 #include "game/data/config/GameConfig.h"
 #include "game/data/records/ActivitySaveData.h"
@@ -26,6 +35,7 @@ namespace {
 UserData& User() { return DataCenter::Instance().UserData(); }
 ActivitySaveData& Activity() { return DataCenter::Instance().ActivitySaveData(); }
 void Toast(const std::string& text) { ToastManager::Instance().ShowToast(text); }
+IDebugLevelHost* Host() { return Wired<IDebugLevelHost>::Get(); }
 
 }  // namespace
 
@@ -68,12 +78,13 @@ std::vector<Pryglass::OptionDefinition> SROptions::GetOptions() {
     using Pryglass::OptionKind;
     std::vector<OptionDefinition> rows;
     auto intRow = [&](std::string category, std::string name, std::function<int()> read,
-                      std::function<void(int)> write, std::optional<int> sort = std::nullopt, double step = 1) {
+                      std::function<void(int)> write, std::optional<SortAttribute> sort = std::nullopt,
+                      IncrementAttribute step = IncrementAttribute(1)) {
         OptionDefinition row;
         row.category = std::move(category);
-        row.displayName = std::move(name);
-        row.sort = sort;
-        row.increment = step;
+        row.Apply(DisplayNameAttribute(std::move(name)));
+        if (sort) row.Apply(*sort);
+        row.Apply(step);
         row.kind = OptionKind::Int;
         row.read = [read] { return std::to_string(read()); };
         row.write = [write](const std::string& v) { write(std::stoi(v)); };
@@ -83,7 +94,7 @@ std::vector<Pryglass::OptionDefinition> SROptions::GetOptions() {
                        std::function<void(std::uint32_t)> write) {
         OptionDefinition row;
         row.category = std::move(category);
-        row.displayName = std::move(name);
+        row.Apply(DisplayNameAttribute(std::move(name)));
         row.kind = kind;
         row.read = [read] { return std::to_string(read()); };
         row.write = [write](const std::string& v) { write(static_cast<std::uint32_t>(std::stoul(v))); };
@@ -92,25 +103,52 @@ std::vector<Pryglass::OptionDefinition> SROptions::GetOptions() {
     auto button = [&](std::string category, std::string name, std::function<void()> invoke) {
         OptionDefinition row;
         row.category = std::move(category);
-        row.displayName = std::move(name);
+        row.Apply(DisplayNameAttribute(std::move(name)));
         row.kind = OptionKind::Button;
         row.invoke = std::move(invoke);
         rows.push_back(std::move(row));
     };
 
-    intRow("游戏", "增加金币", [this] { return AddCoin(); }, [this](int v) { SetAddCoin(v); }, 0, 100);
-    intRow("游戏", "增加bonus积分", [this] { return ChangeBonusScore(); }, [this](int v) { SetChangeBonusScore(v); }, 0,
-           10);
-    {
+    auto readOnly = [&](OptionKind kind, std::string category, std::string name, std::function<std::string()> read) {
         OptionDefinition row;
-        row.category = "游戏";
-        row.displayName = "当前版本";
-        row.kind = OptionKind::Text;
-        row.read = [this] { return DisplayVersion(); };
+        row.category = std::move(category);
+        row.Apply(DisplayNameAttribute(std::move(name)));
+        row.kind = kind;
+        row.read = std::move(read);
         rows.push_back(std::move(row));
-    }
+    };
+    auto groupRow = [&](std::string name, std::function<Plinthar::ExperimentGroup()> read,
+                        std::function<void(Plinthar::ExperimentGroup)> write) {
+        using Plinthar::ExperimentGroup;
+        OptionDefinition row;
+        row.category = "AB测试";
+        row.Apply(DisplayNameAttribute(std::move(name)));
+        row.kind = OptionKind::Choice;
+        for (int g = static_cast<int>(ExperimentGroup::Invalidate); g <= static_cast<int>(ExperimentGroup::H); ++g) {
+            row.choices.push_back(Plinthar::ToString(static_cast<ExperimentGroup>(g)));
+        }
+        row.read = [read] { return Plinthar::ToString(read()); };
+        row.write = [write, choices = row.choices](const std::string& v) {
+            const auto at = std::find(choices.begin(), choices.end(), v) - choices.begin();
+            write(static_cast<ExperimentGroup>(at));
+        };
+        rows.push_back(std::move(row));
+    };
+
+    intRow("游戏", "增加金币", [this] { return AddCoin(); }, [this](int v) { SetAddCoin(v); }, SortAttribute(0),
+           IncrementAttribute(100));
+    intRow("游戏", "增加bonus积分", [this] { return ChangeBonusScore(); }, [this](int v) { SetChangeBonusScore(v); },
+           SortAttribute(0), IncrementAttribute(10));
+    readOnly(OptionKind::Text, "游戏", "当前国家", [this] { return DisplayCountry(); });
+    readOnly(OptionKind::Text, "游戏", "当前版本", [this] { return DisplayVersion(); });
+    readOnly(OptionKind::Float, "游戏", "当前隐私协议版本", [this] { return engine::ToString(PPVersion()); });
+    intRow("游戏", "设置完成目标单词任务", [this] { return ChangeTargetWords(); },
+           [this](int v) { SetChangeTargetWords(v); });
+    button("游戏", "清理内存", [this] { ClearRuntimeMemory(); });
     intRow("旅行宝箱", "当前获取钥匙数", [this] { return TotalKeys(); }, [this](int v) { SetTotalKeys(v); });
     intRow("旅行宝箱", "当前开启宝箱数", [this] { return TotalBoxs(); }, [this](int v) { SetTotalBoxs(v); });
+    button("旅行宝箱", "显示并同步当前关卡已获得travelkey数量", [this] { GameShowTravelKeyCount(); });
+    intRow("其他", "切换背景", [this] { return BackgroundIndex(); }, [this](int v) { SetBackgroundIndex(v); });
     intRow("WordBrain", "上次进度积分", [this] { return WordBrainLastScore(); },
            [this](int v) { SetWordBrainLastScore(v); });
     intRow("WordBrain", "上次面板进度积分", [this] { return WordBrainLastPanelScore(); },
@@ -120,12 +158,16 @@ std::vector<Pryglass::OptionDefinition> SROptions::GetOptions() {
     intRow("WordBrain", "当前累积积分", [this] { return WordBrainScore(); }, [this](int v) { SetWordBrainScore(v); });
     button("WordBrain", "一键清空双倍积分", [this] { ClearDoubleTime(); });
     button("WordBrain", "一键清空所有按钮BUFF", [this] { ClearItemCD(); });
+    button("WordBrain", "一键播放飞帽子(特效专用，结算页专用)", [this] { RePlayAnimation(); });
+    groupRow("实验23：Word Brain", [this] { return DailyTask(); }, [this](Plinthar::ExperimentGroup g) { SetDailyTask(g); });
+    groupRow("实验24：Reward Scene Delay", [this] { return RewardDelay(); },
+             [this](Plinthar::ExperimentGroup g) { SetRewardDelay(g); });
     uintRow(OptionKind::UInt16, "连胜", "设置当前连胜天数", [this] { return CurrentWinningStreakCount(); },
             [this](std::uint32_t v) { SetCurrentWinningStreakCount(static_cast<std::uint16_t>(v)); });
     {
         OptionDefinition row;
         row.category = "连胜";
-        row.displayName = "设置今日是否连胜";
+        row.Apply(DisplayNameAttribute("设置今日是否连胜"));
         row.kind = OptionKind::Bool;
         row.read = [this] { return std::string(IsWinningStreak() ? "True" : "False"); };
         row.write = [this](const std::string& v) { SetIsWinningStreak(v == "True"); };
@@ -138,7 +180,7 @@ std::vector<Pryglass::OptionDefinition> SROptions::GetOptions() {
     {
         OptionDefinition row;
         row.category = "关卡";
-        row.displayName = "切换关卡模式";
+        row.Apply(DisplayNameAttribute("切换关卡模式"));
         row.kind = OptionKind::Choice;
         row.choices = {"Classic", "DailyChallenge"};
         row.read = [this] {
@@ -151,6 +193,7 @@ std::vector<Pryglass::OptionDefinition> SROptions::GetOptions() {
     }
     intRow("关卡", "切换关卡ID", [this] { return LevelChangeLevelID(); }, [this](int v) { SetLevelChangeLevelID(v); });
     button("关卡", "一键通关", [this] { GameSettle(); });
+    button("关卡", "同步Travel点", [this] { RedressTravelPoints(); });
 
     // Tokens and local data.
     button("游戏", "获取firebase token", [this] { GetFirebaseToken(); });
@@ -185,7 +228,7 @@ void SROptions::SetLevelChangeLevelID(int value) {
 }
 
 void SROptions::GotoLevel() {
-    auto* host = Wired<IDebugLevelHost>::Get();
+    auto* host = Host();
     if (!host || host->IsInSettle()) return;
     if (_currentLevelMode == ::LevelMode::DailyChallenge) {
         DataCenter::Instance().DailyChallengeData().SetDailyLevel(_dailyLevelID);
@@ -196,8 +239,10 @@ void SROptions::GotoLevel() {
 }
 
 void SROptions::GameSettle() {
-    auto* host = Wired<IDebugLevelHost>::Get();
-    if (!host || !host->IsInLevel()) return;
+    auto* host = Host();
+    // IsInLevel holds from the level's first load step: a pass then would
+    // settle a level that is not there yet.
+    if (!host || !host->IsInLevel() || host->IsLevelLoading()) return;
     if (host->RunningLevelMode() == ::LevelMode::DailyChallenge) {
         DataCenter::Instance().DailyChallengeLevelData().SetFoundWordLines(host->RunningLevelLines());
     }
@@ -210,7 +255,31 @@ void SROptions::SetAddCoin(int value) { DataCenter::Instance().AddCoin(value, ""
 
 void SROptions::SetChangeBonusScore(int value) { DataCenter::Instance().AddBonusScore(value, -1, true); }
 
+std::string SROptions::DisplayCountry() const { return LocalizationManager::GetCountryCode(); }
+
 std::string SROptions::DisplayVersion() const { return engine::AppInfo::Version(); }
+
+float SROptions::PPVersion() const {
+    auto* privacy = Plinthar::GameServices::GameContext::Resolve<Corvelle::Analysis::IPrivacy>();
+    return privacy ? privacy->PrivacyVersion() : 0.0f;
+}
+
+int SROptions::ChangeTargetWords() const {
+    if (!Activity().IsDailyTaskGuideShow) return 0;
+    return Activity().GetDailyTask(DailyTaskType::TargetWords).Progress;
+}
+
+void SROptions::SetChangeTargetWords(int value) {
+    if (!Activity().IsDailyTaskGuideShow) return;
+    auto* host = Host();
+    auto* tasks = host ? host->DailyTask() : nullptr;
+    if (!tasks) return;
+    // In a wider type: a typed extreme minus the progress must not wrap.
+    const long long step = static_cast<long long>(value) - ChangeTargetWords();
+    tasks->AddProgress(DailyTaskType::TargetWords,
+                       static_cast<int>(std::clamp<long long>(step, std::numeric_limits<int>::min(),
+                                                              std::numeric_limits<int>::max())));
+}
 
 int SROptions::TotalKeys() const { return User().TotalTravelKeys; }
 
@@ -236,6 +305,28 @@ void SROptions::SyncTotalKeys(int num) {
     User().SetTotalTravelKeysExpend(keys);
 }
 
+void SROptions::GameShowTravelKeyCount() {
+    auto* host = Host();
+    const auto running = host ? host->RunningLevelID() : std::nullopt;
+    const int level = running ? *running : DataCenter::Instance().GetNewestClassicLevelID();
+    const int keys =
+        std::clamp(GameConfig::GetTotalTravelKeyBeforeLevel(level, User().StartTravelKeyLevelID), 0, MaxTravelKeys);
+    User().SetTotalTravelKeys(keys);
+    Toast(engine::Format("到当前关卡已获得travelkey数量: {0}", keys));
+}
+
+int SROptions::BackgroundIndex() const { return DataCenter::Instance().CurrentBgSetId; }
+
+void SROptions::SetBackgroundIndex(int value) {
+    const auto& places = GameFramework::Config::ConfigTables::Instance().BgSetTableDict();
+    if (places.find(value) == places.end()) {
+        Pryglass::DebugBox::Alert("“切换背景”没有这个背景： " + std::to_string(value), Pryglass::MessageType::Warning);
+        return;
+    }
+    DataCenter::Instance().CurrentBgSetId = value;
+    OnPropertyChanged("BackgroundIndex");
+}
+
 int SROptions::WordBrainLastScore() const { return Activity().WordBrainAddedWords; }
 void SROptions::SetWordBrainLastScore(int value) {
     Activity().SetWordBrainAddedWords(static_cast<std::uint16_t>(std::clamp(value, 0, MaxWordBrainScore)));
@@ -256,6 +347,39 @@ void SROptions::SetWordBrainScore(int value) {
 void SROptions::ClearDoubleTime() { Activity().SetWordBrainHasDoubleScore(0); }
 
 void SROptions::ClearItemCD() { User().ClearWordBrainItemCountdown(); }
+
+void SROptions::RePlayAnimation() {
+    auto* host = Host();
+    if (!host || !host->IsSettleWindowOpen()) return;
+    const int total = Activity().WordBrainTotalWords;
+    Activity().SetWordBrainAddedWords(static_cast<std::uint16_t>(std::max(total - 3, 0)));
+    host->PlaySettleWordBrainProgress();
+}
+
+Plinthar::ExperimentGroup SROptions::DailyTask() const {
+    return ABTestManager::Instance().GetExperimentGroup(ABTestManager::WordBrainList);
+}
+
+void SROptions::SetDailyTask(Plinthar::ExperimentGroup group) {
+    if (!ABTestManager::Instance().SetExperimentGroup(ABTestManager::WordBrainList, group)) return;
+    auto* host = Host();
+    if (group == Plinthar::ExperimentGroup::B && host && !host->HasWordBrain()) host->InitActivities();
+}
+
+Plinthar::ExperimentGroup SROptions::RewardDelay() const {
+    return ABTestManager::Instance().GetExperimentGroup(ABTestManager::RewordSceneDelay);
+}
+
+void SROptions::SetRewardDelay(Plinthar::ExperimentGroup group) {
+    ABTestManager::Instance().SetExperimentGroup(ABTestManager::RewordSceneDelay, group);
+}
+
+engine::Task<> SROptions::ChangeQuestionExp(std::string exp, std::string group) {
+    const std::string path =
+        group == "a" ? std::string("MainLevelAndroid") : engine::Format("question_test_{0}/{1}/MainLevelAndroid.csv", exp, group);
+    co_await GameFramework::Config::ConfigTables::Instance().ChangeConfig(path);
+    Toast("切换成功");
+}
 
 std::uint32_t SROptions::TotalBounsWords() const { return User().TotalBounsWordsSum; }
 

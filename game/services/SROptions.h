@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "analytics/experiments/ExperimentGroup.h"
 #include "debugbox/IOptionContainer.h"
+#include "debugbox/OptionAttributes.h"
 #include "engine/core/Event.h"
+#include "engine/tasks/Task.h"
 #include "game/data/levels/GridquestType.h"
 
 // The game's debug options over the player's records: each property a value
@@ -17,6 +20,24 @@ public:
     static constexpr int MaxTravelBoxes = 45;
     static constexpr int MaxWordBrainScore = 125;
     static constexpr int MaxWordBrainRewardLevel = 10;
+
+    // What the options declare on themselves, as the panel's attributes.
+    class DisplayNameAttribute : public Pryglass::DisplayNameAttribute {
+    public:
+        using Pryglass::DisplayNameAttribute::DisplayNameAttribute;
+    };
+    class IncrementAttribute : public Pryglass::IncrementAttribute {
+    public:
+        using Pryglass::IncrementAttribute::IncrementAttribute;
+    };
+    class NumberRangeAttribute : public Pryglass::NumberRangeAttribute {
+    public:
+        using Pryglass::NumberRangeAttribute::NumberRangeAttribute;
+    };
+    class SortAttribute : public Pryglass::SortAttribute {
+    public:
+        using Pryglass::SortAttribute::SortAttribute;
+    };
 
     // Makes the one instance, once.
     // Listed by the options panel only in debug and sandbox builds, following
@@ -37,7 +58,14 @@ public:
     void SetAddCoin(int value);
     int ChangeBonusScore() const { return 10; }
     void SetChangeBonusScore(int value);
+    std::string DisplayCountry() const;
     std::string DisplayVersion() const;
+    float PPVersion() const;
+    // Today's target-word task, only while its tutorial state holds.
+    int ChangeTargetWords() const;
+    void SetChangeTargetWords(int value);
+    // Nothing to free here: no collected heap, and assets go with their owners.
+    void ClearRuntimeMemory() {}
 
     // "旅行宝箱"
     int TotalKeys() const;
@@ -46,6 +74,13 @@ public:
     void SetTotalBoxs(int value);
     // Both key totals become the keys that boxes 1..num need.
     void SyncTotalKeys(int num);
+    // The keys won up to the running (else the newest) level, as the key
+    // total, at most all boxes' keys.
+    void GameShowTravelKeyCount();
+
+    // "其他": only a place of the BgSet table is taken.
+    int BackgroundIndex() const;
+    void SetBackgroundIndex(int value);
 
     // "WordBrain"
     int WordBrainLastScore() const;
@@ -58,6 +93,15 @@ public:
     void SetWordBrainScore(int value);
     void ClearDoubleTime();
     void ClearItemCD();
+    // On the settle screen only: the score shown drops three words behind
+    // the total and the icon flies them again.
+    void RePlayAnimation();
+
+    // "AB测试"
+    Plinthar::ExperimentGroup DailyTask() const;
+    void SetDailyTask(Plinthar::ExperimentGroup group);
+    Plinthar::ExperimentGroup RewardDelay() const;
+    void SetRewardDelay(Plinthar::ExperimentGroup group);
 
     // "统计": a written 0 adds one to the sum instead.
     std::uint32_t TotalBounsWords() const;
@@ -83,8 +127,15 @@ public:
     int LevelChangeLevelID() const;
     void SetLevelChangeLevelID(int value);
     void GotoLevel();
-    // Passes the running level at once; nothing outside a level.
+    // Passes the running level at once; nothing outside a level or while
+    // it loads.
     void GameSettle();
+    // Listed, and does nothing.
+    void RedressTravelPoints() {}
+
+    // Swaps the classic level table for an experiment's ("a": the base
+    // table); toasts only once the table has loaded, and fails otherwise.
+    engine::Task<> ChangeQuestionExp(std::string exp, std::string group);
 
     ::LevelMode _currentLevelMode = ::LevelMode::Classic;
     int _dailyLevelID = 1;

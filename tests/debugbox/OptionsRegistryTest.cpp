@@ -121,4 +121,24 @@ TEST_F(OptionsRegistryTest, ListsByCategoryThenSortWithUnsortedRowsLast) {
     EXPECT_EQ(OptionsRegistry::Options().size(), 2u);
 }
 
+TEST_F(OptionsRegistryTest, ANumberRangeRefusesValuesOutsideIt) {
+    std::vector<std::string> written;
+    for (OptionKind kind : {OptionKind::Int, OptionKind::Float}) {
+        auto row = Row("c", "范围", std::nullopt, kind);
+        row.Apply(NumberRangeAttribute(0, 10));
+        row.write = [&](const std::string& v) { written.push_back(v); };
+        for (const std::string text : {"11", "-1", "10.5"}) {
+            DebugBoxToolKit::Reset();
+            EXPECT_FALSE(OptionsRegistry::Write(row, text)) << text;
+            if (kind == OptionKind::Int && text == "10.5") continue;  // refused as not whole
+            ASSERT_EQ(DebugBoxToolKit::Alerts().size(), 1u) << text;
+            EXPECT_NE(DebugBoxToolKit::Alerts()[0].message.find("范围"), std::string::npos);
+            EXPECT_NE(DebugBoxToolKit::Alerts()[0].message.find("0..10"), std::string::npos);
+        }
+        EXPECT_TRUE(OptionsRegistry::Write(row, "10"));
+        EXPECT_TRUE(OptionsRegistry::Write(row, "0"));
+    }
+    EXPECT_EQ(written, (std::vector<std::string>{"10", "0", "10", "0"}));
+}
+
 }  // namespace

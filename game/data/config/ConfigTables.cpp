@@ -151,7 +151,10 @@ engine::Task<> ConfigTables::ChangeConfig(std::string path) {
         if (!override_) throw std::runtime_error("no table is named " + name);
         (*override_)(*this, text);
     } catch (const std::exception& e) {
+        // Logged here, and the awaiter fails too, so nobody reports a switch
+        // that did not happen.
         engine::Debug::LogError(path + ": " + e.what());
+        throw;
     }
 }
 

@@ -73,7 +73,8 @@ public:
     // Lays the A/B variant tables (label "AbConfig") of the player's groups
     // over the base tables; errors are logged and the tables kept.
     engine::Task<> InitABTestConfig(ExperimentGroupOf groupOf);
-    // Debug option: overrides the table named by the asset at `path`.
+    // Debug option: overrides the table named by the asset at `path`. A
+    // failed load is logged and fails the task.
     engine::Task<> ChangeConfig(std::string path);
 
     void LoadAllABTestConfig(const std::map<std::string, std::string>& configs);

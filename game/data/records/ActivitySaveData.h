@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/data/records/DailyTaskData.h"
+#include "game/data/records/DailyTaskType.h"
 #include "game/data/saves/SaveData.h"
 
 // The daily-task and word-brain features' saved state.
@@ -42,6 +43,9 @@ public:
     void SetDailyTaskRewardCache(int id, int reward);
     // The saved entry of `id`, or a fresh one.
     DailyTaskData GetDailyTaskData(int id) const;
+    // The saved entry kept under the type's number (task 3 counts target
+    // words), or a fresh one.
+    DailyTaskData GetDailyTask(DailyTaskType type) const { return GetDailyTaskData(static_cast<int>(type)); }
     // A new day: no tasks yet, and the icon shows its dot.
     void RefreshDailyTaskData();
     void RefreshWordBrainData();

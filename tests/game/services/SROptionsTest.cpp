@@ -1,4 +1,6 @@
 #include <functional>
+#include <limits>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,13 @@
 #include "engine/core/WallClock.h"
 #include "engine/ui/Text.h"
 #include "game/LevelFixture.h"
+#include "game/data/config/ConfigTables.h"
+#include "game/data/config/LocalizationManager.h"
+#include "game/features/ActivityManager.h"
+#include "game/features/wordbrain/WordBrainSettleIconCtrl.h"
+#include "game/screens/UISettleView.h"
+#include "game/services/AdManager.h"
+#include "platform/DeviceLocale.h"
 #include "game/data/config/GameConfig.h"
 #include "game/data/records/ActivitySaveData.h"
 #include "game/data/records/UserData.h"
@@ -40,6 +49,8 @@ protected:
         for (int i = 0; i < 60 * 10 && ToastManager::Instance().IsHasToast(); ++i) Step();
         Frames(2);
         ToastManager::Instance().Deinit();
+        ActivityManager::Instance().Deinit();
+        Pryglass::DebugBoxToolKit::Reset();
         SROptions::Shutdown();
         LevelFixture::TearDown();
     }
@@ -63,9 +74,200 @@ protected:
     }
     static UserData& User() { return DataCenter::Instance().UserData(); }
     static ActivitySaveData& Activity() { return DataCenter::Instance().ActivitySaveData(); }
+    // The panel's row of that name.
+    static Pryglass::OptionDefinition Row(const std::string& category, const std::string& name) {
+        for (auto& row : SROptions::Current()->GetOptions()) {
+            if (row.displayName == name) {
+                EXPECT_EQ(row.category, category) << name;
+                return row;
+            }
+        }
+        ADD_FAILURE() << "no row " << name;
+        return {};
+    }
+    static void Write(const std::string& category, const std::string& name, const std::string& text) {
+        EXPECT_TRUE(Pryglass::OptionsRegistry::Write(Row(category, name), text)) << name << " " << text;
+    }
+    static void Tap(const std::string& category, const std::string& name) {
+        auto row = Row(category, name);
+        ASSERT_EQ(row.kind, Pryglass::OptionKind::Button) << name;
+        row.invoke();
+    }
 
     SROptions* options_ = nullptr;
 };
+
+// Each record option written through its row, as the panel writes it.
+TEST_F(SROptionsTest, RowsWriteTheRecordsAndReadBackWhatWasStored) {
+    User().SetTotalWordsSum(41);
+    struct Case {
+        std::string category, name, text;
+        std::function<long long()> record;
+        std::function<long long(long long before)> stored;
+        std::string reads;
+        std::string toast;  // checked when set
+    };
+    auto same = [](long long v) { return [v](long long) { return v; }; };
+    const std::vector<Case> cases = {
+        {"游戏", "增加金币", "200", [] { return DataCenter::Instance().Coin(); }, [](long long b) { return b + 200; }, "100", ""},
+        {"游戏", "增加金币", "0", [] { return DataCenter::Instance().Coin(); }, [](long long b) { return b; }, "100", ""},
+        {"旅行宝箱", "当前获取钥匙数", "1000", [] { return User().TotalTravelKeys; }, same(858), "858", "已设置当前累计钥匙： 858"},
+        {"旅行宝箱", "当前获取钥匙数", "-5", [] { return User().TotalTravelKeys; }, same(0), "0", ""},
+        {"旅行宝箱", "当前开启宝箱数", "3", [] { return User().TotalTravelBoxExpend; }, same(3), "3", ""},
+        {"旅行宝箱", "当前开启宝箱数", "3", [] { return User().TotalTravelKeys + 1000LL * User().TotalTravelKeysExpend; }, same(18 + 18000), "3", ""},
+        {"WordBrain", "上次进度积分", "200", [] { return Activity().WordBrainAddedWords; }, same(125), "125", ""},
+        {"WordBrain", "上次面板进度积分", "-1", [] { return Activity().WordBrainLastScoreRecord; }, same(0), "0", ""},
+        {"WordBrain", "当前解锁奖励数", "11", [] { return Activity().WordBrainRewardLevel; }, same(10), "10", ""},
+        {"WordBrain", "当前累积积分", "126", [] { return Activity().WordBrainTotalWords; }, same(125), "125", ""},
+        {"统计", "累计所有单词数", "0", [] { return User().TotalWordsSum; }, same(42), "42", "已将‘累计所有单词数’设置为0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name + " " + c.text);
+        const long long before = c.record();
+        if (c.toast.empty()) {
+            Write(c.category, c.name, c.text);
+        } else {
+            EXPECT_EQ(ToastOf([&] { Write(c.category, c.name, c.text); }), c.toast);
+        }
+        EXPECT_EQ(c.record(), c.stored(before));
+        EXPECT_EQ(Row(c.category, c.name).read(), c.reads);
+    }
+    EXPECT_TRUE(Pryglass::DebugBoxToolKit::Alerts().empty());
+    for (const auto& row : options_->GetOptions()) EXPECT_FALSE(row.numberRange) << row.displayName;
+}
+
+TEST_F(SROptionsTest, BadTextIsOneAlertNamingTheOptionAndChangesNothing) {
+    StartServices();
+    User().SetTotalWordsSum(7);
+    auto records = [] {
+        return std::make_tuple(User().TotalWordsSum, User().WinningStreakRecords,
+                               ABTestManager::Instance().GetExperimentGroup("word_brain_list"));
+    };
+    const auto before = records();
+    for (const auto& [category, name, text] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"统计", "累计所有单词数", "abc"},
+             {"连胜", "设置当前连胜天数", "-1"},
+             {"连胜", "设置当前连胜天数", "70000"},
+             {"AB测试", "实验23：Word Brain", "Z"},
+             {"游戏", "当前国家", "CN"},
+             {"游戏", "当前隐私协议版本", "2"}}) {
+        SCOPED_TRACE(name + " " + text);
+        Pryglass::DebugBoxToolKit::Reset();
+        const auto row = Row(category, name);
+        const std::string shown = row.read();
+        EXPECT_FALSE(Pryglass::OptionsRegistry::Write(row, text));
+        ASSERT_EQ(Pryglass::DebugBoxToolKit::Alerts().size(), 1u);
+        EXPECT_NE(Pryglass::DebugBoxToolKit::Alerts()[0].message.find(name), std::string::npos);
+        EXPECT_EQ(Row(category, name).read(), shown);
+        EXPECT_TRUE(records() == before);
+    }
+}
+
+TEST_F(SROptionsTest, ReadOnlyRowsShowTheCountryAndThePrivacyVersion) {
+    platform::DeviceLocale::SetCountryOverride("IN");
+    LocalizationManager::ResetCache();
+    EXPECT_EQ(Row("游戏", "当前国家").read(), "IN");
+    platform::DeviceLocale::SetCountryOverride("US");
+    LocalizationManager::ResetCache();
+    EXPECT_EQ(Row("游戏", "当前国家").read(), "US");
+    // No privacy service registered here.
+    const auto pp = Row("游戏", "当前隐私协议版本");
+    EXPECT_EQ(pp.kind, Pryglass::OptionKind::Float);
+    EXPECT_EQ(pp.read(), "0");
+    EXPECT_TRUE(pp.IsReadOnly());
+}
+
+TEST_F(SROptionsTest, GroupBWithoutWordBrainCreatesItAndInvalidateChangesNothing) {
+    StartServices();
+    auto& activities = ActivityManager::Instance();
+    activities.Init();
+    ASSERT_EQ(activities.WordBrain(), nullptr);
+    EXPECT_EQ(Row("AB测试", "实验23：Word Brain").read(), "A");
+
+    Write("AB测试", "实验23：Word Brain", "B");
+    EXPECT_EQ(Row("AB测试", "实验23：Word Brain").read(), "B");
+    auto* brain = activities.WordBrain();
+    EXPECT_NE(brain, nullptr) << "the word-brain feature is made at once";
+    const auto switches = experiments_->RuntimeSwitches().size();
+
+    Write("AB测试", "实验23：Word Brain", "Invalidate");
+    EXPECT_EQ(Row("AB测试", "实验23：Word Brain").read(), "B");
+    EXPECT_EQ(experiments_->RuntimeSwitches().size(), switches);
+    EXPECT_EQ(activities.WordBrain(), brain);
+
+    Write("AB测试", "实验24：Reward Scene Delay", "B");
+    EXPECT_TRUE(ABTestManager::Instance().IsRewordDelayTest());
+    EXPECT_EQ(Row("AB测试", "实验24：Reward Scene Delay").read(), "B");
+}
+
+TEST_F(SROptionsTest, OnlyAPlaceOfTheTableBecomesTheBackground) {
+    const auto& places = GameFramework::Config::ConfigTables::Instance().BgSetTable();
+    ASSERT_GE(places.size(), 2u);
+    const int place = places[1].BgID;
+    std::vector<std::string> names;
+    auto handle = options_->PropertyChanged.Add([&](SROptions*, const std::string& name) { names.push_back(name); });
+    Write("其他", "切换背景", std::to_string(place));
+    EXPECT_EQ(DataCenter::Instance().CurrentBgSetId, place);
+    EXPECT_EQ(names, std::vector<std::string>{"BackgroundIndex"});
+
+    const int missing = places.back().BgID + 1000;
+    Pryglass::DebugBoxToolKit::Reset();
+    Pryglass::OptionsRegistry::Write(Row("其他", "切换背景"), std::to_string(missing));
+    EXPECT_EQ(DataCenter::Instance().CurrentBgSetId, place);
+    ASSERT_EQ(Pryglass::DebugBoxToolKit::Alerts().size(), 1u);
+    EXPECT_NE(Pryglass::DebugBoxToolKit::Alerts()[0].message.find("切换背景"), std::string::npos);
+    EXPECT_EQ(Row("其他", "切换背景").read(), std::to_string(place));
+    EXPECT_EQ(names.size(), 1u);
+    options_->PropertyChanged.Remove(handle);
+}
+
+TEST_F(SROptionsTest, ReplayOnTheSettleScreenFliesTheWordBrainIconAgain) {
+    StartServices({{"word_brain_list", Plinthar::ExperimentGroup::B}});
+    AdManager::Instance().Init();
+    User().PassedClassicLevelID = 19;
+    ActivityManager::Instance().Init();
+    ASSERT_NE(ActivityManager::Instance().WordBrain(), nullptr);
+    Activity().SetWordBrainTotalWords(10);
+    Activity().SetWordBrainAddedWords(10);
+    const std::string replay = "一键播放飞帽子(特效专用，结算页专用)";
+    Tap("WordBrain", replay);
+    EXPECT_EQ(Activity().WordBrainAddedWords, 10) << "no settle window: nothing";
+
+    auto settle = manager_->OpenWindow<UISettleView::UISettle>();
+    settle->SetData(0.2f, 0.4f, 100, 140, 160, "Badges/badge_01.png", 3, 10);
+    Frames(5);
+    ASSERT_TRUE(settle->View() && settle->View()->WordBrainObj);
+    auto* icon = settle->View()->WordBrainObj->GetComponentInChildren<WordBrainSettleIconCtrl>(true);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->IsFlying());
+    Tap("WordBrain", replay);
+    EXPECT_EQ(Activity().WordBrainAddedWords, 7);
+    EXPECT_TRUE(icon->IsFlying());
+    manager_->CloseWindow<UISettleView::UISettle>();
+    Frames(60);
+}
+
+TEST_F(SROptionsTest, QuestionSwitchToastsOnlyOnceTheTableHasLoaded) {
+    auto run = [&](engine::Task<> task) {
+        for (int i = 0; i < 600 && !task.IsCompleted(); ++i) Step();
+        return task;
+    };
+    {
+        qmtest::LogCapture log;
+        auto failed = run(options_->ChangeQuestionExp("9", "z"));
+        EXPECT_TRUE(failed.IsFaulted());
+        EXPECT_TRUE(failed.Exception());
+        EXPECT_TRUE(log.Contains("question_test_9/z/MainLevelAndroid.csv"));
+        Frames(5);
+        EXPECT_FALSE(ToastManager::Instance().IsHasToast()) << "a failed switch toasts nothing";
+    }
+    for (const auto& [exp, group] : std::vector<std::pair<std::string, std::string>>{{"3", "b"}, {"3", "a"}}) {
+        SCOPED_TRACE(group);
+        engine::Task<> task;
+        EXPECT_EQ(ToastOf([&] { task = options_->ChangeQuestionExp(exp, group); }), "切换成功");
+        EXPECT_TRUE(task.IsCompletedSuccessfully());
+    }
+}
 
 TEST_F(SROptionsTest, OneInstanceLivesFromStartUp) {
     ASSERT_NE(options_, nullptr);
@@ -239,22 +441,41 @@ TEST_F(SROptionsTest, PanelRowsWriteThroughStrictParsing) {
     Pryglass::DebugBoxToolKit::Reset();
 }
 
-// Stands in for the app: records the jumps and passes asked of it.
+// Stands in for the daily tasks: records the progress handed over.
+class FakeDailyTasks final : public IDailyTaskProgress {
+public:
+    std::vector<std::pair<DailyTaskType, int>> added;
+    void AddProgress(DailyTaskType type, int count) override { added.emplace_back(type, count); }
+};
+
+// Stands in for the app: records the jumps, passes and flights asked of it.
 class FakeLevelHost final : public IDebugLevelHost {
 public:
     bool inLevel = false;
+    bool loading = false;
     bool inSettle = false;
+    bool settleOpen = false;
     std::optional<LevelMode> mode;
+    std::optional<int> levelID;
     std::vector<Gridquest::LevelDataStructure::WordLine> lines;
     std::vector<std::pair<int, LevelMode>> jumps;
     int passes = 0;
+    int flights = 0;
+    FakeDailyTasks* tasks = nullptr;
 
     bool IsInLevel() const override { return inLevel; }
+    bool IsLevelLoading() const override { return loading; }
     bool IsInSettle() const override { return inSettle; }
     void GotoLevel(int levelID, LevelMode levelMode) override { jumps.emplace_back(levelID, levelMode); }
     std::optional<LevelMode> RunningLevelMode() const override { return mode; }
     std::vector<Gridquest::LevelDataStructure::WordLine> RunningLevelLines() const override { return lines; }
+    std::optional<int> RunningLevelID() const override { return levelID; }
     void PassLevel() override { ++passes; }
+    bool IsSettleWindowOpen() const override { return settleOpen; }
+    void PlaySettleWordBrainProgress() override { ++flights; }
+    IDailyTaskProgress* DailyTask() const override { return tasks; }
+    bool HasWordBrain() const override { return false; }
+    void InitActivities() override {}
 
     static FakeLevelHost& Instance() {
         static FakeLevelHost host;
@@ -319,6 +540,83 @@ TEST_F(SROptionsLevelTest, PassingADailyChallengeStoresEveryLineAsFound) {
     EXPECT_EQ(host.passes, 1);
     EXPECT_EQ(DataCenter::Instance().DailyChallengeLevelData().FoundWordLines.size(), 3u);
     EXPECT_TRUE(DataCenter::Instance().DailyChallengeLevelData().IsDirty());
+}
+
+TEST_F(SROptionsLevelTest, TargetWordsOnlyInTheDailyTaskTutorialState) {
+    FakeDailyTasks tasks;
+    host.tasks = &tasks;
+    Activity().SetDailyTaskData(static_cast<int>(DailyTaskType::TargetWords), 5);
+    Activity().SetDailyTaskGuideShow(false);
+    EXPECT_EQ(Row("游戏", "设置完成目标单词任务").read(), "0");
+    Write("游戏", "设置完成目标单词任务", "12");
+    EXPECT_TRUE(tasks.added.empty());
+
+    Activity().SetDailyTaskGuideShow(true);
+    EXPECT_EQ(Row("游戏", "设置完成目标单词任务").read(), "5");
+    Write("游戏", "设置完成目标单词任务", "12");
+    Write("游戏", "设置完成目标单词任务", "-2147483648");  // far below: a large step down, not a wrapped one up
+    ASSERT_EQ(tasks.added.size(), 2u);
+    EXPECT_EQ(tasks.added[0], std::make_pair(DailyTaskType::TargetWords, 7));
+    EXPECT_EQ(tasks.added[1], std::make_pair(DailyTaskType::TargetWords, std::numeric_limits<int>::min()));
+}
+
+TEST_F(SROptionsLevelTest, TravelKeysUpToTheLevelStoreAtMostAllBoxesKeys) {
+    User().StartTravelKeyLevelID = 10;
+    User().SetPassedClassicLevelID(19);
+    const int newest = DataCenter::Instance().GetNewestClassicLevelID();
+    struct Case {
+        std::optional<int> running;
+        int keys;
+    };
+    for (const auto& c : {Case{std::nullopt, GameConfig::GetTotalTravelKeyBeforeLevel(newest, 10)}, Case{15, 5},
+                          Case{5000, 858}, Case{3, 0}}) {
+        SCOPED_TRACE(c.running.value_or(-1));
+        host.levelID = c.running;
+        User().SetTotalTravelKeys(1);
+        Frames(2);  // saved
+        ASSERT_FALSE(User().IsDirty());
+        bool dirty = false;
+        const std::string toast = ToastOf([&] {
+            Tap("旅行宝箱", "显示并同步当前关卡已获得travelkey数量");
+            dirty = User().IsDirty();
+        });
+        EXPECT_EQ(User().TotalTravelKeys, c.keys);
+        EXPECT_TRUE(dirty);
+        EXPECT_EQ(toast, "到当前关卡已获得travelkey数量: " + std::to_string(c.keys));
+    }
+    EXPECT_GT(GameConfig::GetTotalTravelKeyBeforeLevel(5000, 10), 858);
+}
+
+TEST_F(SROptionsLevelTest, ReplayOnlyOnTheSettleWindowAndNeverBelowZero) {
+    Activity().SetWordBrainTotalWords(10);
+    Activity().SetWordBrainAddedWords(4);
+    Tap("WordBrain", "一键播放飞帽子(特效专用，结算页专用)");
+    EXPECT_EQ(Activity().WordBrainAddedWords, 4);
+    EXPECT_EQ(host.flights, 0);
+
+    host.settleOpen = true;
+    for (const auto& [total, added] : std::vector<std::pair<int, int>>{{10, 7}, {3, 0}, {2, 0}, {0, 0}}) {
+        SCOPED_TRACE(total);
+        Activity().SetWordBrainTotalWords(static_cast<std::uint16_t>(total));
+        Tap("WordBrain", "一键播放飞帽子(特效专用，结算页专用)");
+        EXPECT_EQ(Activity().WordBrainAddedWords, added);
+    }
+    EXPECT_EQ(host.flights, 4);
+}
+
+TEST_F(SROptionsLevelTest, NoPassWhileTheLevelLoadsAndTheOtherButtonsDoNothing) {
+    host.inLevel = true;
+    host.loading = true;
+    host.mode = LevelMode::DailyChallenge;
+    host.lines.resize(2);
+    Tap("关卡", "一键通关");
+    EXPECT_EQ(host.passes, 0);
+    EXPECT_TRUE(DataCenter::Instance().DailyChallengeLevelData().FoundWordLines.empty());
+
+    Tap("关卡", "同步Travel点");
+    Tap("游戏", "清理内存");
+    EXPECT_EQ(host.passes, 0);
+    EXPECT_TRUE(host.jumps.empty());
 }
 
 }  // namespace
