@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "debugbox/UIFactory.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+
 namespace Pryglass {
 namespace {
 
@@ -17,6 +24,9 @@ struct State {
     std::vector<AlertMessage> alerts;
     std::vector<Dialog> dialogs;
     std::uint64_t nextDialog = 0;
+    engine::Ref<engine::GameObject> overlay;
+    engine::Ref<engine::GameObject> layer;
+    engine::Ref<engine::GameObject> shrink;
 };
 
 State& S() {
@@ -33,7 +43,68 @@ void CloseDialog(std::uint64_t id) {
     if (closing.slice) closing.slice->CloseEvent().Remove(closing.closeHandler);
 }
 
+// Above every canvas of the game. The box's sizes are its own small ones, so
+// it draws at half the game's design size: twice as large on screen.
+constexpr int kOverlayOrder = 30000;
+
+engine::GameObject* Overlay() {
+    if (auto* overlay = S().overlay.Get()) return overlay;
+    auto* overlay = engine::GameObject::CreateUI("DebugBoxCanvas");
+    overlay->SetActive(false);
+    auto* canvas = overlay->AddComponent<engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(kOverlayOrder);
+    auto* scaler = overlay->AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({540, 1068});
+    scaler->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
+    scaler->SetMatchWidthOrHeight(0.5f);
+    auto* layer = engine::GameObject::CreateUI("Windows");
+    layer->GetTransform()->SetParent(overlay->GetTransform(), false);
+    auto* rect = layer->GetRectTransform();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+    overlay->SetActive(true);
+    S().overlay = overlay;
+    S().layer = layer;
+    return overlay;
+}
+
 }  // namespace
+
+engine::Transform* DebugBoxToolKit::WindowLayer() {
+    Overlay();
+    return S().layer.Get()->GetTransform();
+}
+
+void DebugBoxToolKit::ShowShrink(bool show, std::function<void()> onClick) {
+    if (!show) {
+        if (auto* shrink = S().shrink.Get()) {
+            shrink->SetActive(false);
+            engine::Object::Destroy(shrink);
+        }
+        S().shrink = nullptr;
+        return;
+    }
+    if (S().shrink.Get()) return;
+    auto* button = Box::UIFactory::CreateButton();
+    auto* object = button->GetGameObject();
+    object->SetName("Shrink");
+    object->GetTransform()->SetParent(Overlay()->GetTransform(), false);  // after the windows: above them
+    auto* rect = object->GetRectTransform();
+    rect->SetAnchorMin({1, 1});
+    rect->SetAnchorMax({1, 1});
+    rect->SetOffsetMin({-92, -96});
+    rect->SetOffsetMax({-16, -20});
+    button->picture = "ItemButton/1/Settings.png";
+    if (onClick) button->clicked.Add(std::move(onClick));
+    button->Present();
+    S().shrink = object;
+}
+
+engine::GameObject* DebugBoxToolKit::Shrink() { return S().shrink.Get(); }
 
 void DebugBoxToolKit::OpenWindow(std::unique_ptr<Box::IUIDebugPanel> panel) {
     auto window = std::make_unique<WindowController>();
@@ -79,6 +150,10 @@ void DebugBoxToolKit::Reset() {
     windows.clear();
     S().alerts.clear();
     while (!S().dialogs.empty()) CloseDialog(S().dialogs.front().id);
+    if (auto* overlay = S().overlay.Get()) engine::Object::DestroyImmediate(overlay);
+    S().overlay = nullptr;
+    S().layer = nullptr;
+    S().shrink = nullptr;
 }
 
 }  // namespace Pryglass

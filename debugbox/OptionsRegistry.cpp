@@ -13,7 +13,7 @@ namespace Pryglass {
 
 namespace {
 
-std::vector<IOptionContainer*>& Containers() {
+std::vector<IOptionContainer*>& All() {
     static std::vector<IOptionContainer*> containers;
     return containers;
 }
@@ -91,22 +91,22 @@ std::optional<std::string> ParseOptionValue(const OptionDefinition& option, cons
 
 void OptionsRegistry::AddOptionContainer(IOptionContainer* container) {
     if (!container || Contains(container)) return;
-    Containers().push_back(container);
+    All().push_back(container);
 }
 
 void OptionsRegistry::RemoveOptionContainer(IOptionContainer* container) {
-    auto& all = Containers();
+    auto& all = All();
     all.erase(std::remove(all.begin(), all.end(), container), all.end());
 }
 
 bool OptionsRegistry::Contains(const IOptionContainer* container) {
-    const auto& all = Containers();
+    const auto& all = All();
     return std::find(all.begin(), all.end(), container) != all.end();
 }
 
 std::vector<OptionDefinition> OptionsRegistry::Options() {
     std::vector<OptionDefinition> rows;
-    for (auto* container : Containers()) {
+    for (auto* container : All()) {
         auto more = container->GetOptions();
         rows.insert(rows.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     }
@@ -142,6 +142,8 @@ bool OptionsRegistry::Write(const OptionDefinition& option, const std::string& t
     return true;
 }
 
-void OptionsRegistry::Reset() { Containers().clear(); }
+const std::vector<IOptionContainer*>& OptionsRegistry::Containers() { return All(); }
+
+void OptionsRegistry::Reset() { All().clear(); }
 
 }  // namespace Pryglass

@@ -151,6 +151,7 @@ std::vector<Pryglass::OptionDefinition> SROptions::GetOptions() {
     }
     intRow("关卡", "切换关卡ID", [this] { return LevelChangeLevelID(); }, [this](int v) { SetLevelChangeLevelID(v); });
     button("关卡", "一键通关", [this] { GameSettle(); });
+    rows.back().member = "GameSettle";
     return rows;
 }
 
@@ -199,7 +200,7 @@ void SROptions::GameSettle() {
     host->PassLevel();
 }
 
-void SROptions::OnPropertyChanged(const std::string& propertyName) { PropertyChanged.Invoke(this, propertyName); }
+void SROptions::OnPropertyChanged(const std::string& name) { PropertyChanged.Invoke(this, name); IOptionContainer::PropertyChanged.Invoke(this, name); }
 
 void SROptions::SetAddCoin(int value) { DataCenter::Instance().AddCoin(value, "", true); }
 
