@@ -44,7 +44,7 @@ class OptionsPanel : public Box::IUIDebugPanel {
 public:
     std::string Title() const override { return "游戏选项"; }
     int Priority() const override { return 30; }
-    int Height() const override { return 820; }
+    int Height() const override { return 640; }
     void OnInitialized() override {}
     void OnEnable() override;
     void OnCreateView(engine::RectTransform* parent) override;

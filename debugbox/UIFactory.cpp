@@ -150,7 +150,12 @@ void DebugWidget::Dress() {
             group->SetSpacing(8);
             break;
         }
-        case Kind::Label: AddText(object); break;
+        case Kind::Label: {
+            auto* text = AddText(object);
+            text->SetResizeTextForBestFit(true);  // a long name shrinks to its row
+            text->SetResizeTextMinSize(12);
+            break;
+        }
         case Kind::Button:
         case Kind::Toggle: {
             auto* image = object->AddComponent<engine::Image>();
@@ -158,7 +163,11 @@ void DebugWidget::Dress() {
             image->SetPreserveAspect(!picture.empty());
             if (auto* button = object->GetComponent<engine::Button>()) button->SetTargetGraphic(image);
             Stretch(Part(object, "_Text"), 8);
-            AddText(Part(object, "_Text"));
+            auto* text = AddText(Part(object, "_Text"));
+            // A long name in a narrow tab shrinks rather than breaking a word.
+            text->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+            text->SetResizeTextForBestFit(true);
+            text->SetResizeTextMinSize(12);
             break;
         }
         default: {
@@ -201,6 +210,7 @@ void DebugWidget::Sync() {
         layout->SetMinHeight(height);
         if (minWidth > 0) layout->SetMinWidth(minWidth);
         layout->SetFlexibleWidth(flexGrow > 0 ? flexGrow : -1);
+        layout->SetFlexibleHeight(0);  // rows keep their own height; the page's rest stays empty
     }
     auto* button = object->GetComponent<engine::Button>();
     if (button) button->SetInteractable(enabled);
@@ -208,6 +218,7 @@ void DebugWidget::Sync() {
         case Kind::Label:
             if (auto* text = object->GetComponent<engine::Text>()) {
                 StyleText(text, *this, this->text.empty() ? value.value_or("") : this->text, color);
+                text->SetResizeTextMaxSize(fontSize);
             }
             break;
         case Kind::Button:
@@ -225,6 +236,7 @@ void DebugWidget::Sync() {
             if (auto* part = object->GetTransform()->Find("_Text")) {
                 if (auto* text = part->GetGameObject()->GetComponent<engine::Text>()) {
                     StyleText(text, *this, shown, color);
+                    text->SetResizeTextMaxSize(fontSize);
                 }
             }
             break;

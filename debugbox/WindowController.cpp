@@ -64,11 +64,15 @@ void WindowController::Build() {
     rect->SetOffsetMin({12, -110 - height});
     rect->SetOffsetMax({-12, -110});
 
-    auto* back = Child(window, "_Back");
-    Place(back, {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    auto* shade = back->AddComponent<engine::Image>();
-    shade->SetType(engine::Image::Type::Sliced);
-    shade->SetSprite(Box::UIFactory::Picture("Panels/Shade.png"));
+    // Two layers of the dark glass: the game's busy screens stay faint
+    // behind the rows.
+    for (const char* name : {"_Back", "_Glass"}) {
+        auto* back = Child(window, name);
+        Place(back, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+        auto* shade = back->AddComponent<engine::Image>();
+        shade->SetType(engine::Image::Type::Sliced);
+        shade->SetSprite(Box::UIFactory::Picture("Panels/Shade.png"));
+    }
 
     auto* title = Child(window, "Title");
     Place(title, {0, 1}, {1, 1}, {24, -kTitleHeight}, {-90, 0});
