@@ -27,11 +27,14 @@ struct State {
     engine::Ref<engine::GameObject> overlay;
     engine::Ref<engine::GameObject> layer;
     engine::Ref<engine::GameObject> shrink;
+    engine::Event<const AlertMessage&> alertRaised;
 };
 
+// Never destroyed: at exit its windows' panels would reach statics (the
+// registry, the engine) already gone.
 State& S() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 
 void CloseDialog(std::uint64_t id) {
@@ -43,9 +46,10 @@ void CloseDialog(std::uint64_t id) {
     if (closing.slice) closing.slice->CloseEvent().Remove(closing.closeHandler);
 }
 
-// Above every canvas of the game. The box's sizes are its own small ones, so
-// it draws at half the game's design size: twice as large on screen.
-constexpr int kOverlayOrder = 30000;
+// Above the game's windows, but under its toasts (999), so the toast an
+// option shows stays readable. The box's sizes are its own small ones, so it
+// draws at half the game's design size: twice as large on screen.
+constexpr int kOverlayOrder = 998;
 
 engine::GameObject* Overlay() {
     if (auto* overlay = S().overlay.Get()) return overlay;
@@ -74,6 +78,29 @@ engine::GameObject* Overlay() {
 
 }  // namespace
 
+namespace {
+
+// On the right edge, clear of the game's top bar; with a window open, in the
+// window's title bar beside its close button, so it covers no row.
+void PlaceShrink() {
+    auto* shrink = S().shrink.Get();
+    if (!shrink) return;
+    auto* rect = shrink->GetRectTransform();
+    if (S().windows.empty()) {
+        rect->SetAnchorMin({1, 0.7f});
+        rect->SetAnchorMax({1, 0.7f});
+        rect->SetOffsetMin({-70, -32});
+        rect->SetOffsetMax({-6, 32});
+    } else {
+        rect->SetAnchorMin({1, 1});
+        rect->SetAnchorMax({1, 1});
+        rect->SetOffsetMin({-164, -186});
+        rect->SetOffsetMax({-100, -122});
+    }
+}
+
+}  // namespace
+
 engine::Transform* DebugBoxToolKit::WindowLayer() {
     Overlay();
     return S().layer.Get()->GetTransform();
@@ -93,15 +120,11 @@ void DebugBoxToolKit::ShowShrink(bool show, std::function<void()> onClick) {
     auto* object = button->GetGameObject();
     object->SetName("Shrink");
     object->GetTransform()->SetParent(Overlay()->GetTransform(), false);  // after the windows: above them
-    auto* rect = object->GetRectTransform();
-    rect->SetAnchorMin({1, 1});
-    rect->SetAnchorMax({1, 1});
-    rect->SetOffsetMin({-92, -96});
-    rect->SetOffsetMax({-16, -20});
     button->picture = "ItemButton/1/Settings.png";
     if (onClick) button->clicked.Add(std::move(onClick));
     button->Present();
     S().shrink = object;
+    PlaceShrink();
 }
 
 engine::GameObject* DebugBoxToolKit::Shrink() { return S().shrink.Get(); }
@@ -111,9 +134,16 @@ void DebugBoxToolKit::OpenWindow(std::unique_ptr<Box::IUIDebugPanel> panel) {
     auto* raw = window.get();
     S().windows.push_back(std::move(window));
     raw->AttachPanel(std::move(panel));
+    PlaceShrink();
 }
 
-void DebugBoxToolKit::Alert(const std::string& message, MessageType type) { S().alerts.push_back({message, type}); }
+void DebugBoxToolKit::Alert(const std::string& message, MessageType type) {
+    S().alerts.push_back({message, type});
+    const AlertMessage shown = S().alerts.back();  // a listener may alert again
+    S().alertRaised.Invoke(shown);
+}
+
+engine::Event<const AlertMessage&>& DebugBoxToolKit::AlertRaised() { return S().alertRaised; }
 
 const std::vector<std::unique_ptr<WindowController>>& DebugBoxToolKit::Windows() { return S().windows; }
 
@@ -123,6 +153,7 @@ void DebugBoxToolKit::CloseWindow(const WindowController* window) {
     if (it == windows.end()) return;
     auto closing = std::move(*it);  // its panel's hooks may open or close other windows
     windows.erase(it);
+    PlaceShrink();
 }
 
 void DebugBoxToolKit::Message(std::shared_ptr<MessageSlice> slice) {

@@ -9,6 +9,7 @@
 #include "debugbox/MessageSlice.h"
 #include "debugbox/MessageType.h"
 #include "debugbox/WindowController.h"
+#include "engine/core/Event.h"
 
 namespace engine {
 class GameObject;
@@ -49,6 +50,8 @@ public:
     // Closes the window (the panel is disabled, then destroyed).
     static void CloseWindow(const WindowController* window);
     static const std::vector<AlertMessage>& Alerts();
+    // Raised with each alert as it is shown.
+    static engine::Event<const AlertMessage&>& AlertRaised();
     // The slices of the open dialogs, oldest first; a slice shown twice is
     // listed twice.
     static std::vector<std::shared_ptr<MessageSlice>> Messages();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "debugbox/DebugBoxToolKit.h"
 #include "debugbox/IOptionContainer.h"
 #include "debugbox/OptionsRegistry.h"
 #include "debugbox/UIFactory.h"
@@ -96,6 +97,11 @@ void OptionsPage::AddRow(engine::RectTransform* parent, Row& row) {
 }
 
 void OptionsPanel::OnEnable() {
+    alertHandle_ = DebugBoxToolKit::AlertRaised().Add([this](const AlertMessage& alert) {
+        if (!alertLine_) return;
+        alertLine_->text = alert.message;
+        alertLine_->color = alert.type == MessageType::Info ? engine::Color{1, 1, 1, 1} : engine::Color{1, 0.78f, 0.3f, 1};
+    });
     for (auto* container : OptionsRegistry::Containers()) {
         auto handle = container->PropertyChanged.Add([this](IOptionContainer*, const std::string&) { Reread(); });
         watches_.push_back({container, handle});
@@ -103,6 +109,9 @@ void OptionsPanel::OnEnable() {
 }
 
 void OptionsPanel::OnDisable() {
+    DebugBoxToolKit::AlertRaised().Remove(alertHandle_);
+    alertHandle_ = 0;
+    alertLine_ = nullptr;
     for (const auto& watch : watches_) {
         // A container taken out of the registry may be gone already.
         if (OptionsRegistry::Contains(watch.container)) watch.container->PropertyChanged.Remove(watch.handle);
@@ -139,6 +148,9 @@ void OptionsPanel::OnCreateView(engine::RectTransform* parent) {
         auto* none = UIFactory::Add(root, UIFactory::CreateLabel());
         none->text = "没有已注册的选项";
     }
+    alertLine_ = UIFactory::Add(root, UIFactory::CreateLabel());
+    alertLine_->GetGameObject()->SetName("AlertLine");
+    alertLine_->wrap = true;
     UIFactory::Add(parent, root);
     SelectTab(0);
 }
@@ -152,6 +164,8 @@ void OptionsPanel::SelectTab(std::size_t index) {
         bodies_[i]->GetGameObject()->SetActive(i == index);
     }
 }
+
+std::string OptionsPanel::AlertLine() const { return alertLine_ ? alertLine_->text : std::string(); }
 
 void OptionsPanel::Reread() {
     for (auto& page : pages_) page->Reread();

@@ -56,6 +56,8 @@ public:
     void SelectTab(std::size_t index);
     std::size_t SelectedTab() const { return selected_; }
     void Reread();
+    // The alert shown under the rows; empty when none came since it opened.
+    std::string AlertLine() const;
 
 private:
     struct Watch {
@@ -66,6 +68,8 @@ private:
     std::vector<Box::DebugWidget*> tabs_;
     std::vector<Box::DebugWidget*> bodies_;
     std::vector<Watch> watches_;
+    engine::EventHandle alertHandle_ = 0;
+    Box::DebugWidget* alertLine_ = nullptr;  // the last alert, under the rows
     std::size_t selected_ = 0;
 };
 

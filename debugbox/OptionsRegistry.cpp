@@ -13,9 +13,10 @@ namespace Pryglass {
 
 namespace {
 
+// Never destroyed, so a panel closing at exit may still ask it.
 std::vector<IOptionContainer*>& All() {
-    static std::vector<IOptionContainer*> containers;
-    return containers;
+    static auto* containers = new std::vector<IOptionContainer*>;
+    return *containers;
 }
 
 // Digits with an optional leading '-' (when allowed), nothing else.

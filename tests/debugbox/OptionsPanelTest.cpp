@@ -130,11 +130,12 @@ TEST_F(OptionsPanelTest, ATabAndAPagePerCategoryWithRowsNamedAfterTheirMembers) 
 }
 
 TEST_F(OptionsPanelTest, RowsWriteThroughTheRegistryAndShowTheValueAgain) {
-    Open();
+    auto* panel = Open();
     auto* coin = Value("AddCoin");
     coin->SetValue("abc");
     ASSERT_EQ(DebugBoxToolKit::Alerts().size(), 1u);
     EXPECT_NE(DebugBoxToolKit::Alerts()[0].message.find("AddCoin"), std::string::npos);
+    EXPECT_EQ(panel->AlertLine(), DebugBoxToolKit::Alerts()[0].message) << "shown under the rows";
     EXPECT_EQ(options_.coins, 0);
     EXPECT_EQ(coin->value, "100") << "the row shows its value, not the bad text";
 
