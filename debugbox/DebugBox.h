@@ -22,6 +22,15 @@ public:
     // Shows `msg` in a dialog of its own with its buttons; returns at once.
     static void Message(std::shared_ptr<MessageSlice> msg);
 
+    // Starts the box: its "Shrink" button above every window, which opens the
+    // options panel, one window at a time (a second tap closes it). Stop
+    // closes every window and removes the button. Both may repeat.
+    static void Run();
+    static void Stop();
+    static bool IsRunning();
+    // Closes the box's open windows.
+    static void CloseDebugWindow();
+
     // Switches the console's cache and sets how many lines it keeps.
     static void SetLogCache(bool enable, int maxCacheSize);
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -8,6 +9,12 @@
 #include "debugbox/MessageSlice.h"
 #include "debugbox/MessageType.h"
 #include "debugbox/WindowController.h"
+#include "engine/core/Event.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 
 namespace Pryglass {
 
@@ -43,13 +50,23 @@ public:
     // Closes the window (the panel is disabled, then destroyed).
     static void CloseWindow(const WindowController* window);
     static const std::vector<AlertMessage>& Alerts();
+    // Raised with each alert as it is shown.
+    static engine::Event<const AlertMessage&>& AlertRaised();
     // The slices of the open dialogs, oldest first; a slice shown twice is
     // listed twice.
     static std::vector<std::shared_ptr<MessageSlice>> Messages();
     // Closes the `index`th open dialog, as its close button does.
     static void CloseMessage(std::size_t index);
 
-    // Closes everything (tests).
+    // Where the windows go: a layer of the box's overlay, a canvas drawn
+    // above the game's, made on first use.
+    static engine::Transform* WindowLayer();
+    // The box's button above every window, made or removed; `onClick` runs on
+    // a tap. Shown is none once removed.
+    static void ShowShrink(bool show, std::function<void()> onClick = {});
+    static engine::GameObject* Shrink();
+
+    // Closes everything and removes the overlay (tests).
     static void Reset();
 
 private:

@@ -14,6 +14,7 @@ enum class OptionKind { Int, UInt16, UInt32, Float, Bool, Text, Choice, Button }
 // One row of the options panel: a property (read, and written unless
 // read-only) or a parameterless method (a button).
 struct OptionDefinition {
+    std::string member;  // the property's or method's name: the row's object name
     std::string category;
     std::string displayName;
     std::optional<int> sort;  // none: the panel's default order
@@ -31,6 +32,8 @@ struct OptionDefinition {
     void Apply(const SortAttribute& a) { sort = a.SortPriority; }
 
     bool IsReadOnly() const { return kind != OptionKind::Button && !write; }
+    // The member, or the display name for a row that names none.
+    const std::string& RowName() const { return member.empty() ? displayName : member; }
 };
 
 // Checks `text` strictly against `kind` and gives it back in canonical form

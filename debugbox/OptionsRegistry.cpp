@@ -14,9 +14,10 @@ namespace Pryglass {
 
 namespace {
 
-std::vector<IOptionContainer*>& Containers() {
-    static std::vector<IOptionContainer*> containers;
-    return containers;
+// Never destroyed, so a panel closing at exit may still ask it.
+std::vector<IOptionContainer*>& All() {
+    static auto* containers = new std::vector<IOptionContainer*>;
+    return *containers;
 }
 
 // Digits with an optional leading '-' (when allowed), nothing else.
@@ -103,22 +104,22 @@ std::optional<std::string> ParseOptionValue(const OptionDefinition& option, cons
 
 void OptionsRegistry::AddOptionContainer(IOptionContainer* container) {
     if (!container || Contains(container)) return;
-    Containers().push_back(container);
+    All().push_back(container);
 }
 
 void OptionsRegistry::RemoveOptionContainer(IOptionContainer* container) {
-    auto& all = Containers();
+    auto& all = All();
     all.erase(std::remove(all.begin(), all.end(), container), all.end());
 }
 
 bool OptionsRegistry::Contains(const IOptionContainer* container) {
-    const auto& all = Containers();
+    const auto& all = All();
     return std::find(all.begin(), all.end(), container) != all.end();
 }
 
 std::vector<OptionDefinition> OptionsRegistry::Options() {
     std::vector<OptionDefinition> rows;
-    for (auto* container : Containers()) {
+    for (auto* container : All()) {
         auto more = container->GetOptions();
         rows.insert(rows.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     }
@@ -164,6 +165,8 @@ bool OptionsRegistry::Write(const OptionDefinition& option, const std::string& t
     return true;
 }
 
-void OptionsRegistry::Reset() { Containers().clear(); }
+const std::vector<IOptionContainer*>& OptionsRegistry::Containers() { return All(); }
+
+void OptionsRegistry::Reset() { All().clear(); }
 
 }  // namespace Pryglass

@@ -14,6 +14,7 @@ public:
     static void AddOptionContainer(IOptionContainer* container);  // once each; null ignored
     static void RemoveOptionContainer(IOptionContainer* container);
     static bool Contains(const IOptionContainer* container);
+    static const std::vector<IOptionContainer*>& Containers();
 
     // Every container's options, grouped by category in order of first
     // appearance, sorted within a category by sort (rows without one last,

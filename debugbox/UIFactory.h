@@ -7,6 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/text/TextAnchor.h"
 
@@ -16,16 +17,19 @@ class RectTransform;
 
 namespace Pryglass::Box {
 
-// One widget of the box's retained-mode UI. Until the box draws its own UI,
-// a widget is a UI object carrying this component, which keeps what the
-// widget shows (text, style, value) and what it does (click, change), so
-// panels are built and driven the same way now and later.
+// One widget of the box's retained-mode UI: a UI object carrying this
+// component, which keeps what the widget shows (text, style, value) and what
+// it does (click, change). Present() gives it its look (pictures, text, an
+// engine Button or InputField) from its kind and style and keeps that in step
+// once a frame, so panels drive widgets only through these fields.
 class DebugWidget : public engine::Component {
 public:
     static constexpr bool kRequiresRectTransform = true;
     static constexpr bool kCloneable = false;  // handlers belong to their panel
 
-    enum class Kind { Element, ScrollView, Label, Button, EnumField, IntegerField, FloatField, TextField, ListView };
+    enum class Kind {
+        Element, ScrollView, Label, Button, EnumField, IntegerField, FloatField, TextField, ListView, Toggle
+    };
 
     Kind kind = Kind::Element;
     std::string text;                  // a label's or button's text, a field's label
@@ -33,6 +37,8 @@ public:
     std::vector<std::string> choices;  // an enumeration field's names, by value
     bool enabled = true;
     bool visible = true;  // a hidden widget takes no room and cannot be pressed
+    bool selected = false;  // a tab's page is the one shown
+    double increment = 1;   // what one Step adds to an integer field
     std::any userData;    // what the owner bound to this widget (a list row's item)
 
     // Looks.
@@ -44,6 +50,7 @@ public:
     float outlineWidth = 0;
     bool wrap = false;  // a label's text wraps at white space
     std::string styleClass;
+    std::string picture;  // a button's own picture (a catalogue address) in place of its style's
     float maxHeight = -1;        // none
     float minWidth = -1;         // none
     float labelMinWidth = -1;    // none
@@ -74,9 +81,19 @@ public:
     int itemCount = 0;
     void Refresh();
 
-    // What the user does.
+    // What the user does. A toggle's click flips its value ("True" /
+    // "False") and raises changed; an enumeration field's moves to the next
+    // choice.
     void Click();
     void SetValue(std::optional<std::string> newValue);
+    // An integer field's value plus `steps` increments, raised as changed;
+    // nothing when the value is not a whole number or the sum leaves int.
+    void Step(int steps);
+    bool IsOn() const { return value && *value == "True"; }
+
+    // Builds this widget's look once, then brings it and everything under it
+    // in step with the fields above. Runs by itself once a frame.
+    void Present();
 
     // The field's value read as a number; 0 when it is not one.
     int IntValue() const;
@@ -88,6 +105,14 @@ public:
     std::vector<DebugWidget*> Children() const;
     // Removes and destroys everything under this one, at once.
     void Clear();
+
+protected:
+    void LateUpdate() override;
+
+private:
+    void Dress();
+    void Sync();
+    bool dressed_ = false;
 };
 
 // Builders of the box's styled widgets. Each returns a new, unattached
@@ -106,6 +131,16 @@ public:
     static DebugWidget* CreateEnumField(std::vector<std::string> names);
     // Middle-left, white, size 24.
     static DebugWidget* CreateLabel();
+    // A True/False switch shown as a button: text centred, white, size 24,
+    // at most 40 high, style class "CommonButton"; starts "False".
+    static DebugWidget* CreateToggle();
+    // A one-line entry of `kind` (TextField, IntegerField, FloatField); its
+    // label has no minimum width, size 24, white.
+    static DebugWidget* CreateTextField(DebugWidget::Kind kind = DebugWidget::Kind::TextField);
+
+    // A picture of the box by catalogue address, loaded once; none when the
+    // catalogue lacks it.
+    static engine::SpritePtr Picture(const std::string& address);
 
     // Plain elements the builders above do not style.
     static DebugWidget* CreateElement(DebugWidget::Kind kind, std::string name);

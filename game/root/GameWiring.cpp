@@ -166,7 +166,12 @@ public:
         return level->LevelID();
     }
     void PassLevel() override {
-        if (auto* level = LevelManager::Instance()) level->PassLevel().Forget();
+        auto* level = LevelManager::Instance();
+        if (level == nullptr) return;
+        // A level's tutorial waits for a word that is never swiped: without
+        // this its hand and text stay over the settle screen.
+        if (GuideMgr::Instance().Type() == GuideMgr::GuideType::Level) GuideMgr::Instance().TryCloseGuideUI();
+        level->PassLevel().Forget();
     }
     bool IsSettleWindowOpen() const override { return Settle() != nullptr; }
     void PlaySettleWordBrainProgress() override {

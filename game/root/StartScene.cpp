@@ -7,6 +7,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ViewTemplate.h"
+#include "game/root/DebugBoxStart.h"
 #include "game/root/GameApp.h"
 #include "game/root/GameComponents.h"
 #include "game/root/GameWiring.h"
@@ -33,5 +34,6 @@ GameApp* BuildStartScene() {
     auto* app = engine::GameObject::Create("GameApp");
     auto* gameApp = app->AddComponent<GameApp>();
     SROptions::OnStartup();
+    StartDebugBox();
     return gameApp;
 }

@@ -77,10 +77,11 @@ std::vector<Pryglass::OptionDefinition> SROptions::GetOptions() {
     using Pryglass::OptionDefinition;
     using Pryglass::OptionKind;
     std::vector<OptionDefinition> rows;
-    auto intRow = [&](std::string category, std::string name, std::function<int()> read,
+    auto intRow = [&](std::string member, std::string category, std::string name, std::function<int()> read,
                       std::function<void(int)> write, std::optional<SortAttribute> sort = std::nullopt,
                       IncrementAttribute step = IncrementAttribute(1)) {
         OptionDefinition row;
+        row.member = std::move(member);
         row.category = std::move(category);
         row.Apply(DisplayNameAttribute(std::move(name)));
         if (sort) row.Apply(*sort);
@@ -90,9 +91,10 @@ std::vector<Pryglass::OptionDefinition> SROptions::GetOptions() {
         row.write = [write](const std::string& v) { write(std::stoi(v)); };
         rows.push_back(std::move(row));
     };
-    auto uintRow = [&](OptionKind kind, std::string category, std::string name, std::function<std::uint32_t()> read,
-                       std::function<void(std::uint32_t)> write) {
+    auto uintRow = [&](std::string member, OptionKind kind, std::string category, std::string name,
+                       std::function<std::uint32_t()> read, std::function<void(std::uint32_t)> write) {
         OptionDefinition row;
+        row.member = std::move(member);
         row.category = std::move(category);
         row.Apply(DisplayNameAttribute(std::move(name)));
         row.kind = kind;
@@ -100,8 +102,9 @@ std::vector<Pryglass::OptionDefinition> SROptions::GetOptions() {
         row.write = [write](const std::string& v) { write(static_cast<std::uint32_t>(std::stoul(v))); };
         rows.push_back(std::move(row));
     };
-    auto button = [&](std::string category, std::string name, std::function<void()> invoke) {
+    auto button = [&](std::string member, std::string category, std::string name, std::function<void()> invoke) {
         OptionDefinition row;
+        row.member = std::move(member);
         row.category = std::move(category);
         row.Apply(DisplayNameAttribute(std::move(name)));
         row.kind = OptionKind::Button;
@@ -109,18 +112,21 @@ std::vector<Pryglass::OptionDefinition> SROptions::GetOptions() {
         rows.push_back(std::move(row));
     };
 
-    auto readOnly = [&](OptionKind kind, std::string category, std::string name, std::function<std::string()> read) {
+    auto readOnly = [&](std::string member, OptionKind kind, std::string category, std::string name,
+                        std::function<std::string()> read) {
         OptionDefinition row;
+        row.member = std::move(member);
         row.category = std::move(category);
         row.Apply(DisplayNameAttribute(std::move(name)));
         row.kind = kind;
         row.read = std::move(read);
         rows.push_back(std::move(row));
     };
-    auto groupRow = [&](std::string name, std::function<Plinthar::ExperimentGroup()> read,
+    auto groupRow = [&](std::string member, std::string name, std::function<Plinthar::ExperimentGroup()> read,
                         std::function<void(Plinthar::ExperimentGroup)> write) {
         using Plinthar::ExperimentGroup;
         OptionDefinition row;
+        row.member = std::move(member);
         row.category = "AB测试";
         row.Apply(DisplayNameAttribute(std::move(name)));
         row.kind = OptionKind::Choice;
@@ -135,37 +141,42 @@ std::vector<Pryglass::OptionDefinition> SROptions::GetOptions() {
         rows.push_back(std::move(row));
     };
 
-    intRow("游戏", "增加金币", [this] { return AddCoin(); }, [this](int v) { SetAddCoin(v); }, SortAttribute(0),
+    intRow("AddCoin", "游戏", "增加金币", [this] { return AddCoin(); }, [this](int v) { SetAddCoin(v); }, SortAttribute(0),
            IncrementAttribute(100));
-    intRow("游戏", "增加bonus积分", [this] { return ChangeBonusScore(); }, [this](int v) { SetChangeBonusScore(v); },
-           SortAttribute(0), IncrementAttribute(10));
-    readOnly(OptionKind::Text, "游戏", "当前国家", [this] { return DisplayCountry(); });
-    readOnly(OptionKind::Text, "游戏", "当前版本", [this] { return DisplayVersion(); });
-    readOnly(OptionKind::Float, "游戏", "当前隐私协议版本", [this] { return engine::ToString(PPVersion()); });
-    intRow("游戏", "设置完成目标单词任务", [this] { return ChangeTargetWords(); },
+    intRow("ChangeBonusScore", "游戏", "增加bonus积分", [this] { return ChangeBonusScore(); },
+           [this](int v) { SetChangeBonusScore(v); }, SortAttribute(0), IncrementAttribute(10));
+    readOnly("DisplayCountry", OptionKind::Text, "游戏", "当前国家", [this] { return DisplayCountry(); });
+    readOnly("DisplayVersion", OptionKind::Text, "游戏", "当前版本", [this] { return DisplayVersion(); });
+    readOnly("PPVersion", OptionKind::Float, "游戏", "当前隐私协议版本", [this] { return engine::ToString(PPVersion()); });
+    intRow("ChangeTargetWords", "游戏", "设置完成目标单词任务", [this] { return ChangeTargetWords(); },
            [this](int v) { SetChangeTargetWords(v); });
-    button("游戏", "清理内存", [this] { ClearRuntimeMemory(); });
-    intRow("旅行宝箱", "当前获取钥匙数", [this] { return TotalKeys(); }, [this](int v) { SetTotalKeys(v); });
-    intRow("旅行宝箱", "当前开启宝箱数", [this] { return TotalBoxs(); }, [this](int v) { SetTotalBoxs(v); });
-    button("旅行宝箱", "显示并同步当前关卡已获得travelkey数量", [this] { GameShowTravelKeyCount(); });
-    intRow("其他", "切换背景", [this] { return BackgroundIndex(); }, [this](int v) { SetBackgroundIndex(v); });
-    intRow("WordBrain", "上次进度积分", [this] { return WordBrainLastScore(); },
+    button("ClearRuntimeMemory", "游戏", "清理内存", [this] { ClearRuntimeMemory(); });
+    intRow("TotalKeys", "旅行宝箱", "当前获取钥匙数", [this] { return TotalKeys(); }, [this](int v) { SetTotalKeys(v); });
+    intRow("TotalBoxs", "旅行宝箱", "当前开启宝箱数", [this] { return TotalBoxs(); }, [this](int v) { SetTotalBoxs(v); });
+    button("GameShowTravelKeyCount", "旅行宝箱", "显示并同步当前关卡已获得travelkey数量", [this] { GameShowTravelKeyCount(); });
+    intRow("BackgroundIndex", "其他", "切换背景", [this] { return BackgroundIndex(); },
+           [this](int v) { SetBackgroundIndex(v); });
+    intRow("WordBrainLastScore", "WordBrain", "上次进度积分", [this] { return WordBrainLastScore(); },
            [this](int v) { SetWordBrainLastScore(v); });
-    intRow("WordBrain", "上次面板进度积分", [this] { return WordBrainLastPanelScore(); },
+    intRow("WordBrainLastPanelScore", "WordBrain", "上次面板进度积分", [this] { return WordBrainLastPanelScore(); },
            [this](int v) { SetWordBrainLastPanelScore(v); });
-    intRow("WordBrain", "当前解锁奖励数", [this] { return WordBrainRedwardLevel(); },
+    intRow("WordBrainRedwardLevel", "WordBrain", "当前解锁奖励数", [this] { return WordBrainRedwardLevel(); },
            [this](int v) { SetWordBrainRedwardLevel(v); });
-    intRow("WordBrain", "当前累积积分", [this] { return WordBrainScore(); }, [this](int v) { SetWordBrainScore(v); });
-    button("WordBrain", "一键清空双倍积分", [this] { ClearDoubleTime(); });
-    button("WordBrain", "一键清空所有按钮BUFF", [this] { ClearItemCD(); });
-    button("WordBrain", "一键播放飞帽子(特效专用，结算页专用)", [this] { RePlayAnimation(); });
-    groupRow("实验23：Word Brain", [this] { return DailyTask(); }, [this](Plinthar::ExperimentGroup g) { SetDailyTask(g); });
-    groupRow("实验24：Reward Scene Delay", [this] { return RewardDelay(); },
+    intRow("WordBrainScore", "WordBrain", "当前累积积分", [this] { return WordBrainScore(); },
+           [this](int v) { SetWordBrainScore(v); });
+    button("ClearDoubleTime", "WordBrain", "一键清空双倍积分", [this] { ClearDoubleTime(); });
+    button("ClearItemCD", "WordBrain", "一键清空所有按钮BUFF", [this] { ClearItemCD(); });
+    button("RePlayAnimation", "WordBrain", "一键播放飞帽子(特效专用，结算页专用)", [this] { RePlayAnimation(); });
+    groupRow("DailyTask", "实验23：Word Brain", [this] { return DailyTask(); },
+             [this](Plinthar::ExperimentGroup g) { SetDailyTask(g); });
+    groupRow("RewardDelay", "实验24：Reward Scene Delay", [this] { return RewardDelay(); },
              [this](Plinthar::ExperimentGroup g) { SetRewardDelay(g); });
-    uintRow(OptionKind::UInt16, "连胜", "设置当前连胜天数", [this] { return CurrentWinningStreakCount(); },
+    uintRow("CurrentWinningStreakCount", OptionKind::UInt16, "连胜", "设置当前连胜天数",
+            [this] { return CurrentWinningStreakCount(); },
             [this](std::uint32_t v) { SetCurrentWinningStreakCount(static_cast<std::uint16_t>(v)); });
     {
         OptionDefinition row;
+        row.member = "IsWinningStreak";
         row.category = "连胜";
         row.Apply(DisplayNameAttribute("设置今日是否连胜"));
         row.kind = OptionKind::Bool;
@@ -173,12 +184,13 @@ std::vector<Pryglass::OptionDefinition> SROptions::GetOptions() {
         row.write = [this](const std::string& v) { SetIsWinningStreak(v == "True"); };
         rows.push_back(std::move(row));
     }
-    uintRow(OptionKind::UInt32, "统计", "累计BounsWords单词数", [this] { return TotalBounsWords(); },
+    uintRow("TotalBounsWords", OptionKind::UInt32, "统计", "累计BounsWords单词数", [this] { return TotalBounsWords(); },
             [this](std::uint32_t v) { SetTotalBounsWords(v); });
-    uintRow(OptionKind::UInt32, "统计", "累计所有单词数", [this] { return TotalWords(); },
+    uintRow("TotalWords", OptionKind::UInt32, "统计", "累计所有单词数", [this] { return TotalWords(); },
             [this](std::uint32_t v) { SetTotalWords(v); });
     {
         OptionDefinition row;
+        row.member = "LevelChangeLevelMode";
         row.category = "关卡";
         row.Apply(DisplayNameAttribute("切换关卡模式"));
         row.kind = OptionKind::Choice;
@@ -191,14 +203,15 @@ std::vector<Pryglass::OptionDefinition> SROptions::GetOptions() {
         };
         rows.push_back(std::move(row));
     }
-    intRow("关卡", "切换关卡ID", [this] { return LevelChangeLevelID(); }, [this](int v) { SetLevelChangeLevelID(v); });
-    button("关卡", "一键通关", [this] { GameSettle(); });
-    button("关卡", "同步Travel点", [this] { RedressTravelPoints(); });
+    intRow("LevelChangeLevelID", "关卡", "切换关卡ID", [this] { return LevelChangeLevelID(); },
+           [this](int v) { SetLevelChangeLevelID(v); });
+    button("GameSettle", "关卡", "一键通关", [this] { GameSettle(); });
+    button("RedressTravelPoints", "关卡", "同步Travel点", [this] { RedressTravelPoints(); });
 
     // Tokens and local data.
-    button("游戏", "获取firebase token", [this] { GetFirebaseToken(); });
-    button("游戏", "获取RemoteConfig Token", [this] { GetRemoteConfigToken(); });
-    button("其他", "清除本地数据", [this] { ClearLocalData(); });
+    button("GetFirebaseToken", "游戏", "获取firebase token", [this] { GetFirebaseToken(); });
+    button("GetRemoteConfigToken", "游戏", "获取RemoteConfig Token", [this] { GetRemoteConfigToken(); });
+    button("ClearLocalData", "其他", "清除本地数据", [this] { ClearLocalData(); });
     return rows;
 }
 
@@ -249,7 +262,10 @@ void SROptions::GameSettle() {
     host->PassLevel();
 }
 
-void SROptions::OnPropertyChanged(const std::string& propertyName) { PropertyChanged.Invoke(this, propertyName); }
+void SROptions::OnPropertyChanged(const std::string& name) {
+    PropertyChanged.Invoke(this, name);
+    IOptionContainer::PropertyChanged.Invoke(this, name);
+}
 
 void SROptions::SetAddCoin(int value) { DataCenter::Instance().AddCoin(value, "", true); }
 

@@ -4,6 +4,7 @@
 #include "debugbox/UIFactory.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "support/PlayerFixture.h"
 
 namespace {
@@ -76,6 +77,10 @@ TEST_F(UIFactoryTest, TabsHeadingsAndSecondaryLabelsHaveTheirOwnStyles) {
          {0.5f, 0.5f, 0.5f, 1}, "", 0},
         {"label", UIFactory::CreateLabel(), DebugWidget::Kind::Label, engine::TextAnchor::MiddleLeft, 24, false,
          {1, 1, 1, 1}, "", 0},
+        {"toggle", UIFactory::CreateToggle(), DebugWidget::Kind::Toggle, engine::TextAnchor::MiddleCenter, 24, false,
+         {1, 1, 1, 1}, "CommonButton", 0},
+        {"text field", UIFactory::CreateTextField(), DebugWidget::Kind::TextField, engine::TextAnchor::MiddleLeft, 24,
+         false, {1, 1, 1, 1}, "", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,6 +94,46 @@ TEST_F(UIFactoryTest, TabsHeadingsAndSecondaryLabelsHaveTheirOwnStyles) {
         EXPECT_EQ(c.widget->GetTransform()->Parent(), nullptr);
     }
     EXPECT_EQ(cases[2].widget->outlineColor, (engine::Color{0, 0, 0, 1}));
+    EXPECT_EQ(cases[6].widget->labelMinWidth, 0);
+    EXPECT_EQ(cases[5].widget->value, "False");
+    // Taps and a script's clicks find the pressable ones by their object.
+    for (std::size_t i : {0u, 1u, 5u}) {
+        EXPECT_NE(cases[i].widget->GetGameObject()->GetComponent<engine::Button>(), nullptr) << cases[i].name;
+    }
+    EXPECT_EQ(cases[4].widget->GetGameObject()->GetComponent<engine::Button>(), nullptr);
+}
+
+TEST_F(UIFactoryTest, TogglesFlipAndStepsAddTheIncrementWithinInt) {
+    auto* toggle = UIFactory::CreateToggle();
+    std::vector<std::optional<std::string>> seen;
+    toggle->changed.Add([&](const std::optional<std::string>& v) { seen.push_back(v); });
+    toggle->GetGameObject()->GetComponent<engine::Button>()->Press();
+    toggle->Click();
+    EXPECT_EQ(seen, (std::vector<std::optional<std::string>>{"True", "False"}));
+
+    const struct {
+        std::optional<std::string> value;
+        double increment;
+        int steps;
+        std::optional<std::string> after;  // none: no change raised
+    } cases[] = {
+        {"100", 100, 1, "200"},
+        {"5", 1, -1, "4"},
+        {"-3", 2.0, -2, "-7"},
+        {"2147483600", 100, 1, std::nullopt},
+        {"abc", 1, 1, std::nullopt},
+        {" 12 ", 1, 1, std::nullopt},
+        {std::nullopt, 1, 1, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        auto* field = UIFactory::CreateTextField(DebugWidget::Kind::IntegerField);
+        field->value = c.value;
+        field->increment = c.increment;
+        std::optional<std::string> raised;
+        field->changed.Add([&](const std::optional<std::string>& v) { raised = v; });
+        field->Step(c.steps);
+        EXPECT_EQ(raised, c.after) << c.value.value_or("(none)");
+    }
 }
 
 TEST_F(UIFactoryTest, AListViewMakesBindsAndDropsItsRows) {

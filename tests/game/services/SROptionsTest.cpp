@@ -1,5 +1,6 @@
 #include <functional>
 #include <limits>
+#include <set>
 #include <tuple>
 #include <string>
 #include <vector>
@@ -275,6 +276,18 @@ TEST_F(SROptionsTest, OneInstanceLivesFromStartUp) {
     EXPECT_EQ(SROptions::Current(), options_);
     EXPECT_EQ(options_->_classicLevelID, 1);
     EXPECT_EQ(options_->_dailyLevelID, 1);
+}
+
+// The panel names each row's object after its member, so a script or a
+// tester can find it: every row names one, and no two the same.
+TEST_F(SROptionsTest, EveryRowNamesItsOwnMember) {
+    std::set<std::string> members;
+    for (const auto& row : options_->GetOptions()) {
+        EXPECT_FALSE(row.member.empty()) << row.displayName;
+        EXPECT_TRUE(members.insert(row.member).second) << row.member;
+    }
+    EXPECT_EQ(members.count("GameSettle"), 1u);
+    EXPECT_EQ(members.count("LevelChangeLevelMode"), 1u);
 }
 
 TEST_F(SROptionsTest, CoinsAndBonusAddWhatIsWrittenAndReadTheirStep) {

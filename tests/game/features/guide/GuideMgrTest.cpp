@@ -19,6 +19,7 @@
 #include "game/data/config/LocalizationManager.h"
 #include "game/data/records/ActivitySaveData.h"
 #include "game/data/records/DailyChallengeData.h"
+#include "game/services/SROptions.h"
 #include "game/data/records/DailyChallengeLevelData.h"
 #include "game/data/records/GuideSaveData.h"
 #include "game/data/records/LevelData.h"
@@ -128,6 +129,18 @@ TEST_F(GuideMgrTest, LevelOneResumesAtItsFirstUnfinishedStepAndLevelTwoIsRecorde
     Restart();
     Enter(2);
     EXPECT_FALSE(Guide().IsGuiding());
+}
+
+TEST_F(GuideMgrTest, TheDebugPassTakesLevelOnesTutorialOffTheSettleScreen) {
+    Enter(1);
+    ASSERT_TRUE(WaitShown(0));
+    SROptions options;
+    options.GameSettle();
+    EXPECT_FALSE(Guide().IsGuiding());
+    EXPECT_EQ(Guide().GuideUI(), nullptr);
+    RunUntil([] { return GameApp::Instance().IsInSettle(); });
+    EXPECT_TRUE(GameApp::Instance().IsInSettle());
+    EXPECT_EQ(Guide().GuideUI(), nullptr) << "nothing brings it back over the settle screen";
 }
 
 TEST_F(GuideMgrTest, TheCatalogueByLevelAndExperimentGroup) {

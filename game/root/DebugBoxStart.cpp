@@ -1,0 +1,33 @@
+#include "game/root/DebugBoxStart.h"
+
+#include "core/environment/AppRuntime.h"
+#include "debugbox/DebugBox.h"
+
+namespace {
+
+using Plinthar::GameServices::AppRuntime;
+using Plinthar::GameServices::Environment;
+
+engine::EventHandle modeHandle = 0;
+
+void Follow(Environment mode) {
+    if (mode == Environment::Production) {
+        Pryglass::DebugBox::Stop();
+    } else {
+        Pryglass::DebugBox::Run();
+    }
+}
+
+}  // namespace
+
+void StartDebugBox() {
+    if (modeHandle) return;
+    Follow(AppRuntime::Current());
+    modeHandle = AppRuntime::OnChangedEvent().Add([](Environment, Environment now) { Follow(now); });
+}
+
+void StopDebugBox() {
+    if (modeHandle) AppRuntime::OnChangedEvent().Remove(modeHandle);
+    modeHandle = 0;
+    Pryglass::DebugBox::Stop();
+}
