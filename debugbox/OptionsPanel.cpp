@@ -13,6 +13,21 @@ namespace Pryglass {
 using Box::DebugWidget;
 using Box::UIFactory;
 
+namespace {
+
+// How much of the tab bar a title takes: a wide (CJK) character counts two,
+// so "WordBrain" gets room beside "连胜".
+float TextWidthWeight(const std::string& text) {
+    float weight = 0;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) == 0x80) continue;  // a continuation byte
+        weight += c >= 0xE0 ? 2.0f : 1.0f;
+    }
+    return weight > 0 ? weight : 1.0f;
+}
+
+}  // namespace
+
 OptionsPage::OptionsPage(std::string category, std::vector<OptionDefinition> options)
     : category_(std::move(category)) {
     for (auto& option : options) {
@@ -138,6 +153,7 @@ void OptionsPanel::OnCreateView(engine::RectTransform* parent) {
         auto* tab = UIFactory::Add(bar, UIFactory::CreateTab());
         tab->GetGameObject()->SetName(pages_.back()->Title());
         tab->text = pages_.back()->Title();
+        tab->flexGrow = TextWidthWeight(tab->text);
         tab->clicked.Add([this, i] { SelectTab(i); });
         tabs_.push_back(tab);
         auto* body = UIFactory::Add(root, UIFactory::CreateElement(DebugWidget::Kind::Element, "Page"));

@@ -209,6 +209,9 @@ void DebugWidget::Sync() {
         layout->SetPreferredHeight(height);
         layout->SetMinHeight(height);
         if (minWidth > 0) layout->SetMinWidth(minWidth);
+        // Tabs share their bar by their grow weights alone, not by the width
+        // of their picture.
+        if (styleClass == "TabBar" && flexGrow > 0) layout->SetPreferredWidth(0);
         layout->SetFlexibleWidth(flexGrow > 0 ? flexGrow : -1);
         layout->SetFlexibleHeight(0);  // rows keep their own height; the page's rest stays empty
     }
@@ -332,8 +335,11 @@ DebugWidget* UIFactory::CreateElement(DebugWidget::Kind kind, std::string name) 
     return widget;
 }
 
-DebugWidget* UIFactory::CreateButton() {
-    auto* w = CreateElement(DebugWidget::Kind::Button, "Button");
+namespace {
+
+// The common button's look: at most 40 high, text centred, white, size 24.
+DebugWidget* CommonButton(DebugWidget::Kind kind, std::string name) {
+    auto* w = UIFactory::CreateElement(kind, std::move(name));
     w->maxHeight = 40;
     w->alignment = engine::TextAnchor::MiddleCenter;
     w->fontSize = 24;
@@ -342,14 +348,13 @@ DebugWidget* UIFactory::CreateButton() {
     return w;
 }
 
+}  // namespace
+
+DebugWidget* UIFactory::CreateButton() { return CommonButton(DebugWidget::Kind::Button, "Button"); }
+
 DebugWidget* UIFactory::CreateToggle() {
-    auto* w = CreateElement(DebugWidget::Kind::Toggle, "Toggle");
-    w->maxHeight = 40;
-    w->alignment = engine::TextAnchor::MiddleCenter;
-    w->fontSize = 24;
-    w->styleClass = "CommonButton";
+    auto* w = CommonButton(DebugWidget::Kind::Toggle, "Toggle");
     w->value = "False";
-    AddButton(w);
     return w;
 }
 
