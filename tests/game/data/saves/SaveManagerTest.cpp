@@ -22,7 +22,22 @@ namespace {
 namespace fs = std::filesystem;
 using engine::WriteStage;
 
-class SaveManagerTest : public qmtest::GameDataTest {};
+class SaveManagerTest : public qmtest::GameDataTest {
+protected:
+    // Saves a change of the settings record and holds the writer inside that
+    // write until `release_`, so a test can act while a write is under way.
+    void HoldASettingsWrite(DataCenter& dc) {
+        engine::File::SetFaultHook([this](WriteStage stage, const fs::path& target) {
+            if (target.filename() != "SettingData.bin" || stage != WriteStage::TempWritten) return;
+            inside_ = true;
+            while (!release_) std::this_thread::yield();
+        });
+        dc.SettingData().SetMusicEnabled(false);
+        dc.SaveData();
+        while (!inside_) std::this_thread::yield();
+    }
+    std::atomic<bool> inside_{false}, release_{false};
+};
 
 // Counts finished writes of one file, and can make them fail at one stage.
 struct WriteWatch {
@@ -185,21 +200,12 @@ TEST_F(SaveManagerTest, AFailingWriteDoesNotStopTheOthers) {
 
 TEST_F(SaveManagerTest, DeletingOneRecordDoesNotCancelItsQueuedSnapshot) {
     auto& dc = StartRun();
-    // Hold the writer inside a write of another record.
-    std::atomic<bool> inside{false}, release{false};
-    engine::File::SetFaultHook([&](WriteStage stage, const fs::path& target) {
-        if (target.filename() != "SettingData.bin" || stage != WriteStage::TempWritten) return;
-        inside = true;
-        while (!release) std::this_thread::yield();
-    });
-    dc.SettingData().SetMusicEnabled(false);
-    dc.SaveData();
-    while (!inside) std::this_thread::yield();
+    HoldASettingsWrite(dc);  // the writer busy with another record
 
     dc.UserData().AddCoinCount(5);
     dc.UserData().Save();
     dc.UserData().Clear();
-    release = true;
+    release_ = true;
     Flush();
     EXPECT_EQ(StartRun().UserData().CoinCount, 205);
 }
@@ -217,15 +223,7 @@ TEST_F(SaveManagerTest, ClearDataLeavesNoRecordToComeBack) {
     auto& dc = StartRun();  // a second start backs the records up
     ASSERT_TRUE(fs::exists(SaveFile("UserData.bin.bak")));
 
-    std::atomic<bool> inside{false}, release{false};
-    engine::File::SetFaultHook([&](WriteStage stage, const fs::path& target) {
-        if (target.filename() != "SettingData.bin" || stage != WriteStage::TempWritten) return;
-        inside = true;
-        while (!release) std::this_thread::yield();
-    });
-    dc.SettingData().SetMusicEnabled(false);
-    dc.SaveData();
-    while (!inside) std::this_thread::yield();
+    HoldASettingsWrite(dc);
     dc.UserData().AddCoinCount(7);
     dc.UserData().Save();  // queued behind the write under way
 
@@ -236,7 +234,7 @@ TEST_F(SaveManagerTest, ClearDataLeavesNoRecordToComeBack) {
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_FALSE(cleared) << "the files went while a write was still under way";
-    release = true;
+    release_ = true;
     clear.join();
     engine::File::SetFaultHook({});
 
