@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "analytics/AnalysisSetting.h"
 #include "analytics/PrivacyModule.h"
 #include "core/environment/AppRuntime.h"
 #include "core/runtime/GameContext.h"
@@ -15,20 +16,24 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
 #include "engine/core/Number.h"
-#include "game/data/config/ConfigTables.h"
-#include "game/data/config/LocalizationManager.h"
+#include "engine/core/Player.h"
+#include "game/common/TapDebug.h"
 #include "game/common/Wired.h"
 #include "game/data/DataCenter.h"
+#include "game/data/config/ConfigTables.h"
+#include "game/data/config/GameConfig.h"
+#include "game/data/config/LocalizationManager.h"
 #include "game/data/levels/LevelDataManager.h"
+#include "game/data/records/ActivitySaveData.h"
 #include "game/data/records/DailyChallengeData.h"
 #include "game/data/records/DailyChallengeLevelData.h"
 #include "game/data/records/DailyTaskType.h"
+#include "game/data/records/UserData.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/IDebugLevelHost.h"
-#include "game/data/config/GameConfig.h"
-#include "game/data/records/ActivitySaveData.h"
-#include "game/data/records/UserData.h"
 #include "game/ui/shell/ToastManager.h"
+#include "platform/sdk/InstallationsService.h"
+#include "platform/sdk/MessagingService.h"
 
 namespace {
 
@@ -36,10 +41,6 @@ UserData& User() { return DataCenter::Instance().UserData(); }
 ActivitySaveData& Activity() { return DataCenter::Instance().ActivitySaveData(); }
 void Toast(const std::string& text) { ToastManager::Instance().ShowToast(text); }
 IDebugLevelHost* Host() { return Wired<IDebugLevelHost>::Get(); }
-
-}  // namespace
-
-namespace {
 
 using Plinthar::GameServices::AppRuntime;
 using Plinthar::GameServices::Environment;
@@ -391,8 +392,8 @@ void SROptions::SetRewardDelay(Plinthar::ExperimentGroup group) {
 }
 
 engine::Task<> SROptions::ChangeQuestionExp(std::string exp, std::string group) {
-    const std::string path =
-        group == "a" ? std::string("MainLevelAndroid") : engine::Format("question_test_{0}/{1}/MainLevelAndroid.csv", exp, group);
+    const std::string path = group == "a" ? std::string("MainLevelAndroid")
+                                          : engine::Format("question_test_{0}/{1}/MainLevelAndroid.csv", exp, group);
     co_await GameFramework::Config::ConfigTables::Instance().ChangeConfig(path);
     Toast("切换成功");
 }
@@ -469,12 +470,6 @@ void SROptions::SetWinningToday(bool value) {
 }
 
 // ---- Tokens and local data ----
-
-#include "analytics/AnalysisSetting.h"
-#include "engine/core/Player.h"
-#include "game/common/TapDebug.h"
-#include "platform/sdk/InstallationsService.h"
-#include "platform/sdk/MessagingService.h"
 
 namespace {
 

@@ -137,19 +137,17 @@ public:
     // table); toasts only once the table has loaded, and fails otherwise.
     engine::Task<> ChangeQuestionExp(std::string exp, std::string group);
 
-    ::LevelMode _currentLevelMode = ::LevelMode::Classic;
-    int _dailyLevelID = 1;
-    int _classicLevelID = 1;
-
-private:
-    static inline std::unique_ptr<SROptions> _current;
-
-    // ---- Tokens and local data ----
-public:
     // "游戏": ask the messaging and installations clients for their tokens
     // and log the outcome. A token is a credential: it is logged masked.
     void GetFirebaseToken();
     void GetRemoteConfigToken();
     // "其他": erases the saved records, saves nothing more this run, quits.
     void ClearLocalData();
+
+    ::LevelMode _currentLevelMode = ::LevelMode::Classic;
+    int _dailyLevelID = 1;
+    int _classicLevelID = 1;
+
+private:
+    static inline std::unique_ptr<SROptions> _current;
 };
