@@ -28,11 +28,7 @@
 
 namespace {
 
-const std::string* StringOf(int id) {
-    const auto& strings = GameFramework::Config::ConfigTables::Instance().StringTableDict();
-    auto it = strings.find(id);
-    return it == strings.end() ? nullptr : &it->second.description;
-}
+const std::string* StringOf(int id) { return GameFramework::Config::ConfigTables::Instance().FindString(id); }
 
 void SetActive(engine::GameObject* obj, bool on) {
     if (obj) obj->SetActive(on);

@@ -56,10 +56,15 @@ class ConfigTables : public Singleton<ConfigTables> {
 public:
     const std::vector<StringDescription>& StringTable() const { return stringTable_; }
     const std::map<int, StringDescription>& StringTableDict() const { return stringTableDict_; }
+    // The text of string `id`; none when the table has no such row.
+    const std::string* FindString(int id) const {
+        auto it = stringTableDict_.find(id);
+        return it == stringTableDict_.end() ? nullptr : &it->second.description;
+    }
     // The text of string `id`; empty when the table has no such row.
     std::string StringOf(int id) const {
-        auto it = stringTableDict_.find(id);
-        return it == stringTableDict_.end() ? std::string() : it->second.description;
+        const auto* text = FindString(id);
+        return text ? *text : std::string();
     }
     const BonusWordLexicon& BonusWordDictionary() const { return bonusWordDictionary_; }
 
