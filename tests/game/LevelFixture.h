@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "core/threading/MainThreadContext.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/AppInfo.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
@@ -33,6 +35,7 @@
 #include "game/data/DataCenter.h"
 #include "game/data/records/ActivitySaveData.h"
 #include "game/data/records/GuideSaveData.h"
+#include "game/data/records/UserData.h"
 #include "game/puzzle/session/LevelManager.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/AdManager.h"
@@ -89,7 +92,10 @@ protected:
         GameFramework::Config::ConfigTables::Instance().Init();
         DataCenter::Instance().Init();
         GameApp::Instance().SetGameStatus(GameStatus::Run);
-        reportHandle_ = BiReport::Instance().OnEvent.Add([this](const std::string& name, const BiParams&) { reports_.push_back(name); });
+        reportHandle_ = BiReport::Instance().OnEvent.Add([this](const std::string& name, const BiParams& params) {
+            reports_.push_back(name);
+            reportLines_.push_back(ReportLine(name, params));
+        });
     }
 
     void TearDown() override {
@@ -177,6 +183,32 @@ protected:
 
     static WordLine Reversed(const WordLine& line) { return WordLine(line.EndPoint2, line.EndPoint1); }
 
+    // The text of string `id` of the shipped tables (a missing one throws).
+    static std::string StringOf(int id) {
+        return GameFramework::Config::ConfigTables::Instance().StringTableDict().at(id).description;
+    }
+    // How many reports read `line` (as ReportLine writes them).
+    int ReportCount(const std::string& line) const {
+        return static_cast<int>(std::count(reportLines_.begin(), reportLines_.end(), line));
+    }
+    // Opens window W and runs frames until it shows (at most a second).
+    template <class W>
+    std::shared_ptr<W> OpenVisible() {
+        auto window = manager_->OpenWindow<W>();
+        for (int n = 0; !window->IsVisible() && n < 60; ++n) Step();
+        EXPECT_TRUE(window->IsVisible());
+        return window;
+    }
+    // An unlocked winning streak of `days` days ending today (won today) or
+    // yesterday.
+    static void WinStreak(int days, bool wonToday) {
+        auto& user = DataCenter::Instance().UserData();
+        const auto last = engine::DateTime::Today().AddDays(wonToday ? 0 : -1);
+        user.SetWinningStreakRecords(last.AddDays(-(days - 1)).Ticks(), last.Ticks());
+        user.SetWinStreakUnLock();
+        DataCenter::Instance().GetWinningStreakDate();
+    }
+
     void RunUntilSettle(LevelManager& level) {
         for (int i = 0; i < 600 && level.LevelStatus() != LevelStatus::Settle; ++i) Step();
     }
@@ -186,7 +218,8 @@ protected:
     std::shared_ptr<Corvelle::Analysis::AnalysisModule> analysis_;
     std::shared_ptr<Plinthar::Experiment::ExperimentModule> experiments_;
     UI::UIManager* manager_ = nullptr;
-    std::vector<std::string> reports_;
+    std::vector<std::string> reports_;      // every report's name
+    std::vector<std::string> reportLines_;  // every report as ReportLine writes it
     engine::EventHandle reportHandle_ = 0;
 };
 

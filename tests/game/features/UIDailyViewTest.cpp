@@ -16,6 +16,8 @@
 #include "engine/ui/ScreenPresenter.h"
 #include "engine/ui/Text.h"
 #include "game/LevelFixture.h"
+#include "support/FixedClock.h"
+#include "support/ScreenshotCheck.h"
 #include "game/data/GlobalTimer.h"
 #include "game/data/levels/LevelDataManager.h"
 #include "game/data/records/ActivitySaveData.h"
@@ -37,19 +39,13 @@ using engine::DateTimeKind;
 class UIDailyViewTest : public qmtest::LevelFixture {
 protected:
     void SetUp() override {
-        engine::WallClock::SetFixedUtcOffset(engine::TimeSpan::FromHours(0));
-        clock_ = std::make_shared<engine::ManualWallClock>(DateTime(2026, 12, 31, 9, 30, 0, DateTimeKind::Local));
-        engine::WallClock::SetCurrent(clock_);
         LevelFixture::SetUp();
         GlobalTimer::Instance().Init();
         ActivityManager::Instance().Init();
         DailyTaskMgr::Instance().Deinit();
-        handle_ = BiReport::Instance().OnEvent.Add([this](const std::string& name, const BiParams& p) {
-            lines_.push_back(ReportLine(name, p));
-        });
+        reportLines_.clear();  // counted from here
     }
     void TearDown() override {
-        BiReport::Instance().OnEvent.Remove(handle_);
         for (auto close : {+[](UI::UIManager& m) { if (m.GetWindow<UIDailyTask>()) m.CloseWindow<UIDailyTask>(); },
                            +[](UI::UIManager& m) { if (m.GetWindow<UIDaily>()) m.CloseWindow<UIDaily>(); },
                            +[](UI::UIManager& m) { if (m.GetWindow<UIQuote>()) m.CloseWindow<UIQuote>(); }}) {
@@ -58,27 +54,12 @@ protected:
         Frames(2);
         DailyTaskMgr::Instance().Deinit();
         LevelFixture::TearDown();
-        engine::WallClock::SetCurrent(nullptr);
-        engine::WallClock::SetFixedUtcOffset(std::nullopt);
     }
     static DailyChallengeData& Daily() { return DataCenter::Instance().DailyChallengeData(); }
-    static std::string StringOf(int id) {
-        return GameFramework::Config::ConfigTables::Instance().StringTableDict().at(id).description;
-    }
-    template <class W>
-    std::shared_ptr<W> Open() {
-        auto window = manager_->OpenWindow<W>();
-        for (int n = 0; !window->IsVisible() && n < 60; ++n) Step();
-        EXPECT_TRUE(window->IsVisible());
-        return window;
-    }
-    int Count(const std::string& line) const { return static_cast<int>(std::count(lines_.begin(), lines_.end(), line)); }
     void Shot(const std::string& name) {
         Frames(40);
-        const auto dir = std::filesystem::path(QM_ARTEFACTS_DIR) / "screenshots";
-        std::filesystem::create_directories(dir);
-        presenter_->SaveScreenshot(dir / name);
-        EXPECT_GT(std::filesystem::file_size(dir / name), 1000u);
+        qmtest::SaveArtefactScreenshot(*presenter_, name);
+        EXPECT_GT(std::filesystem::file_size(std::filesystem::path(QM_ARTEFACTS_DIR) / "screenshots" / name), 1000u);
     }
     void Done() {
         Daily().SetCompletedToday(true);
@@ -86,9 +67,7 @@ protected:
         Daily().AddCompletedTimestamps(GlobalTimer::GetTimestamp(DateTime::Now()));
     }
 
-    std::shared_ptr<engine::ManualWallClock> clock_;
-    std::vector<std::string> lines_;
-    engine::EventHandle handle_ = 0;
+    qmtest::FixedClock clock_{DateTime(2026, 12, 31, 9, 30, 0, DateTimeKind::Local)};
     engine::HeadlessRenderer backend_{1080, 2135};
     std::unique_ptr<engine::ScreenPresenter> presenter_ = std::make_unique<engine::ScreenPresenter>(backend_);
 };
@@ -106,7 +85,7 @@ TEST_F(UIDailyViewTest, ThePlayerCountGrowsWithTheDayFromItsHourBands) {
 TEST_F(UIDailyViewTest, TheOpenFaceShowsTheCountNeverBelowTheStoredOneAndABlankQuote) {
     Daily().SetIsNewLevel(true);
     Daily().SetCompletedNumberToday(20000);
-    auto daily = Open<UIDaily>();
+    auto daily = OpenVisible<UIDaily>();
     auto& view = *daily->View();
     EXPECT_EQ(view.TipTxt->GetText(), engine::Format(StringOf(75), 20000));
     EXPECT_FALSE(view.QuoteObj->ActiveSelf()) << "no day completed yet";
@@ -116,12 +95,12 @@ TEST_F(UIDailyViewTest, TheOpenFaceShowsTheCountNeverBelowTheStoredOneAndABlankQ
     EXPECT_EQ(view.ContentTxt->GetText(), map.GetCurrentDiscourse({}));
     EXPECT_EQ(view.NameTxt->GetText(), "--" + map.Title);
     EXPECT_TRUE(view.Ani->GetCurrentAnimatorStateInfo(0).IsName("daily_start"));
-    EXPECT_EQ(Count("daily_pv"), 1);
+    EXPECT_EQ(ReportCount("daily_pv"), 1);
     Shot("daily_open.png");
 
     manager_->CloseWindow<UIDaily>();
     Daily().SetCompletedNumberToday(0);
-    daily = Open<UIDaily>();
+    daily = OpenVisible<UIDaily>();
     EXPECT_GE(Daily().CompletedNumberToday, 6000) << "a larger count is stored";
     EXPECT_EQ(daily->View()->TipTxt->GetText(), engine::Format(StringOf(75), Daily().CompletedNumberToday));
 }
@@ -140,7 +119,7 @@ TEST_F(UIDailyViewTest, TheQuoteShowsTheWordsFoundInTodaysSavedLevelOnly) {
     for (const auto& c : cases) {
         saved.LevelID = c.levelID;
         Daily().SetIsNewLevel(c.isNew);
-        auto daily = Open<UIDaily>();
+        auto daily = OpenVisible<UIDaily>();
         EXPECT_EQ(daily->View()->ContentTxt->GetText() != map.GetCurrentDiscourse({}), c.shown) << c.levelID << c.isNew;
         manager_->CloseWindow<UIDaily>();
         Frames(2);
@@ -160,11 +139,11 @@ TEST_F(UIDailyViewTest, RightAfterThePassTheWinPlaysAndTheQuoteTaskWindowFollows
     EXPECT_TRUE(daily->View()->QuoteObj->ActiveSelf());
     Shot("daily_completed.png");
     daily->View()->OnButtonClick("btn_playClassic");  // waits for the task window
-    EXPECT_EQ(Count("classic_play_click daily"), 0);
+    EXPECT_EQ(ReportCount("classic_play_click daily"), 0);
     EXPECT_EQ(manager_->GetWindow<UIDailyTask>(), nullptr);
     Frames(2 * 60);
     EXPECT_NE(manager_->GetWindow<UIDailyTask>(), nullptr);
-    EXPECT_EQ(Count("daily_tasks_pv daily"), 1);
+    EXPECT_EQ(ReportCount("daily_tasks_pv daily"), 1);
     EXPECT_FALSE(DataCenter::Instance().ActivitySaveData().HasRedDotForDailyTaskIcon);
     Frames(60);
     Shot("daily_tasks.png");
@@ -189,9 +168,9 @@ TEST_F(UIDailyViewTest, PassingTodaysLevelEndsOnTheWinAndTheQuoteTaskIsClaimed) 
     EXPECT_TRUE(DailyTaskMgr::Instance().DailyQuotePassShow());
     Frames(3 * 60);
     EXPECT_NE(manager_->GetWindow<UIDailyTask>(), nullptr);
-    EXPECT_EQ(Count("daily_tasks_pv daily"), 1);
+    EXPECT_EQ(ReportCount("daily_tasks_pv daily"), 1);
     EXPECT_FALSE(DailyTaskMgr::Instance().DailyQuotePassShow()) << "received as the window opened";
-    EXPECT_EQ(Count("daily_tasks_reward_get 2"), 1);
+    EXPECT_EQ(ReportCount("daily_tasks_reward_get 2"), 1);
     EXPECT_GE(DataCenter::Instance().Coin(), coins + 30);
 }
 
@@ -200,7 +179,7 @@ TEST_F(UIDailyViewTest, LaterThatDayTheCompletedFaceCountsDownAndNoTaskWindowOpe
     DailyTaskMgr::Instance().Init();
     Done();
     DailyTaskMgr::Instance().AddProgress(DailyTaskType::DailyQuote, 1);
-    auto daily = Open<UIDaily>();
+    auto daily = OpenVisible<UIDaily>();
     EXPECT_TRUE(daily->View()->Ani->GetCurrentAnimatorStateInfo(0).IsName("daily_start"));
     const auto left = GlobalTimer::Instance().RemainingTime();
     EXPECT_EQ(daily->View()->TipTxt->GetText(), engine::Format(StringOf(76), left.Hours(), left.Minutes()));
@@ -211,14 +190,14 @@ TEST_F(UIDailyViewTest, LaterThatDayTheCompletedFaceCountsDownAndNoTaskWindowOpe
     // Within the last hour it counts minutes and seconds.
     clock_->Set(DateTime(2026, 12, 31, 23, 30, 0, DateTimeKind::Local).ToUniversalTime());
     Frames(2);
-    daily = Open<UIDaily>();
+    daily = OpenVisible<UIDaily>();
     const auto last = GlobalTimer::Instance().RemainingTime();
     EXPECT_EQ(daily->View()->TipTxt->GetText(), engine::Format(StringOf(77), last.Minutes(), last.Seconds()));
 }
 
 TEST_F(UIDailyViewTest, ANewDayWhileOpenShowsTheNewChallenge) {
     Done();
-    auto daily = Open<UIDaily>();
+    auto daily = OpenVisible<UIDaily>();
     EXPECT_TRUE(daily->View()->CompletedObj->ActiveSelf());
     clock_->Set(DateTime(2027, 1, 1, 0, 0, 5, DateTimeKind::Local).ToUniversalTime());
     GlobalTimer::Instance().NewDayAction.Invoke();
@@ -226,14 +205,14 @@ TEST_F(UIDailyViewTest, ANewDayWhileOpenShowsTheNewChallenge) {
     EXPECT_FALSE(daily->View()->CompletedObj->ActiveSelf());
     EXPECT_TRUE(daily->View()->PlayDailyBtn->ActiveSelf());
     EXPECT_EQ(daily->View()->TipTxt->GetText(), engine::Format(StringOf(75), 0)) << "no minute of the day gone";
-    EXPECT_EQ(Count("daily_pv"), 2);
+    EXPECT_EQ(ReportCount("daily_pv"), 2);
 }
 
 TEST_F(UIDailyViewTest, TheQuotesListShowsTheQuotesNewestFirstAndLeadsBack) {
     Done();
     DataCenter::Instance().QuoteDatas = {{"December 31st, 2026", "Newest quote.", "--A"},
                                          {"December 30th, 2026", "Older quote.", "--B"}};
-    auto daily = Open<UIDaily>();
+    auto daily = OpenVisible<UIDaily>();
     daily->View()->OnButtonClick("btn_Quote");
     Frames(2);
     EXPECT_FALSE(Daily().QuoteRedDot);
@@ -241,7 +220,7 @@ TEST_F(UIDailyViewTest, TheQuotesListShowsTheQuotesNewestFirstAndLeadsBack) {
     ASSERT_NE(quote, nullptr);
     for (int n = 0; !quote->IsVisible() && n < 60; ++n) Step();
     Frames(3);
-    EXPECT_EQ(Count("quotes_pv 2"), 1);
+    EXPECT_EQ(ReportCount("quotes_pv 2"), 1);
     auto* list = quote->View()->QuotesList;
     ASSERT_NE(list->Data, nullptr);
     ASSERT_EQ(list->Data->size(), 2u);

@@ -26,43 +26,22 @@ class UIStreakViewTest : public qmtest::LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
-        handle_ = BiReport::Instance().OnEvent.Add([this](const std::string& name, const BiParams& params) {
-            events_.push_back(ReportLine(name, params));
-        });
+        reportLines_.clear();  // counted from here
     }
     void TearDown() override {
-        BiReport::Instance().OnEvent.Remove(handle_);
         if (auto w = manager_->GetWindow<UIStreak>()) w->Close();
         Frames(10);
         LevelFixture::TearDown();
     }
-    static void Streak(int days, bool wonToday) {
-        auto& user = DataCenter::Instance().UserData();
-        const auto last = engine::DateTime::Today().AddDays(wonToday ? 0 : -1);
-        user.SetWinningStreakRecords(last.AddDays(-(days - 1)).Ticks(), last.Ticks());
-        user.SetWinStreakUnLock();
-        DataCenter::Instance().GetWinningStreakDate();
-    }
-    std::shared_ptr<UIStreak> Open() {
-        auto window = manager_->OpenWindow<UIStreak>();
-        for (int n = 0; !window->IsVisible() && n < 60; ++n) Step();
-        EXPECT_TRUE(window->IsVisible());
-        return window;
-    }
-    static std::string StringOf(int id) {
-        return GameFramework::Config::ConfigTables::Instance().StringTableDict().at(id).description;
-    }
 
-    std::vector<std::string> events_;
-    engine::EventHandle handle_ = 0;
 };
 
 TEST_F(UIStreakViewTest, AWonDayShowsItsCountProgressAndTipWithoutACountdown) {
     DataCenter::Instance().UserData().PassedClassicLevelID = 20;
-    Streak(13, true);
-    auto window = Open();
+    WinStreak(13, true);
+    auto window = OpenVisible<UIStreak>();
     auto* view = window->View();
-    EXPECT_NE(std::find(events_.begin(), events_.end(), "streak_pv 13"), events_.end());
+    EXPECT_NE(std::find(reportLines_.begin(), reportLines_.end(), "streak_pv 13"), reportLines_.end());
     EXPECT_EQ(view->RewardCountTxt->GetText(), "13/14");
     EXPECT_NEAR(view->RewardSlider->Value(), 13.0f / 14, 1e-5);
     EXPECT_EQ(view->RewardEncourageTipsTxt->GetText(), engine::Format(StringOf(409), 14));
@@ -88,8 +67,8 @@ TEST_F(UIStreakViewTest, TheGoButtonWaitsForSomethingLeftToPlay) {
         SCOPED_TRACE(c.passed);
         data.UserData().PassedClassicLevelID = c.passed;
         data.DailyChallengeData().CompletedToday = c.dailyDone;
-        Streak(4, false);
-        auto window = Open();
+        WinStreak(4, false);
+        auto window = OpenVisible<UIStreak>();
         auto* view = window->View();
         EXPECT_EQ(view->HintGoBtnObj->ActiveSelf(), c.go) << c.dailyDone;
         EXPECT_TRUE(view->HintDarkImgObj->ActiveSelf());
@@ -104,8 +83,8 @@ TEST_F(UIStreakViewTest, TheGoButtonWaitsForSomethingLeftToPlay) {
 }
 
 TEST_F(UIStreakViewTest, TheArrowsStopAtTheFirstAndTheCurrentMonth) {
-    Streak(15, true);
-    auto window = Open();
+    WinStreak(15, true);
+    auto window = OpenVisible<UIStreak>();
     auto* view = window->View();
     EXPECT_EQ(view->RewardCountTxt->GetText(), "15/21");
     EXPECT_NEAR(view->RewardSlider->Value(), 0.6f + 0.4f / 7, 1e-5);
@@ -127,8 +106,8 @@ TEST_F(UIStreakViewTest, TheArrowsStopAtTheFirstAndTheCurrentMonth) {
 }
 
 TEST_F(UIStreakViewTest, TheMonthPageLightsTheRunAndTheArrowsMoveThePages) {
-    Streak(9, false);
-    auto window = Open();
+    WinStreak(9, false);
+    auto window = OpenVisible<UIStreak>();
     Frames(2);
     auto* view = window->View();
     ASSERT_NE(view->Calendar, nullptr);
@@ -194,8 +173,8 @@ TEST_F(UIStreakViewTest, AWonAndAWaitingDayAsDrawn) {
     std::filesystem::create_directories(dir);
     DataCenter::Instance().UserData().PassedClassicLevelID = 20;
     for (const auto& [won, name] : {std::pair{false, "streak_calendar_waiting.png"}, std::pair{true, "streak_calendar_won.png"}}) {
-        Streak(9, won);
-        auto window = Open();
+        WinStreak(9, won);
+        auto window = OpenVisible<UIStreak>();
         Frames(2);
         presenter.SaveScreenshot(dir / name);
         EXPECT_NE(engine::ImageCodec::DecodeFile(dir / name), nullptr) << name;

@@ -26,12 +26,9 @@ class UIWinningStreakViewTest : public qmtest::LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
-        handle_ = BiReport::Instance().OnEvent.Add([this](const std::string& name, const BiParams& params) {
-            events_.push_back(ReportLine(name, params));
-        });
+        reportLines_.clear();  // counted from here
     }
     void TearDown() override {
-        BiReport::Instance().OnEvent.Remove(handle_);
         if (auto w = manager_->GetWindow<UIWinningStreak>()) w->Close();
         Frames(30);
         LevelFixture::TearDown();
@@ -46,23 +43,12 @@ protected:
         if (unlocked) user.SetWinStreakUnLock();
         data.GetWinningStreakDate();
     }
-    std::shared_ptr<UIWinningStreak> Open() {
-        auto window = manager_->OpenWindow<UIWinningStreak>();
-        for (int n = 0; !window->IsVisible() && n < 60; ++n) Step();
-        EXPECT_TRUE(window->IsVisible());
-        return window;
-    }
     void UntilBoxes(const std::shared_ptr<UIWinningStreak>& w) {
         for (int n = 0; n < 10 * 60 && !(w->CanClick() || w->CanBigClick()); ++n) Step();
         ASSERT_TRUE(w->CanClick() || w->CanBigClick());
     }
-    static std::string StringOf(int id) {
-        return GameFramework::Config::ConfigTables::Instance().StringTableDict().at(id).description;
-    }
-    int Count(const std::string& line) const { return static_cast<int>(std::count(events_.begin(), events_.end(), line)); }
+    int Count(const std::string& line) const { return static_cast<int>(std::count(reportLines_.begin(), reportLines_.end(), line)); }
 
-    std::vector<std::string> events_;
-    engine::EventHandle handle_ = 0;
 };
 
 TEST_F(UIWinningStreakViewTest, EveryWeekEndsOnTheBigBoxWithCoinsAndAHint) {
@@ -72,7 +58,7 @@ TEST_F(UIWinningStreakViewTest, EveryWeekEndsOnTheBigBoxWithCoinsAndAHint) {
         auto& data = DataCenter::Instance();
         const int coins = data.Coin();
         const int hints = data.UserData().HintItemCount;
-        auto window = Open();
+        auto window = OpenVisible<UIWinningStreak>();
         auto* view = window->View();
         EXPECT_TRUE(window->IsBigWin());
         EXPECT_EQ(window->CurrentIndex(), 6);
@@ -100,7 +86,7 @@ TEST_F(UIWinningStreakViewTest, EveryWeekEndsOnTheBigBoxWithCoinsAndAHint) {
 TEST_F(UIWinningStreakViewTest, TheEighthDayStartsANewRowWithSmallBoxesOfOneAmount) {
     Streak(8);
     const int coins = DataCenter::Instance().Coin();
-    auto window = Open();
+    auto window = OpenVisible<UIWinningStreak>();
     auto* view = window->View();
     EXPECT_FALSE(window->IsBigWin());
     EXPECT_EQ(window->CurrentIndex(), 0);
@@ -116,7 +102,7 @@ TEST_F(UIWinningStreakViewTest, TheEighthDayStartsANewRowWithSmallBoxesOfOneAmou
 
 TEST_F(UIWinningStreakViewTest, TheFirstShowingGuidesAndUnlocksTheStreak) {
     Streak(1, false);
-    auto window = Open();
+    auto window = OpenVisible<UIWinningStreak>();
     auto* view = window->View();
     EXPECT_TRUE(window->IsGuide());
     EXPECT_TRUE(DataCenter::Instance().UserData().IsWinStreakUnLock);
@@ -127,7 +113,7 @@ TEST_F(UIWinningStreakViewTest, TheFirstShowingGuidesAndUnlocksTheStreak) {
     Frames(10);
 
     Streak(2);
-    window = Open();
+    window = OpenVisible<UIWinningStreak>();
     EXPECT_FALSE(window->IsGuide());
     EXPECT_FALSE(window->View()->GuideTxtObj->ActiveSelf());
     EXPECT_EQ(window->View()->TipTxt->GetText(), StringOf(413));
@@ -138,7 +124,7 @@ TEST_F(UIWinningStreakViewTest, CountsAndTipsStayInTheirRanges) {
     const std::pair<int, int> tips[] = {{1, 412}, {6, 417}, {7, 418}, {11, 422}, {12, 418}, {17, 418}};
     for (const auto& [count, id] : tips) EXPECT_EQ(UIWinningStreakView::TipId(count), id) << count;
     Streak(10005);
-    auto window = Open();
+    auto window = OpenVisible<UIWinningStreak>();
     EXPECT_EQ(window->View()->NewWSCount->GetText(), "9999");
     EXPECT_EQ(window->View()->OldWSCount->GetText(), "9999");
 }
@@ -161,7 +147,7 @@ TEST_F(UIWinningStreakViewTest, ContinueFliesTheCoinsAndClosesOnceEvenWithoutThe
     for (bool withCounter : {true, false}) {
         SCOPED_TRACE(withCounter);
         Streak(9);
-        auto window = Open();
+        auto window = OpenVisible<UIWinningStreak>();
         auto* view = window->View();
         if (!withCounter) {
             engine::Object::DestroyImmediate(view->CoinObj);
@@ -188,7 +174,7 @@ TEST_F(UIWinningStreakViewTest, ASmallAndABigDayAsDrawn) {
     std::filesystem::create_directories(dir);
     for (const auto& [count, name] : {std::pair{10, "streak_small_day.png"}, std::pair{14, "streak_big_day.png"}}) {
         Streak(count);
-        auto window = Open();
+        auto window = OpenVisible<UIWinningStreak>();
         UntilBoxes(window);
         window->View()->OnButtonClick(count % 7 == 0 ? "btn_BigBox" : "btn_Box02");
         Frames(2 * 60);  // the box open and continue shown

@@ -30,13 +30,10 @@ class HomeDialogsTest : public qmtest::LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
-        handle_ = BiReport::Instance().OnEvent.Add([this](const std::string& name, const BiParams& params) {
-            events_.push_back(ReportLine(name, params));
-        });
+        reportLines_.clear();  // counted from here
         platform::UrlOpener::Reset();
     }
     void TearDown() override {
-        BiReport::Instance().OnEvent.Remove(handle_);
         for (auto* name : {"UISetting", "UIAbout", "UIStatistics", "UIScore", "UIFeedback"}) {
             if (auto w = manager_->GetWindow(name)) w->Close();
         }
@@ -44,20 +41,9 @@ protected:
         LevelFixture::TearDown();
     }
 
-    template <class W>
-    std::shared_ptr<W> Open() {
-        auto window = manager_->OpenWindow<W>();
-        for (int n = 0; !window->IsVisible() && n < 60; ++n) Step();
-        EXPECT_TRUE(window->IsVisible());
-        return window;
-    }
-    int Count(const std::string& line) const { return static_cast<int>(std::count(events_.begin(), events_.end(), line)); }
     bool Has(const std::string& prefix) const {
-        return std::any_of(events_.begin(), events_.end(), [&](const std::string& e) { return e.rfind(prefix, 0) == 0; });
+        return std::any_of(reportLines_.begin(), reportLines_.end(), [&](const std::string& e) { return e.rfind(prefix, 0) == 0; });
     }
-
-    std::vector<std::string> events_;
-    engine::EventHandle handle_ = 0;
 };
 
 // ---- statistics ----
@@ -71,7 +57,7 @@ TEST_F(HomeDialogsTest, LevelRanksStartAtFiftyAndTopOutAtOnePercent) {
     } cases[] = {{49, false, ""}, {50, true, "50%"}, {99, true, "50%"}, {100, true, "40%"}, {1699, true, "3%"}, {1700, true, "1%"}};
     for (const auto& c : cases) {
         user.PassedClassicLevelID = c.levels;
-        auto window = Open<UIStatistics>();
+        auto window = OpenVisible<UIStatistics>();
         auto* view = window->View();
         EXPECT_EQ(view->LCObj->ActiveSelf(), c.shown) << c.levels;
         if (c.shown) {
@@ -91,7 +77,7 @@ TEST_F(HomeDialogsTest, LevelRanksStartAtFiftyAndTopOutAtOnePercent) {
 }
 
 TEST_F(HomeDialogsTest, ANewPlayerHasNoRanksAndThePlaceInPlayCountsUntilTheLast) {
-    auto window = Open<UIStatistics>();
+    auto window = OpenVisible<UIStatistics>();
     auto* view = window->View();
     for (auto* rank : {view->LCObj, view->TWObj, view->BWObj, view->QCObj}) EXPECT_FALSE(rank->ActiveSelf());
     const int bc = DataCenter::Instance().GetPU_BCData();
@@ -99,9 +85,9 @@ TEST_F(HomeDialogsTest, ANewPlayerHasNoRanksAndThePlaceInPlayCountsUntilTheLast)
     EXPECT_EQ(view->BCTxt->GetText(), std::to_string(bc));
     manager_->CloseWindow<UIStatistics>();
 
-    events_.clear();
+    reportLines_.clear();
     DataCenter::Instance().UserData().PassedClassicLevelID = 1900;
-    window = Open<UIStatistics>();
+    window = OpenVisible<UIStatistics>();
     const int bcAtEnd = DataCenter::Instance().GetPU_BCData();
     EXPECT_EQ(window->View()->PUTxt->GetText(), std::to_string(bcAtEnd));
     // The eight totals in their order.
@@ -121,21 +107,21 @@ TEST_F(HomeDialogsTest, ANewPlayerHasNoRanksAndThePlaceInPlayCountsUntilTheLast)
 
 TEST_F(HomeDialogsTest, TheMaskAndTheReturnButtonCloseWithTheirReports) {
     for (const auto& [button, report] : {std::pair{"Mask", "dlg_close blank_click"}, std::pair{"btn_Return", "dlg_close dlg_click"}}) {
-        auto window = Open<UIStatistics>();
+        auto window = OpenVisible<UIStatistics>();
         window->View()->OnButtonClick(button);
         window->View()->OnButtonClick(button);  // during the close state
-        EXPECT_EQ(Count(report), 2);
+        EXPECT_EQ(ReportCount(report), 2);
         EXPECT_NE(manager_->GetWindow<UIStatistics>(), nullptr) << "the close state plays first";
         Frames(30);
         EXPECT_EQ(manager_->GetWindow<UIStatistics>(), nullptr) << button;
-        events_.clear();
+        reportLines_.clear();
     }
 }
 
 // ---- settings and about ----
 
 TEST_F(HomeDialogsTest, ASwitchFlippedTwiceReportsBothStatesAndEndsAsItBegan) {
-    auto window = Open<UISetting>();
+    auto window = OpenVisible<UISetting>();
     auto* music = window->View()->MusicCtrl;
     ASSERT_NE(music, nullptr);
     const bool was = AudioManager::Instance().IsMusicEnabled();
@@ -146,7 +132,7 @@ TEST_F(HomeDialogsTest, ASwitchFlippedTwiceReportsBothStatesAndEndsAsItBegan) {
     const std::vector<std::string> expected{std::string("switch_click music ") + (was ? "0" : "1"),
                                             std::string("switch_click music ") + (was ? "1" : "0")};
     std::vector<std::string> switches;
-    for (const auto& e : events_) {
+    for (const auto& e : reportLines_) {
         if (e.rfind("switch_click", 0) == 0) switches.push_back(e);
     }
     EXPECT_EQ(switches, expected);
@@ -165,7 +151,7 @@ TEST_F(HomeDialogsTest, ThePrivacyRowShowsOnlyWhenAskedForAndTheBackgroundFitsTh
         auto scenario = mediation.GetScenario();
         scenario.PrivacyOptionsRequired = required;
         mediation.SetScenario(scenario);
-        auto window = Open<UISetting>();
+        auto window = OpenVisible<UISetting>();
         auto* view = window->View();
         EXPECT_EQ(view->PSObj->ActiveSelf(), required);
         EXPECT_FLOAT_EQ(view->BgRct->SizeDelta().y, view->VerRct->GetRect().height);
@@ -176,12 +162,12 @@ TEST_F(HomeDialogsTest, ThePrivacyRowShowsOnlyWhenAskedForAndTheBackgroundFitsTh
 }
 
 TEST_F(HomeDialogsTest, ContactUsWritesTheFeedbackMailEvenWithoutAClientId) {
-    auto window = Open<UISetting>();
+    auto window = OpenVisible<UISetting>();
     // No device classes yet: the id cannot be read, the mail still goes.
     window->View()->OnButtonClick("btn_ContactUs");
     StartServices();
     window->View()->OnButtonClick("btn_ContactUs");
-    EXPECT_EQ(Count("contact_us_click"), 2);
+    EXPECT_EQ(ReportCount("contact_us_click"), 2);
     const auto urls = platform::UrlOpener::OpenedUrls();
     ASSERT_EQ(urls.size(), 2u);
     for (const auto& url : urls) {
@@ -199,7 +185,7 @@ TEST_F(HomeDialogsTest, AboutTakesThePlaceOfTheSettingsAndItsPagesHideTheBannerU
     Plinthar::GameServices::GameContext::RegisterPackage(privacy);
     privacy->InitAPI();
 
-    auto settings = Open<UISetting>();
+    auto settings = OpenVisible<UISetting>();
     settings->View()->OnButtonClick("btn_About");
     Frames(3);
     auto about = manager_->GetWindow<UIAbout>();
@@ -217,7 +203,7 @@ TEST_F(HomeDialogsTest, AboutTakesThePlaceOfTheSettingsAndItsPagesHideTheBannerU
         ads.ShowBannerAd();
         platform::android::WebPanel::Reset();
         about->View()->OnButtonClick(button);
-        EXPECT_EQ(Count(report), 1);
+        EXPECT_EQ(ReportCount(report), 1);
         EXPECT_FALSE(ads.IsBannerShow());
         EXPECT_EQ(platform::android::WebPanel::LoadedUrl(), page);
         auto* web = dynamic_cast<DefaultPrivacyWeb*>(privacy->LoadPrivacyWeb());
@@ -241,7 +227,7 @@ TEST_F(HomeDialogsTest, TheStarsDecideWhereTheRatingGoes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stars);
         platform::UrlOpener::Reset();
-        auto window = Open<UIScore>();
+        auto window = OpenVisible<UIScore>();
         auto* view = window->View();
         EXPECT_FALSE(view->SubmitButton->ActiveSelf());
         EXPECT_TRUE(view->DisableSubmitButton->ActiveSelf());
@@ -253,7 +239,7 @@ TEST_F(HomeDialogsTest, TheStarsDecideWhereTheRatingGoes) {
         const auto& strings = GameFramework::Config::ConfigTables::Instance().StringTableDict();
         EXPECT_EQ(view->SmileText->GetText(), strings.at(362 + c.stars).description);
         view->OnClickSubmit();
-        EXPECT_EQ(Count("rate_submit_click " + std::to_string(c.stars)), 1);
+        EXPECT_EQ(ReportCount("rate_submit_click " + std::to_string(c.stars)), 1);
         EXPECT_FALSE(view->StarButtons[0]->Interactable());
         const auto urls = platform::UrlOpener::OpenedUrls();
         EXPECT_EQ(!urls.empty() && urls[0] == UIScoreView::StorePageUrl(), c.store);
@@ -262,12 +248,12 @@ TEST_F(HomeDialogsTest, TheStarsDecideWhereTheRatingGoes) {
         EXPECT_EQ(manager_->GetWindow<UIScore>(), nullptr);
         if (auto feedback = manager_->GetWindow<UIFeedback>()) feedback->Close();
         Frames(30);
-        events_.clear();
+        reportLines_.clear();
     }
 }
 
 TEST_F(HomeDialogsTest, DuringTheCloseASecondSubmitDoesNothingAndATapOnlyReports) {
-    auto window = Open<UIScore>();
+    auto window = OpenVisible<UIScore>();
     auto* view = window->View();
     view->OnClickStart(4);
     view->OnClickStart(4);  // the same again changes nothing
@@ -276,13 +262,13 @@ TEST_F(HomeDialogsTest, DuringTheCloseASecondSubmitDoesNothingAndATapOnlyReports
     Frames(6);  // 0.1 s of the 0.2 s close
     view->OnClickSubmit();
     view->OnClickMaskClose();
-    EXPECT_EQ(Count("rate_submit_click 4"), 1);
-    EXPECT_EQ(Count("dlg_close blank_click"), 1);
+    EXPECT_EQ(ReportCount("rate_submit_click 4"), 1);
+    EXPECT_EQ(ReportCount("dlg_close blank_click"), 1);
     EXPECT_NE(manager_->GetWindow<UIScore>(), nullptr);
     Frames(12);
     EXPECT_EQ(manager_->GetWindow<UIScore>(), nullptr);
     Frames(30);  // nothing closes twice
-    EXPECT_EQ(Count("rate_us_pv"), 1);
+    EXPECT_EQ(ReportCount("rate_us_pv"), 1);
 }
 
 }  // namespace

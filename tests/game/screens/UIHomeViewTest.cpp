@@ -77,14 +77,6 @@ protected:
     }
 
     static void Passed(int p) { DataCenter::Instance().UserData().PassedClassicLevelID = p; }
-    // A streak of `days` days that ends today (won today) or yesterday.
-    static void Streak(int days, bool wonToday) {
-        auto& user = DataCenter::Instance().UserData();
-        const auto last = engine::DateTime::Today().AddDays(wonToday ? 0 : -1);
-        user.SetWinningStreakRecords(last.AddDays(-(days - 1)).Ticks(), last.Ticks());
-        user.SetWinStreakUnLock();
-        DataCenter::Instance().GetWinningStreakDate();
-    }
     float Bar() { return View().WSSlider->Value(); }
     std::string ProgressText() { return View().WSProgressTxt->GetText(); }
     std::shared_ptr<UIHome> Open() {
@@ -95,9 +87,6 @@ protected:
     }
     UIHomeView& View() { return *home_->View(); }
     int Count(const std::string& line) const { return static_cast<int>(std::count(events_.begin(), events_.end(), line)); }
-    static std::string StringOf(int id) {
-        return GameFramework::Config::ConfigTables::Instance().StringTableDict().at(id).description;
-    }
     // Clicks and tells whether the toast showed.
     bool Toasted(const std::string& button, const std::string& toast) {
         View().OnButtonClick(button);
@@ -203,7 +192,7 @@ TEST_F(UIHomeScreenTest, ALockedStreakNamesItsUnlockLevel) {
 
 TEST_F(UIHomeScreenTest, AStreakWithoutTodaysWinIsGreyedAndShowsItsWeek) {
     Passed(20);
-    Streak(3, false);
+    WinStreak(3, false);
     Open();
     EXPECT_EQ(View().WSCountTxt->GetText(), "3");
     EXPECT_FALSE(View().WSCompleteImg->ActiveSelf());
@@ -222,7 +211,7 @@ TEST_F(UIHomeScreenTest, TheStreakBarRunsToTheSecondBigWinThenWithinEachWeek) {
         EXPECT_NEAR(UIHomeView::CalculateWSSliderValue(count, target), bar, 1e-6) << count;
     }
     Passed(30);
-    Streak(15, true);
+    WinStreak(15, true);
     Open();
     EXPECT_EQ(ProgressText(), "15/21");
     EXPECT_NEAR(Bar(), 0.6f + 0.4f / 7, 1e-5);
@@ -232,7 +221,7 @@ TEST_F(UIHomeScreenTest, TheStreakBarRunsToTheSecondBigWinThenWithinEachWeek) {
 
 TEST_F(UIHomeScreenTest, ABigWinTodayPlaysTheMilestoneOnceADay) {
     Passed(30);
-    Streak(7, true);
+    WinStreak(7, true);
     Open();
     auto& view = View();
     auto* group = view.WSSlider->GetComponent<engine::CanvasGroup>();
@@ -266,7 +255,7 @@ TEST_F(UIHomeScreenTest, ABigWinTodayPlaysTheMilestoneOnceADay) {
 
 TEST_F(UIHomeScreenTest, AFourteenDayStreakEndsAimingAtTwentyOne) {
     Passed(30);
-    Streak(14, true);
+    WinStreak(14, true);
     Open();
     EXPECT_EQ(ProgressText(), "13/14");
     EXPECT_NEAR(Bar(), 13.0f / 14, 1e-5);
@@ -277,7 +266,7 @@ TEST_F(UIHomeScreenTest, AFourteenDayStreakEndsAimingAtTwentyOne) {
 
 TEST_F(UIHomeScreenTest, LeavingDuringTheMilestoneStopsItAndTheStreakOpensItsCalendar) {
     Passed(30);
-    Streak(7, true);
+    WinStreak(7, true);
     Open();
     View().OnButtonClick("btn_Streak");
     Frames(UIHomeView::kCloseFrames + 4);
@@ -309,7 +298,7 @@ TEST_F(UIHomeScreenTest, OneTutorialPerShowingInOrderAndThenNoMegaReminder) {
     };
     for (const auto& c : cases) {
         HomeTutorialsSeen(c.daily, c.streak, c.dailyTask);
-        Streak(2, false);
+        WinStreak(2, false);
         user.SetMegaLoginDate(engine::DateTime::Today().AddDays(-1));  // due
         Open();
         const int row = static_cast<int>(&c - cases);
@@ -447,7 +436,7 @@ TEST_F(UIHomeScreenTest, AWonStreakAndTheRateUsDialogAsDrawn) {
         EXPECT_NE(engine::ImageCodec::DecodeFile(dir / name), nullptr) << name;
     };
     Passed(30);
-    Streak(7, true);
+    WinStreak(7, true);
     Open();
     Frames(60 * 3 / 2);  // the box opened
     shoot("home_streak_milestone.png");

@@ -114,7 +114,6 @@ protected:
         for (auto* toast : root->GetComponentsInChildren<UIToast>()) return toast->TipText->GetText();
         return "";
     }
-    static std::string StringOf(int id) { return ConfigTables::Instance().StringTableDict().at(id).description; }
     void RunUntil(const std::function<bool()>& done, int limit = 10 * 60) {
         for (int n = 0; !done() && n < limit; ++n) Step();
     }

@@ -127,9 +127,6 @@ protected:
     }
     UISettleView& View() { return *settle_->View(); }
     int Count(const std::string& line) const { return static_cast<int>(std::count(events_.begin(), events_.end(), line)); }
-    static std::string StringOf(int id) {
-        return GameFramework::Config::ConfigTables::Instance().StringTableDict().at(id).description;
-    }
     static std::vector<std::string> Toasts() {
         std::vector<std::string> out;
         if (auto* root = ToastManager::Instance().Root()) {

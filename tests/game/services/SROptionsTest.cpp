@@ -15,6 +15,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/ui/Text.h"
 #include "game/LevelFixture.h"
+#include "support/FixedClock.h"
 #include "game/data/config/ConfigTables.h"
 #include "game/data/config/LocalizationManager.h"
 #include "game/features/ActivityManager.h"
@@ -366,7 +367,7 @@ TEST_F(SROptionsTest, AWrittenZeroWordTotalAddsOne) {
 // On a fixed day: 31 December 2026, today not won.
 TEST_F(SROptionsTest, StreakLengthsRewriteTheRunsAroundToday) {
     using engine::DateTime;
-    engine::WallClock::SetCurrent(std::make_shared<engine::ManualWallClock>(DateTime(2026, 12, 31, 12, 0, 0, engine::DateTimeKind::Local)));
+    const qmtest::FixedClock clock(DateTime(2026, 12, 31, 12, 0, 0, engine::DateTimeKind::Local));
     auto day = [](int d) { return DateTime(2026, 12, d).Ticks(); };
     auto& data = DataCenter::Instance();
     auto& records = User().WinningStreakRecords;
@@ -389,7 +390,6 @@ TEST_F(SROptionsTest, StreakLengthsRewriteTheRunsAroundToday) {
     options_->SetStreakCount(0);
     EXPECT_TRUE(records.empty());
     EXPECT_EQ(options_->CurrentWinningStreakCount(), 0);
-    engine::WallClock::SetCurrent(nullptr);
 }
 
 TEST_F(SROptionsTest, ChangeEventsNameTheProperty) {

@@ -20,8 +20,6 @@
 
 namespace {
 
-std::string StringOf(int id) { return GameFramework::Config::ConfigTables::Instance().StringTableDict().at(id).description; }
-
 std::string Repeat(const std::string& s, int n) {
     std::string out;
     for (int i = 0; i < n; ++i) out += s;

@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/LevelFixture.h"
+#include "support/FixedClock.h"
 #include "game/data/levels/LevelDataManager.h"
 #include "game/data/records/ActivitySaveData.h"
 #include "game/data/records/UserData.h"
@@ -30,24 +31,16 @@ using engine::DateTimeKind;
 class DailyTaskMgrTest : public qmtest::LevelFixture {
 protected:
     void SetUp() override {
-        engine::WallClock::SetFixedUtcOffset(engine::TimeSpan::FromHours(0));
-        clock_ = std::make_shared<engine::ManualWallClock>(DateTime(2026, 12, 31, 10, 0, 0, DateTimeKind::Local));
-        engine::WallClock::SetCurrent(clock_);
         LevelFixture::SetUp();
         ActivityManager::Instance().Init();
         DailyTaskMgr::Instance().Deinit();
-        handle_ = BiReport::Instance().OnEvent.Add([this](const std::string& name, const BiParams& p) {
-            lines_.push_back(ReportLine(name, p));
-        });
+        reportLines_.clear();  // counted from here
     }
     void TearDown() override {
-        BiReport::Instance().OnEvent.Remove(handle_);
         if (manager_->GetWindow<UIDailyTask>()) manager_->CloseWindow<UIDailyTask>();
         Frames(2);
         DailyTaskMgr::Instance().Deinit();
         LevelFixture::TearDown();
-        engine::WallClock::SetCurrent(nullptr);
-        engine::WallClock::SetFixedUtcOffset(std::nullopt);
     }
     static ActivitySaveData& Activity() { return DataCenter::Instance().ActivitySaveData(); }
     static void Newest(int n) { DataCenter::Instance().UserData().PassedClassicLevelID = n - 1; }
@@ -61,17 +54,8 @@ protected:
         for (auto* t : mgr.GetAllTaskDatas()) ids.push_back(t->Id);
         return ids;
     }
-    int Count(const std::string& line) const { return static_cast<int>(std::count(lines_.begin(), lines_.end(), line)); }
-    std::shared_ptr<UIDailyTask> OpenWindow() {
-        auto window = manager_->OpenWindow<UIDailyTask>();
-        for (int n = 0; !window->IsVisible() && n < 60; ++n) Step();
-        EXPECT_TRUE(window->IsVisible());
-        return window;
-    }
 
-    std::shared_ptr<engine::ManualWallClock> clock_;
-    std::vector<std::string> lines_;
-    engine::EventHandle handle_ = 0;
+    qmtest::FixedClock clock_{DateTime(2026, 12, 31, 10, 0, 0, DateTimeKind::Local)};
 };
 
 TEST_F(DailyTaskMgrTest, BelowLevelSixNothingIsMadeAndNothingCounts) {
@@ -160,13 +144,13 @@ TEST_F(DailyTaskMgrTest, TheWindowPaysEveryFinishedTaskFirstThenPlaysTheClaimsIn
     const int coins = DataCenter::Instance().Coin();
     const int hints = user.HintItemCount;
     const int fans = user.FanItemCount;
-    auto window = OpenWindow();
+    auto window = OpenVisible<UIDailyTask>();
     Step();
     EXPECT_EQ(DataCenter::Instance().Coin(), coins + 50 + 30 + 100);
     EXPECT_EQ(user.HintItemCount, hints + 1);
     EXPECT_EQ(user.FanItemCount, fans + 1);
     for (const char* id : {"daily_tasks_reward_get 1", "daily_tasks_reward_get 2", "daily_tasks_reward_get 5"}) {
-        EXPECT_EQ(Count(id), 1) << id;
+        EXPECT_EQ(ReportCount(id), 1) << id;
     }
     EXPECT_FALSE(window->View()->IsCanClick);
     window->View()->OnButtonClick("btn_Return");  // ignored during the claims
@@ -183,7 +167,7 @@ TEST_F(DailyTaskMgrTest, TheWindowPaysEveryFinishedTaskFirstThenPlaysTheClaimsIn
     window->View()->OnButtonClick("btn_Return");
     Frames(60);
     EXPECT_EQ(manager_->GetWindow<UIDailyTask>(), nullptr);
-    EXPECT_EQ(Count("dlg_close dlg_click"), 1);
+    EXPECT_EQ(ReportCount("dlg_close dlg_click"), 1);
 }
 
 TEST_F(DailyTaskMgrTest, TheBackgroundFitsTheRows) {
@@ -196,7 +180,7 @@ TEST_F(DailyTaskMgrTest, TheBackgroundFitsTheRows) {
             r.Id = i + 1;
             mgr.TaskDatas()[DailyTaskType::MainLevel].emplace_back(r, true, DailyTaskData{});
         }
-        auto window = OpenWindow();
+        auto window = OpenVisible<UIDailyTask>();
         const float full = 1200.0f;
         EXPECT_FLOAT_EQ(window->View()->BgTrs->SizeDelta().y, n >= 4 ? full : full - 621.0f) << n;
         manager_->CloseWindow<UIDailyTask>();
@@ -211,7 +195,7 @@ TEST_F(DailyTaskMgrTest, ABadRewardIsNeitherShownNorPaidAndARepeatedTypeShowsOnc
         GameFramework::Config::DailyTaskRow{7, 1, "Odd", 1, {1, 9, 1}, {10, 5, 20}}, true, DailyTaskData{});
     EXPECT_EQ(mgr.TaskDatas()[DailyTaskType::MainLevel].front().Rewards.size(), 2u);
     EXPECT_EQ(log.Count(engine::LogType::Error), 1);
-    OpenWindow();
+    OpenVisible<UIDailyTask>();
     EXPECT_TRUE(log.Contains("有相同的奖励类型，请检查配置表!!!"));
 }
 
