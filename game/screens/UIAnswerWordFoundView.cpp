@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "game/data/config/EffectManager.h"
-#include "game/screens/StateLength.h"
+#include "game/ui/widgets/StateLength.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/window/UIManager.h"
 

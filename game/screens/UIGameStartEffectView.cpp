@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/config/ConfigTables.h"
 #include "game/puzzle/session/LevelManager.h"
-#include "game/screens/StateLength.h"
+#include "game/ui/widgets/StateLength.h"
 #include "game/services/ABTestManager.h"
 
 namespace {

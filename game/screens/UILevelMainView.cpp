@@ -12,7 +12,7 @@
 #include "game/puzzle/session/LevelManager.h"
 #include "game/puzzle/prompter/WordPrompterRenderer.h"
 #include "game/screens/RectAutoSize.h"
-#include "game/screens/StateLength.h"
+#include "game/ui/widgets/StateLength.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"

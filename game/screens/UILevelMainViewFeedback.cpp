@@ -26,7 +26,7 @@
 #include "game/puzzle/prompter/WordPrompterRenderer.h"
 #include "game/puzzle/session/LevelManager.h"
 #include "game/screens/UIAnswerWordFoundView.h"
-#include "game/screens/StateLength.h"
+#include "game/ui/widgets/StateLength.h"
 #include "game/screens/UILevelMainView.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/BiReport.h"

@@ -28,6 +28,7 @@
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/effects/UICoinComponent.h"
 #include "game/ui/effects/UICoinEffectView.h"
+#include "game/ui/widgets/StateLength.h"
 #include "game/ui/window/UIManager.h"
 
 using GameFramework::Config::ConfigTables;
@@ -71,17 +72,6 @@ float Progress(int score, int min, int max, bool endRule) {
     if (max <= min) return 1.0f;
     const int s = (min <= score && score < max) ? score : (endRule ? max : min);
     return std::clamp(static_cast<float>(s - min) / static_cast<float>(max - min), 0.0f, 1.0f);
-}
-
-float StateLength(const engine::Animator& animator, std::string_view state) {
-    const auto* controller = animator.Controller();
-    if (!controller) return 0.0f;
-    for (const auto& layer : controller->layers) {
-        for (const auto& s : layer.states) {
-            if (s.name == state) return s.clip ? s.clip->Length() : 0.0f;
-        }
-    }
-    return 0.0f;
 }
 
 bool HomeOpen() {
