@@ -8,12 +8,12 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
 #include "engine/render/HeadlessRenderer.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/input/EventData.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VirtualList.h"
 #include "engine/ui/ScreenPresenter.h"
 #include "game/LevelFixture.h"
+#include "support/ScreenshotCheck.h"
 #include "game/data/levels/LevelDataManager.h"
 #include "game/data/records/DailyChallengeData.h"
 #include "game/data/records/UserData.h"
@@ -169,15 +169,12 @@ TEST_F(UIStreakViewTest, TheMonthPageLightsTheRunAndTheArrowsMoveThePages) {
 TEST_F(UIStreakViewTest, AWonAndAWaitingDayAsDrawn) {
     engine::HeadlessRenderer backend(1080, 2135);
     engine::ScreenPresenter presenter(backend);
-    const auto dir = std::filesystem::path(QM_ARTEFACTS_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
     DataCenter::Instance().UserData().PassedClassicLevelID = 20;
     for (const auto& [won, name] : {std::pair{false, "streak_calendar_waiting.png"}, std::pair{true, "streak_calendar_won.png"}}) {
         WinStreak(9, won);
         auto window = OpenVisible<UIStreak>();
         Frames(2);
-        presenter.SaveScreenshot(dir / name);
-        EXPECT_NE(engine::ImageCodec::DecodeFile(dir / name), nullptr) << name;
+        EXPECT_NE(qmtest::SaveArtefactScreenshot(presenter, name), nullptr) << name;
         window->Close();
         Frames(5);
     }

@@ -10,11 +10,11 @@
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/render/HeadlessRenderer.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/ui/ScreenPresenter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Slider.h"
 #include "game/LevelFixture.h"
+#include "support/ScreenshotCheck.h"
 #include "game/data/records/UserData.h"
 #include "game/features/UIWinningStreakView.h"
 #include "game/features/WinStreakTitle.h"
@@ -170,16 +170,13 @@ TEST_F(UIWinningStreakViewTest, ContinueFliesTheCoinsAndClosesOnceEvenWithoutThe
 TEST_F(UIWinningStreakViewTest, ASmallAndABigDayAsDrawn) {
     engine::HeadlessRenderer backend(1080, 2135);
     engine::ScreenPresenter presenter(backend);
-    const auto dir = std::filesystem::path(QM_ARTEFACTS_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
     for (const auto& [count, name] : {std::pair{10, "streak_small_day.png"}, std::pair{14, "streak_big_day.png"}}) {
         Streak(count);
         auto window = OpenVisible<UIWinningStreak>();
         UntilBoxes(window);
         window->View()->OnButtonClick(count % 7 == 0 ? "btn_BigBox" : "btn_Box02");
         Frames(2 * 60);  // the box open and continue shown
-        presenter.SaveScreenshot(dir / name);
-        EXPECT_NE(engine::ImageCodec::DecodeFile(dir / name), nullptr) << name;
+        EXPECT_NE(qmtest::SaveArtefactScreenshot(presenter, name), nullptr) << name;
         window->Close();
         Frames(10);
     }

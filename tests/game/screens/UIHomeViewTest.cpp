@@ -8,7 +8,6 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/render/HeadlessRenderer.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/ui/ScreenPresenter.h"
 #include "engine/core/Format.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,6 +16,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/LevelFixture.h"
+#include "support/ScreenshotCheck.h"
 #include "game/data/records/ActivitySaveData.h"
 #include "game/data/records/GuideSaveData.h"
 #include "game/data/records/UserData.h"
@@ -428,12 +428,9 @@ TEST_F(UIHomeScreenTest, TheSmallDialogsAndTheCoinWindowOpenOverTheHome) {
 TEST_F(UIHomeScreenTest, AWonStreakAndTheRateUsDialogAsDrawn) {
     engine::HeadlessRenderer backend(1080, 2135);
     engine::ScreenPresenter presenter(backend);
-    const auto dir = std::filesystem::path(QM_ARTEFACTS_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
     auto shoot = [&](const std::string& name) {
         Frames(2);
-        presenter.SaveScreenshot(dir / name);
-        EXPECT_NE(engine::ImageCodec::DecodeFile(dir / name), nullptr) << name;
+        EXPECT_NE(qmtest::SaveArtefactScreenshot(presenter, name), nullptr) << name;
     };
     Passed(30);
     WinStreak(7, true);

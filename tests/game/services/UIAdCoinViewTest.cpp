@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/HeadlessRenderer.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ScreenPresenter.h"
 #include "engine/ui/Text.h"
 #include "game/LevelFixture.h"
+#include "support/ScreenshotCheck.h"
 #include "game/services/AdManager.h"
 #include "game/services/UIAdCoinView.h"
 #include "game/services/UIAdLoadView.h"
@@ -177,12 +177,9 @@ TEST_F(UIAdCoinViewTest, ClosedByTheUIManagerDuringAFlightTheCounterGoesHome) {
 TEST_F(UIAdCoinViewTest, TheOfferAndTheLoadingWindowAsDrawn) {
     engine::HeadlessRenderer backend(1080, 2135);
     engine::ScreenPresenter presenter(backend);
-    const auto dir = std::filesystem::path(QM_ARTEFACTS_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
     auto shoot = [&](const std::string& name) {
         Frames(2);
-        presenter.SaveScreenshot(dir / name);
-        auto shot = engine::ImageCodec::DecodeFile(dir / name);
+        auto shot = qmtest::SaveArtefactScreenshot(presenter, name);
         EXPECT_NE(shot, nullptr);
         return shot;
     };

@@ -17,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/LevelFixture.h"
+#include "support/ScreenshotCheck.h"
 #include "game/data/GlobalTimer.h"
 #include "game/data/config/GameConfig.h"
 #include "game/data/levels/LevelDataManager.h"
@@ -94,10 +95,8 @@ protected:
     }
     static int FirstItem(int box) { return ConfigTables::Instance().ItemUnlockSequenceTable().at(static_cast<std::size_t>(box - 1)).ItemID; }
     static void Shot(const engine::ScreenPresenter& presenter, const std::string& name) {
-        const auto dir = std::filesystem::path(QM_ARTEFACTS_DIR) / "screenshots";
-        std::filesystem::create_directories(dir);
-        presenter.SaveScreenshot(dir / name);
-        EXPECT_GT(std::filesystem::file_size(dir / name), 1000u);
+        qmtest::SaveArtefactScreenshot(presenter, name);
+        EXPECT_GT(std::filesystem::file_size(std::filesystem::path(QM_ARTEFACTS_DIR) / "screenshots" / name), 1000u);
     }
 
     std::shared_ptr<UIMega> mega_;
