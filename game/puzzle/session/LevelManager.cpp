@@ -29,6 +29,9 @@ LevelManager::~LevelManager() {
 void LevelManager::EnterLevel(int levelID, ::LevelMode levelMode) {
     AudioManager::Instance().PauseMainBackgroundMusic(true);
     UnloadLevel();
+    // Leaving by the back button exits the session but keeps it for the
+    // next level: entering one makes it the current session again.
+    _instance = this;
     _levelID = levelID;
     _levelMode = levelMode;
     LoadLevel().Forget();
