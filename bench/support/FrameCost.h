@@ -57,14 +57,17 @@ inline void BM_FrameCopy(benchmark::State& state) {
     BENCHMARK(qmbench::BM_FrameCopy)->Args({width, height})->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)
 
 // The console's table, then every case's process CPU time per iteration
-// against the frame write's.
+// (the median, with repetitions) against the frame write's.
 class FrameCostReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            const std::string name = run.benchmark_name();
+            if (run.error_occurred) continue;
+            // One figure a case: its run, or with repetitions their median.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (!median && (run.run_type != Run::RT_Iteration || run.repetitions > 1)) continue;
+            const std::string name = run.run_name.str();
             // A case timed by hand reports the CPU time it measured (of a
             // child process, say) as its time.
             const double seconds =
@@ -74,7 +77,7 @@ public:
                 write_ = seconds;
             } else {
                 if (name.find("BM_FrameCopy/") != std::string::npos) copy_ = seconds;
-                order_.push_back(name);
+                if (!seconds_.count(name)) order_.push_back(name);
                 seconds_[name] = seconds;
             }
         }
