@@ -294,10 +294,11 @@ BENCHMARK(BM_UnchangedGameFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMicr
 // cells that find nothing (0.5 s each, then a breath), every frame
 // presented. Run in a process of its own, this program again, so that
 // nothing the other cases keep is counted: it plays the same way to level
-// 15, keeps no screen, and reports its resident memory at the start and at
-// the end of the run and the CPU time of the run, all threads.
+// 15, keeps no screen, and reports its resident memory at the start, at
+// the end and at its most during the run, and the CPU time of the run, all
+// threads.
 struct BusyResult {
-    double startMiB = 0, endMiB = 0, cpuSeconds = 0;
+    double startMiB = 0, endMiB = 0, peakMiB = 0, cpuSeconds = 0;
     int swipes = 0;
 };
 
@@ -316,6 +317,7 @@ int BusyChild(int frames, int fd) {
         auto& player = Player::Instance();
         for (int i = 0; i < 120; ++i) player.RunFrame();
         result.startMiB = qmbench::ResidentMiB();
+        qmbench::ResetPeakResident();
         const double cpu = ProcessCpuSeconds();
         for (int i = 0; i < frames; ++i) {
             if (!ScriptedInput::Busy() && i % 40 == 0) {
@@ -327,6 +329,7 @@ int BusyChild(int frames, int fd) {
         }
         result.cpuSeconds = ProcessCpuSeconds() - cpu;
         result.endMiB = qmbench::ResidentMiB();
+        result.peakMiB = qmbench::PeakResidentMiB();
         (void)!::write(fd, &result, sizeof result);
     }
     gGame.End();
@@ -370,6 +373,7 @@ void BM_BusyFrames(benchmark::State& state) {
     state.counters["cpu_ms_per_frame"] = result.cpuSeconds * 1000.0 / frames;
     state.counters["rss_start_mib"] = result.startMiB;
     state.counters["rss_end_mib"] = result.endMiB;
+    state.counters["rss_peak_mib"] = result.peakMiB;
     state.counters["rss_growth_mib"] = result.endMiB - result.startMiB;
 }
 

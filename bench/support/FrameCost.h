@@ -12,10 +12,22 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace qmbench {
+
+// The most resident memory of the process since it started or since
+// ResetPeakResident, in MiB.
+inline double PeakResidentMiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;  // in kB
+    }
+    return 0;
+}
+inline void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // The resident memory of the process now, in MiB.
 inline double ResidentMiB() {
@@ -70,9 +82,14 @@ public:
             const std::string name = run.run_name.str();
             // A case timed by hand reports the CPU time it measured (of a
             // child process, say) as its time.
-            const double seconds =
+            double seconds =
                 (name.find("/manual_time") != std::string::npos ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime()) *
                 Scale(run.time_unit);
+            // A run of many frames as one iteration says how many: its figure is a frame's.
+            if (auto frames = run.counters.find("frames"); frames != run.counters.end() && frames->second.value > 0) {
+                seconds /= frames->second.value;
+                perFrame_.insert(name);
+            }
             if (name.find("BM_FrameWrite/") != std::string::npos) {
                 write_ = seconds;
             } else {
@@ -94,7 +111,8 @@ public:
         std::printf("):\n");
         for (const std::string& name : order_) {
             const double s = seconds_.at(name);
-            std::printf("  %-70s %10.3f ms %9.2f frame writes\n", name.c_str(), s * 1e3, s / write_);
+            std::printf("  %-70s %10.3f ms %9.2f frame writes%s\n", name.c_str(), s * 1e3, s / write_,
+                        perFrame_.count(name) ? " (a frame of the run)" : "");
         }
         std::printf("Resident memory at the end: %.1f MiB\n", ResidentMiB());
     }
@@ -113,6 +131,7 @@ private:
     double write_ = 0, copy_ = 0;
     std::vector<std::string> order_;
     std::map<std::string, double> seconds_;
+    std::set<std::string> perFrame_;
 };
 
 // Takes "--NAME=VALUE" out of the arguments (before the library reads
