@@ -97,7 +97,7 @@ void BM_StartupToFirstLevelFrame(benchmark::State& state) {
     std::filesystem::remove_all(data);
     const double n = static_cast<double>(state.iterations());
     state.SetLabel(existing ? "existing folder" : "fresh folder");
-    state.counters["frames"] = frames / n;
+    state.counters["frames_to_level"] = frames / n;
     state.counters["wall_s"] = wall / n;
     state.counters["cpu_ms_per_frame"] = frames > 0 ? cpu * 1000.0 / frames : 0.0;
 }

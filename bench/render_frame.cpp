@@ -368,7 +368,7 @@ void BM_BusyFrames(benchmark::State& state) {
         }
         state.SetIterationTime(result.cpuSeconds);
     }
-    state.counters["frames"] = frames;
+    state.counters[qmbench::FrameCostReporter::kFramesPerIteration] = frames;
     state.counters["swipes"] = result.swipes;
     state.counters["cpu_ms_per_frame"] = result.cpuSeconds * 1000.0 / frames;
     state.counters["rss_start_mib"] = result.startMiB;

@@ -72,6 +72,13 @@ inline void BM_FrameCopy(benchmark::State& state) {
 // (the median, with repetitions) against the frame write's.
 class FrameCostReporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal, as the library's own reporter does.
+    FrameCostReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
+    // The counter by which a case that runs many frames as one iteration
+    // says how many.
+    static constexpr const char* kFramesPerIteration = "frames";
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
@@ -86,7 +93,7 @@ public:
                 (name.find("/manual_time") != std::string::npos ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime()) *
                 Scale(run.time_unit);
             // A run of many frames as one iteration says how many: its figure is a frame's.
-            if (auto frames = run.counters.find("frames"); frames != run.counters.end() && frames->second.value > 0) {
+            if (auto frames = run.counters.find(kFramesPerIteration); frames != run.counters.end() && frames->second.value > 0) {
                 seconds /= frames->second.value;
                 perFrame_.insert(name);
             }
