@@ -25,6 +25,7 @@
 #include "engine/ui/ScreenPresenter.h"
 #include "game/root/GameApp.h"
 #include "game/root/StartScene.h"
+#include "platform/system/UrlOpener.h"
 
 namespace {
 
@@ -76,6 +77,8 @@ int Run(const engine::CommandLine& options, std::optional<engine::InputScript> i
     }
 
     auto backend = OpenBackend(options);
+    // A player at a window has a desktop to open links and mail on.
+    platform::UrlOpener::SetLaunching(!options.Has("headless"));
     engine::ScreenPresenter presenter(*backend);
     engine::Screen::SetSafeArea(safeArea);
 
