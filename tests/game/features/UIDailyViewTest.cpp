@@ -62,6 +62,18 @@ protected:
         qmtest::SaveArtefactScreenshot(*presenter_, name);
         EXPECT_GT(std::filesystem::file_size(std::filesystem::path(QM_ARTEFACTS_DIR) / "screenshots" / name), 1000u);
     }
+    // Today's level played through; the daily view it leads to, once shown.
+    std::shared_ptr<UIDaily> PassTodaysLevel() {
+        auto& level = Enter(Daily().DailyLevel, LevelMode::DailyChallenge);
+        const WordMap& map = *level.GetWordMap();
+        for (const auto& line : map.Lines) Swipe(level, WordLine(line.EndPoint1, line.EndPoint2), map.GetMapCharsByWordLine(line));
+        std::shared_ptr<UIDaily> daily;
+        for (int n = 0; n < 30 * 60 && !(daily && daily->IsVisible()); ++n) {
+            Step();
+            daily = manager_->GetWindow<UIDaily>();
+        }
+        return daily;
+    }
     void Done() {
         Daily().SetCompletedToday(true);
         Daily().SetIsNewLevel(false);
@@ -156,14 +168,7 @@ TEST_F(UIDailyViewTest, PassingTodaysLevelEndsOnTheWinAndTheQuoteTaskIsClaimed) 
     DataCenter::Instance().UserData().PassedClassicLevelID = 29;
     DailyTaskMgr::Instance().Init();
     const int coins = DataCenter::Instance().Coin();
-    auto& level = Enter(Daily().DailyLevel, LevelMode::DailyChallenge);
-    const WordMap& map = *level.GetWordMap();
-    for (const auto& line : map.Lines) Swipe(level, WordLine(line.EndPoint1, line.EndPoint2), map.GetMapCharsByWordLine(line));
-    std::shared_ptr<UIDaily> daily;
-    for (int n = 0; n < 30 * 60 && !(daily && daily->IsVisible()); ++n) {
-        Step();
-        daily = manager_->GetWindow<UIDaily>();
-    }
+    auto daily = PassTodaysLevel();
     ASSERT_TRUE(daily && daily->IsVisible());
     EXPECT_TRUE(daily->View()->Ani->GetCurrentAnimatorStateInfo(0).IsName("daily_win"));
     EXPECT_TRUE(DailyTaskMgr::Instance().DailyQuotePassShow());
@@ -187,14 +192,7 @@ TEST_F(UIDailyViewTest, AfterTheDailyWinTheWayHomeAndPlayStartTheNextClassicLeve
             if (key == "levelid") startedLevels.push_back(std::get<std::int64_t>(value));
         }
     });
-    auto& level = Enter(Daily().DailyLevel, LevelMode::DailyChallenge);
-    const WordMap& map = *level.GetWordMap();
-    for (const auto& line : map.Lines) Swipe(level, WordLine(line.EndPoint1, line.EndPoint2), map.GetMapCharsByWordLine(line));
-    std::shared_ptr<UIDaily> daily;
-    for (int n = 0; n < 30 * 60 && !(daily && daily->IsVisible()); ++n) {
-        Step();
-        daily = manager_->GetWindow<UIDaily>();
-    }
+    auto daily = PassTodaysLevel();
     ASSERT_TRUE(daily && daily->IsVisible());
     Frames(4 * 60);  // the win and the quote task's window
     if (manager_->GetWindow<UIDailyTask>()) manager_->CloseWindow<UIDailyTask>();
