@@ -29,8 +29,8 @@ LevelManager::~LevelManager() {
 void LevelManager::EnterLevel(int levelID, ::LevelMode levelMode) {
     AudioManager::Instance().PauseMainBackgroundMusic(true);
     UnloadLevel();
-    // Leaving by the back button exits the session but keeps it for the
-    // next level: entering one makes it the current session again.
+    // The session that enters a level is the one the screens look up, even
+    // one an earlier exit let go of.
     _instance = this;
     _levelID = levelID;
     _levelMode = levelMode;
