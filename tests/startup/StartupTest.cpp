@@ -130,14 +130,14 @@ TEST_F(StartupTest, StartUpMarksTheDebugBoxPages) {
     Initializer::Manifest::Boost();
     std::vector<std::string> titles;
     for (const auto& page : Pryglass::Annotation::DebugInjectorAttribute::CreatePanels()) titles.push_back(page->Title());
-    EXPECT_EQ(titles, (std::vector<std::string>{"系统日志", "振动调试", "存档", "分组实验"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"游戏选项", "系统日志", "振动调试", "存档", "分组实验"}));
     titles.clear();
     for (const auto& page : Pryglass::Annotation::DebugInjectorAttribute::CreateLegacyPanels()) {
         titles.push_back(page->Title());
     }
     EXPECT_EQ(titles, (std::vector<std::string>{"分组实验"})) << "the immediate-mode box has its own pages";
     Initializer::Manifest::RegisterDebugPages();
-    EXPECT_EQ(Pryglass::Annotation::DebugInjectorAttribute::CreatePanels().size(), 4u) << "a page is marked once";
+    EXPECT_EQ(Pryglass::Annotation::DebugInjectorAttribute::CreatePanels().size(), 5u) << "a page is marked once";
 }
 
 TEST_F(StartupTest, StartupArgumentsFillTheSettingsAndReachTheCommandSource) {

@@ -199,7 +199,7 @@ protected:
     }
     std::vector<DebugWidget*> Items(const ExperimentUIPanel& panel) const {
         auto* list = panel.ExperimentListView();
-        return list ? list->Children() : std::vector<DebugWidget*>{};
+        return list ? list->Rows() : std::vector<DebugWidget*>{};
     }
     DebugWidget* Widget(const ExperimentUIPanel& panel, int index, const std::string& name) const {
         auto items = Items(panel);

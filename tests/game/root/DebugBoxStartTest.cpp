@@ -6,6 +6,7 @@
 #include "debugbox/ConsolePanel.h"
 #include "debugbox/DebugBox.h"
 #include "debugbox/DebugBoxToolKit.h"
+#include "debugbox/DebugController.h"
 #include "debugbox/OptionsRegistry.h"
 #include "engine/core/AppInfo.h"
 #include "engine/scene/GameObject.h"
@@ -50,12 +51,12 @@ TEST_F(DebugBoxStartTest, AStoreBuildHasNoBoxUntilSandboxAndLosesItAgain) {
     Start();
     EXPECT_FALSE(Registered());
     EXPECT_FALSE(Pryglass::DebugBox::IsRunning());
-    EXPECT_EQ(Pryglass::DebugBoxToolKit::Shrink(), nullptr);
+    EXPECT_EQ(Pryglass::DebugBoxToolKit::Debugger(), nullptr);
 
     ASSERT_TRUE(AppRuntime::ExecuteCommand("-mode s"));
     EXPECT_TRUE(Registered());
-    ASSERT_NE(Pryglass::DebugBoxToolKit::Shrink(), nullptr);
-    EXPECT_EQ(Pryglass::DebugBoxToolKit::Shrink()->Name(), "Shrink");
+    ASSERT_NE(Pryglass::DebugBoxToolKit::Debugger(), nullptr);
+    EXPECT_EQ(Pryglass::DebugBoxToolKit::Debugger()->Shrink()->Name(), "Shrink");
     ASSERT_TRUE(Pryglass::DebugBox::OpenUIPanel<Pryglass::Box::ConsolePanel>());
 
     ASSERT_TRUE(AppRuntime::ExecuteCommand("-mode p"));
