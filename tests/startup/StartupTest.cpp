@@ -13,7 +13,10 @@
 #include "core/runtime/TypeRegistry.h"
 #include "core/settings/GameServiceSettings.h"
 #include "core/settings/SettingStore.h"
+#include "debugbox/ConsolePanel.h"
+#include "debugbox/DebugBox.h"
 #include "debugbox/DebugInjectorAttribute.h"
+#include "debugbox/LogCache.h"
 #include "engine/core/AppInfo.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/sdk/AnalyticsSdk.h"
@@ -138,6 +141,29 @@ TEST_F(StartupTest, StartUpMarksTheDebugBoxPages) {
     EXPECT_EQ(titles, (std::vector<std::string>{"分组实验"})) << "the immediate-mode box has its own pages";
     Initializer::Manifest::RegisterDebugPages();
     EXPECT_EQ(Pryglass::Annotation::DebugInjectorAttribute::CreatePanels().size(), 5u) << "a page is marked once";
+}
+
+TEST_F(StartupTest, AStoreBuildOpensNoDebugBoxAndCachesNoLine) {
+    engine::AppInfo::SetIdentifier("com.quillmarsh.wordsearch");
+    Initializer::Manifest::Boost();
+    ASSERT_EQ(AppRuntime::Current(), Environment::Production);
+    qmtest::LogCapture log;
+    EXPECT_FALSE(Pryglass::DebugBox::OpenUIPanel<Pryglass::Box::ConsolePanel>());
+    Pryglass::DebugBox::Run();
+    EXPECT_FALSE(Pryglass::DebugBox::IsRunning()) << "no Shrink";
+    EXPECT_TRUE(AppRuntime::ExecuteCommand("-virtualLog 1")) << "known, and refused";
+    Pryglass::DebugBox::Alert("x", Pryglass::MessageType::Info);
+    Pryglass::DebugBox::SetLogCache(true, 100);
+    EXPECT_TRUE(Pryglass::DebugBoxToolKit::Windows().empty());
+    EXPECT_TRUE(Pryglass::DebugBoxToolKit::Dialogs().empty());
+    EXPECT_TRUE(Pryglass::DebugBoxToolKit::Alerts().empty());
+    EXPECT_FALSE(Pryglass::Box::LogCache::IsEnable());
+    engine::Debug::LogWarning("a line a store build keeps to itself");
+    EXPECT_TRUE(Pryglass::Box::LogCache::LOGEntries().empty());
+    EXPECT_FALSE(log.Contains("Unrecognized command"));
+
+    engine::AppInfo::SetIdentifier("com.quillmarsh.wordsearch.inner");
+    EXPECT_TRUE(Pryglass::DebugBox::OpenUIPanel<Pryglass::Box::ConsolePanel>()) << "the predicate asks each time";
 }
 
 TEST_F(StartupTest, StartupArgumentsFillTheSettingsAndReachTheCommandSource) {

@@ -7,11 +7,13 @@
 #include "debugbox/DebugBox.h"
 #include "debugbox/DebugBoxToolKit.h"
 #include "debugbox/DebugController.h"
+#include "debugbox/DebugInjectorAttribute.h"
 #include "debugbox/OptionsRegistry.h"
 #include "engine/core/AppInfo.h"
 #include "engine/scene/GameObject.h"
 #include "game/root/DebugBoxStart.h"
 #include "game/services/SROptions.h"
+#include "startup/Manifest.h"
 #include "support/PlayerFixture.h"
 
 namespace {
@@ -33,6 +35,8 @@ protected:
         AppRuntime::SetSandboxEnable(false);
         engine::AppInfo::SetIdentifier(identifier_);
         Pryglass::DebugBoxToolKit::Reset();
+        Pryglass::DebugBox::SetAvailability(nullptr);
+        Pryglass::Annotation::DebugInjectorAttribute::Reset();
         PlayerTest::TearDown();
     }
     // As the start scene does once it is built.
@@ -48,7 +52,9 @@ protected:
 TEST_F(DebugBoxStartTest, AStoreBuildHasNoBoxUntilSandboxAndLosesItAgain) {
     engine::AppInfo::SetIdentifier("com.quillmarsh.wordsearch");
     ASSERT_EQ(AppRuntime::Current(), Environment::Production);
+    Plinthar::Initializer::Manifest::RegisterDebugPages();  // the store build's gate
     Start();
+    EXPECT_FALSE(Pryglass::DebugBox::OpenUIPanel<Pryglass::Box::ConsolePanel>());
     EXPECT_FALSE(Registered());
     EXPECT_FALSE(Pryglass::DebugBox::IsRunning());
     EXPECT_EQ(Pryglass::DebugBoxToolKit::Debugger(), nullptr);
@@ -59,10 +65,15 @@ TEST_F(DebugBoxStartTest, AStoreBuildHasNoBoxUntilSandboxAndLosesItAgain) {
     EXPECT_EQ(Pryglass::DebugBoxToolKit::Debugger()->Shrink()->Name(), "Shrink");
     ASSERT_TRUE(Pryglass::DebugBox::OpenUIPanel<Pryglass::Box::ConsolePanel>());
 
+    Pryglass::DebugBox::Alert("x", Pryglass::MessageType::Info);
+    EXPECT_EQ(Pryglass::DebugBoxToolKit::Dialogs().size(), 1u);
+
     ASSERT_TRUE(AppRuntime::ExecuteCommand("-mode p"));
     EXPECT_FALSE(Registered());
     EXPECT_FALSE(Pryglass::DebugBox::IsRunning());
     EXPECT_TRUE(Pryglass::DebugBoxToolKit::Windows().empty()) << "its window goes with it";
+    EXPECT_TRUE(Pryglass::DebugBoxToolKit::Dialogs().empty()) << "and its dialogs";
+    EXPECT_FALSE(Pryglass::DebugBox::OpenUIPanel<Pryglass::Box::ConsolePanel>());
 }
 
 TEST_F(DebugBoxStartTest, AnInnerBuildRunsTheBoxFromTheStart) {
