@@ -34,7 +34,7 @@ void Place(engine::RectTransform* rect, engine::Vector2 anchorMin, engine::Vecto
 }
 
 engine::RectTransform* Root(const engine::Component* component) {
-    auto* canvas = component->GetGameObject()->GetComponentInParent<engine::Canvas>();
+    auto* canvas = component->GetGameObject()->GetComponentInParent<engine::Canvas>(true);
     return canvas ? canvas->GetGameObject()->GetRectTransform() : nullptr;
 }
 
@@ -180,7 +180,7 @@ void DebugBridge::Relayout() {
     for (int pass = 0; pass < 2; ++pass) {
         for (auto* widget : GetGameObject()->GetComponentsInChildren<Box::DebugWidget>()) {
             auto* parent = widget->GetGameObject()->Parent();
-            if (parent && parent->GetComponentInParent<Box::DebugWidget>()) continue;  // its outermost widget presents it
+            if (parent && parent->GetComponentInParent<Box::DebugWidget>(true)) continue;  // its outermost widget presents it
             widget->Present();
         }
         engine::LayoutRebuilder::ForceRebuildLayoutImmediate(Document());

@@ -218,8 +218,9 @@ void DebugController::SelectTab(int index) {
         panels_[static_cast<std::size_t>(lastSelectedIndex_)]->OnDisable();
     }
     auto* container = SubPanel();
-    if (!container) return;
-    container->GetGameObject()->GetComponentInParent<DebugWidget>()->Clear();
+    auto* view = view_.Get();
+    if (!container || !view) return;
+    view->GetComponent<DebugWidget>()->Clear();
     selectedPanel_ = panels_[static_cast<std::size_t>(index)].get();
     PlaceExpand();
     selectedPanel_->OnCreateView(container);

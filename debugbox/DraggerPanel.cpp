@@ -14,7 +14,7 @@ void DraggerPanel::OnBeginDrag(engine::PointerEventData& data) {
 
 void DraggerPanel::OnDrag(engine::PointerEventData& data) {
     if (!dragging_) return;
-    auto* canvas = GetGameObject()->GetComponentInParent<engine::Canvas>();
+    auto* canvas = GetGameObject()->GetComponentInParent<engine::Canvas>(true);
     const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
     auto* rect = GetRectTransform();
     rect->SetAnchoredPosition(rect->AnchoredPosition() + data.delta * (1.0f / scale));

@@ -204,6 +204,7 @@ TEST_F(DebugBoxTest, TheScanMakesATabPerMarkedPageHighestPriorityFirst) {
     Hooks().clear();
     box->SelectTab(0);
     EXPECT_TRUE(Hooks().empty()) << "reselecting changes nothing";
+    box->ExpandPanel();
     ASSERT_TRUE(Press(box->Tabs()[2]->GetGameObject()));
     EXPECT_EQ(Hooks(), (std::vector<std::string>{"ProbeT:OnDisable", "ProbeB:OnCreateView", "ProbeB:OnEnable"}));
     EXPECT_TRUE(box->Tabs()[0]->enabled);

@@ -149,6 +149,8 @@ TEST_F(UIFactoryTest, AScrollViewClipsAndScrollsWhatItHolds) {
     auto* rect = scroll->GetRectTransform();
     rect->SetAnchorMin({0, 0});
     rect->SetAnchorMax({1, 1});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
     for (int i = 0; i < 20; ++i) UIFactory::Add(scroll, UIFactory::CreateLabel())->text = std::to_string(i);
     EXPECT_EQ(scroll->Children().size(), 20u) << "into its content";
     EXPECT_NE(scroll->GetGameObject()->GetComponent<engine::RectMask2D>(), nullptr);
@@ -207,6 +209,8 @@ TEST_F(UIFactoryTest, AListViewMakesOnlyTheRowsInView) {
     auto* rect = list->GetRectTransform();
     rect->SetAnchorMin({0, 0});
     rect->SetAnchorMax({1, 1});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
     list->makeItem = [] { return UIFactory::CreateLabel(); };
     std::vector<std::string> items;
     for (int i = 0; i < 10000; ++i) items.push_back("item " + std::to_string(i));

@@ -17,6 +17,13 @@
 #include "debugbox/DebugBox.h"
 #include "debugbox/DebugInjectorAttribute.h"
 #include "debugbox/LogCache.h"
+#include "debugbox/OptionsPanel.h"
+#include "analytics/experiments/ExperimentUIPanel.h"
+#include "archive/debugging/ArchiveDebugInjector.h"
+#include "core/haptics/VibrationPanel.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/Text.h"
 #include "engine/core/AppInfo.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/sdk/AnalyticsSdk.h"
@@ -141,6 +148,43 @@ TEST_F(StartupTest, StartUpMarksTheDebugBoxPages) {
     EXPECT_EQ(titles, (std::vector<std::string>{"分组实验"})) << "the immediate-mode box has its own pages";
     Initializer::Manifest::RegisterDebugPages();
     EXPECT_EQ(Pryglass::Annotation::DebugInjectorAttribute::CreatePanels().size(), 5u) << "a page is marked once";
+}
+
+// Whether the window shows some text of its page inside its own view and
+// inside the screen.
+bool ShowsItsPage(Pryglass::WindowController& window) {
+    auto* view = window.SubContainer()->GetGameObject()->Parent()->GetRectTransform();
+    engine::Vector3 v[4];
+    view->GetWorldCorners(v);
+    if (v[0].y < 0 || v[1].y > engine::Screen::Height() || v[0].x < 0 || v[2].x > engine::Screen::Width()) return false;
+    for (auto* text : window.SubContainer()->GetGameObject()->GetComponentsInChildren<engine::Text>()) {
+        if (text->GetText().empty()) continue;
+        engine::Vector3 c[4];
+        text->GetRectTransform()->GetWorldCorners(c);
+        const bool inside = c[2].x > v[0].x && c[0].x < v[2].x && c[1].y > v[0].y && c[0].y < v[1].y;
+        if (inside && c[2].x - c[0].x > 1 && c[1].y - c[0].y > 1) return true;
+    }
+    return false;
+}
+
+template <typename T>
+void ExpectShown(const char* name) {
+    ASSERT_TRUE(Pryglass::DebugBox::OpenUIPanel<T>()) << name;
+    auto* window = Pryglass::DebugBoxToolKit::Windows().back();
+    EXPECT_TRUE(ShowsItsPage(*window)) << name << " shows nothing of its page within the screen";
+}
+
+TEST_F(StartupTest, EveryMarkedPageShowsInAWindowOfItsOwnWithinTheScreen) {
+    Pryglass::Annotation::DebugInjectorAttribute::Reset();
+    Initializer::Manifest::Boost();
+    Start();
+    Frames(3);
+    EXPECT_EQ(Pryglass::Annotation::DebugInjectorAttribute::CreatePanels().size(), 5u) << "each is below";
+    ExpectShown<Pryglass::OptionsPanel>("options");
+    ExpectShown<Pryglass::Box::ConsolePanel>("console, 1000 high");
+    ExpectShown<Kit::Vibrate::VibrationPanel>("vibration");
+    ExpectShown<Archive::Debugging::ArchiveDebugInjector>("archive");
+    ExpectShown<Experiment::ExperimentUIPanel>("experiments");
 }
 
 TEST_F(StartupTest, AStoreBuildOpensNoDebugBoxAndCachesNoLine) {

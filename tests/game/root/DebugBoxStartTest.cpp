@@ -13,7 +13,6 @@
 #include "engine/scene/GameObject.h"
 #include "game/root/DebugBoxStart.h"
 #include "game/services/SROptions.h"
-#include "startup/Manifest.h"
 #include "support/PlayerFixture.h"
 
 namespace {
@@ -52,7 +51,8 @@ protected:
 TEST_F(DebugBoxStartTest, AStoreBuildHasNoBoxUntilSandboxAndLosesItAgain) {
     engine::AppInfo::SetIdentifier("com.quillmarsh.wordsearch");
     ASSERT_EQ(AppRuntime::Current(), Environment::Production);
-    Plinthar::Initializer::Manifest::RegisterDebugPages();  // the store build's gate
+    // The store build's gate, as start-up installs it.
+    Pryglass::DebugBox::SetAvailability([] { return AppRuntime::Current() != Environment::Production; });
     Start();
     EXPECT_FALSE(Pryglass::DebugBox::OpenUIPanel<Pryglass::Box::ConsolePanel>());
     EXPECT_FALSE(Registered());
