@@ -132,6 +132,14 @@ void DebugBridge::DoEnterAnimation(engine::RectTransform* element, std::function
     sequence.SetUpdate(true).SetTarget(element);
 }
 
+void DebugBridge::EnterWithCloseHeld(engine::RectTransform* frame, Box::DebugWidget* close) {
+    if (close) close->enabled = false;
+    engine::Ref<Box::DebugWidget> held = close;
+    DoEnterAnimation(frame, [held] {
+        if (auto* button = held.Get()) button->enabled = true;
+    });
+}
+
 DebugBridge::Frame DebugBridge::BuildFrame(engine::RectTransform* parent, const std::string& containerName) {
     Frame frame;
     auto* main = Child(parent, "MainContent");

@@ -40,6 +40,9 @@ public:
     // Five 100 ms steps on `element`'s scale, fading it in on the first, then
     // `done`. Unscaled time: a paused game still animates its debug box.
     static void DoEnterAnimation(engine::RectTransform* element, std::function<void()> done);
+    // The enter animation on a window's frame, its close button disabled
+    // until it ends.
+    static void EnterWithCloseHeld(engine::RectTransform* frame, Box::DebugWidget* close);
 
     // The height a page may take in a window whose top edge is `top` units
     // below the overlay's top, with `chrome` units of the window above it.

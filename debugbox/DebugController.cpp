@@ -239,12 +239,7 @@ void DebugController::ExpandPanel() {
     Relayout();
     if (expandedOnce_) return;
     expandedOnce_ = true;
-    auto* close = CloseButton();
-    if (close) close->enabled = false;
-    engine::Ref<engine::GameObject> closeRef = close_;
-    DoEnterAnimation(mainContent_.Get(), [closeRef] {
-        if (auto* object = closeRef.Get()) object->GetComponent<DebugWidget>()->enabled = true;
-    });
+    EnterWithCloseHeld(mainContent_.Get(), CloseButton());
 }
 
 void DebugController::ShrinkPanel() {

@@ -74,12 +74,7 @@ void WindowController::AttachPanel(std::unique_ptr<Box::IUIDebugPanel> panel) {
         PlaceFrame();
         Relayout();
     }
-    auto* close = CloseButton();
-    if (close) close->enabled = false;
-    engine::Ref<engine::GameObject> closeRef = close_;
-    DoEnterAnimation(mainContent_.Get(), [closeRef] {
-        if (auto* object = closeRef.Get()) object->GetComponent<DebugWidget>()->enabled = true;
-    });
+    EnterWithCloseHeld(mainContent_.Get(), CloseButton());
 }
 
 void WindowController::EndPanel() {

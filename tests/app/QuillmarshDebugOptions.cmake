@@ -21,7 +21,7 @@ function(count_wins out)
 endfunction()
 
 set(run_args --app-id com.quillmarsh.wordsearch.inner -mode d)
-seeded_run(900 "300 click btn_Close\n420 click Shrink\n440 click 系统日志\n480 screenshot ${SHOTS}/box.png\n500 click 游戏选项\n520 click 关卡\n540 screenshot ${SHOTS}/debug_options.png\n560 click GameSettle\n"
+seeded_run(900 "300 click btn_Close\n420 click Shrink\n440 click 系统日志\n620 screenshot ${SHOTS}/box.png\n640 click 游戏选项\n660 click 关卡\n760 screenshot ${SHOTS}/debug_options.png\n780 click GameSettle\n"
   --newest 1)
 count_wins(wins)
 if(NOT wins EQUAL 1)
@@ -33,7 +33,8 @@ foreach(shot box debug_options)
   endif()
 endforeach()
 
-# A missing button is waited for 10 s before the script goes on.
+# A click waits while the game holds its input (the tutorial's steps), and a
+# missing button is waited for 10 s before the script goes on.
 set(run_args --app-id com.quillmarsh.wordsearch -mode p -virtualLog 1)
 seeded_run(1300 "300 click btn_Close\n420 click Shrink\n440 click 系统日志\n460 click 关卡\n520 click GameSettle\n1250 screenshot ${SHOTS}/debug_options_store.png\n"
   --newest 1)
