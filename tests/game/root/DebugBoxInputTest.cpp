@@ -65,7 +65,9 @@ TEST_F(DebugBoxInputTest, TheExpandedBoxTakesEveryTouchOverIt) {
     engine::Button* under = nullptr;
     for (auto* button : window->View()->GetGameObject()->GetComponentsInChildren<engine::Button>()) {
         const auto at = ScreenCentre(button->GetRectTransform());
-        if (button->IsInteractable() && at.y < engine::Screen::Height() * 0.6f && at.y > 300) under = button;
+        // Below the box's top edge, above its bottom one.
+        const bool covered = at.y > 80 && at.y < static_cast<float>(engine::Screen::Height()) - 260;
+        if (button->IsInteractable() && button->GetGameObject()->ActiveInHierarchy() && covered) under = button;
     }
     ASSERT_NE(under, nullptr);
     int pressed = 0;
