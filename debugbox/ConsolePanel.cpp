@@ -6,6 +6,9 @@
 #include "debugbox/LogLevelExtension.h"
 #include "debugbox/UIFactory.h"
 #include "engine/core/Player.h"
+#include "engine/input/Clipboard.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/InputField.h"
@@ -77,6 +80,7 @@ void ConsolePanel::OnInitialized() {
 void ConsolePanel::OnEnable() {
     enabled_ = true;
     frameHandle_ = engine::Player::Instance().OnLateUpdate.Add([this] {
+        OnKeys();
         if (!dirty_) return;
         dirty_ = false;
         RefreshLogList();
@@ -279,7 +283,21 @@ void ConsolePanel::Select(int index) {
 }
 
 void ConsolePanel::CopyDetail() const {
-    if (copyText_.empty()) return;
+    if (!copyText_.empty()) engine::Clipboard::SetText(copyText_);
+}
+
+void ConsolePanel::OnKeys() {
+    auto* list = list_.Get();
+    auto* root = root_.Get();
+    if (!list || !root || !root->GetGameObject()->ActiveInHierarchy()) return;
+    // A focused search field takes the keys itself.
+    for (auto* field : root->GetGameObject()->GetComponentsInChildren<engine::InputField>()) {
+        if (field->IsFocused()) return;
+    }
+    for (const auto& key : engine::Input::KeyPresses()) {
+        if (key.key == engine::KeyCode::PageUp) list->ScrollPages(-1);
+        if (key.key == engine::KeyCode::PageDown) list->ScrollPages(1);
+    }
 }
 
 void ConsolePanel::ClearAll() {

@@ -47,6 +47,8 @@ private:
     void Select(int index);
     void ClearAll();
     void CopyDetail() const;
+    // PageUp and PageDown scroll the list a view at a time.
+    void OnKeys();
     int LevelMask() const;
 
     engine::Ref<DebugWidget> root_;

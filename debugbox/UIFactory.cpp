@@ -344,6 +344,7 @@ void DebugWidget::Dress() {
             AddText(label);
             label->AddComponent<engine::LayoutElement>();
             auto* input = Part(object, "_Input");
+            input_ = input;
             input->AddComponent<engine::LayoutElement>()->SetFlexibleWidth(1);
             auto* face = input->AddComponent<engine::Image>();
             face->SetType(engine::Image::Type::Sliced);
@@ -502,8 +503,11 @@ void DebugWidget::Sync() {
                     layout->SetPreferredWidth(width);
                 }
             }
-            auto* input = object->GetTransform()->Find("_Input");
-            if (!input) break;
+            auto* inputObject = input_.Get();
+            if (!inputObject) break;
+            // Named as the widget, so a script types into it by that name.
+            if (inputObject->Name() != object->Name()) inputObject->SetName(object->Name());
+            auto* input = inputObject->GetTransform();
             auto* face = input->GetGameObject()->GetComponent<engine::Image>();
             if (IsEntry(kind)) {
                 // The field's own face shows; the entry inside it is bare.

@@ -150,6 +150,7 @@ private:
     engine::RectTransform* Content() const;
     bool dressed_ = false;
     engine::Ref<engine::GameObject> content_;  // a scroll view's or list's
+    engine::Ref<engine::GameObject> input_;    // an entry field's, named as the widget
 };
 
 // Builders of the box's styled widgets. Each returns a new, unattached

@@ -8,6 +8,9 @@
 #include "debugbox/LogCache.h"
 #include "debugbox/UIFactory.h"
 #include "debugbox/WindowController.h"
+#include "engine/input/Clipboard.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Screen.h"
@@ -64,10 +67,18 @@ TEST_F(ConsolePanelTest, TheViewFiltersByThePatternTypedIntoSearch) {
     EXPECT_EQ(row[0], '[');
     EXPECT_EQ(row[13], ']');
 
-    // Typing, as the keyboard does, filters on every change.
+    // Typed through the keyboard path into the field a script names
+    // "Search", it filters on every change.
     auto* input = W("Search")->GetGameObject()->GetComponentInChildren<engine::InputField>();
     ASSERT_NE(input, nullptr);
-    input->SetText("a.c");
+    EXPECT_EQ(input->Name(), "Search");
+    input->ActivateInputField();
+    engine::Input::PushText("a.");
+    Step();
+    EXPECT_EQ(W("Search")->value, "a.");
+    engine::Input::PushText("c");
+    Step();
+    EXPECT_EQ(W("Search")->value, "a.c");
     EXPECT_TRUE(Rows().empty()) << "literal: no line holds the text itself";
     W("正则匹配")->Click();
     ASSERT_EQ(Rows().size(), 1u);
@@ -118,6 +129,8 @@ TEST_F(ConsolePanelTest, ASelectedRowShowsItsDetailAndClearEmptiesEverything) {
     EXPECT_EQ(W("Detail")->color, (engine::Color{1, 0, 0, 1}));
     EXPECT_EQ(W("Stack")->text, "at A\nat B\n");
     EXPECT_EQ(console->CopyText(), "failed\nat A\nat B\n");
+    W("Detail")->GetGameObject()->GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(engine::Clipboard::GetText(), "failed\nat A\nat B\n") << "a tap on the detail copies it";
     list->Select(7);
     EXPECT_EQ(W("Detail")->text, "");
     EXPECT_EQ(console->CopyText(), "");
@@ -146,6 +159,14 @@ TEST_F(ConsolePanelTest, TenThousandLinesMakeOnlyTheRowsInView) {
     EXPECT_GT(shown, 3u);
     EXPECT_LE(list->CreatedRows(), static_cast<int>(shown) + 2);
     EXPECT_EQ(list->Rows()[0]->Find("Text")->text.substr(14), "【信息】 T:line 0") << "scroll locked: from the top";
+    // The page keys scroll a view at a time.
+    engine::Input::PushKey({engine::KeyCode::PageDown});
+    Step();
+    const int paged = list->FirstVisibleIndex();
+    EXPECT_GE(paged, static_cast<int>(shown) - 2) << "about a view further";
+    engine::Input::PushKey({engine::KeyCode::PageUp});
+    Step();
+    EXPECT_EQ(list->FirstVisibleIndex(), 0);
     W("锁定滚动")->Click();
     LogCache::PushLog(4, "T", "newest", std::nullopt);
     Step();

@@ -150,10 +150,9 @@ TEST_F(OptionsPanelTest, RowsWriteThroughTheRegistryAndShowTheValueAgain) {
     EXPECT_EQ(Value("IsWinningStreak")->value, "True");
 
     // Typed text arrives when the edit ends.
-    auto* field = Value("AddCoin")->GetTransform()->FindDeep("_Input");
-    ASSERT_NE(field, nullptr);
-    auto* input = field->GetGameObject()->GetComponent<engine::InputField>();
+    auto* input = Value("AddCoin")->GetGameObject()->GetComponentInChildren<engine::InputField>();
     ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->Name(), "Value") << "named as its widget, for a script's typing";
     input->ActivateInputField();
     input->SetText("7");
     input->DeactivateInputField();
