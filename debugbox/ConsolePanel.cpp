@@ -19,8 +19,10 @@ namespace Pryglass::Box {
 namespace {
 
 constexpr float kRowHeight = 48;
-// What one row or the detail shows of a long line; the copy keeps it whole.
-constexpr int kRowCharacters = 160;
+// What one row or the detail shows of a long line, a little more than fits
+// (a row's overflow is clipped, but its letters are still drawn); the copy
+// keeps it whole.
+constexpr int kRowCharacters = 36;
 constexpr int kDetailCharacters = 4000;
 const engine::Color kErrorColor{1, 0.45f, 0.4f, 1};
 

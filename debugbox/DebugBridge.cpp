@@ -19,6 +19,8 @@
 namespace Pryglass {
 namespace {
 
+const engine::Color kGlass{0.16f, 0.27f, 0.22f, 1.0f};
+
 engine::GameObject* Child(engine::RectTransform* parent, const char* name) {
     auto* object = engine::GameObject::CreateUI(name);
     object->GetTransform()->SetParent(parent, false);
@@ -146,15 +148,15 @@ DebugBridge::Frame DebugBridge::BuildFrame(engine::RectTransform* parent, const 
     frame.mainContent = main->GetRectTransform();
     Place(frame.mainContent, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     frame.mainContent->SetPivot({0.5f, 0.5f});
-    // Two layers of the dark glass: the game's busy screens stay faint behind
-    // the rows, and no tap on the window reaches them.
-    for (const char* name : {"_Back", "_Glass"}) {
-        auto* back = Child(frame.mainContent, name);
-        Place(back->GetRectTransform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
-        auto* shade = back->AddComponent<engine::Image>();
-        shade->SetType(engine::Image::Type::Sliced);
-        shade->SetSprite(Box::UIFactory::Picture("Panels/Shade.png"));
-    }
+    // The window's face, opaque: no tap on it reaches the game, and an opaque
+    // face is copied, not blended, so a tall page costs a frame little. The
+    // art kit's frame, tinted dark.
+    auto* back = Child(frame.mainContent, "_Glass");
+    Place(back->GetRectTransform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto* shade = back->AddComponent<engine::Image>();
+    shade->SetType(engine::Image::Type::Sliced);
+    shade->SetSprite(Box::UIFactory::Picture("Panels/Photo.png"));
+    shade->SetColor(kGlass);
 
     auto* title = Child(frame.mainContent, "Title");
     Place(title->GetRectTransform(), {0, 1}, {1, 1}, {24, -kTitleHeight}, {-90, 0});

@@ -104,7 +104,9 @@ constexpr float kListMaxHeight = 400;
 // What faces and frames are drawn with: the art kit's white rounded frame,
 // tinted.
 constexpr const char* kFramePicture = "Panels/Photo.png";
-const engine::Color kBorderBoxTint{0.85f, 0.95f, 0.9f, 0.16f};
+// The box's glass lightened: opaque, as the glass under it is, so a frame
+// copies its face rather than blending it.
+const engine::Color kBorderBoxTint{0.27f, 0.38f, 0.33f, 1};
 const engine::Color kDividerTint{1, 1, 1, 0.35f};
 const engine::Color kSelectedRowTint{0.55f, 0.8f, 1, 0.35f};
 
