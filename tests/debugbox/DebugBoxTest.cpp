@@ -167,6 +167,9 @@ TEST_F(DebugBoxTest, ATapExpandsADragMovesAndCloseCollapsesKeepingThePage) {
 
     ASSERT_TRUE(Press(shrink));
     EXPECT_TRUE(box->CloseButton()->enabled) << "the animation plays on the first expansion only";
+    DebugBox::BackDebugWindow();
+    EXPECT_FALSE(box->IsExpanded());
+    EXPECT_TRUE(DebugBox::IsRunning()) << "back collapses, the box stays";
 }
 
 TEST_F(DebugBoxTest, ALandscapeScreenGetsANarrowRootOnTheLandscapeReference) {
