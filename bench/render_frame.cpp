@@ -14,6 +14,10 @@
 // nothing changed (update, UI, draw list, compare), and a long run of busy
 // frames on level 15 with its resident memory at the start and the end.
 //
+// Last, the busy frame of level 15 under the debug box expanded on its
+// console (10,000 lines in its cache) against the same moment with the box
+// hidden: what the box adds to a frame.
+//
 // --busy_frames=N sets that run's length (60000); --pictures=DIR writes
 // each screen's picture there, to look at what was measured.
 #include <benchmark/benchmark.h>
@@ -29,9 +33,13 @@
 #include <memory>
 #include <string>
 
+#include "debugbox/DebugBoxToolKit.h"
+#include "debugbox/DebugController.h"
+#include "debugbox/LogCache.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/tasks/BackgroundWork.h"
 #include "engine/ui/UIRenderer.h"
 #include "game/data/DataCenter.h"
 #include "game/features/guide/GuideMgr.h"
@@ -376,6 +384,94 @@ void BM_BusyFrames(benchmark::State& state) {
     state.counters["rss_peak_mib"] = result.peakMiB;
     state.counters["rss_growth_mib"] = result.endMiB - result.startMiB;
 }
+
+// Level 15's busy frame with the debug box over it and without, frames in
+// pairs a frame apart, as a swipe's follow each other. The box opens after
+// the screens above are taken, so it is in none of them.
+struct BoxFrames {
+    std::string failure;
+    DrawList without, without2, with, with2;
+};
+
+const BoxFrames& WithBox() {
+    static const BoxFrames frames = [] {
+        BoxFrames b;
+        const Screens& s = Captured();
+        if (!s.failure.empty()) {
+            b.failure = s.failure;
+            return b;
+        }
+        auto& player = Player::Instance();
+        Pryglass::Box::LogCache::SetIsEnable(true);
+        for (int i = 0; i < 10000; ++i) {
+            Pryglass::Box::LogCache::PushLog(4, "Bench", "line " + std::to_string(i) + " of the console's cache",
+                                             std::nullopt);
+        }
+        Pryglass::DebugBoxToolKit::Run({0, 0});
+        SettleBackgroundWork();
+        for (int i = 0; i < 3; ++i) player.RunFrame();
+        auto* box = Pryglass::DebugBoxToolKit::Debugger();
+        if (!box) {
+            b.failure = "the debug box did not open";
+            return b;
+        }
+        box->ExpandPanel();
+        const auto tabs = box->Tabs();
+        for (std::size_t i = 0; i < tabs.size(); ++i) {
+            if (tabs[i]->text == "系统日志") box->SelectTab(static_cast<int>(i));
+        }
+        for (int i = 0; i < 40; ++i) player.RunFrame();  // the enter animation is over
+        if (!qmbench::SwipeLine(s.nothing, 4.0)) {
+            b.failure = "no board on level 15";
+            return b;
+        }
+        for (int i = 0; i < 20; ++i) player.RunFrame();
+        auto* overlay = Pryglass::DebugBoxToolKit::Overlay()->GetGameObject();
+        overlay->SetActive(false);
+        player.RunFrame();
+        b.without = UIRenderer::Instance().Frame();
+        player.RunFrame();
+        b.without2 = UIRenderer::Instance().Frame();
+        overlay->SetActive(true);
+        player.RunFrame();
+        b.with = UIRenderer::Instance().Frame();
+        player.RunFrame();
+        b.with2 = UIRenderer::Instance().Frame();
+        Pryglass::DebugBoxToolKit::CloseAll();
+        qmbench::RunUntil([] { return !ScriptedInput::Busy(); });
+        if (b.with.Commands().size() <= b.without.Commands().size()) b.failure = "the box did not open over the busy frame";
+        return b;
+    }();
+    return frames;
+}
+
+void BM_BoxFrame(benchmark::State& state) {
+    const BoxFrames& b = WithBox();
+    if (!b.failure.empty()) {
+        state.SkipWithError(b.failure.c_str());
+        return;
+    }
+    const bool box = state.range(0) != 0;
+    const DrawList& first = box ? b.with : b.without;
+    const DrawList& second = box ? b.with2 : b.without2;
+    HeadlessRenderer renderer(kWidth, kHeight);
+    ForgetKept();
+    bool other = false;
+    for (int i = 0; i < 6; ++i, other = !other) {
+        renderer.Invalidate();
+        renderer.Present(other ? second : first);
+    }
+    for (auto _ : state) {
+        renderer.Invalidate();
+        renderer.Present(other ? second : first);
+        other = !other;
+        benchmark::DoNotOptimize(renderer.FrameTexture()->Pixels().data());
+    }
+    state.SetLabel(box ? "level15 busy under the box on its console" : "level15 busy");
+    state.counters["commands"] = static_cast<double>(first.Commands().size());
+    state.counters["rss_mib"] = qmbench::ResidentMiB();
+}
+BENCHMARK(BM_BoxFrame)->ArgName("box")->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
