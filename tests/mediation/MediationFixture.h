@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "analytics/remoteconfig/IRemoteConfig.h"
 #include "core/analysis/IAnalysis.h"
 #include "core/runtime/AbstractPackage.h"
 #include "core/runtime/GameContext.h"
@@ -23,37 +22,9 @@
 #include "support/AnalyticsStandIns.h"
 #include "support/FixedClock.h"
 #include "support/PlayerFixture.h"
+#include "support/RemoteConfigStandIn.h"
 
 namespace qmtest {
-
-// The app's remote configuration as a test sets it: values by key, a first
-// fetch that ends when the test says, and its change event.
-class RemoteConfigFake : public Plinthar::GameServices::AbstractPackage, public Corvelle::RemoteConfig::IRemoteConfig {
-public:
-    std::string Id() const override { return "RemoteConfigModule"; }
-    std::shared_ptr<Plinthar::GameServices::ILogger> Logger() override { return nullptr; }
-    engine::EventHandle AddConfigChangedEvent(Corvelle::RemoteConfig::ConfigChangedHandler handler) override {
-        return changed.Add(std::move(handler));
-    }
-    void RemoveConfigChangedEvent(engine::EventHandle handle) override { changed.Remove(handle); }
-    engine::Task<Corvelle::RemoteConfig::FetchResult> GetFetchResultAsync(Corvelle::RemoteConfig::RemoteSource) override {
-        return fetch.GetTask();
-    }
-    Corvelle::RemoteConfig::Model::ConfigValue GetValue(const std::string& key,
-                                                        Corvelle::RemoteConfig::RemoteSource) override {
-        auto it = values.find(key);
-        if (it == values.end()) return {std::string(), Corvelle::RemoteConfig::ValueSource::None};
-        return {it->second, Corvelle::RemoteConfig::ValueSource::Remote};
-    }
-    void End(Corvelle::RemoteConfig::FetchResult result) { fetch.TrySetResult(result); }
-
-    engine::TaskCompletionSource<Corvelle::RemoteConfig::FetchResult> fetch;
-    std::map<std::string, std::string> values;
-    engine::Event<> changed;
-
-protected:
-    void Init() override { SetStatus(Plinthar::GameServices::Status::Initialized); }
-};
 
 // The analysis package, recording what reaches each platform.
 class AnalysisFake : public Plinthar::GameServices::AbstractPackage, public Corvelle::Analysis::IAnalysis {

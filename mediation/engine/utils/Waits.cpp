@@ -11,7 +11,7 @@ namespace Tarnwick::Core {
 void YieldInstruction::Reset() { throw std::logic_error("Not Support Reset"); }
 
 engine::Task<> YieldInstruction::Wait(std::shared_ptr<YieldInstruction> instruction) {
-    co_await engine::WaitWhile([instruction] { return instruction->KeepWaiting(); });
+    return engine::WaitWhile([instruction = std::move(instruction)] { return instruction->KeepWaiting(); });
 }
 
 bool CancellationWaitForSeconds::KeepWaiting() {

@@ -44,6 +44,8 @@ TEST_F(VesmerMediationTest, TheStartMakesTheCoreAndResetForgetsEveryStatic) {
     VesmerMediation::SetDebugMode(false);
     ASSERT_TRUE(Mediation::Current());
     EXPECT_FALSE(Mediation::Current()->DebugMode());
+    EXPECT_EQ(Mediation::CacheFilePath(), dataDir_.Str() + "/_cache_m");
+    EXPECT_EQ(Mediation::PhoneMonitorConfigFilePath(), dataDir_.Str() + "/_monitor_config_m.json");
     VesmerMediation::InitializeAsync({});
     EXPECT_TRUE(VesmerMediation::TestMode());
     EXPECT_TRUE(MediationDebugger::ForceShowLog());  // the launch hook ran

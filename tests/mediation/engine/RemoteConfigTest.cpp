@@ -24,11 +24,11 @@ protected:
         return groups;
     }
     void StartRun() {
-        remote = Register<qmtest::RemoteConfigFake>();
+        remote = Register<qmtest::RemoteConfigStandIn>();
         analysis = Register<qmtest::AnalysisFake>();
     }
 
-    std::shared_ptr<qmtest::RemoteConfigFake> remote;
+    std::shared_ptr<qmtest::RemoteConfigStandIn> remote;
     std::shared_ptr<qmtest::AnalysisFake> analysis;
 };
 

@@ -1,5 +1,7 @@
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include "mediation/engine/utils/GameTime.h"
 #include "mediation/engine/utils/LanguageUtil.h"
 #include "mediation/engine/utils/NetworkMapping.h"
+#include "mediation/engine/utils/Waits.h"
 #include "mediation/MediationFixture.h"
 
 using namespace Tarnwick::Core;
@@ -134,6 +137,49 @@ TEST_F(UtilityTablesTest, TheSystemLanguageGoesAsItsCode) {
          }) {
         EXPECT_EQ(LanguageUtil::ToLanguageCode(platform::DeviceLocale::LanguageOf(locale)), code) << locale;
     }
+}
+
+TEST_F(UtilityTablesTest, FrameLoopWaitsRunOnceFromTheirFirstPoll) {
+    auto seconds = std::make_shared<CancellationWaitForSeconds>(1.0);
+    Frames(30);  // not polled yet: the deadline is not fixed
+    auto wait = YieldInstruction::Wait(seconds);
+    Frames(55);
+    EXPECT_FALSE(wait.IsCompleted());
+    Frames(10);
+    EXPECT_TRUE(wait.IsCompleted());
+    EXPECT_THROW(seconds->Reset(), std::logic_error);
+
+    auto cancelled = std::make_shared<CancellationWaitForSeconds>(100.0);
+    auto stopped = YieldInstruction::Wait(cancelled);
+    Frames(2);
+    cancelled->Cancel();
+    Frames(2);
+    EXPECT_TRUE(stopped.IsCompleted());
+    EXPECT_TRUE(cancelled->Canceled());
+
+    int asked = 0;
+    std::vector<bool> heard;
+    auto until = std::make_shared<WaitUntilWithInterval>([&] { return ++asked == 3; }, 0.5,
+                                                         [&](bool result) { heard.push_back(result); });
+    auto done = YieldInstruction::Wait(until);
+    Frames(90);  // 1.5 s: asked at the first poll, then every half second
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(heard, (std::vector<bool>{false, false, true}));
+    EXPECT_TRUE(until->Completed());
+    EXPECT_TRUE(done.IsCompleted());
+}
+
+TEST_F(UtilityTablesTest, AFailedTaskIsLoggedOnTheMainThreadAndGoesNoFurther) {
+    qmtest::LogCapture log;
+    engine::Debug::SetEcho(false);
+    engine::TaskCompletionSource<int> source;
+    Extensions::CheckException(source.GetTask());
+    Extensions::CheckException(engine::Task<int>::FromResult(1));
+    std::thread([&] { source.TrySetException(std::make_exception_ptr(std::runtime_error("core start failed"))); }).join();
+    EXPECT_NO_THROW(Frames(2));
+    engine::Debug::SetEcho(true);
+    EXPECT_EQ(log.Count(engine::LogType::Exception), 1);
+    EXPECT_TRUE(log.Contains("core start failed"));
 }
 
 }  // namespace
