@@ -19,6 +19,13 @@ std::string ToString(AdFormat format) {
 
 std::string AdValue::ToString() const { return engine::Format("{0}: {1}, {2}: {3}", "Value", Value, "CurrencyCode", CurrencyCode); }
 
+std::string AdInfo::ToString() const {
+    return engine::Format("AdInfo => {0}: {1}, {2}: {3}, {4}: {5}, {6}: {7}, {8}: {9}, {10}: {11}, {12}: {13}, {14}: {15}",
+                          "AdFormat", Api::ToString(AdFormat), "Platform", Platform, "UnitId", UnitId, "AdValue",
+                          AdValue.ToString(), "PlacementName", PlacementName, "NetworkId", NetworkId, "NetworkName",
+                          NetworkName, "NetworkPlacement", NetworkPlacement);
+}
+
 }  // namespace Tarnwick::Api
 
 namespace Corvelle::Analysis {

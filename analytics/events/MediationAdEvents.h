@@ -24,14 +24,25 @@ struct AdValue {
     std::string ToString() const;
 };
 
+// One ad as the mediation reports it. Platform is the network's numeric id;
+// NetworkId is, for the mediation platform, the network that served it, and
+// -1 when none is known.
 struct AdInfo {
+    AdInfo() = default;
+    AdInfo(Api::AdFormat adFormat, std::int32_t platform, std::string unitId, Api::AdValue adValue)
+        : AdFormat(adFormat), Platform(platform), UnitId(std::move(unitId)), AdValue(std::move(adValue)) {}
+
     Api::AdFormat AdFormat = Api::AdFormat::UnKnown;
-    Api::AdValue AdValue;
     std::int32_t Platform = 0;
     std::string UnitId;
+    Api::AdValue AdValue;
     std::string PlacementName;
-    std::int32_t NetworkId = 0;
+    std::int32_t NetworkId = -1;
     std::string NetworkName;
+    std::string NetworkPlacement;
+
+    // "AdInfo => AdFormat: Banner, Platform: 50002, ...".
+    std::string ToString() const;
 };
 
 }  // namespace Tarnwick::Api
@@ -53,14 +64,17 @@ private:
     engine::Event<const Tarnwick::Api::AdInfo*> event_;
 };
 
-// The two ad notifications of the mediation's facade.
+// The ad notifications of the mediation's facade.
 class MediationAdEvents {
 public:
     static MediationAdEvents& Instance();
+    // Every single ad that loaded, the losing ones too.
+    AdInfoEvent OnAdLoadedEvent;
     // The winning ad of a load has loaded.
     AdInfoEvent OnWinnerAdLoadedEvent;
     // One paid impression; raised on the main thread.
     AdInfoEvent OnAdRevenuePaidEvent;
+    AdInfoEvent OnAdClickedEvent;
 };
 
 }  // namespace Corvelle::Analysis

@@ -1,11 +1,12 @@
 #pragma once
 #include <string>
 
+#include "analytics/events/MediationAdEvents.h"
 #include "mediation/api/LocalExtraParams.h"
 
 namespace Tarnwick::Aider {
 
-enum class AdFormat { Banner = 0, Interstitial = 1, Reward = 2 };
+using Tarnwick::Api::AdFormat;
 
 // What every loader holds: its format, its placement, and the extra
 // parameters that go with its next show request.

@@ -15,6 +15,7 @@ const char* LoaderName(AdFormat format) {
         case AdFormat::Banner: return "banner";
         case AdFormat::Interstitial: return "interstitial";
         case AdFormat::Reward: return "reward";
+        case AdFormat::UnKnown: break;
     }
     return "banner";
 }

@@ -41,6 +41,45 @@ std::optional<std::string> PlatformExtension::GetTestAppId(Platform platform) {
     return CreatePlatformClient(platform)->GetTestAppId();
 }
 
+namespace {
+
+// What each network's settings declare: whether its start must succeed, and
+// its match keys.
+struct PlatformConfiguration {
+    bool InitSucceedRequired = false;
+    std::pair<bool, bool> MatchKeys{false, false};
+};
+
+std::optional<PlatformConfiguration> ConfigurationOf(Platform platform) {
+    switch (platform) {
+        // The mediation platform serves the other networks: nothing may be
+        // asked of it before it has said it started.
+        case Platform::Applovin: return PlatformConfiguration{true};
+        case Platform::Facebook:
+        case Platform::Admob:
+        case Platform::Adx:
+        case Platform::Aps: return PlatformConfiguration{};
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+bool PlatformExtension::IsInitSucceedRequired(Platform platform) {
+    const auto configuration = ConfigurationOf(platform);
+    if (!configuration) {
+        throw std::out_of_range("Don't found PlatformConfiguration Annotation for platform " + ToString(platform));
+    }
+    return configuration->InitSucceedRequired;
+}
+
+std::pair<bool, bool> PlatformExtension::GetMatchKeys(Platform platform) {
+    const auto configuration = ConfigurationOf(platform);
+    return configuration ? configuration->MatchKeys : std::pair<bool, bool>{false, false};
+}
+
+std::shared_ptr<Plugins2::Protocol::IAdClient> PlatformExtension::CreateAdClient(Platform, AdFormat) { return nullptr; }
+
 void PlatformExtension::Reset() {
     PlatformClients().clear();
     Extension::ApplovinPlatformClient::Reset();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "mediation/api/Platform.h"
 #include "mediation/bridge/platforms/IPlatformClient.h"
@@ -18,6 +19,17 @@ public:
     static std::shared_ptr<Extension::IPlatformClient> CreatePlatformClient(Platform platform);
     // A new client's test app id.
     static std::optional<std::string> GetTestAppId(Platform platform);
+
+    // Whether the start-up waits for the network's own answer before it
+    // counts it as started; a platform without a configuration (the core
+    // framework, an unknown id) is std::out_of_range "Don't found
+    // PlatformConfiguration Annotation for platform {0}".
+    static bool IsInitSucceedRequired(Platform platform);
+    // (Android, iOS) of the network's match keys; (false, false) without.
+    static std::pair<bool, bool> GetMatchKeys(Platform platform);
+    // The ad client of a network's unit; the client layer makes them, and
+    // until it is built there is none.
+    static std::shared_ptr<Plugins2::Protocol::IAdClient> CreateAdClient(Platform platform, AdFormat adFormat);
 
     // Forgets the kept clients (tests: a new run).
     static void Reset();

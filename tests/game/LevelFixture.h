@@ -46,6 +46,7 @@
 #include "platform/sdk/AnalyticsSdk.h"
 #include "support/AnalyticsStandIns.h"
 #include "support/PlayerFixture.h"
+#include "platform/sdk/ConsentInformation.h"
 
 namespace qmtest {
 
@@ -81,8 +82,11 @@ protected:
         PlayerTest::SetUp();
         engine::Random::InitState(20260101);
         engine::AppInfo::SetPersistentDataPath(dataDir_.Str());
-        // The ad mediation keeps its values in its plug-in's preferences.
+        // The ad mediation keeps its values in its plug-in's preferences,
+        // and starts on the main thread as the game's start-up records it.
+        Plinthar::GameServices::MainThreadContext::Install();
         platform::android::AdPluginClasses::Install();
+        platform::sdk::ConsentInformation::Reset();
         auto& catalog = engine::AssetCatalog::Instance();
         catalog.Reset();
         catalog.Initialize(AssetsRoot());
@@ -108,6 +112,7 @@ protected:
         BiReport::Instance().OnEvent.Remove(reportHandle_);
         AdManager::Instance().Deinit();
         Tarnwick::Api::VesmerMediation::Instance().Reset();
+        platform::sdk::ConsentInformation::Reset();
         ABTestManager::Instance().Deinit();
         if (servicesStarted_) {
             BiReport::Instance().Deinit();  // it holds the analysis package

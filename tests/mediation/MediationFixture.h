@@ -1,4 +1,6 @@
 #pragma once
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -6,11 +8,13 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/analysis/IAnalysis.h"
 #include "core/runtime/AbstractPackage.h"
 #include "core/runtime/GameContext.h"
 #include "core/threading/MainThreadContext.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/core/AppInfo.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/PlayerPrefs.h"
@@ -19,6 +23,7 @@
 #include "platform/android/AndroidBridge.h"
 #include "platform/android/DeviceClasses.h"
 #include "platform/native/AndroidLog.h"
+#include "platform/sdk/ConsentInformation.h"
 #include "support/AnalyticsStandIns.h"
 #include "support/FixedClock.h"
 #include "support/PlayerFixture.h"
@@ -101,6 +106,7 @@ protected:
         platform::android::AndroidBridge::Reset();
         platform::android::DeviceClasses::Install();
         platform::android::AdPluginClasses::Install();
+        platform::sdk::ConsentInformation::Reset();
         Tarnwick::Api::VesmerMediation::Instance().Reset();
         platform::native::AndroidLog::Clear();
         platform::native::AndroidLog::SetRecording(true);
@@ -108,6 +114,8 @@ protected:
     }
     void TearDown() override {
         Tarnwick::Api::VesmerMediation::Instance().Reset();
+        platform::sdk::ConsentInformation::Reset();
+        if (assetsUsed_) engine::AssetCatalog::Instance().Reset();
         platform::native::AndroidLog::SetRecording(false);
         platform::native::AndroidLog::SetEcho(true);
         platform::native::AndroidLog::Clear();
@@ -149,7 +157,57 @@ protected:
         return false;
     }
 
+    // The shipped resource of that name ("vesmer_mediation_config").
+    static std::string ShippedResource(const std::string& name) {
+        std::ifstream in(std::filesystem::path(QM_SOURCE_DIR) / "assets" / "Resources" / (name + ".json"));
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // The catalogue over a folder of its own with these resources (by name,
+    // without ".json"); the shipped settings and default configuration unless
+    // named otherwise.
+    void UseResources(std::map<std::string, std::string> resources = {}) {
+        for (const char* shipped : {"vesmer_mediation_config", "mediation_default_controller_android"}) {
+            resources.try_emplace(shipped, ShippedResource(shipped));
+        }
+        std::filesystem::remove_all(assetsDir_.Path() / "Resources");
+        std::filesystem::create_directories(assetsDir_.Path() / "Resources");
+        std::ofstream(assetsDir_.Path() / "catalog.json") << R"({"groups":[{"dir":"Resources","address":"name"}]})";
+        for (const auto& [name, text] : resources) {
+            if (text == kMissing) continue;
+            std::ofstream(assetsDir_.Path() / "Resources" / (name + ".json")) << text;
+        }
+        auto& catalog = engine::AssetCatalog::Instance();
+        catalog.Reset();
+        catalog.Initialize(assetsDir_.Path());
+        assetsUsed_ = true;
+    }
+    static constexpr const char* kMissing = "\x01missing";
+
+    // Frames, each followed by the plug-in's answers that fell due.
+    void Settle(int frames = 30, double seconds = 1.0 / 60.0) {
+        for (int i = 0; i < frames; ++i) {
+            Step(seconds);
+            platform::android::AdPluginClasses::WaitIdle();
+        }
+    }
+    // The plug-in's calls, by name, in order.
+    std::vector<std::string> PluginCalls(const std::string& prefix = "") const {
+        std::vector<std::string> calls;
+        std::ifstream in(dataDir_.Path() / "ad_plugin" / "calls.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            const auto json = nlohmann::json::parse(line, nullptr, false);
+            if (!json.is_object() || !json.contains("call")) continue;
+            auto call = json["call"].get<std::string>();
+            if (call.rfind(prefix, 0) != 0) continue;
+            if (call == "Platform_Initialize") call += " " + json["args"][0].dump();
+            calls.push_back(call);
+        }
+        return calls;
+    }
+
     TempDir dataDir_;
+    TempDir assetsDir_;
+    bool assetsUsed_ = false;
     FixedClock clock_{engine::DateTime(2024, 5, 1, 12, 0, 0, engine::DateTimeKind::Utc)};
 };
 

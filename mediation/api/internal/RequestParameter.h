@@ -32,6 +32,8 @@ public:
     bool AdSlotConsumed = false;
 
     const std::string& Scene() const { return _scene; }
+    // "cache" for a load the game did not ask for itself.
+    std::string GetScene() const { return _callByUser ? _scene : std::string("cache"); }
     bool CallByUser() const { return _callByUser; }
     void SetCallByUser(bool callByUser) { _callByUser = callByUser; }
 

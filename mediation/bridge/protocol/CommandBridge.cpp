@@ -11,6 +11,9 @@
 #include "engine/core/Number.h"
 #include "engine/core/Utf8.h"
 #include "mediation/api/debugger/MediationDebugger.h"
+#include "mediation/engine/core/Mediation.h"
+#include "mediation/engine/core/MediationBehavior.h"
+#include "mediation/engine/utils/Extensions.h"
 #include "mediation/engine/log/L.h"
 #include "mediation/engine/utils/UriParts.h"
 #include "mediation/engine/utils/Utils2.h"
@@ -138,6 +141,16 @@ std::optional<std::string> CommandBridge::ExecuteCmdFromNative(const std::string
         return std::nullopt;
     }
     if (path == "/cs_level_indexes") return std::nullopt;
+    if (path == "/reload_mediation_config") {
+        // The phone monitor configuration was written anew: the session
+        // takes it on the main thread; a failure is logged there.
+        Tarnwick::Core::MediationBehavior::RunOnMainThread([] {
+            if (auto* mediation = Tarnwick::Core::Mediation::Current()) {
+                Tarnwick::Core::Extensions::CheckException(mediation->LoadMonitorConfig());
+            }
+        });
+        return std::nullopt;
+    }
     if (path == "/change_ad_monitor_mode") return ChangeAdMonitorMode(*uri, command);
     if (path == "/change_placement_request_state") return ChangePlacementRequestState(*uri);
     L::W("CommandBridge -> unknown command path [" + CutForLog(path) + "]");

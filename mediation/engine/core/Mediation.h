@@ -1,13 +1,40 @@
 #pragma once
+#include <any>
 #include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "analytics/events/MediationAdEvents.h"
+#include "engine/tasks/Task.h"
+#include "mediation/api/AdPosition.h"
+#include "mediation/api/Platform.h"
+#include "mediation/api/internal/IMediationApi.h"
+#include "mediation/bridge/platforms/MediationSettings.h"
+#include "mediation/bridge/protocol/Target.h"
+#include "mediation/engine/models/AdSize.h"
 
 namespace Tarnwick::Plugins2::Protocol {
 class INativeClientFactory;
 class CommandBridge;
 }  // namespace Tarnwick::Plugins2::Protocol
 
+namespace Tarnwick::Extension {
+class IPlatformClient;
+}
+namespace Tarnwick::Core::Api {
+class MediationApiImpl;
+}
+
 namespace Tarnwick::Core {
+
+class IControllerLogic;
+class ILogicProducer;
+
+enum class MediationState { Uninitialize = 0, Initializing = 1, Initialized = 2, InitializeFailed = 3 };
 
 // The mediation's core facade: one instance, made on first use, that the
 // public face and the engine ask for the mediation's state and settings.
@@ -41,6 +68,7 @@ public:
 
     // A debug package (see AppRuntime) or the test runner's package.
     static bool IsTestPackage();
+    static bool IsTestPackageIdentifier();
 
     bool TestMode() const { return _testMode; }
     bool DebugMode() const { return _debugMode.load(); }
@@ -64,11 +92,93 @@ public:
     // started; nothing while this run has no stored tpx value.
     static void SendTpxStrategy();
 
+    // Starts the core, consent and ads-plugins modules, once; `onCompleted`
+    // comes once the start-up has ended, also when it failed or consent
+    // allows no ads. Main thread.
+    void InitializeAsync(std::function<void()> onCompleted);
+    // Gathers consent; when it allows ads, starts the ads plug-ins. Only
+    // after InitializeAsync.
+    void InitializeUmpModule(bool fromInitialize);
+    // The phone monitor configuration replaces the session data (monitor
+    // mode on Android only).
+    engine::Task<> LoadMonitorConfig();
+
+    MediationState State() const { return _state; }
+    bool IsInitialSucceed() const { return _state == MediationState::Initialized; }
+    bool IsInitialComplete() const {
+        return _state == MediationState::Initialized || _state == MediationState::InitializeFailed;
+    }
+    // The settings, once the core module has read them.
+    const std::optional<Extension::MediationSettings>& Settings() const { return _mediationSettings; }
+
+    // Until the start-up has succeeded, a load answers at once with code
+    // 10000.
+    void LoadBanner(const std::string& scene, const std::string& placementId, std::shared_ptr<const AdSize> adSize,
+                    Tarnwick::Api::AdPosition adPosition, Api::SingleLoadedHandler onRawSingleLoadedEvent,
+                    Api::SingleLoadedHandler onSingleLoadedEvent, Api::SessionCallback onSessionCallback);
+    void LoadInterstitial(const std::string& scene, const std::string& placementId,
+                          Api::SingleLoadedHandler onSingleLoadedEvent, Api::SessionCallback onSessionCallback,
+                          const std::map<std::string, std::any>& extraParams = {});
+    void LoadReward(const std::string& scene, const std::string& placementId, Api::SingleLoadedHandler onSingleLoadedEvent,
+                    Api::SessionCallback onSessionCallback, const std::map<std::string, std::any>& extraParams = {});
+
+    // The first logic a producer gives for the request; none while no
+    // producer answers.
+    std::shared_ptr<IControllerLogic> ProvideLogic(const Api::RequestParameterPtr& reqParam);
+    std::vector<std::shared_ptr<ILogicProducer>>& LogicCreators() { return _logicCreators; }
+
+    std::shared_ptr<Extension::IPlatformClient> GetPlatformClient(Tarnwick::Api::Platform platform) const;
+    bool IsSupport(Tarnwick::Api::Platform platform, Tarnwick::Api::AdFormat adFormat) const;
+    // The download address; empty while no configuration host is set.
+    std::string GetRuntimeAdsConfigUrl() const;
+
+    Api::IMediationApi& Api();
+    Api::MediationApiImpl& MediationApiImpl() { return *_mediationApiImpl; }
+    void SetApiDelegate(std::shared_ptr<Api::IMediationApi> api) { _apiDelegate = std::move(api); }
+
+    static bool IsSingleAd(Tarnwick::Api::Platform platform, Tarnwick::Api::AdFormat adFormat);
+    static bool IsRevenueAd(Tarnwick::Api::Platform platform, Tarnwick::Api::AdFormat adFormat);
+    static bool IsMediationPlatform(Tarnwick::Api::Platform platform);
+    static bool IsFullScreenAdFormat(Tarnwick::Api::AdFormat adFormat);
+    static bool IsMonitorAdOn();
+    static bool UsePrefabAd();
+    static Plugins2::Protocol::Target Target();
+    static bool AdaptiveBanner();
+    static void SetAdaptiveBanner(bool adaptive);
+
+    // How long the start-up waits for the networks that must answer.
+    static constexpr int RequiredPlatformsTimeoutMs = 30000;
+
     // Drops the instance and the paths (tests: a new run).
     static void Reset();
+    ~Mediation();
 
 private:
     Mediation();
+
+    engine::Task<Extension::MediationSettings> CoreModule();
+    engine::Task<> AdsPluginsModule();
+    engine::Task<> InitializePlatforms();
+    void OnCoreEnded(const engine::Task<Extension::MediationSettings>& core);
+    // The download starts once the core has its app id and consent allows
+    // ads, so no identifier leaves before consent.
+    void MaybeStartRefresh();
+    void FinishInitialize();
+
+    MediationState _state = MediationState::Uninitialize;
+    std::function<void()> _initializedCallback;
+    bool _initializeCalled = false;
+    bool _coreFailed = false;
+    bool _coreDone = false;
+    bool _consentAllowsAds = false;
+    bool _refreshStarted = false;
+    std::optional<Extension::MediationSettings> _mediationSettings;
+    std::map<Tarnwick::Api::Platform, std::shared_ptr<Extension::IPlatformClient>> _supportedPlatforms;
+    std::vector<std::shared_ptr<ILogicProducer>> _logicCreators;
+    std::shared_ptr<Api::MediationApiImpl> _mediationApiImpl;
+    std::shared_ptr<Api::IMediationApi> _apiDelegate;
+    // Lets a module that resumes after a reset see that its run is gone.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 
     bool _testMode = false;
     std::atomic<bool> _debugMode{false};

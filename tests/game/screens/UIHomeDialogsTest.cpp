@@ -20,6 +20,7 @@
 #include "game/ui/audio/AudioManager.h"
 #include "platform/android/WebPanel.h"
 #include "platform/system/UrlOpener.h"
+#include "platform/sdk/ConsentInformation.h"
 
 namespace {
 
@@ -145,12 +146,12 @@ TEST_F(HomeDialogsTest, ASwitchFlippedTwiceReportsBothStatesAndEndsAsItBegan) {
 }
 
 TEST_F(HomeDialogsTest, ThePrivacyRowShowsOnlyWhenAskedForAndTheBackgroundFitsTheRows) {
-    auto& mediation = Tarnwick::Api::VesmerMediation::Instance();
+    using platform::sdk::PrivacyOptionsRequirementStatus;
     float heights[2] = {};
     for (bool required : {false, true}) {
-        auto scenario = mediation.GetScenario();
-        scenario.PrivacyOptionsRequired = required;
-        mediation.SetScenario(scenario);
+        // What the consent SDK found at its last update.
+        platform::sdk::ConsentInformation::SetPrivacyOptionsRequirementStatus(
+            required ? PrivacyOptionsRequirementStatus::Required : PrivacyOptionsRequirementStatus::NotRequired);
         auto window = OpenVisible<UISetting>();
         auto* view = window->View();
         EXPECT_EQ(view->PSObj->ActiveSelf(), required);

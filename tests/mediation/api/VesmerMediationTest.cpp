@@ -3,10 +3,15 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "mediation/api/InterstitialLoader.h"
+#include "mediation/api/PlatformExtension.h"
 #include "mediation/api/VesmerMediation.h"
+#include "mediation/api/ads/ExtraData.h"
 #include "mediation/api/debugger/MediationDebugger.h"
+#include "mediation/api/internal/AdParameter.h"
+#include "mediation/api/internal/RequestParameter.h"
 #include "mediation/engine/core/Mediation.h"
 #include "mediation/MediationFixture.h"
 
@@ -14,31 +19,55 @@ using namespace Tarnwick::Api;
 
 namespace {
 
-class VesmerMediationTest : public qmtest::MediationTest {
-protected:
-    static void Scenario(bool initialized, bool ready) {
-        VesmerMediation::Scenario s;
-        s.Initialized = initialized;
-        s.AdReady = ready;
-        VesmerMediation::Instance().SetScenario(s);
+// A filled ad as the loaders hand it over.
+class FakeAd : public Tarnwick::Core::IMediationAd {
+public:
+    FakeAd(AdFormat format, Platform platform, double value) : value_(value) {
+        Tarnwick::Core::PlatformMedium medium;
+        medium.platform_id = static_cast<int>(platform);
+        medium.placement_id = "unit-1";
+        adParam_ = std::make_shared<Tarnwick::Core::Api::AdParameter>(nullptr, "unit-1", medium);
+        reqParam_ = std::make_shared<Tarnwick::Core::Api::RequestParameter>(format, "level_win", "27748");
+        reqParam_->SetCallByUser(true);
     }
+    engine::Event<>& OnWinnerEvent() override { return event_; }
+    engine::Event<>& OnCallShowMethodEvent() override { return event_; }
+    engine::Event<Tarnwick::Core::RequestFacebookCreativeReason>& OnBiddingCreativeRequestEvent() override {
+        return creative_;
+    }
+    std::shared_ptr<Tarnwick::Core::IRequest> Request() const override { return nullptr; }
+    Tarnwick::Core::PluginAdPtr PluginAd() const override { return nullptr; }
+    std::shared_ptr<Tarnwick::Core::Api::RequestParameter> ReqParam() const override { return reqParam_; }
+    std::shared_ptr<Tarnwick::Core::Api::AdParameter> AdParam() const override { return adParam_; }
+    Tarnwick::Core::ExtraData& ExtraData() override { return extra_; }
+    bool IsDuplicateAd() const override { return duplicate; }
+    bool IsWinner() const override { return true; }
+    void SetIsWinner(bool) override {}
+    bool IsReady() override { return true; }
+    std::int64_t GetCreatedTime() const override { return 0; }
+    std::int64_t GetCallShowTime() const override { return 0; }
+    bool Invalidate() const override { return false; }
+    double GetValue() const override { return value_; }
+    std::shared_ptr<Tarnwick::Core::TriggerData> TriggerData() const override { return nullptr; }
+    std::string ToSimpleString() const override { return "fake"; }
+
+    bool duplicate = false;
+
+private:
+    double value_;
+    engine::Event<> event_;
+    engine::Event<Tarnwick::Core::RequestFacebookCreativeReason> creative_;
+    std::shared_ptr<Tarnwick::Core::Api::AdParameter> adParam_;
+    std::shared_ptr<Tarnwick::Core::Api::RequestParameter> reqParam_;
+    Tarnwick::Core::ExtraData extra_;
 };
 
-TEST_F(VesmerMediationTest, TheStartEndsOnceOnALaterFrame) {
-    int done = 0;
-    VesmerMediation::InitializeAsync([&] { ++done; });
-    VesmerMediation::InitializeAsync([&] { done += 10; });  // ignored
-    EXPECT_EQ(done, 0);
-    EXPECT_FALSE(VesmerMediation::Instance().IsInitialized());
-    Frames(3);
-    EXPECT_EQ(done, 1);
-    EXPECT_TRUE(VesmerMediation::Instance().IsInitialized());
-    EXPECT_EQ(VesmerMediation::Instance().CallsOf("mediation", "InitializeAsync").size(), 2u);
-}
+class VesmerMediationTest : public qmtest::MediationTest {};
 
 TEST_F(VesmerMediationTest, TheStartMakesTheCoreAndResetForgetsEveryStatic) {
     using Tarnwick::Core::Mediation;
     using Tarnwick::Core::Debugger::MediationDebugger;
+    UseResources();
     engine::AppInfo::SetIdentifier("com.quillmarsh.wordsearch.inner");
     engine::AppInfo::SetStartupArguments({"-launchUrl", "debug-bridge://open?log=1"});
     VesmerMediation::SetDebugMode(false);
@@ -46,12 +75,18 @@ TEST_F(VesmerMediationTest, TheStartMakesTheCoreAndResetForgetsEveryStatic) {
     EXPECT_FALSE(Mediation::Current()->DebugMode());
     EXPECT_EQ(Mediation::CacheFilePath(), dataDir_.Str() + "/_cache_m");
     EXPECT_EQ(Mediation::PhoneMonitorConfigFilePath(), dataDir_.Str() + "/_monitor_config_m.json");
-    VesmerMediation::InitializeAsync({});
+    int done = 0;
+    VesmerMediation::InitializeAsync([&] { ++done; });
     EXPECT_TRUE(VesmerMediation::TestMode());
     EXPECT_TRUE(MediationDebugger::ForceShowLog());  // the launch hook ran
+    EXPECT_EQ(done, 0) << "the start-up ends on a later frame";
+    Settle();
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(VesmerMediation::Instance().IsInitialized());
     VesmerMediation::Instance().Reset();
     EXPECT_EQ(Mediation::Current(), nullptr);
     EXPECT_FALSE(MediationDebugger::ForceShowLog());
+    EXPECT_FALSE(VesmerMediation::Instance().IsInitialized());
 }
 
 TEST_F(VesmerMediationTest, AnInterstitialTriggerAsksThePreProcessingAndWaitsForItsTask) {
@@ -62,9 +97,15 @@ TEST_F(VesmerMediationTest, AnInterstitialTriggerAsksThePreProcessingAndWaitsFor
     for (const Case& c : {Case{false, true, {"pre:0", "Failure"}}, Case{true, false, {"pre:0", "Failure"}},
                           Case{true, true, {"pre:1", "Success"}}}) {
         VesmerMediation::Instance().Reset();
-        Scenario(c.initialized, c.ready);
-        VesmerMediation::InitializeAsync({});
-        Frames(2);
+        UseResources();
+        VesmerMediation::Scenario s;
+        s.AdReady = c.ready;
+        VesmerMediation::Instance().SetScenario(s);
+        if (c.initialized) {
+            VesmerMediation::InitializeAsync({});
+            Settle();
+            ASSERT_TRUE(VesmerMediation::Instance().IsInitialized());
+        }
         InterstitialLoader loader("27748", true);
         loader.LocalExtraParams.ActivityName("classic_normal").ActivityId(0).LevelId(12).RankId(3);
         std::vector<std::string> seen;
@@ -90,6 +131,84 @@ TEST_F(VesmerMediationTest, AnInterstitialTriggerAsksThePreProcessingAndWaitsFor
         EXPECT_EQ(calls[0].Scene, "classic_game_win");
         EXPECT_EQ(calls[0].ExtraParams, LocalExtraParams().ActivityName("classic_normal").ActivityId(0).LevelId(12).RankId(3));
     }
+}
+
+TEST_F(VesmerMediationTest, TestModeRaisesTheReportedRevenueInACopyOnly) {
+    for (const bool testMode : {true, false}) {
+        VesmerMediation::Instance().Reset();
+        engine::AppInfo::SetIdentifier(testMode ? "com.quillmarsh.wordsearch.inner" : "com.quillmarsh.wordsearch");
+        std::vector<AdInfo> seen;
+        auto handle = VesmerMediation::Instance().OnAdRevenuePaidEvent().Add([&](const AdInfo* info) { seen.push_back(*info); });
+        AdValue value{0, "USD"};
+        PaidExtraParams extra{"level_win", "50002", "AdMob", "ca-unit"};
+        VesmerMediation::Instance().AdPaidEvent("unit-1", AdFormat::Reward, Platform::Applovin, value, extra);
+        VesmerMediation::Instance().OnAdRevenuePaidEvent().Remove(handle);
+        EXPECT_EQ(value.Value, 0) << "the caller's value stays";
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].AdValue.Value, testMode ? 100000 : 0) << testMode;
+        EXPECT_EQ(seen[0].Platform, 50027);
+        EXPECT_EQ(seen[0].NetworkId, 50002) << "the serving network of the mediation platform";
+        EXPECT_EQ(seen[0].PlacementName, "level_win");
+        EXPECT_EQ(seen[0].NetworkPlacement, "ca-unit");
+    }
+}
+
+TEST_F(VesmerMediationTest, TheLoadedNotificationsLeaveOutFacebookWinnersBannerWinsAndDuplicates) {
+    auto& face = VesmerMediation::Instance();
+    std::vector<AdInfo> loaded, winners;
+    auto a = face.OnAdLoadedEvent().Add([&](const AdInfo* info) { loaded.push_back(*info); });
+    auto b = face.OnWinnerAdLoadedEvent().Add([&](const AdInfo* info) { winners.push_back(*info); });
+    auto facebook = std::make_shared<FakeAd>(AdFormat::Interstitial, Platform::Facebook, 2.5);
+    auto banner = std::make_shared<FakeAd>(AdFormat::Banner, Platform::Admob, 2.5);
+    auto admob = std::make_shared<FakeAd>(AdFormat::Interstitial, Platform::Admob, 2.5);
+    auto duplicate = std::make_shared<FakeAd>(AdFormat::Interstitial, Platform::Admob, 2.5);
+    duplicate->duplicate = true;
+    for (const auto& ad : std::vector<Tarnwick::Core::MediationAdPtr>{facebook, banner, admob, duplicate}) {
+        face.AdLoadedEvent(ad);
+        face.WinnerAdLoadedEvent(ad);
+    }
+    face.OnAdLoadedEvent().Remove(a);
+    face.OnWinnerAdLoadedEvent().Remove(b);
+    ASSERT_EQ(loaded.size(), 3u);
+    EXPECT_EQ(loaded[0].AdValue.Value, 0) << "Facebook's price is not reported";
+    EXPECT_EQ(loaded[2].AdValue.Value, 2500);
+    EXPECT_EQ(loaded[2].AdValue.CurrencyCode, "USD");
+    EXPECT_EQ(loaded[2].NetworkId, 50002);
+    EXPECT_EQ(loaded[2].PlacementName, "level_win");
+    ASSERT_EQ(winners.size(), 1u);
+    EXPECT_EQ(winners[0].Platform, 50002);
+    EXPECT_EQ(winners[0].AdFormat, AdFormat::Interstitial);
+}
+
+TEST_F(VesmerMediationTest, ExtraParamsReportOnlyWhatIsSet) {
+    const auto empty = nlohmann::json::parse(LocalExtraParams::Create().BuildDataForCustomData());
+    EXPECT_EQ(empty.size(), 3u);
+    for (const char* key : {"user_pseudo_id", "version", "lib_net_status"}) EXPECT_TRUE(empty.contains(key)) << key;
+    EXPECT_TRUE(LocalExtraParams::Create().BuildDataForAnalytics().empty());
+
+    auto set = LocalExtraParams::Create().ActivityName("classic").LevelId(0).LevelStartConfig("cfg");
+    const auto copy = set.Copy();
+    set.RankId(4);
+    EXPECT_EQ(copy.GetRankId(), 0) << "a copy does not follow";
+    std::vector<std::string> keys;
+    for (const auto& p : copy.BuildDataForAnalytics()) keys.push_back(p.Key() + "=" + p.ValueText());
+    EXPECT_EQ(keys, (std::vector<std::string>{"activity_name=classic", "levelid=0", "level_start_config=cfg"}));
+    const auto custom = nlohmann::json::parse(copy.BuildDataForCustomData());
+    EXPECT_EQ(custom.begin().key(), "activity_name");
+    EXPECT_EQ(custom["levelid"], 0);
+    EXPECT_FALSE(custom.contains("level_start_config"));
+}
+
+TEST_F(VesmerMediationTest, PlatformTablesRefuseWhatTheyDoNotKnow) {
+    try {
+        (void)PlatformExtension::CreatePlatformClient(static_cast<Platform>(7));
+        FAIL() << "no client for platform 7";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Dot support for platform 7");
+    }
+    EXPECT_TRUE(PlatformExtension::IsInitSucceedRequired(Platform::Applovin));
+    EXPECT_FALSE(PlatformExtension::IsInitSucceedRequired(Platform::Admob));
+    EXPECT_THROW((void)PlatformExtension::IsInitSucceedRequired(Platform::CoreFramework), std::out_of_range);
 }
 
 }  // namespace

@@ -1,0 +1,194 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/AppInfo.h"
+#include "engine/core/Debug.h"
+#include "mediation/api/VesmerMediation.h"
+#include "mediation/api/internal/MediationApiImpl.h"
+#include "mediation/engine/core/Mediation.h"
+#include "mediation/engine/results/SessionResult.h"
+#include "mediation/MediationFixture.h"
+#include "platform/android/adplugin/AdPluginScenario.h"
+
+using Tarnwick::Api::VesmerMediation;
+using Tarnwick::Core::Mediation;
+using Tarnwick::Core::MediationState;
+using platform::android::AdPluginScenario;
+
+namespace {
+
+class MediationStartupTest : public qmtest::MediationTest {
+protected:
+    void SetUp() override {
+        MediationTest::SetUp();
+        analysis_ = Register<qmtest::AnalysisFake>();
+        engine::Debug::SetEcho(false);
+    }
+    void TearDown() override {
+        engine::Debug::SetEcho(true);
+        MediationTest::TearDown();
+    }
+
+    // Starts the mediation and lets it run; the number of completions.
+    int Start(int frames = 30) {
+        VesmerMediation::InitializeAsync([this] { ++completed_; });
+        Settle(frames);
+        return completed_;
+    }
+    int SentCount(const std::string& name) const {
+        int n = 0;
+        for (const auto& sent : analysis_->sent) n += sent.name == name;
+        return n;
+    }
+    // The code a reward load answers with now.
+    static int RewardLoadCode() {
+        int code = 0;
+        Mediation::Instance().LoadReward("scene", "27749", nullptr, [&](const Tarnwick::Core::SessionResult& result) {
+            code = result.Success() ? 0 : result.GetError()->GetCode();
+        });
+        return code;
+    }
+    // The shipped settings (AdMob, AppLovin) with only AppLovin, or with
+    // AppLovin first.
+    static std::string AppLovinOnlySettings() {
+        auto settings = nlohmann::json::parse(ShippedResource("vesmer_mediation_config"));
+        auto& platforms = settings["platforms"];
+        platforms.erase(platforms.begin());
+        return settings.dump();
+    }
+    static std::string AppLovinFirstSettings() {
+        auto settings = nlohmann::json::parse(ShippedResource("vesmer_mediation_config"));
+        auto& platforms = settings["platforms"];
+        std::swap(platforms[0], platforms[1]);
+        return settings.dump();
+    }
+
+    std::shared_ptr<qmtest::AnalysisFake> analysis_;
+    int completed_ = 0;
+};
+
+TEST_F(MediationStartupTest, StartsOnceThePlugInThenTheNetworksNotRequiredFirst) {
+    UseResources({{"vesmer_mediation_config", AppLovinFirstSettings()}});
+    VesmerMediation::InitializeAsync([this] { ++completed_; });
+    VesmerMediation::InitializeAsync([this] { completed_ += 10; });  // while the first runs
+    Settle();
+    EXPECT_EQ(completed_, 1);
+    EXPECT_EQ(Mediation::Instance().State(), MediationState::Initialized);
+    VesmerMediation::InitializeAsync([this] { completed_ += 100; });  // after it
+    Settle(5);
+    EXPECT_EQ(completed_, 1);
+    // AdMob first although the settings list AppLovin first: AppLovin must answer.
+    EXPECT_EQ(PluginCalls("P"), (std::vector<std::string>{"Plugin_Initialize", "Platform_Initialize 50002",
+                                                          "Platform_Initialize 50027"}));
+    EXPECT_TRUE(Mediation::Instance().GetPlatformClient(Tarnwick::Api::Platform::Applovin));
+    EXPECT_TRUE(Mediation::Instance().GetPlatformClient(Tarnwick::Api::Platform::Admob));
+    EXPECT_EQ(Mediation::Instance().MediationApiImpl().SessionControllers().size(), 3u) << "the default configuration";
+    EXPECT_EQ(SentCount("lib_ad_fot"), 1);
+
+    Restart();
+    analysis_->sent.clear();
+    UseResources();
+    completed_ = 0;
+    EXPECT_EQ(Start(), 1);
+    EXPECT_EQ(SentCount("lib_ad_fot"), 0) << "the first open only";
+}
+
+TEST_F(MediationStartupTest, ABrokenDefaultConfigurationFailsTheStartUpButEndsIt) {
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    auto wrongApp = nlohmann::json::parse(ShippedResource("mediation_default_controller_android"));
+    wrongApp["data"]["app_id"] = "999";
+    for (const Case& c : {Case{kMissing, "mediation_default_controller_android.json 不存在"},
+                          Case{"  \n", "mediation_default_controller_android.json 内容为空"},
+                          Case{"{\"status\":\"ok\"", "mediation_default_controller_android.json 数据异常"},
+                          Case{"{\"status\":\"ok\"}", "mediation_default_controller_android.json 数据异常"},
+                          Case{wrongApp.dump(), "AppId为4711802356,mediation_default_controller_android.json中AppId为999 两者不一致"}}) {
+        Restart();
+        completed_ = 0;
+        UseResources({{"mediation_default_controller_android", c.text}});
+        qmtest::LogCapture log;
+        EXPECT_EQ(Start(), 1) << c.message;
+        EXPECT_EQ(Mediation::Instance().State(), MediationState::InitializeFailed) << c.message;
+        EXPECT_TRUE(log.Contains(c.message)) << c.message;
+        EXPECT_EQ(RewardLoadCode(), 10000) << c.message;
+    }
+}
+
+TEST_F(MediationStartupTest, ACacheWithoutControllersFallsBackToTheDefaultButKeepsItsRegion) {
+    UseResources();
+    std::ofstream(dataDir_.Path() / "_cache_m")
+        << R"({"status":"ok","data":{"app_id":"4711802356","controller":[],"ip_country":"DE","do_not_sell_region":1}})";
+    EXPECT_EQ(Start(), 1);
+    EXPECT_EQ(Mediation::Instance().CountryCode(), "DE");
+    EXPECT_EQ(Mediation::Instance().MediationApiImpl().SessionControllers().size(), 3u);
+    EXPECT_EQ(platform::android::AdPluginClasses::ExtraParameter("configuration", "key_do_not_sell_region"), "True");
+}
+
+TEST_F(MediationStartupTest, ACacheThatDoesNotReadIsReportedAndCountsAsNone) {
+    UseResources();
+    std::ofstream(dataDir_.Path() / "_cache_m") << std::string(150, '{');
+    EXPECT_EQ(Start(), 1);
+    EXPECT_EQ(Mediation::Instance().State(), MediationState::Initialized);
+    ASSERT_EQ(SentCount("lib_ad_cached_config_parse_fail"), 1);
+    for (const auto& sent : analysis_->sent) {
+        if (sent.name != "lib_ad_cached_config_parse_fail") continue;
+        ASSERT_EQ(sent.parameters.size(), 2u);
+        EXPECT_EQ(sent.parameters[0].ValueText(), std::string(100, '{'));
+        EXPECT_LE(sent.parameters[1].ValueText().size(), 100u);
+    }
+}
+
+TEST_F(MediationStartupTest, ARequiredNetworkThatNeverAnswersFailsTheStartUpAfterThirtySeconds) {
+    UseResources({{"vesmer_mediation_config", AppLovinOnlySettings()}});
+    AdPluginScenario scenario;
+    scenario.Platforms["50027"].Result = AdPluginScenario::InitResult::Never;
+    platform::android::AdPluginClasses::SetScenario(scenario);
+    EXPECT_EQ(Start(), 0);
+    Settle(28, 1.0);
+    EXPECT_EQ(completed_, 0) << "still waiting";
+    EXPECT_EQ(Mediation::Instance().State(), MediationState::Initializing);
+    Settle(3, 1.0);
+    EXPECT_EQ(completed_, 1);
+    EXPECT_EQ(Mediation::Instance().State(), MediationState::InitializeFailed);
+    EXPECT_FALSE(Mediation::Instance().GetPlatformClient(Tarnwick::Api::Platform::Applovin));
+    EXPECT_EQ(RewardLoadCode(), 10000);
+}
+
+TEST_F(MediationStartupTest, RefusedConsentEndsTheStartUpWithoutStartingAnyNetwork) {
+    UseResources();
+    platform::sdk::ConsentScript script;
+    script.Status = platform::sdk::ConsentStatus::Required;
+    script.CanRequestAds = false;
+    script.StatusAfterForm = platform::sdk::ConsentStatus::Required;
+    script.CanRequestAdsAfterForm = false;
+    platform::sdk::ConsentInformation::SetScript(script);
+    EXPECT_EQ(Start(), 1);
+    EXPECT_EQ(Mediation::Instance().State(), MediationState::Uninitialize);
+    EXPECT_TRUE(PluginCalls("P").empty());
+    EXPECT_EQ(SentCount("lib_ad_config_result"), 0) << "nothing is asked before consent";
+    EXPECT_EQ(RewardLoadCode(), 10000);
+}
+
+TEST_F(MediationStartupTest, WithoutAConfigurationHostTheRefreshFailsAtOnceAndIsReported) {
+    UseResources();
+    EXPECT_EQ(Start(), 1);
+    ASSERT_EQ(SentCount("lib_ad_config_result"), 1);
+    std::map<std::string, std::string> params;
+    for (const auto& sent : analysis_->sent) {
+        if (sent.name != "lib_ad_config_result") continue;
+        for (const auto& p : sent.parameters) params[p.Key()] = p.ValueText();
+    }
+    EXPECT_EQ(params["isSuccess"], "false");
+    EXPECT_EQ(params["firstSend"], "true");
+    EXPECT_EQ(params["do_not_sell_region"], "-1");
+    EXPECT_NE(params["reason"].find("MediationConfigHost"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dataDir_.Path() / "_cache_m"));
+}
+
+}  // namespace
