@@ -24,8 +24,9 @@ public:
     // Tests: what is queued is dropped.
     static void ClearQueue();
 
-protected:
     std::string ObjectName() const override { return "VesmerMediation"; }
+
+protected:
     void OnSingletonAwake() override;
     void Update() override;
     void OnDestroy() override;

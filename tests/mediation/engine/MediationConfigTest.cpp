@@ -181,7 +181,7 @@ TEST_F(MediationConfigTest, TheQueryEncodesEveryValueAndLeavesTheIdsOutWhilePriv
 TEST_F(MediationConfigTest, NoHostOrAnUnsafeOneMeansNoConnection) {
     LoopbackServer server([&](const LoopbackServer::Request&) { return LoopbackServer::Reply{200, Answer()}; });
     const auto port = server.BaseUrl().substr(server.BaseUrl().rfind(':'));
-    for (const std::string endpoints : {std::string(), std::string("not json"),
+    for (const std::string& endpoints : {std::string(), std::string("not json"),
                                         nlohmann::json{{"MediationConfigHost", "http://localhost" + port}}.dump(),
                                         nlohmann::json{{"MediationConfigHost", "ftp://127.0.0.1" + port}}.dump(),
                                         nlohmann::json{{"MediationConfigHost", server.BaseUrl() + "/x?y"}}.dump()}) {
