@@ -208,6 +208,8 @@ void Mediation::InitializeAsync(std::function<void()> onCompleted) {
     (void)MediationBehavior::Instance();
     auto core = CoreModule();
     core.OnCompleted([this, alive = std::weak_ptr<bool>(_alive), core] {
+        // A run that was reset meanwhile ended its core as cancelled.
+        if (core.IsCanceled()) (void)core.Exception();
         if (alive.lock()) OnCoreEnded(core);
     });
     InitializeUmpModule(true);
@@ -229,7 +231,18 @@ void Mediation::OnCoreEnded(const engine::Task<Extension::MediationSettings>& co
     MaybeStartRefresh();
 }
 
+namespace {
+
+// After each wait of a module: a mediation reset meanwhile (a new run in
+// tests) ends the module there.
+void ThrowIfGone(const std::weak_ptr<bool>& alive) {
+    if (alive.expired()) throw engine::OperationCanceledException();
+}
+
+}  // namespace
+
 engine::Task<Extension::MediationSettings> Mediation::CoreModule() {
+    const std::weak_ptr<bool> alive = _alive;
     L::I("InitializeAsync 初始化Core模块 -> 开始");
     if (_testMode && DebugMode()) {
         ExceptionHandler::AddExceptionEvent(ExceptionHandler::LogCallback);
@@ -246,10 +259,12 @@ engine::Task<Extension::MediationSettings> Mediation::CoreModule() {
     URemoteConfig::Init().Forget();
 
     auto settings = co_await Extension::MediationSettings::RetrieveAsync();
+    ThrowIfGone(alive);
     _appId = settings.TargetAppId();
     L::I("Mediation AppId : " + _appId);
 
     const auto cached = co_await MediationConfigManager::GetCachedConfig();
+    ThrowIfGone(alive);
     if (Extensions::IsNullOrEmptyOrWhiteSpace(_countryCode) && cached) _countryCode = cached->ip_country;
     std::optional<std::vector<MediationController>> controllers;
     AdsGlobalConfig globalConfig;
@@ -262,6 +277,7 @@ engine::Task<Extension::MediationSettings> Mediation::CoreModule() {
     if (!controllers || controllers->empty()) {
         L::I("未发现Mediation缓存配置,读取缺省配置");
         const auto text = co_await LoadDefaultConfigText();
+        ThrowIfGone(alive);
         if (!text) throw std::runtime_error(DefaultConfigMessage("不存在, 请在Mediation设置面板 导入最新缺省广告配置"));
         if (Extensions::IsNullOrEmptyOrWhiteSpace(text)) {
             throw std::runtime_error(DefaultConfigMessage("内容为空, 请在Mediation设置面板 重新 导入最新缺省广告配置"));
@@ -287,6 +303,7 @@ engine::Task<Extension::MediationSettings> Mediation::CoreModule() {
     }
     _mediationApiImpl->SetSessionData(controllers, globalConfig);
     co_await LoadMonitorConfig();
+    ThrowIfGone(alive);
 
     const bool refused = Extension::PrivacyModule::IsPrivacyRefused();
     Plugins2::Core::PluginManagerHelper::SetPrivacyRefused(refused);
@@ -305,7 +322,9 @@ engine::Task<> Mediation::LoadMonitorConfig() {
     const bool android = platform == engine::RuntimePlatform::Android || platform == engine::RuntimePlatform::Linux;
     if (IsTestPackageIdentifier() || !android) co_return;
     if (!Debugger::AdMonitorHelper::IsMonitorAdOn()) co_return;
+    const std::weak_ptr<bool> alive = _alive;
     const auto text = co_await Debugger::MediationDebugger::GetPhoneMonitorConfigAsync();
+    ThrowIfGone(alive);
     if (Extensions::IsNullOrEmpty(text)) {
         throw std::runtime_error("Mediation Monitor config file is not exist or it's content is null or empty, Please check it!");
     }
