@@ -124,6 +124,17 @@ protected:
         engine::AssetCatalog::Instance().Reset();
     }
 
+    // The game's ad manager started and the mediation's start-up run to its
+    // end (its plug-in answers on a thread of its own, a frame or more later).
+    void StartAds() {
+        AdManager::Instance().Init();
+        for (int i = 0; i < 600 && !Tarnwick::Api::VesmerMediation::Instance().IsInitialized(); ++i) {
+            Step();
+            platform::android::AdPluginClasses::WaitIdle();
+        }
+        EXPECT_TRUE(Tarnwick::Api::VesmerMediation::Instance().IsInitialized());
+    }
+
     // The analysis and experiment packages registered and started, and the
     // reporter and the experiment groups initialised on them, as start-up
     // does. The game's two local experiments, and "link_test" with three

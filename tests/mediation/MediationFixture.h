@@ -190,15 +190,16 @@ protected:
             platform::android::AdPluginClasses::WaitIdle();
         }
     }
-    // The plug-in's calls, by name, in order.
-    std::vector<std::string> PluginCalls(const std::string& prefix = "") const {
+    // The plug-in's start calls in order: "Plugin_Initialize" and
+    // "Platform_Initialize <platform id>".
+    std::vector<std::string> InitializeCalls() const {
         std::vector<std::string> calls;
         std::ifstream in(dataDir_.Path() / "ad_plugin" / "calls.jsonl");
         for (std::string line; std::getline(in, line);) {
             const auto json = nlohmann::json::parse(line, nullptr, false);
             if (!json.is_object() || !json.contains("call")) continue;
             auto call = json["call"].get<std::string>();
-            if (call.rfind(prefix, 0) != 0) continue;
+            if (call != "Plugin_Initialize" && call != "Platform_Initialize") continue;
             if (call == "Platform_Initialize") call += " " + json["args"][0].dump();
             calls.push_back(call);
         }

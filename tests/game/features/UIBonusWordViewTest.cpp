@@ -30,7 +30,7 @@ class UIBonusWordViewTest : public qmtest::LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
-        AdManager::Instance().Init();
+        StartAds();
         SetAd(true, true);
         Frames(2);
         handle_ = BiReport::Instance().OnEvent.Add(

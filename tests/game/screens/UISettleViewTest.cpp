@@ -86,7 +86,7 @@ protected:
         guides.CompleteDailyButton();
         guides.CompleteMegaSettleGuide();
         DataCenter::Instance().ActivitySaveData().SetDailyTaskGuideShow(true);
-        AdManager::Instance().Init();
+        StartAds();
         SetAd(true);
         Frames(2);
         handle_ = BiReport::Instance().OnEvent.Add(

@@ -24,8 +24,7 @@ protected:
     void SetUp() override {
         LevelFixture::SetUp();
         GuideMgr::Instance().Deinit();
-        AdManager::Instance().Init();
-        Frames(2);  // the mediation reports its start
+        StartAds();
     }
     void TearDown() override {
         Frames(2 * 60);  // a toast's wait ends, so none outlives the test

@@ -225,7 +225,7 @@ TEST_F(SROptionsTest, OnlyAPlaceOfTheTableBecomesTheBackground) {
 
 TEST_F(SROptionsTest, ReplayOnTheSettleScreenFliesTheWordBrainIconAgain) {
     StartServices({{"word_brain_list", Plinthar::ExperimentGroup::B}});
-    AdManager::Instance().Init();
+    StartAds();
     User().PassedClassicLevelID = 19;
     ActivityManager::Instance().Init();
     ASSERT_NE(ActivityManager::Instance().WordBrain(), nullptr);

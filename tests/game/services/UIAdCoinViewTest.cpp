@@ -27,7 +27,7 @@ class UIAdCoinViewTest : public qmtest::LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
-        AdManager::Instance().Init();
+        StartAds();
         SetAdReady(true);
         Frames(2);
         eventHandle_ = BiReport::Instance().OnEvent.Add(

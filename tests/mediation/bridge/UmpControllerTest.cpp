@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analytics/consent/GoogleConsentModeController.h"
 #include "engine/core/AppInfo.h"
 #include "mediation/bridge/consent/UmpController.h"
 #include "mediation/engine/prefs/PrefsManager.h"
@@ -100,6 +101,7 @@ TEST_F(UmpControllerTest, WithoutANetworkTheGatheringWaitsAndASecondOneStartsNot
 }
 
 TEST_F(UmpControllerTest, ConsentModeUpdatesRunOneAtATime) {
+    Pellucid::GoogleConsentModeController::Reset();  // its settings load again, over a frame
     UseResources({{"GoogleConsentModeSettings", R"({"enableGoogleConsentMode":true})"}});
     auto first = UmpController::UpdateConsentMode();
     auto second = UmpController::UpdateConsentMode();

@@ -82,7 +82,7 @@ TEST_F(MediationStartupTest, StartsOnceThePlugInThenTheNetworksNotRequiredFirst)
     Settle(5);
     EXPECT_EQ(completed_, 1);
     // AdMob first although the settings list AppLovin first: AppLovin must answer.
-    EXPECT_EQ(PluginCalls("P"), (std::vector<std::string>{"Plugin_Initialize", "Platform_Initialize 50002",
+    EXPECT_EQ(InitializeCalls(), (std::vector<std::string>{"Plugin_Initialize", "Platform_Initialize 50002",
                                                           "Platform_Initialize 50027"}));
     EXPECT_TRUE(Mediation::Instance().GetPlatformClient(Tarnwick::Api::Platform::Applovin));
     EXPECT_TRUE(Mediation::Instance().GetPlatformClient(Tarnwick::Api::Platform::Admob));
@@ -170,7 +170,7 @@ TEST_F(MediationStartupTest, RefusedConsentEndsTheStartUpWithoutStartingAnyNetwo
     platform::sdk::ConsentInformation::SetScript(script);
     EXPECT_EQ(Start(), 1);
     EXPECT_EQ(Mediation::Instance().State(), MediationState::Uninitialize);
-    EXPECT_TRUE(PluginCalls("P").empty());
+    EXPECT_TRUE(InitializeCalls().empty());
     EXPECT_EQ(SentCount("lib_ad_config_result"), 0) << "nothing is asked before consent";
     EXPECT_EQ(RewardLoadCode(), 10000);
 }

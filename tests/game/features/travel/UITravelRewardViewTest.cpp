@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         LevelFixture::SetUp();
         ABTestManager::Instance().SetIsAndroid(true);
-        AdManager::Instance().Init();
+        StartAds();
         SetAd(true);
         Frames(2);
         handle_ = BiReport::Instance().OnEvent.Add(

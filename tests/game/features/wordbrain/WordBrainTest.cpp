@@ -457,7 +457,7 @@ TEST_F(WordBrainTest, TheSettleIconFlightShowsTheGainAndFills) {
 // Over the settle screen: a waiting double rung opens the window from the
 // chain, and its close hands back so the chain goes on.
 TEST_F(WordBrainTest, FromTheSettleScreenTheCloseHandsBackAndTheChainGoesOn) {
-    AdManager::Instance().Init();
+    StartAds();
     auto& mgr = Make();
     SetState(45, 2, 25);
     Saved().SetWordBrainAddedWords(40);

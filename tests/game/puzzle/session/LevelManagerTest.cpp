@@ -412,7 +412,7 @@ TEST_F(LevelManagerTest, AdCoinWindowOutsideALevelLeavesThePopUpCountAlone) {
 
 TEST_F(LevelManagerTest, InterstitialsBeginAfterTheFirstTenLevels) {
     // The game's default: the mediation starts, but no ad is ever ready.
-    AdManager::Instance().Init();
+    StartAds();
     Frames(2);
     PassPlayerTo(11);
     auto& level = Enter(12);
