@@ -106,6 +106,7 @@ protected:
         platform::android::AndroidBridge::Reset();
         platform::android::DeviceClasses::Install();
         platform::android::AdPluginClasses::Install();
+        platform::android::AdPluginClasses::Reset();
         platform::sdk::ConsentInformation::Reset();
         Tarnwick::Api::VesmerMediation::Instance().Reset();
         platform::native::AndroidLog::Clear();

@@ -81,7 +81,10 @@ engine::Task<std::optional<ResponseData>> MediationConfigManager::GetCachedConfi
     const std::string path = Mediation::CacheFilePath();
     std::optional<ResponseData> data;
     try {
-        data = co_await engine::ThreadPool::Instance().Run([path] { return ReadCache(path); });
+        // The job is made before the wait: GCC 12 frees a lambda temporary
+        // of an awaited expression twice.
+        auto job = engine::ThreadPool::Instance().Run([path] { return ReadCache(path); });
+        data = co_await job.GetTask();
     } catch (const std::exception&) {
         // A cache that cannot be read counts as none.
     }
@@ -128,11 +131,12 @@ engine::Task<std::optional<ResponseData>> MediationConfigManager::RefreshControl
         const auto response = co_await engine::WebRequest::GetAsync(address + parameter.ToGetParameters(), {}, TimeoutMs());
         if (!response.Success) throw std::runtime_error("Download failed: " + response.Error);
         const auto text = response.Text;
-        result = co_await engine::ThreadPool::Instance().Run([text, appId, path] {
+        auto job = engine::ThreadPool::Instance().Run([text, appId, path] {
             auto data = CheckResponse(text, appId);
             WriteCache(path, text);
             return data;
         });
+        result = co_await job.GetTask();
         L::D("成功刷新Mediation默认配置：" + path);
         _lastRefreshTime.store(GameTime::GetTimestamps());
     } catch (const std::exception& e) {

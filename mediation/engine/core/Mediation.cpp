@@ -114,7 +114,11 @@ Mediation::Mediation() : _mediationApiImpl(std::make_shared<Api::MediationApiImp
     DeepLinkProcessor::OnLaunch(_testMode);
 }
 
-Mediation::~Mediation() { *_alive = false; }
+Mediation::~Mediation() {
+    *_alive = false;
+    auto waits = std::move(_onReset);
+    for (auto& end : waits) end();
+}
 
 Mediation& Mediation::Instance() {
     auto& owned = Owned();
@@ -199,6 +203,21 @@ struct RequiredPlatforms {
 
 }  // namespace
 
+namespace {
+
+// After each wait of a module: a mediation reset meanwhile (a new run in
+// tests) ends the module there.
+bool Gone(const std::weak_ptr<bool>& alive) {
+    const auto live = alive.lock();
+    return !live || !*live;
+}
+
+void ThrowIfGone(const std::weak_ptr<bool>& alive) {
+    if (Gone(alive)) throw engine::OperationCanceledException();
+}
+
+}  // namespace
+
 void Mediation::InitializeAsync(std::function<void()> onCompleted) {
     Plinthar::GameServices::MainThreadContext::CheckMainThread();
     if (_initializeCalled) return;
@@ -210,7 +229,7 @@ void Mediation::InitializeAsync(std::function<void()> onCompleted) {
     core.OnCompleted([this, alive = std::weak_ptr<bool>(_alive), core] {
         // A run that was reset meanwhile ended its core as cancelled.
         if (core.IsCanceled()) (void)core.Exception();
-        if (alive.lock()) OnCoreEnded(core);
+        if (!Gone(alive)) OnCoreEnded(core);
     });
     InitializeUmpModule(true);
 }
@@ -230,16 +249,6 @@ void Mediation::OnCoreEnded(const engine::Task<Extension::MediationSettings>& co
     _coreDone = true;
     MaybeStartRefresh();
 }
-
-namespace {
-
-// After each wait of a module: a mediation reset meanwhile (a new run in
-// tests) ends the module there.
-void ThrowIfGone(const std::weak_ptr<bool>& alive) {
-    if (alive.expired()) throw engine::OperationCanceledException();
-}
-
-}  // namespace
 
 engine::Task<Extension::MediationSettings> Mediation::CoreModule() {
     const std::weak_ptr<bool> alive = _alive;
@@ -346,7 +355,7 @@ void Mediation::InitializeUmpModule(bool fromInitialize) {
     L::I(prefix + "初始化UMP模块 -> 开始");
     Extension::UmpController::GatherConsent(
         _firstOpen, [this, alive = std::weak_ptr<bool>(_alive), prefix](std::optional<platform::sdk::FormError> error) {
-            if (!alive.lock()) return;
+            if (Gone(alive)) return;
             const bool canRequestAds = Extension::UmpController::CanRequestAds();
             const auto status = Extension::UmpController::ConsentStatus();
             if (IsShowLog()) {
@@ -391,17 +400,18 @@ engine::Task<> Mediation::AdsPluginsModule() {
     auto pluginCallback = std::make_shared<Plugins2::Protocol::InitializedCallback>();
     engine::TaskCompletionSource<> pluginStarted;
     pluginCallback->AddInitializeEvent([pluginStarted](bool) mutable { pluginStarted.TrySetResult(); });
+    _onReset.push_back([pluginStarted]() mutable { pluginStarted.TrySetCanceled(); });
     Plugins2::Core::PluginManagerHelper::Initialize(_testMode, DebugMode() || Debugger::MediationDebugger::ForceShowLog(),
                                                     pluginCallback);
     co_await pluginStarted.GetTask();
-    if (!alive.lock()) co_return;
+    if (Gone(alive)) co_return;
     L::I("平台插件初始化完成");
     L::I("InitializeAsync 初始化AdsPlugins模块[PluginManager] -> 结束");
 
     while (!_mediationSettings) {
         if (_coreFailed) co_return;
         co_await engine::NextFrame();
-        if (!alive.lock()) co_return;
+        if (Gone(alive)) co_return;
     }
     L::I("InitializeAsync 初始化AdsPlugins模块[AdsSdk] -> 开始");
     co_await InitializePlatforms();
@@ -450,8 +460,10 @@ engine::Task<> Mediation::InitializePlatforms() {
         // A network that never answers must not hold the start-up for ever.
         std::vector<engine::Task<>> race{waiting->allAnswered.GetTask(),
                                          engine::Delay(RequiredPlatformsTimeoutMs, engine::DelayType::Realtime)};
-        co_await engine::WhenAny(std::move(race));
-        if (!alive.lock()) co_return;
+        _onReset.push_back([waiting] { waiting->allAnswered.TrySetCanceled(); });
+        auto first = engine::WhenAny(std::move(race));
+        co_await first;
+        if (Gone(alive)) co_return;
         {
             std::lock_guard guard(waiting->lock);
             waiting->closed = true;

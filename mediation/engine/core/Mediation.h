@@ -179,6 +179,8 @@ private:
     std::shared_ptr<Api::IMediationApi> _apiDelegate;
     // Lets a module that resumes after a reset see that its run is gone.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // Ends the waits of a run that is dropped, so none waits for ever.
+    std::vector<std::function<void()>> _onReset;
 
     bool _testMode = false;
     std::atomic<bool> _debugMode{false};

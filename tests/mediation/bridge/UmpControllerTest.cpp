@@ -7,6 +7,7 @@
 #include "analytics/consent/GoogleConsentModeController.h"
 #include "engine/core/AppInfo.h"
 #include "mediation/bridge/consent/UmpController.h"
+#include "mediation/engine/core/Mediation.h"
 #include "mediation/engine/prefs/PrefsManager.h"
 #include "mediation/MediationFixture.h"
 
@@ -85,6 +86,7 @@ TEST_F(UmpControllerTest, RequiredConsentShowsTheFormThenStartsTheSdkOnce) {
 
 TEST_F(UmpControllerTest, WithoutANetworkTheGatheringWaitsAndASecondOneStartsNothing) {
     engine::AppInfo::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    Tarnwick::Core::Mediation::Instance().SetDebugMode(true);  // the log shows
     Gather();
     Frames(5);
     EXPECT_EQ(completions_, 0);

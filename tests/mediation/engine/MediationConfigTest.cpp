@@ -47,7 +47,7 @@ constexpr const char* kAppId = "4711802356";
 
 std::string Answer(const std::string& appId = kAppId, const std::string& adStyle = "3") {
     return R"({"status":"ok","errno":0,"data":{"app_id":")" + appId + R"(","controller":[{"app_placement_id":"27749","ad_style":")" +
-           adStyle + R"(","ad":[{"platform_id":50002,"placement_id":"ca-x/1","extra_data":{"ecpm":1.5}}],"concurrent":1024,"timeout":30000}],"ip_country":"FR","extra_field":1})";
+           adStyle + R"(","ad":[{"platform_id":50002,"placement_id":"ca-x/1","extra_data":{"ecpm":1.5}}],"concurrent":1024,"timeout":30000}],"ip_country":"FR","extra_field":1}})";
 }
 
 class MediationConfigTest : public qmtest::MediationTest {
@@ -215,7 +215,7 @@ TEST_F(MediationConfigTest, TheStartUpAsksNothingBeforeConsentAndTheLogMasksTheI
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_EQ(server.Requests().size(), 1u);
-    const auto& path = server.Requests()[0].path;
+    const auto path = server.Requests()[0].path;
     const auto uid = path.substr(path.find("ad_app_uid=") + 11, path.find('&', path.find("ad_app_uid=")) - path.find("ad_app_uid=") - 11);
     ASSERT_GE(uid.size(), 4u);
     EXPECT_FALSE(LogHas(uid)) << "the device id never in the clear";
