@@ -56,11 +56,11 @@ MediationSettings MediationSettings::RetrieveSync(bool throwException) {
     return Retrieve(text, throwException);
 }
 
-engine::Task<MediationSettings> MediationSettings::RetrieveAsync() {
+engine::Task<std::optional<std::string>> MediationSettings::LoadTextAsync(std::string name) {
     auto& catalog = engine::AssetCatalog::Instance();
     std::optional<std::string> text;
-    if (catalog.IsInitialized() && catalog.Find(Core::Mediation::ConfigFileName)) {
-        auto handle = catalog.Load<engine::TextAsset>(Core::Mediation::ConfigFileName);
+    if (catalog.IsInitialized() && catalog.Find(name)) {
+        auto handle = catalog.Load<engine::TextAsset>(name);
         std::shared_ptr<engine::TextAsset> asset;
         try {
             asset = co_await handle.GetTask();
@@ -70,6 +70,11 @@ engine::Task<MediationSettings> MediationSettings::RetrieveAsync() {
         if (asset) text = asset->Text();
         handle.Release();
     }
+    co_return text;
+}
+
+engine::Task<MediationSettings> MediationSettings::RetrieveAsync() {
+    const auto text = co_await LoadTextAsync(Core::Mediation::ConfigFileName);
     co_return Retrieve(text, true);
 }
 

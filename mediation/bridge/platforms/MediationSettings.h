@@ -32,6 +32,9 @@ struct MediationSettings {
     static MediationSettings RetrieveSync(bool throwException);
     // Loads it on a later frame; a missing or blank one fails the task.
     static engine::Task<MediationSettings> RetrieveAsync();
+    // A text resource's text, on a later frame; none when it is missing or
+    // does not read.
+    static engine::Task<std::optional<std::string>> LoadTextAsync(std::string name);
     // `text` is the resource's text, none when it is missing. A missing or
     // blank text, or one that does not parse, throws with its message when
     // asked to, else gives the default settings; a text that parses to

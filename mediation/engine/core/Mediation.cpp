@@ -161,25 +161,6 @@ std::string DefaultConfigMessage(const char* problem) {
     return "Mediation " + Mediation::ControllerFileName() + ".json " + problem;
 }
 
-// The default configuration's text; none when the resource is missing.
-engine::Task<std::optional<std::string>> LoadDefaultConfigText() {
-    auto& catalog = engine::AssetCatalog::Instance();
-    const auto name = Mediation::ControllerFileName();
-    std::optional<std::string> text;
-    if (catalog.IsInitialized() && catalog.Find(name)) {
-        auto handle = catalog.Load<engine::TextAsset>(name);
-        std::shared_ptr<engine::TextAsset> asset;
-        try {
-            asset = co_await handle.GetTask();
-        } catch (const std::exception&) {
-            // An unreadable resource counts as a missing one.
-        }
-        if (asset) text = asset->Text();
-        handle.Release();
-    }
-    co_return text;
-}
-
 // The networks that must answer, counted down from any thread; once the
 // wait is over, late answers change nothing.
 struct RequiredPlatforms {
@@ -285,7 +266,7 @@ engine::Task<Extension::MediationSettings> Mediation::CoreModule() {
     }
     if (!controllers || controllers->empty()) {
         L::I("未发现Mediation缓存配置,读取缺省配置");
-        const auto text = co_await LoadDefaultConfigText();
+        const auto text = co_await Extension::MediationSettings::LoadTextAsync(ControllerFileName());
         ThrowIfGone(alive);
         if (!text) throw std::runtime_error(DefaultConfigMessage("不存在, 请在Mediation设置面板 导入最新缺省广告配置"));
         if (Extensions::IsNullOrEmptyOrWhiteSpace(text)) {
@@ -499,14 +480,18 @@ void Mediation::MaybeStartRefresh() {
     _mediationApiImpl->TryRefreshMediationConfig();
 }
 
+bool Mediation::RefusedBeforeStart(const Api::RequestParameterPtr& request,
+                                   const Api::SessionCallback& onSessionCallback) const {
+    if (_state == MediationState::Initialized) return false;
+    if (onSessionCallback) onSessionCallback(SessionResult::WithFailed(MediationError::NotInitMediation, request));
+    return true;
+}
+
 void Mediation::LoadBanner(const std::string& scene, const std::string& placementId, std::shared_ptr<const AdSize> adSize,
                            Tarnwick::Api::AdPosition adPosition, Api::SingleLoadedHandler onRawSingleLoadedEvent,
                            Api::SingleLoadedHandler onSingleLoadedEvent, Api::SessionCallback onSessionCallback) {
     auto request = std::make_shared<Api::BannerRequestParameter>(scene, placementId, std::move(adSize), adPosition);
-    if (_state != MediationState::Initialized) {
-        if (onSessionCallback) onSessionCallback(SessionResult::WithFailed(MediationError::NotInitMediation, request));
-        return;
-    }
+    if (RefusedBeforeStart(request, onSessionCallback)) return;
     Api().LoadBanner(request, std::move(onRawSingleLoadedEvent), std::move(onSingleLoadedEvent),
                      std::move(onSessionCallback));
 }
@@ -529,10 +514,7 @@ void Mediation::LoadInterstitial(const std::string& scene, const std::string& pl
                                  Api::SingleLoadedHandler onSingleLoadedEvent, Api::SessionCallback onSessionCallback,
                                  const std::map<std::string, std::any>& extraParams) {
     auto request = FullScreenRequest(AdFormat::Interstitial, scene, placementId, extraParams);
-    if (_state != MediationState::Initialized) {
-        if (onSessionCallback) onSessionCallback(SessionResult::WithFailed(MediationError::NotInitMediation, request));
-        return;
-    }
+    if (RefusedBeforeStart(request, onSessionCallback)) return;
     Api().LoadInterstitial(request, std::move(onSingleLoadedEvent), std::move(onSessionCallback));
 }
 
@@ -540,10 +522,7 @@ void Mediation::LoadReward(const std::string& scene, const std::string& placemen
                            Api::SingleLoadedHandler onSingleLoadedEvent, Api::SessionCallback onSessionCallback,
                            const std::map<std::string, std::any>& extraParams) {
     auto request = FullScreenRequest(AdFormat::Reward, scene, placementId, extraParams);
-    if (_state != MediationState::Initialized) {
-        if (onSessionCallback) onSessionCallback(SessionResult::WithFailed(MediationError::NotInitMediation, request));
-        return;
-    }
+    if (RefusedBeforeStart(request, onSessionCallback)) return;
     Api().LoadReward(request, std::move(onSingleLoadedEvent), std::move(onSessionCallback));
 }
 

@@ -164,6 +164,8 @@ private:
     // ads, so no identifier leaves before consent.
     void MaybeStartRefresh();
     void FinishInitialize();
+    // Before a successful start-up a load is answered at once with 10000.
+    bool RefusedBeforeStart(const Api::RequestParameterPtr& request, const Api::SessionCallback& onSessionCallback) const;
 
     MediationState _state = MediationState::Uninitialize;
     std::function<void()> _initializedCallback;
