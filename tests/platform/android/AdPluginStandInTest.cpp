@@ -261,6 +261,7 @@ TEST(AdPluginScenarioTest, AScenarioThatDoesNotReadNamesTheKeyAndWhatWasExpected
         const char* message;
     } cases[] = {
         {"{units:", "not JSON"},
+        {R"({"plugin":{"delay_ms":1e999}})", "not JSON"},  // past a double's range
         {"[]", "the file: expected an object"},
         {R"({"plugins":{}})", "plugins: unknown key of a scenario"},
         {R"({"plugin":{"result":"maybe"}})", "plugin.result: expected \"success\", \"failure\" or \"never\""},
