@@ -2,10 +2,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "archive/ArchiveFolders.h"
 #include "startup/Startup.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/AppInfo.h"
@@ -15,6 +19,7 @@
 #include "engine/core/File.h"
 #include "engine/core/Player.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/QuitSignals.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/tasks/BackgroundWork.h"
@@ -22,8 +27,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/ScreenPresenter.h"
+#include "game/data/saves/SaveSerializer.h"
 #include "game/root/GameApp.h"
 #include "game/root/StartScene.h"
+#include "platform/android/AnalyticsClasses.h"
+#include "platform/sdk/AnalyticsSdk.h"
 
 namespace {
 
@@ -52,20 +60,34 @@ std::unique_ptr<engine::RenderBackend> OpenBackend(const engine::CommandLine& op
 
 // Exit statuses beside 2 (usage) and 3 (no display).
 constexpr int kStartupFailed = 1;  // start-up ended on an error the game showed
-constexpr int kNoDataFolder = 1;   // the data folder cannot be written
+constexpr int kNoDataFolder = 1;   // the data folder cannot be written, or another game uses it
+
+// Every folder below the data folder that the game writes in as it plays.
+std::vector<std::filesystem::path> WrittenFolders() {
+    namespace Archive = Plinthar::Archive;
+    return {SaveSerializer::DefaultSettings().folder,
+            Archive::PreferencesFolder(),
+            Archive::ObjectFilesFolder(),
+            Archive::SqliteFolder(),
+            std::filesystem::path(platform::sdk::AnalyticsSdk::EventsPath()).parent_path(),
+            platform::android::AnalyticsClasses::Folder()};
+}
 
 int Run(const engine::CommandLine& options) {
     options.ApplyToAppInfo();
     Plinthar::Initializer::Startup::ApplyBuildIdentifier(options);
     const engine::Rect safeArea = options.SafeArea();  // a usage error comes first
     // Before anything reads or writes it: a game that cannot save must not
-    // let a player play on.
+    // let a player play on, and two games on one folder would write over
+    // each other's saves. Held until the process ends.
+    std::optional<engine::DataFolder> dataFolder;
     try {
-        engine::DataFolder::Prepare(engine::AppInfo::PersistentDataPath());
+        dataFolder.emplace(engine::DataFolder::Prepare(engine::AppInfo::PersistentDataPath(), WrittenFolders()));
     } catch (const engine::FileError& e) {
         std::fprintf(stderr, "quillmarsh: %s\n", e.what());
         return kNoDataFolder;
     }
+    engine::QuitSignals::Install();
     auto& player = engine::Player::Instance();
     if (options.Has("headless")) {
         player.UseManualClock(1.0 / 60.0);
