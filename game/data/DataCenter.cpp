@@ -30,6 +30,7 @@ struct Subscriptions {
     engine::EventHandle sync = 0;
     engine::EventHandle streak = 0;
     engine::EventHandle quit = 0;
+    engine::EventHandle pause = 0;
 };
 Subscriptions& Hooks() {
     static Subscriptions hooks;
@@ -67,12 +68,21 @@ void DataCenter::Init() {
     hooks.timer = &timer;
     hooks.sync = timer.NewDayAction.Add([] { DataCenter::Instance().SyncDailyData(); });
     hooks.streak = timer.NewDayAction.Add([] { DataCenter::Instance().GetWinningStreakDate(); });
-    // What changed in the last frames reaches the disk before the process ends.
+    // What changed in the last frames reaches the disk before the process
+    // ends; a write that failed earlier (a full disk) is tried again on the
+    // way to the background and out.
     auto& player = engine::Player::Instance();
     player.OnQuit.Remove(hooks.quit);
     hooks.quit = player.OnQuit.Add([] {
         DataCenter::Instance().SaveData();
+        SaveManager::Instance().RetryFailed();
         SaveManager::Instance().Flush();
+    });
+    player.OnPause.Remove(hooks.pause);
+    hooks.pause = player.OnPause.Add([](bool paused) {
+        if (!paused) return;
+        DataCenter::Instance().SaveData();
+        SaveManager::Instance().RetryFailed();
     });
     LoadData();
 }
