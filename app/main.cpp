@@ -23,6 +23,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/tasks/BackgroundWork.h"
+#include "engine/tasks/TaskScheduler.h"
 #include "engine/render/WindowRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
@@ -161,6 +162,9 @@ int Run(const engine::CommandLine& options) {
     // the scene and ends on one more frame instead of outliving it.
     engine::Scene::Instance().Reset();
     player.RunFrame();
+    // What is awaited still (a package's start, a wait of nobody's) ends
+    // cancelled too, instead of being dropped with the player suspended.
+    engine::TaskScheduler::Instance().CancelAll();
     player.Reset();
     return status;
 }

@@ -100,15 +100,17 @@ void DataCenter::LoadData() {
     records_->activitySaveData = saves.LoadData<::ActivitySaveData>();
 }
 
-engine::Task<> DataCenter::CreateDatas() {
+engine::Task<> DataCenter::CreateDatas(engine::CancellationToken token) {
     try {
         SyncDailyData();
-        co_await engine::NextFrame();
+        co_await engine::NextFrame(token);
         CalculateQuoteData();
-        co_await engine::NextFrame();
+        co_await engine::NextFrame(token);
         CalculateBadgeData();
-        co_await engine::NextFrame();
+        co_await engine::NextFrame(token);
         GetWinningStreakDate();
+    } catch (const engine::OperationCanceledException&) {
+        throw;  // the start-up that asked ended
     } catch (const std::exception& e) {
         engine::Debug::LogException(e);
     }

@@ -9,6 +9,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
+#include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "game/common/Singleton.h"
 #include "game/data/levels/GridquestType.h"
@@ -73,8 +74,9 @@ public:
     // Hooks the new-day handlers and loads the records.
     void Init() override;
     void LoadData();
-    // Builds the collections, a frame apart; never fails to its awaiter.
-    engine::Task<> CreateDatas();
+    // Builds the collections, a frame apart; fails to its awaiter only as
+    // cancelled, once `token` is.
+    engine::Task<> CreateDatas(engine::CancellationToken token = {});
     void SaveData();
     // Debug only: deletes every record's file and backup and saves nothing
     // more until the records are loaded again; the live records stay.
