@@ -22,7 +22,7 @@ void QuitSignals::Install() {
     action.sa_handler = NoteQuitSignal;
     sigemptyset(&action.sa_mask);
     // No SA_RESTART: a blocking wait ends early and the loop looks sooner.
-    action.sa_flags = SA_RESETHAND;
+    action.sa_flags = 0;
     for (int signal : kSignals) ::sigaction(signal, &action, nullptr);
 }
 

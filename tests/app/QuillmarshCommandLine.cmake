@@ -137,3 +137,19 @@ math(EXPR took "${ended} - ${started}")
 if(NOT rc EQUAL 0 OR took GREATER 60)
   message(FATAL_ERROR "a game sent SIGTERM: status ${rc} after ${took} s: ${err}")
 endif()
+
+# A remote configuration nested 100,000 deep in a fresh data folder: one
+# line names the file, and the game plays on into level 1 as without it.
+string(REPEAT "[" 100000 open)
+string(REPEAT "]" 100000 close)
+file(WRITE "${WORK}/nested/remote_config.json" "{\"level_ab\": ${open}${close}}")
+file(WRITE "${WORK}/nested.script" "1 click btn_Close\n")
+execute_process(COMMAND "${QUILLMARSH}" --headless --frames 900 --data-dir "${WORK}/nested" --script "${WORK}/nested.script"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+string(REGEX MATCHALL "remote_config\\.json" named "${err}")
+list(LENGTH named lines)
+file(READ "${WORK}/nested/analytics/events.jsonl" events)
+if(NOT rc EQUAL 0 OR NOT lines EQUAL 1 OR NOT err MATCHES "remote_config\\.json': [^\n]*nesting deeper than 64 levels"
+   OR NOT events MATCHES "\"game_new_start\"")
+  message(FATAL_ERROR "a nested remote configuration: status ${rc}, ${lines} lines name it: ${err}")
+endif()

@@ -134,18 +134,16 @@ TEST_F(ScriptRunnerTest, AClickWaitsForItsButtonUpToTenSecondsThenGoesOn) {
     EXPECT_EQ(clicked.size(), 1u);
 }
 
-// SIGTERM, SIGINT and SIGHUP are noted, not obeyed at once; a second signal
-// would end the process, as the handler is gone after the first.
-TEST(QuitSignals, EachIsNotedOnce) {
+// SIGTERM, SIGINT and SIGHUP are noted, not obeyed at once, and a repeat
+// (timeout signals the process and its group) does not end the process.
+TEST(QuitSignals, EachIsNotedAndARepeatChangesNothing) {
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(signal);
         QuitSignals::Install();
         EXPECT_FALSE(QuitSignals::Received());
         std::raise(signal);
+        std::raise(signal);
         EXPECT_TRUE(QuitSignals::Received());
-        struct sigaction now {};
-        ::sigaction(signal, nullptr, &now);
-        EXPECT_EQ(now.sa_handler, SIG_DFL);
         QuitSignals::Uninstall();
         EXPECT_FALSE(QuitSignals::Received());
     }
