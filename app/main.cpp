@@ -33,6 +33,7 @@
 #include "game/root/StartScene.h"
 #include "platform/android/AnalyticsClasses.h"
 #include "platform/sdk/AnalyticsSdk.h"
+#include "platform/system/UrlOpener.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ std::vector<std::filesystem::path> WrittenFolders() {
             platform::android::AnalyticsClasses::Folder()};
 }
 
-int Run(const engine::CommandLine& options) {
+int Run(const engine::CommandLine& options, std::optional<engine::InputScript> inputScript) {
     options.ApplyToAppInfo();
     Plinthar::Initializer::Startup::ApplyBuildIdentifier(options);
     const engine::Rect safeArea = options.SafeArea();  // a usage error comes first
@@ -88,7 +89,6 @@ int Run(const engine::CommandLine& options) {
         std::fprintf(stderr, "quillmarsh: %s\n", e.what());
         return kNoDataFolder;
     }
-    engine::QuitSignals::Install();
     auto& player = engine::Player::Instance();
     if (options.Has("headless")) {
         player.UseManualClock(1.0 / 60.0);
@@ -98,6 +98,8 @@ int Run(const engine::CommandLine& options) {
     }
 
     auto backend = OpenBackend(options);
+    // A player at a window has a desktop to open links and mail on.
+    platform::UrlOpener::SetLaunching(!options.Has("headless"));
     engine::ScreenPresenter presenter(*backend);
     engine::Screen::SetSafeArea(safeArea);
 
@@ -132,9 +134,7 @@ int Run(const engine::CommandLine& options) {
         ~ScreenshotHook() { engine::ScriptRunner::SetScreenshotHandler({}); }
     } hook(presenter);
     std::unique_ptr<engine::ScriptRunner> script;
-    if (auto file = options.Text("script")) {
-        script = std::make_unique<engine::ScriptRunner>(engine::InputScript::Load(*file));
-    }
+    if (inputScript) script = std::make_unique<engine::ScriptRunner>(std::move(*inputScript));
 
     player.Run(options.Count("frames").value_or(-1));
     int status = startupFailed ? kStartupFailed : 0;
@@ -178,9 +178,19 @@ int main(int argc, char** argv) {
             std::fputs(engine::CommandLine::Usage().c_str(), stdout);
             return 0;
         }
-        return Run(options);
+        // From here a quit signal is noted; the player leaves on it before
+        // its first frame or between two.
+        engine::QuitSignals::Install();
+        // A script that cannot be played is a bad command line: it is read
+        // and checked before anything starts.
+        std::optional<engine::InputScript> script;
+        if (auto file = options.Text("script")) script = engine::InputScript::Load(*file);
+        return Run(options, std::move(script));
     } catch (const engine::CommandLineError& e) {
         std::fprintf(stderr, "%s\n", e.what());
+        return 2;
+    } catch (const engine::InputScriptError& e) {
+        std::fprintf(stderr, "quillmarsh: %s\n", e.what());
         return 2;
     } catch (const NoDisplayError& e) {
         std::fprintf(stderr, "quillmarsh: %s.\nRun with --headless to draw off-screen instead.\n", e.what());
