@@ -22,10 +22,15 @@
 #include <map>
 #include <string>
 
+#include "debugbox/DebugBoxToolKit.h"
+#include "debugbox/DebugController.h"
+#include "debugbox/LogCache.h"
+#include "debugbox/UIFactory.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/SdlDrawer.h"
+#include "engine/tasks/BackgroundWork.h"
 #include "engine/ui/UIRenderer.h"
 #include "game/ui/shell/ToastManager.h"
 #include "game/ui/effects/UICoinEffectView.h"
@@ -249,6 +254,81 @@ BENCHMARK(BM_GameFrameOurs)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
+// The busy frame under the debug box expanded on its console, 10,000 lines
+// in its cache, and the same moment with the box hidden: what the box adds to
+// a frame. Frames in pairs, a frame apart, as a swipe's follow each other.
+struct BoxFrames {
+    bool ok = false;
+    DrawList without, without2, with, with2;
+};
+
+const BoxFrames& WithBox() {
+    static BoxFrames b = [] {
+        BoxFrames b;
+        if (!Frames().ok) return b;
+        auto& player = Player::Instance();
+        Pryglass::Box::LogCache::SetIsEnable(true);
+        for (int i = 0; i < 10000; ++i) {
+            Pryglass::Box::LogCache::PushLog(4, "Bench", "line " + std::to_string(i) + " of the console's cache",
+                                             std::nullopt);
+        }
+        Pryglass::DebugBoxToolKit::Run({0, 0});
+        SettleBackgroundWork();
+        for (int i = 0; i < 3; ++i) player.RunFrame();
+        auto* box = Pryglass::DebugBoxToolKit::Debugger();
+        if (!box) return b;
+        box->ExpandPanel();
+        const auto tabs = box->Tabs();
+        for (std::size_t i = 0; i < tabs.size(); ++i) {
+            if (tabs[i]->text == "系统日志") box->SelectTab(static_cast<int>(i));
+        }
+        for (int i = 0; i < 40; ++i) player.RunFrame();  // the enter animation is over
+        auto* overlay = Pryglass::DebugBoxToolKit::Overlay()->GetGameObject();
+        overlay->SetActive(false);
+        player.RunFrame();
+        b.without = UIRenderer::Instance().Frame();
+        player.RunFrame();
+        b.without2 = UIRenderer::Instance().Frame();
+        overlay->SetActive(true);
+        player.RunFrame();
+        b.with = UIRenderer::Instance().Frame();
+        player.RunFrame();
+        b.with2 = UIRenderer::Instance().Frame();
+        Pryglass::DebugBoxToolKit::CloseAll();
+        player.RunFrame();
+        b.ok = b.with.Commands().size() > b.without.Commands().size();
+        return b;
+    }();
+    return b;
+}
+
+void BM_BoxFrame(benchmark::State& state) {
+    const BoxFrames& b = WithBox();
+    if (!b.ok) {
+        state.SkipWithError("the box did not open over the busy frame");
+        return;
+    }
+    const bool box = state.range(0) != 0;
+    const DrawList& first = box ? b.with : b.without;
+    const DrawList& second = box ? b.with2 : b.without2;
+    HeadlessRenderer renderer(kWidth, kHeight);
+    ForgetKept();
+    bool other = false;
+    for (int i = 0; i < 6; ++i, other = !other) {
+        renderer.Invalidate();
+        renderer.Present(other ? second : first);
+    }
+    for (auto _ : state) {
+        renderer.Invalidate();
+        renderer.Present(other ? second : first);
+        other = !other;
+        benchmark::DoNotOptimize(renderer.FrameTexture()->Pixels().data());
+    }
+    state.SetLabel(box ? "busy under the box on its console" : "busy");
+    state.counters["commands"] = static_cast<double>(first.Commands().size());
+}
+BENCHMARK(BM_BoxFrame)->ArgName("box")->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
 // The first frame of a screen: nothing kept of an earlier one's background
 // or of what lay over it (another screen's picture drawn in between,
 // untimed), so the background too is drawn from its picture; text still
@@ -350,6 +430,12 @@ public:
         }
     }
     void PrintRatios() const {
+        auto without = cpu_.find("BM_BoxFrame/box:0/process_time");
+        auto with = cpu_.find("BM_BoxFrame/box:1/process_time");
+        if (without != cpu_.end() && with != cpu_.end()) {
+            std::printf("\nThe busy frame under the debug box on its console %.2f ms, without it %.2f ms: %.2f x\n",
+                        with->second, without->second, with->second / without->second);
+        }
         std::printf("\nOur rasteriser against SDL's software renderer, CPU time of the process per frame:\n");
         for (int frame = 0; frame < 2; ++frame) {
             std::string sdl = "BM_GameFrameSdl/frame:" + std::to_string(frame) + "/process_time";

@@ -6,6 +6,8 @@
 # 2. Drag: a second start on the same folder; a slow swipe across the grid,
 # and the frame rate while the finger moves, from the times of screenshots
 # 180 frames apart, less what writing one costs (one taken a frame later). RENDERER is software, gpu or auto (default).
+# QM_GAME_ARGS adds arguments to both starts, e.g. an inner build with its
+# debug box collapsed: QM_GAME_ARGS="--app-id com.quillmarsh.wordsearch.inner -mode d".
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 game="${1:-$root/build/release/app/quillmarsh}"
@@ -26,8 +28,9 @@ def cpu(pid):
 def start(script, name):
     open(f"{work}/{name}.script", "w").write(script)
     log = open(f"{work}/{name}.log", "w")
+    extra = os.environ.get("QM_GAME_ARGS", "").split()
     return subprocess.Popen([game, "--renderer", renderer, "--frames", "100000", "--data-dir", f"{work}/data",
-                             "--script", f"{work}/{name}.script"], stdout=log, stderr=subprocess.STDOUT)
+                             "--script", f"{work}/{name}.script"] + extra, stdout=log, stderr=subprocess.STDOUT)
 
 def wait_for_level(p, timeout=120):
     events = f"{work}/data/analytics/events.jsonl"

@@ -1,15 +1,16 @@
 # cmake -DQUILLMARSH=<exe> -DSEED=<qm_seed_data> -DWORK=<dir> -DSHOTS=<dir> -P QuillmarshTyping.cmake
 #
 # Typing and the contact mail from outside, on a player at classic level 9
-# with the tutorials seen. An inner build: the script taps the debug
-# options' level field, types 7 and clears the old number with the editing
+# with the tutorials seen. An inner build: the script opens the box's
+# options page "关卡" and taps its level field (the page's first field,
+# "Value"), types 7 and clears the old number with the editing
 # keys; Enter ends the edit and the game goes to level 7. A store build:
 # the settings' contact button notes the mail's address in the log (a
 # headless run opens nothing).
 include("${CMAKE_CURRENT_LIST_DIR}/SeededRun.cmake")
 
 set(run_args --app-id com.quillmarsh.wordsearch.inner -mode d)
-seeded_run(720 "300 click btn_Close\n360 click btn_Play\n480 click Shrink\n520 click 关卡\n560 type _Input 7\n\
+seeded_run(720 "300 click btn_Close\n360 click btn_Play\n480 click Shrink\n500 click 游戏选项\n520 click 关卡\n560 type Value 7\n\
 561 key Left\n561 key Backspace\n561 key Backspace\n561 key Backspace\n562 screenshot ${SHOTS}/typed_level_field.png\n\
 563 key Enter\n"
   --newest 9 --tutorials-done)
