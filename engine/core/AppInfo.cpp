@@ -243,6 +243,15 @@ void AppInfo::SetStartupArguments(std::vector<std::string> arguments) {
     S().arguments = std::move(arguments);
 }
 
+std::string AppInfo::AbsoluteURL() {
+    std::lock_guard lock(Mutex());
+    const auto& words = S().arguments;
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        if (words[i] == "-launchUrl") return words[i + 1];
+    }
+    return {};
+}
+
 void AppInfo::Reset() {
     std::lock_guard lock(Mutex());
     S() = State{};

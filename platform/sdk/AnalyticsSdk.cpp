@@ -42,6 +42,15 @@ void AppendLine(const std::string& file, const nlohmann::ordered_json& line) {
     std::filesystem::path path = file;
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
+    // A long session must not fill the device: past the limit the file
+    // becomes NAME.1 (replacing the older one) and a new one begins.
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size >= AnalyticsSdk::FileLimit) {
+        std::filesystem::path old = path;
+        old += ".1";
+        std::filesystem::rename(path, old, ec);
+        if (ec) engine::Debug::LogError("AnalyticsSdk: cannot move " + path.string() + " aside: " + ec.message());
+    }
     std::ofstream out(path, std::ios::app | std::ios::binary);
     out << text;
     out.flush();

@@ -224,6 +224,14 @@ TEST_F(StartupTest, StartupArgumentsFillTheSettingsAndReachTheCommandSource) {
     EXPECT_TRUE(log.Contains("Unrecognized command [-x 1]."));
 }
 
+TEST_F(StartupTest, TheLaunchUrlIsNoCommandAndItsQueryStaysOutOfTheLog) {
+    engine::AppInfo::SetStartupArguments({"-launchUrl", "debug-bridge://open?uid=abc123", "-x", "1"});
+    qmtest::LogCapture log;
+    Start();
+    EXPECT_FALSE(log.Contains("abc123"));
+    EXPECT_TRUE(log.Contains("Unrecognized command [-x 1]."));
+}
+
 TEST_F(StartupTest, ShippedSettingsKeepTheAttributionKeyOutOfSightInText) {
     Start();
     auto analysis = Corvelle::Analysis::AnalysisSetting::LoadSettings();

@@ -65,6 +65,14 @@ TEST_F(AppInfoTest, DefaultsAndSettableFacts) {
     EXPECT_EQ(AppInfo::StartupArguments(), (std::vector<std::string>{"-mode", "d"}));
 }
 
+TEST_F(AppInfoTest, TheLaunchUrlIsTheValueAfterItsArgument) {
+    EXPECT_EQ(AppInfo::AbsoluteURL(), "");
+    AppInfo::SetStartupArguments({"-mode", "d", "-launchUrl", "app://open?x=1"});
+    EXPECT_EQ(AppInfo::AbsoluteURL(), "app://open?x=1");
+    AppInfo::SetStartupArguments({"-launchUrl"});  // no value given
+    EXPECT_EQ(AppInfo::AbsoluteURL(), "");
+}
+
 TEST_F(AppInfoTest, DeviceAndSystemComeFromTheMachineUntilSet) {
     const std::string machineModel = AppInfo::DeviceModel();
     const std::string machineSystem = AppInfo::OperatingSystem();
