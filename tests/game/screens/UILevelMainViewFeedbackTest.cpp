@@ -473,6 +473,42 @@ TEST_F(UIAnswerWordFoundTest, TheLastAnswersBadgeStaysAndItsMarksCountDown) {
     EXPECT_EQ(view->AnimState(), -1);
 }
 
+// The badge pops up at the prompt panel's top edge beside the panel's title,
+// clear of it and of the level's title above, and clear of the settle
+// screen's title picture, under which it stays while its marks fly.
+TEST_F(UIAnswerWordFoundTest, TheBadgeCoversNoTitle) {
+    struct Box {
+        float left, bottom, right, top;
+    };
+    auto world = [](engine::RectTransform* rt) {
+        engine::Vector3 c[4];
+        rt->GetWorldCorners(c);
+        return Box{c[0].x, c[0].y, c[2].x, c[2].y};
+    };
+    // Where a centred title's letters are, not its whole box.
+    auto letters = [&](engine::Text* text) {
+        Box b = world(text->GetRectTransform());
+        const float middle = (b.left + b.right) / 2, half = text->PreferredWidth() / 2;
+        return Box{middle - half, b.bottom, middle + half, b.top};
+    };
+    auto apart = [](Box a, Box b) { return a.right <= b.left || b.right <= a.left || a.top <= b.bottom || b.top <= a.bottom; };
+    Enter(17);  // a long title, "Fairy Tales"
+    auto counter = Counter();
+    counter->SetNewScore(1, true);
+    Frames(60);
+    const Box badge = world(counter->View()->HintTrans);
+    const Box panel = world(View().Prompter()->GetRectTransform());
+    ASSERT_NEAR(badge.top, panel.top - 30, 2.0f) << "placed at the prompt panel's top edge";
+    EXPECT_TRUE(apart(badge, letters(View().Prompter()->TitleText.Get()))) << "the prompt panel's title";
+    EXPECT_TRUE(apart(badge, letters(View().LevelTitleText))) << "the level's title";
+    auto settle = manager_->OpenWindow<UISettle>();
+    RunUntil([&] { return settle->IsVisible(); }, 60);
+    ASSERT_NE(settle->View(), nullptr);
+    EXPECT_TRUE(apart(badge, world(settle->View()->TitleRct))) << "the settle screen's title";
+    manager_->CloseWindow<UISettle>();
+    Frames(2);
+}
+
 TEST_F(UIAnswerWordFoundTest, AFlightWithNoCountOnlyEnds) {
     Enter(15);
     auto counter = Counter();
