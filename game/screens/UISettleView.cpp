@@ -261,7 +261,12 @@ void UISettleView::UISettle::InitUIControls() {
         view->MegaObj->SetActive(_isMegaTest);
         SetInteractable(ButtonOf(view->MegaObj), false);
     }
-    if (view->PlayBtnObj) view->PlayBtnObj->GetTransform()->SetLocalScale({0, 0, 0});
+    if (view->PlayBtnObj) {
+        view->PlayBtnObj->GetTransform()->SetLocalScale({0, 0, 0});
+        // Hidden until the level buttons, and closed to clicks: a play before
+        // then would skip the rest of the chain, a won badge's panel with it.
+        SetPlayInteractable(false);
+    }
     SetInteractable(ButtonOf(view->DailyObj), false);
     const bool dailyDone = DataCenter::Instance().DailyChallengeData().CompletedToday;
     if (view->DailyObj) view->DailyObj->SetActive(!dailyDone);
@@ -524,6 +529,12 @@ void UISettleView::UISettle::DailyTaskReturn() {
     JudgeAndShowMega();
 }
 
+void UISettleView::UISettle::SetPlayInteractable(bool value) {
+    auto* view = View();
+    if (!view || !view->PlayBtnObj) return;
+    for (auto* button : view->PlayBtnObj->GetComponentsInChildren<engine::Button>(true)) button->SetInteractable(value);
+}
+
 void UISettleView::UISettle::RefreshCoin() {
     // The ad's own flight sets the counter as its coins land.
     if (_hasCoinAni) return;
@@ -610,6 +621,7 @@ engine::Task<> UISettleView::UISettle::LevelButtonSteps(engine::CancellationToke
         if (!view) co_return;
     }
     AudioManager::Instance().PlaySound("se_button_show", false);
+    SetPlayInteractable(true);
     if (view->PlayBtnObj) {
         if (auto* ani = view->PlayBtnObj->GetComponent<engine::Animator>()) ani->Play("PlayBtn_show", -1, 0.0f);
         else view->PlayBtnObj->GetTransform()->SetLocalScale({1, 1, 1});

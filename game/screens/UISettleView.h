@@ -169,6 +169,8 @@ public:
         void CoinFlightEnded(int target);
         // The screen's counter set to the coins held, after a window over it paid some.
         void RefreshCoin();
+        // The play and coming-soon buttons.
+        void SetPlayInteractable(bool value);
         bool WordBrainActive() const;
         bool DailyTaskActive() const;
 
