@@ -341,6 +341,11 @@ TEST_F(UILevelMainViewFeedbackTest, TheTravelKeyCounterShowsOnlyOnLevelsWithKeys
         if (c.shown) {
             const int total = level.GetTravelKeyCountInLevel();
             EXPECT_EQ(View().TravelKeyText->GetText(), "0/" + std::to_string(total));
+            // The count reads in the top bar, not under the prompt panel drawn after it.
+            engine::Vector3 text[4], panel[4];
+            View().TravelKeyText->GetRectTransform()->GetWorldCorners(text);
+            View().Prompter()->GetRectTransform()->GetWorldCorners(panel);
+            EXPECT_GT(text[0].y, panel[1].y);
             const auto keys = level.GetTravelKeyWords();
             const auto& map = *level.GetWordMap();
             for (std::size_t i = 0; i < map.Lines.size(); ++i) {
