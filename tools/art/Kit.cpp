@@ -309,6 +309,19 @@ Picture Kit::Panel(const nlohmann::json& entry, const Palette& skin, int w, int 
 }
 
 Picture Kit::Bar(const nlohmann::json& entry, const Palette& skin, int w, int h) {
+    if (entry.value("vertical", false)) {
+        // The lying bar stood up, so its round ends sit at the top and bottom
+        // and slice there: a tall track does not squash them into ovals.
+        nlohmann::json lying = entry;
+        lying.erase("vertical");
+        const Picture flat = Bar(lying, skin, h, w);
+        engine::Texture stood(w, h);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) stood.SetPixel(x, y, flat.texture.GetPixel(y, x));
+        }
+        const float r = w / 2.0f;
+        return {std::move(stood), engine::Vector4{0, r, 0, r}};
+    }
     Paint p(w, h, kSupersample);
     const float r = h / 2.0f, o = style_.outline * 0.5f;
     if (Str(entry, "part", "track") == "track") {
