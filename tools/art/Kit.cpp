@@ -298,7 +298,7 @@ Picture Kit::Panel(const nlohmann::json& entry, const Palette& skin, int w, int 
     if (title) {
         band = entry.value("band", 96.0f);
         // The band: rounded on top, square where it meets the body.
-        p.Fill(RoundRect(x + o, y + o, fw - 2 * o, band, r - o), Gradient{Mix(skin.light, skin.band, 0.45f), skin.band, y, y + band});
+        p.Fill(RoundRect(x + o, y + o, fw - 2 * o, band, r - o), Gradient{Mix(skin.light, skin.band, 0.7f), skin.band, y, y + band});
         p.Fill(RoundRect(x + o, y + o + band - r, fw - 2 * o, r, 0), skin.band);
         p.Fill(RoundRect(x + o, y + o + band, fw - 2 * o, o * 0.7f, 0), WithAlpha(skin.dark, 0.6f));
         p.Fill(RoundRect(x + o + o, y + o + o * 0.6f, fw - 4 * o, band * 0.4f, r - 2 * o),
