@@ -9,6 +9,7 @@
 #include "engine/core/File.h"
 #include "engine/core/Player.h"
 #include "engine/core/Time.h"
+#include "engine/core/Utf8.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
@@ -45,6 +46,17 @@ bool ParseNumber(std::string_view text, T& out) {
     return ec == std::errc() && ptr == text.data() + text.size();
 }
 
+// Printable UTF-8: tabs are the only control characters a line may hold.
+bool IsTextLine(std::string_view line) {
+    for (std::size_t pos = 0; pos < line.size();) {
+        const std::size_t start = pos;
+        const char32_t c = Utf8::Next(line, pos);
+        if (c == Utf8::ReplacementCharacter && line.substr(start, pos - start) != "\xEF\xBF\xBD") return false;
+        if ((c < 0x20 && c != '\t') || c == 0x7F) return false;
+    }
+    return true;
+}
+
 ScriptRunner::ScreenshotHandler& Screenshots() {
     static ScriptRunner::ScreenshotHandler handler;
     return handler;
@@ -73,6 +85,7 @@ InputScript InputScript::Parse(std::string_view text, const std::string& source)
         auto fail = [&](const std::string& problem) -> InputScriptError {
             return InputScriptError(source + ":" + std::to_string(lineNumber) + ": " + problem);
         };
+        if (!IsTextLine(line)) throw fail("not a line of text (control characters or broken UTF-8); is this a script?");
         if (line.empty() || line.front() == '#') continue;
         ScriptCommand c;
         c.line = lineNumber;

@@ -47,6 +47,7 @@ struct ScriptCommand {
 //   FRAME quit
 // FRAME counts from 1 (the first frame), as --frames does. Blank lines and
 // lines starting with '#' are skipped; names and files run to the line's end.
+// The text must be UTF-8 without control characters.
 class InputScript {
 public:
     // Throws InputScriptError.

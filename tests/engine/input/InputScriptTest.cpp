@@ -73,6 +73,9 @@ TEST(InputScriptParse, BadLinesNameTheirPlace) {
         {"5 key F13", "s:1: key takes one key"},
         {"5 key Enter Enter", "s:1: key takes one key"},
         {"5 key Ctrl+", "s:1: key takes one key"},
+        {"1 quit\n2 click \x01\x02", "s:2: not a line of text"},
+        {"# \xff\xfe binary", "s:1: not a line of text"},
+        {std::string("5 quit\0", 7), "s:1: not a line of text"},
     };
     for (const auto& [text, message] : cases) {
         try {
