@@ -260,6 +260,11 @@ std::pair<int, int> DataCenter::MainLevelSettle(const Gridquest::LevelDataStruct
 
     const auto& tables = ConfigTables::Instance();
     const auto& bgSets = tables.BgSetTableDict();
+    // The place is taken from the level just passed, not from the last badge
+    // calculation: a level end whose chain never reached the badge panel
+    // (closed early, or left from the mega view) leaves that stale, and the
+    // next level would count for the old place as well as the new one.
+    if (const int place = PlaceOfLevel(records_->userData.PassedClassicLevelID); place > 0) CurrentBgSetId = place;
     int nextFirstLevel = MaxBadgeLevel + 1;
     if (CurrentBgSetId < static_cast<int>(tables.BgSetTable().size())) {
         if (auto next = bgSets.find(CurrentBgSetId + 1); next != bgSets.end()) nextFirstLevel = next->second.levelID;
@@ -279,6 +284,15 @@ std::pair<int, int> DataCenter::MainLevelSettle(const Gridquest::LevelDataStruct
     if (tasks) tasks->AddProgress(DailyTaskType::MainLevel, 1);
     if (GetNewestClassicLevelID() >= 6) records_->activitySaveData.SetDailyTaskUnlock(true);
     return {span, progressed};
+}
+
+int DataCenter::PlaceOfLevel(int level) const {
+    int place = 0;
+    for (const auto& row : ConfigTables::Instance().BgSetTable()) {
+        if (row.levelID > MaxBadgeLevel || row.levelID > level) break;
+        place = row.BgID;
+    }
+    return place;
 }
 
 void DataCenter::DailyLevelSettle() {

@@ -106,8 +106,13 @@ public:
     void PassDailyChallengeLevel(int id);
     void PassLevel(int id, LevelMode mode);
 
-    // Settlement: (span, progressed) of the current background set.
+    // Settlement: (span, progressed) of the place of the level just passed,
+    // which becomes the current background set.
     std::pair<int, int> MainLevelSettle(const Gridquest::LevelDataStructure::WordMap& wordMap);
+    // The background set (place) a classic level is played in: the last row
+    // at or below the level limit whose first level is at most `level`; 0
+    // before the first.
+    int PlaceOfLevel(int level) const;
     void DailyLevelSettle();
     void SyncDailyData();
 
