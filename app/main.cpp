@@ -146,10 +146,12 @@ int Run(const engine::CommandLine& options, std::optional<engine::InputScript> i
             status = 1;
         }
     }
-    // A run cut short by --frames can end while packages are still starting
-    // (their starts await frames and saves); let them finish, briefly, so no
-    // start is left suspended when the player goes.
-    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    // A run cut short by --frames or a quit signal can end while packages are
+    // still starting (their starts await frames, loads and saves); let them
+    // finish so no start is left suspended when the player goes. They take a
+    // second or two; the bound is generous because a loaded machine or a
+    // sanitizer build can make that ten times longer.
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
          Plinthar::Initializer::Startup::AnyPackageStarting() && std::chrono::steady_clock::now() < until;) {
         player.RunFrame();
         engine::SettleBackgroundWork();
