@@ -35,6 +35,8 @@ std::optional<std::string> KeptDeviceId() {
 
 }  // namespace
 
+std::filesystem::path AnalyticsClasses::Folder() { return DeviceIdentity::Folder(); }
+
 void AnalyticsClasses::Install() {
     if (!AndroidBridge::FindClass(AppVersion)) {
         AndroidBridge::RegisterClass(AppVersion)->Method("getAppVersionCode",

@@ -7,8 +7,10 @@
 
 #include "engine/core/AppInfo.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Debug.h"
 #include "engine/core/File.h"
 #include "engine/core/Guid.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/TimeSpan.h"
 
 namespace platform::android {
@@ -20,8 +22,6 @@ std::mutex& FileMutex() {
     return mutex;
 }
 
-std::filesystem::path Folder() { return std::filesystem::path(engine::AppInfo::PersistentDataPath()) / "android"; }
-
 std::int64_t NowMilliseconds() {
     return (engine::DateTime::UtcNow().Ticks() - engine::DateTime::UnixEpoch().Ticks()) /
            engine::TimeSpan::TicksPerMillisecond;
@@ -29,7 +29,7 @@ std::int64_t NowMilliseconds() {
 
 std::string KeptId(const char* name) {
     std::lock_guard lock(FileMutex());
-    const auto path = Folder() / name;
+    const auto path = DeviceIdentity::Folder() / name;
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
         auto id = engine::File::ReadAllText(path);
@@ -43,12 +43,14 @@ std::string KeptId(const char* name) {
 
 nlohmann::json PackageTimes() {
     std::lock_guard lock(FileMutex());
-    const auto path = Folder() / "package.json";
+    const auto path = DeviceIdentity::Folder() / "package.json";
     nlohmann::json times;
     std::error_code ec;
     try {
-        if (std::filesystem::exists(path, ec)) times = nlohmann::json::parse(engine::File::ReadAllText(path));
-    } catch (const std::exception&) {
+        if (std::filesystem::exists(path, ec)) times = engine::ReadJsonFile(path);
+    } catch (const std::exception& e) {
+        // Written anew below, as on a first start.
+        engine::Debug::LogError(std::string("Package times: ") + e.what() + "; read as no file");
         times = nullptr;
     }
     const int code = engine::AppInfo::VersionCode();
@@ -71,6 +73,10 @@ nlohmann::json PackageTimes() {
 }
 
 }  // namespace
+
+std::filesystem::path DeviceIdentity::Folder() {
+    return std::filesystem::path(engine::AppInfo::PersistentDataPath()) / "android";
+}
 
 std::string DeviceIdentity::AndroidId() { return KeptId("device_id"); }
 std::string DeviceIdentity::AdvertisingId() { return KeptId("advertising_id"); }

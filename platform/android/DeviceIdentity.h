@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace platform::android {
@@ -17,6 +18,8 @@ public:
     // changed, in milliseconds since 1970.
     static std::int64_t FirstInstallTime();
     static std::int64_t LastUpdateTime();
+    // Where they are kept: "android/" in the data folder.
+    static std::filesystem::path Folder();
 };
 
 }  // namespace platform::android

@@ -152,9 +152,10 @@ void PluginManagerHelper::SetTradPlusConfig(const std::optional<Tarnwick::Core::
 
 void PluginManagerHelper::SetMaxAdxMockInfo(const std::optional<std::vector<Tarnwick::Core::MaxAdxMockInfo>>& infos) {
     if (!infos) return;
-    json array = json::array();
+    // The plug-in reads the keys in this order.
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
     for (const auto& info : *infos) {
-        json entry = json::object();
+        nlohmann::ordered_json entry = nlohmann::ordered_json::object();
         entry["id"] = info.id;
         entry["value"] = info.value;
         entry["retry_times"] = info.retry_times;

@@ -251,7 +251,8 @@ AdPluginScenario AdPluginScenario::Parse(std::string_view text) {
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // A number past a double's range is out_of_range, not a parse error.
         throw AdPluginScenarioError("not JSON (" + std::string(e.what()) + ")");
     }
     OnlyKeys(Object(root, ""), "", {"plugin", "platforms", "create_client", "units", "commands"}, "of a scenario");
