@@ -108,7 +108,6 @@ protected:
         platform::android::DeviceClasses::Install();
         platform::android::AdPluginClasses::Reset();
         platform::android::AdPluginClasses::Install();
-        platform::android::AdPluginClasses::Reset();
         platform::sdk::ConsentInformation::Reset();
         Tarnwick::Api::VesmerMediation::Instance().Reset();
         platform::native::AndroidLog::Clear();
