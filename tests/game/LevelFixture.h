@@ -128,9 +128,11 @@ protected:
     // end (its plug-in answers on a thread of its own, a frame or more later).
     void StartAds() {
         AdManager::Instance().Init();
-        for (int i = 0; i < 600 && !Tarnwick::Api::VesmerMediation::Instance().IsInitialized(); ++i) {
+        // Its worker threads answer in real time: each frame waits a moment.
+        for (int i = 0; i < 5000 && !Tarnwick::Api::VesmerMediation::Instance().IsInitialized(); ++i) {
             Step();
             platform::android::AdPluginClasses::WaitIdle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         EXPECT_TRUE(Tarnwick::Api::VesmerMediation::Instance().IsInitialized());
     }

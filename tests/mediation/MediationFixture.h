@@ -1,5 +1,8 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <thread>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -193,6 +196,17 @@ protected:
             platform::android::AdPluginClasses::WaitIdle();
         }
     }
+    // Frames as above until `done` holds: the plug-in and the worker threads
+    // answer in real time, so each frame also waits a millisecond.
+    bool SettleUntil(const std::function<bool()>& done, int maxFrames = 5000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            Settle(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+
     // The plug-in's start calls in order: "Plugin_Initialize" and
     // "Platform_Initialize <platform id>".
     std::vector<std::string> InitializeCalls() const {

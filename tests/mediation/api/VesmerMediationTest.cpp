@@ -80,7 +80,7 @@ TEST_F(VesmerMediationTest, TheStartMakesTheCoreAndResetForgetsEveryStatic) {
     EXPECT_TRUE(VesmerMediation::TestMode());
     EXPECT_TRUE(MediationDebugger::ForceShowLog());  // the launch hook ran
     EXPECT_EQ(done, 0) << "the start-up ends on a later frame";
-    Settle();
+    SettleUntil([&] { return done > 0; });
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(VesmerMediation::Instance().IsInitialized());
     VesmerMediation::Instance().Reset();
@@ -103,7 +103,7 @@ TEST_F(VesmerMediationTest, AnInterstitialTriggerAsksThePreProcessingAndWaitsFor
         VesmerMediation::Instance().SetScenario(s);
         if (c.initialized) {
             VesmerMediation::InitializeAsync({});
-            Settle();
+            SettleUntil([] { return VesmerMediation::Instance().IsInitialized(); });
             ASSERT_TRUE(VesmerMediation::Instance().IsInitialized());
         }
         InterstitialLoader loader("27748", true);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -33,10 +34,16 @@ protected:
         MediationTest::TearDown();
     }
 
-    // Starts the mediation and lets it run; the number of completions.
-    int Start(int frames = 30) {
+    // Starts the mediation and lets it run until it completes, or until the
+    // plug-in was asked to start `waitedFor`; the number of completions.
+    int Start(const std::string& waitedFor = "") {
         VesmerMediation::InitializeAsync([this] { ++completed_; });
-        Settle(frames);
+        SettleUntil([&] {
+            if (waitedFor.empty()) return completed_ > 0;
+            const auto calls = InitializeCalls();
+            return std::find(calls.begin(), calls.end(), waitedFor) != calls.end();
+        });
+        Settle(5);
         return completed_;
     }
     int SentCount(const std::string& name) const {
@@ -75,7 +82,8 @@ TEST_F(MediationStartupTest, StartsOnceThePlugInThenTheNetworksNotRequiredFirst)
     UseResources({{"vesmer_mediation_config", AppLovinFirstSettings()}});
     VesmerMediation::InitializeAsync([this] { ++completed_; });
     VesmerMediation::InitializeAsync([this] { completed_ += 10; });  // while the first runs
-    Settle();
+    SettleUntil([&] { return completed_ > 0; });
+    Settle(5);
     EXPECT_EQ(completed_, 1);
     EXPECT_EQ(Mediation::Instance().State(), MediationState::Initialized);
     VesmerMediation::InitializeAsync([this] { completed_ += 100; });  // after it
@@ -149,7 +157,7 @@ TEST_F(MediationStartupTest, ARequiredNetworkThatNeverAnswersFailsTheStartUpAfte
     AdPluginScenario scenario;
     scenario.Platforms["50027"].Result = AdPluginScenario::InitResult::Never;
     platform::android::AdPluginClasses::SetScenario(scenario);
-    EXPECT_EQ(Start(), 0);
+    EXPECT_EQ(Start("Platform_Initialize 50027"), 0);
     Settle(28, 1.0);
     EXPECT_EQ(completed_, 0) << "still waiting";
     EXPECT_EQ(Mediation::Instance().State(), MediationState::Initializing);
