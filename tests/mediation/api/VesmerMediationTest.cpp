@@ -13,6 +13,7 @@
 #include "mediation/api/internal/AdParameter.h"
 #include "mediation/api/internal/RequestParameter.h"
 #include "mediation/engine/core/Mediation.h"
+#include "mediation/engine/prefs/AdPrefs.h"
 #include "mediation/MediationFixture.h"
 
 using namespace Tarnwick::Api;
@@ -181,9 +182,11 @@ TEST_F(VesmerMediationTest, TheLoadedNotificationsLeaveOutFacebookWinnersBannerW
 }
 
 TEST_F(VesmerMediationTest, ExtraParamsReportOnlyWhatIsSet) {
+    Tarnwick::Core::AdPrefs::SetUserPseudoId("pseudo-0001");  // known: nothing is looked up
     const auto empty = nlohmann::json::parse(LocalExtraParams::Create().BuildDataForCustomData());
     EXPECT_EQ(empty.size(), 3u);
     for (const char* key : {"user_pseudo_id", "version", "lib_net_status"}) EXPECT_TRUE(empty.contains(key)) << key;
+    EXPECT_EQ(empty["user_pseudo_id"], "pseudo-0001");
     EXPECT_TRUE(LocalExtraParams::Create().BuildDataForAnalytics().empty());
 
     auto set = LocalExtraParams::Create().ActivityName("classic").LevelId(0).LevelStartConfig("cfg");

@@ -16,6 +16,7 @@
 #include "mediation/engine/config/MediationConfigManager.h"
 #include "mediation/engine/config/MediationParameter.h"
 #include "mediation/engine/core/Mediation.h"
+#include "mediation/engine/prefs/AdPrefs.h"
 #include "mediation/MediationFixture.h"
 #include "support/LoopbackServer.h"
 
@@ -152,6 +153,7 @@ TEST_F(MediationConfigTest, ASlowServerTimesOut) {
 
 TEST_F(MediationConfigTest, TheQueryEncodesEveryValueAndLeavesTheIdsOutWhilePrivacyIsRefused) {
     engine::AppInfo::SetDeviceModel("A&B=C");
+    Tarnwick::Core::AdPrefs::SetUserPseudoId("pseudo-0001");  // known: nothing is looked up
     platform::android::AdPluginClasses::Reset();  // the plug-in reads the device anew
     auto privacy = Register<PrivacyFake>();
     for (const bool refused : {false, true}) {
