@@ -66,7 +66,18 @@ std::string CutForEvent(const std::string& text) {
 
 }  // namespace
 
-DatabaseHandler::DatabaseHandler() : _db((Plinthar::GameServices::MainThreadContext::CheckMainThread(), DatabaseFile())) {}
+DatabaseHandler::DatabaseHandler() {
+    Plinthar::GameServices::MainThreadContext::CheckMainThread();
+    try {
+        _databasePath = DatabaseFile();
+        _db.emplace(_databasePath);
+    } catch (const std::exception& e) {
+        // The data folder cannot be made: the mediation goes on without
+        // records, and the event says what an unwritable folder gives.
+        L::E(std::string("Fill records have no data folder: ") + e.what());
+        _noFolderFailure = std::string("unable to open database file: ") + DatabaseName;
+    }
+}
 
 DatabaseHandler& DatabaseHandler::GetInstance() {
     auto& instance = Instance();
@@ -79,7 +90,7 @@ void DatabaseHandler::Reset() {
     if (!instance) return;
     const std::string path = instance->DatabasePath();
     instance.reset();
-    Plinthar::Archive::Orm::DatabasePool::Close(path);
+    if (!path.empty()) Plinthar::Archive::Orm::DatabasePool::Close(path);
 }
 
 engine::Task<> DatabaseHandler::InitAsync() {
@@ -88,33 +99,48 @@ engine::Task<> DatabaseHandler::InitAsync() {
     auto self = shared_from_this();
     _initializeStateValue = InitializeState::Initializing;
 
+    if (!_db) {
+        Fail(_noFolderFailure);
+        co_return;
+    }
     std::exception_ptr failure;
     try {
-        auto created = _db.CreateTableAsync<AdFillRecord>();
+        auto created = _db->CreateTableAsync<AdFillRecord>();
         (void)co_await created;
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure) {
-        _initializeStateValue = InitializeState::InitializeFailure;
-        const std::string text = TextOf(failure);
-        L::E("Fill records are off for this run: " + text);
-        if (!text.empty()) {
-            Extension::Analytics::AnalysisModule::SendEvent("pryglass_err", {{"err", CutForEvent(text)}});
-        }
+        Fail(TextOf(failure));
         co_return;
     }
 
     // One row a fill for the life of the install would grow without end.
     // A failed prune leaves the rows, and the table still serves.
     try {
-        auto pruned = _db.ExecuteAsync(PruneSql(), {SqlValue(KeptFillRecordsPerStyleAndPlatform)});
+        auto pruned = _db->ExecuteAsync(PruneSql(), {SqlValue(KeptFillRecordsPerStyleAndPlatform)});
         const int deleted = co_await pruned;
         if (deleted > 0) L::D("Fill records pruned: " + std::to_string(deleted));
     } catch (const std::exception& e) {
         L::W(std::string("Fill records not pruned: ") + e.what());
     }
     _initializeStateValue = InitializeState::InitializeSuccessful;
+}
+
+void DatabaseHandler::Fail(const std::string& text) {
+    _initializeStateValue = InitializeState::InitializeFailure;
+    L::E("Fill records are off for this run: " + text);
+    if (text.empty()) return;
+    // The data folder's path names the device's user on a desktop: the
+    // event keeps the file's name only.
+    std::string err = text;
+    for (const std::string& path : {_db ? _db->DatabasePath() : std::string(), _databasePath}) {
+        if (path.empty()) continue;
+        for (auto at = err.find(path); at != std::string::npos; at = err.find(path, at)) {
+            err.replace(at, path.size(), DatabaseName);
+        }
+    }
+    Extension::Analytics::AnalysisModule::SendEvent("pryglass_err", {{"err", CutForEvent(err)}});
 }
 
 engine::Task<bool> DatabaseHandler::WaitInitializedAsync() {
@@ -135,7 +161,7 @@ engine::Task<double> DatabaseHandler::FindHighestValueAdFillRecordFromRecentNAsy
     auto ready = WaitInitializedAsync();
     const bool created = co_await ready;
     if (!created) co_return -1;
-    auto query = _db.QueryAsync<AdFillRecord>(HighestValueSql(), {SqlValue(adFormat), SqlValue(n)});
+    auto query = _db->QueryAsync<AdFillRecord>(HighestValueSql(), {SqlValue(adFormat), SqlValue(n)});
     const auto records = co_await query;
     co_return records.empty() ? 0.0 : records.front().Value;
 }
@@ -146,7 +172,7 @@ engine::Task<std::vector<AdFillRecord>> DatabaseHandler::QueryLatestNFillRecordW
     auto ready = WaitInitializedAsync();
     const bool created = co_await ready;
     if (!created) co_return std::vector<AdFillRecord>{};
-    auto query = _db.QueryAsync<AdFillRecord>(LatestWithPlatformSql(),
+    auto query = _db->QueryAsync<AdFillRecord>(LatestWithPlatformSql(),
                                               {SqlValue(adFormat), SqlValue(platform), SqlValue(n)});
     co_return co_await query;
 }

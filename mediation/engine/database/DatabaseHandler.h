@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,7 +43,7 @@ public:
         return _initializeStateValue == InitializeState::InitializeSuccessful ||
                _initializeStateValue == InitializeState::InitializeFailure;
     }
-    const std::string& DatabasePath() const { return _db.DatabasePath(); }
+    const std::string& DatabasePath() const { return _databasePath; }
 
     // Creates the table (once; later calls do nothing) and prunes it. A
     // failure ends in InitializeFailure with one "pryglass_err"; the task
@@ -71,8 +72,12 @@ private:
     DatabaseHandler();
     // True once the table is there, false when its creation failed.
     engine::Task<bool> WaitInitializedAsync();
+    void Fail(const std::string& text);
 
-    Plinthar::Archive::Orm::SQLiteAsyncConnection _db;
+    std::string _databasePath;
+    // None when the data folder could not be had: the creation fails.
+    std::optional<Plinthar::Archive::Orm::SQLiteAsyncConnection> _db;
+    std::string _noFolderFailure;
     InitializeState _initializeStateValue = InitializeState::Uninitialize;
 };
 
@@ -85,7 +90,7 @@ engine::Task<int> DatabaseHandler::InsertAsync(T object) {
     auto ready = WaitInitializedAsync();
     const bool created = co_await ready;
     if (!created) co_return -1;
-    auto inserted = _db.InsertAsync(object);
+    auto inserted = _db->InsertAsync(object);
     co_return co_await inserted;
 }
 
@@ -95,7 +100,7 @@ engine::Task<int> DatabaseHandler::InsertAsync(std::vector<T> objects) {
     auto ready = WaitInitializedAsync();
     const bool created = co_await ready;
     if (!created) co_return -1;
-    auto inserted = _db.InsertAllAsync<T>(objects, true);
+    auto inserted = _db->template InsertAllAsync<T>(objects, true);
     co_return co_await inserted;
 }
 
@@ -106,7 +111,7 @@ engine::Task<std::vector<T>> DatabaseHandler::QueryAsync(std::string query,
     auto ready = WaitInitializedAsync();
     const bool created = co_await ready;
     if (!created) co_return std::vector<T>{};
-    auto rows = _db.QueryAsync<T>(std::move(query), std::move(args));
+    auto rows = _db->template QueryAsync<T>(std::move(query), std::move(args));
     co_return co_await rows;
 }
 
