@@ -20,7 +20,9 @@ const char* RateKeyOf(Tarnwick::Api::AdFormat adFormat) {
 
 double RateOf(const char* key) {
     auto value = URemoteConfig::GetValue(key);
-    if (!value || value->Source() == Corvelle::RemoteConfig::ValueSource::None) return DataLayer::DefaultDynamicBidsRate;
+    if (!value || value->Source() == Corvelle::RemoteConfig::ValueSource::None) {
+        return DataLayer::DefaultDynamicBidsRate;
+    }
     try {
         const double rate = value->DoubleValue();
         if (rate > 0) return rate;

@@ -24,28 +24,10 @@ std::string DatabaseFile() {
     return (std::filesystem::path(engine::AppInfo::PersistentDataPath()) / DatabaseHandler::DatabaseName).string();
 }
 
-// The stored order: the latest n of a style, or of a style and a platform,
-// then by value, highest first. Every value is bound, none written in.
-const std::string& HighestValueSql() {
-    static const std::string sql = std::string("SELECT * FROM (SELECT * FROM ") +
-                                   DatabaseHandler::TableNameAdFillRecord +
-                                   " WHERE style = ? ORDER BY Id DESC LIMIT ?) ORDER BY value DESC";
-    return sql;
-}
-const std::string& LatestWithPlatformSql() {
-    static const std::string sql = std::string("SELECT * FROM (SELECT * FROM ") +
-                                   DatabaseHandler::TableNameAdFillRecord +
-                                   " WHERE style = ? AND platform = ?  ORDER BY Id DESC LIMIT ?) ORDER BY value DESC";
-    return sql;
-}
 // Every row but the latest kept ones of its (style, platform).
-const std::string& PruneSql() {
-    static const std::string table = std::string(DatabaseHandler::TableNameAdFillRecord);
-    static const std::string sql = "DELETE FROM " + table + " WHERE id IN (SELECT id FROM (SELECT id, ROW_NUMBER() " +
-                                   "OVER (PARTITION BY style, platform ORDER BY id DESC) AS latest FROM " + table +
-                                   ") WHERE latest > ?)";
-    return sql;
-}
+constexpr const char* PruneSql =
+    "DELETE FROM AdFillRecord WHERE id IN (SELECT id FROM (SELECT id, ROW_NUMBER() OVER (PARTITION BY style, "
+    "platform ORDER BY id DESC) AS latest FROM AdFillRecord) WHERE latest > ?)";
 
 std::string TextOf(const std::exception_ptr& failure) {
     try {
@@ -118,7 +100,7 @@ engine::Task<> DatabaseHandler::InitAsync() {
     // One row a fill for the life of the install would grow without end.
     // A failed prune leaves the rows, and the table still serves.
     try {
-        auto pruned = _db->ExecuteAsync(PruneSql(), {SqlValue(KeptFillRecordsPerStyleAndPlatform)});
+        auto pruned = _db->ExecuteAsync(PruneSql, {SqlValue(KeptFillRecordsPerStyleAndPlatform)});
         const int deleted = co_await pruned;
         if (deleted > 0) L::D("Fill records pruned: " + std::to_string(deleted));
     } catch (const std::exception& e) {
@@ -161,7 +143,7 @@ engine::Task<double> DatabaseHandler::FindHighestValueAdFillRecordFromRecentNAsy
     auto ready = WaitInitializedAsync();
     const bool created = co_await ready;
     if (!created) co_return -1;
-    auto query = _db->QueryAsync<AdFillRecord>(HighestValueSql(), {SqlValue(adFormat), SqlValue(n)});
+    auto query = _db->QueryAsync<AdFillRecord>(HighestValueQuery, {SqlValue(adFormat), SqlValue(n)});
     const auto records = co_await query;
     co_return records.empty() ? 0.0 : records.front().Value;
 }
@@ -172,7 +154,7 @@ engine::Task<std::vector<AdFillRecord>> DatabaseHandler::QueryLatestNFillRecordW
     auto ready = WaitInitializedAsync();
     const bool created = co_await ready;
     if (!created) co_return std::vector<AdFillRecord>{};
-    auto query = _db->QueryAsync<AdFillRecord>(LatestWithPlatformSql(),
+    auto query = _db->QueryAsync<AdFillRecord>(LatestWithPlatformQuery,
                                               {SqlValue(adFormat), SqlValue(platform), SqlValue(n)});
     co_return co_await query;
 }

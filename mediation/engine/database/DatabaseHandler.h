@@ -32,6 +32,13 @@ public:
     // most the latest 20 of a style, each among the latest 20 of its own
     // pair, so pruning changes no answer.
     static constexpr int KeptFillRecordsPerStyleAndPlatform = 100;
+    // The two queries: the latest n of a style (and a platform), then by
+    // value, highest first. Style, platform and n are bound, in that order.
+    static constexpr const char* HighestValueQuery =
+        "SELECT * FROM (SELECT * FROM AdFillRecord WHERE style = ? ORDER BY Id DESC LIMIT ?) ORDER BY value DESC";
+    static constexpr const char* LatestWithPlatformQuery =
+        "SELECT * FROM (SELECT * FROM AdFillRecord WHERE style = ? AND platform = ?  ORDER BY Id DESC LIMIT ?) "
+        "ORDER BY value DESC";
 
     // Made on first use, on the main thread (checked).
     static DatabaseHandler& GetInstance();

@@ -117,7 +117,9 @@ protected:
     void Insert(const std::vector<AdFillRecord>& records) {
         EXPECT_EQ(Get(Db().InsertAsync(records)), static_cast<int>(records.size()));
     }
-    double Highest(AdFormat format, int n = 20) { return Get(Db().FindHighestValueAdFillRecordFromRecentNAsync(format, n)); }
+    double Highest(AdFormat format, int n = 20) {
+        return Get(Db().FindHighestValueAdFillRecordFromRecentNAsync(format, n));
+    }
     std::vector<AdFillRecord> Latest(AdFormat format, int n, Platform platform) {
         return Get(Db().QueryLatestNFillRecordWithPlatformDescAsync(format, n, platform));
     }
@@ -226,7 +228,9 @@ TEST_F(FillRecordsTest, AFailedCreationAnswersAtOnceWithoutRecordsAndLeavesTheFi
              engine::File::WriteAllText(folder.string(), "not a folder");
          }},
         {"a file that is not SQLite", false, "file is not a database",
-         [](const fs::path&, const fs::path& file) { engine::File::WriteAllText(file.string(), std::string(4096, 'x')); }},
+         [](const fs::path&, const fs::path& file) {
+             engine::File::WriteAllText(file.string(), std::string(4096, 'x'));
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
