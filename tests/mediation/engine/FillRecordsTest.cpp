@@ -2,7 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
-#include <map>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -13,10 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/File.h"
+#include "mediation/MediationAdStub.h"
 #include "mediation/MediationFixture.h"
-#include "mediation/api/ads/IMediationAd.h"
-#include "mediation/api/internal/AdParameter.h"
-#include "mediation/api/internal/RequestParameter.h"
 #include "mediation/engine/data/AdLifecycle.h"
 #include "mediation/engine/data/DataLayer.h"
 #include "mediation/engine/database/DatabaseHandler.h"
@@ -44,40 +42,6 @@ AdFillRecord Fill(AdFormat format, int platform, double value, const std::string
     record.Timestamp = 1714564800000;
     return record;
 }
-
-// A loaded ad as the requests hand it over.
-class FilledAd : public IMediationAd {
-public:
-    FilledAd(Api::RequestParameterPtr request, Api::AdParameterPtr unit, double value, bool duplicate)
-        : request_(std::move(request)), unit_(std::move(unit)), value_(value), duplicate_(duplicate) {}
-    engine::Event<>& OnWinnerEvent() override { return winner_; }
-    engine::Event<>& OnCallShowMethodEvent() override { return callShow_; }
-    engine::Event<RequestFacebookCreativeReason>& OnBiddingCreativeRequestEvent() override { return creative_; }
-    std::shared_ptr<IRequest> Request() const override { return nullptr; }
-    PluginAdPtr PluginAd() const override { return nullptr; }
-    Api::RequestParameterPtr ReqParam() const override { return request_; }
-    Api::AdParameterPtr AdParam() const override { return unit_; }
-    Tarnwick::Core::ExtraData& ExtraData() override { return extra_; }
-    bool IsDuplicateAd() const override { return duplicate_; }
-    bool IsWinner() const override { return false; }
-    void SetIsWinner(bool) override {}
-    bool IsReady() override { return true; }
-    std::int64_t GetCreatedTime() const override { return 0; }
-    std::int64_t GetCallShowTime() const override { return 0; }
-    bool Invalidate() const override { return false; }
-    double GetValue() const override { return value_; }
-    std::shared_ptr<Tarnwick::Core::TriggerData> TriggerData() const override { return nullptr; }
-    std::string ToSimpleString() const override { return "ad"; }
-
-private:
-    Api::RequestParameterPtr request_;
-    Api::AdParameterPtr unit_;
-    double value_;
-    bool duplicate_;
-    Tarnwick::Core::ExtraData extra_;
-    engine::Event<> winner_, callShow_;
-    engine::Event<RequestFacebookCreativeReason> creative_;
-};
 
 // Remote values that count how often they are read.
 class CountingRemoteConfig : public qmtest::RemoteConfigStandIn {
@@ -348,8 +312,8 @@ TEST_F(FillRecordsTest, ALoadedAdLeavesARowThatTheSqliteShellReadsAndADuplicateL
     auto unit = std::make_shared<Api::AdParameter>(nullptr, "test-unit-asked-of-the-network", medium);
     Get(Db().InitAsync());
 
-    AdLifecycle::In::OnAdLoaded(std::make_shared<FilledAd>(request, unit, 1.25, false));
-    AdLifecycle::In::OnAdLoaded(std::make_shared<FilledAd>(request, unit, 3.5, true));
+    AdLifecycle::In::OnAdLoaded(std::make_shared<qmtest::MediationAdStub>(request, unit, 1.25, false));
+    AdLifecycle::In::OnAdLoaded(std::make_shared<qmtest::MediationAdStub>(request, unit, 3.5, true));
     // A query queued behind the inserts sees them.
     EXPECT_EQ(IdsOf(Get(Db().QueryAsync<AdFillRecord>("SELECT * FROM AdFillRecord"))), (std::vector<std::int64_t>{1}));
 
