@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/AppInfo.h"
 #include "engine/core/File.h"
 #include "mediation/MediationAdStub.h"
 #include "mediation/MediationFixture.h"
@@ -176,29 +177,33 @@ TEST_F(FillRecordsTest, AQueryAskedBeforeAnyoneStartsTheDatabaseStartsItAndCompl
 TEST_F(FillRecordsTest, AFailedCreationAnswersAtOnceWithoutRecordsAndLeavesTheFileAlone) {
     struct Case {
         const char* name;
-        bool needsNonRoot;  // root writes into a read-only folder all the same
         const char* err;
         std::function<void(const fs::path& folder, const fs::path& file)> prepare;
     };
     const std::vector<Case> cases = {
-        {"a read-only data folder", true, "unable to open database file: lib_ad_mediation_v2.db",
+        {"a read-only data folder", "unable to open database file: lib_ad_mediation_v2.db",
          [](const fs::path& folder, const fs::path&) {
-             fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+             if (::geteuid() == 0) {
+                 // Root writes into a read-only folder all the same, but
+                 // not into the kernel's.
+                 engine::AppInfo::SetPersistentDataPath("/proc/self");
+             } else {
+                 fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+             }
          }},
-        {"a data folder that is a plain file", false,
-         "unable to open database file: lib_ad_mediation_v2.db",
+        {"a data folder that is a plain file", "unable to open database file: lib_ad_mediation_v2.db",
          [](const fs::path& folder, const fs::path&) {
              fs::remove_all(folder);
              engine::File::WriteAllText(folder.string(), "not a folder");
          }},
-        {"a file that is not SQLite", false, "file is not a database",
+        {"a file that is not SQLite", "file is not a database",
          [](const fs::path&, const fs::path& file) {
              engine::File::WriteAllText(file.string(), std::string(4096, 'x'));
          }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.needsNonRoot && ::geteuid() == 0) continue;
+        engine::AppInfo::SetPersistentDataPath(dataDir_.Str());
         if (fs::exists(dataDir_.Path())) fs::permissions(dataDir_.Path(), fs::perms::owner_all);
         fs::remove_all(dataDir_.Path());
         fs::create_directories(dataDir_.Path());
