@@ -109,6 +109,11 @@ void BM_HighestValueQueryPrunedAgainstFullTable(benchmark::State& state) {
     state.counters["pruned_us"] = 1e6 * prunedSeconds / iterations;
     state.counters["full_us"] = 1e6 * fullSeconds / iterations;
     state.counters["ratio"] = fullSeconds > 0 ? prunedSeconds / fullSeconds : 0;
+    // What the prune is for: the table stops growing. The query itself walks
+    // the ids from the latest, so its time hardly depends on the table's size.
+    const auto kept = Wait(handler.QueryAsync<AdFillRecord>("SELECT * FROM AdFillRecord"));
+    state.counters["pruned_rows"] = static_cast<double>(kept.size());
+    state.counters["full_rows"] = static_cast<double>(history.size());
 
     DatabaseHandler::Reset();
     Orm::DatabasePool::Reset();
