@@ -1,13 +1,11 @@
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <regex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -69,14 +67,10 @@ protected:
     static DatabaseHandler& Db() { return DatabaseHandler::GetInstance(); }
     fs::path DbFile() const { return dataDir_.Path() / DatabaseHandler::DatabaseName; }
 
-    // Runs frames until the task completes: its SQL runs on the pool.
+    // The task's result once it completes: its SQL runs on the pool.
     template <typename T>
     T Get(const engine::Task<T>& task) {
-        for (int i = 0; i < 5000 && !task.IsCompleted(); ++i) {
-            Step();
-            if (!task.IsCompleted()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        EXPECT_TRUE(task.IsCompleted()) << "the task never completed";
+        EXPECT_TRUE(RunUntilCompleted(task)) << "the task never completed";
         if constexpr (!std::is_void_v<T>) return task.IsCompleted() ? task.Result() : T{};
     }
     void Insert(const std::vector<AdFillRecord>& records) {
