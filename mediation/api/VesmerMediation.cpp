@@ -14,6 +14,7 @@
 #include "mediation/bridge/plugin/AppInfo.h"
 #include "mediation/bridge/plugin/PluginManagerHelper.h"
 #include "mediation/engine/core/Mediation.h"
+#include "mediation/engine/database/DatabaseHandler.h"
 #include "mediation/engine/exceptions/ExceptionHandler.h"
 #include "mediation/engine/log/L.h"
 #include "mediation/engine/prefs/AdPrefs.h"
@@ -92,6 +93,7 @@ void VesmerMediation::Reset() {
     Plugins2::Core::AppInfo::Reset();
     Plugins2::Android::AndroidAdBridge::Reset();
     PlatformExtension::Reset();
+    Core::DatabaseHandler::Reset();
     Core::Mediation::Reset();
 }
 
