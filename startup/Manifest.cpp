@@ -28,6 +28,7 @@
 #include "debugbox/DebugBox.h"
 #include "debugbox/DebugInjectorAttribute.h"
 #include "debugbox/OptionsPanel.h"
+#include "mediation/api/debugger/MediationDebugPanel.h"
 
 namespace Plinthar::Initializer {
 
@@ -53,6 +54,10 @@ void Manifest::RegisterDebugPages() {
     DebugInjectorAttribute::Register<Archive::Debugging::ArchiveDebugInjector>();
     DebugInjectorAttribute::Register<Experiment::ExperimentPanel>();
     DebugInjectorAttribute::Register<Experiment::ExperimentUIPanel>();
+    // The mediation's test switches: a debug package's only.
+    if (GameServices::AppRuntime::IsDebugPackage()) {
+        DebugInjectorAttribute::Register<Tarnwick::Core::Debugger::MediationDebugPanel>();
+    }
 }
 
 void Manifest::RegisterSettings() {

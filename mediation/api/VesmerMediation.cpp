@@ -7,8 +7,12 @@
 #include "engine/core/Player.h"
 #include "engine/core/Time.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "mediation/api/PlatformExtension.h"
 #include "mediation/api/debugger/MediationDebugger.h"
 #include "mediation/bridge/analytics/AnalysisModule.h"
+#include "mediation/bridge/android/AndroidAdBridge.h"
+#include "mediation/bridge/plugin/AppInfo.h"
+#include "mediation/bridge/plugin/PluginManagerHelper.h"
 #include "mediation/engine/core/Mediation.h"
 #include "mediation/engine/database/DatabaseHandler.h"
 #include "mediation/engine/exceptions/ExceptionHandler.h"
@@ -85,6 +89,10 @@ void VesmerMediation::Reset() {
     Core::PrefsManager::Reset();
     Core::L::Reset();
     Extension::Analytics::AnalysisModule::Reset();
+    Plugins2::Core::PluginManagerHelper::Reset();
+    Plugins2::Core::AppInfo::Reset();
+    Plugins2::Android::AndroidAdBridge::Reset();
+    PlatformExtension::Reset();
     Core::DatabaseHandler::Reset();
     Core::Mediation::Reset();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Number.h"
 #include "engine/core/PlayerPrefs.h"
 #include "platform/android/AndroidBridge.h"
+#include "platform/android/adplugin/AdPluginStandIn.h"
 
 namespace platform::android {
 namespace {
@@ -41,6 +42,27 @@ void RegisterPrefsManager() {
 
 void AdPluginClasses::Install() {
     if (!AndroidBridge::FindClass(PrefsManager)) RegisterPrefsManager();
+    auto& plugin = AdPluginStandIn::Instance();
+    if (!AndroidBridge::FindClass(AdBridge)) plugin.Register();
+    plugin.FollowPlayer();
+    plugin.LoadScenarioFile();
 }
+
+void AdPluginClasses::SetScenario(AdPluginScenario scenario) { AdPluginStandIn::Instance().SetScenario(std::move(scenario)); }
+
+AdPluginScenario AdPluginClasses::Scenario() { return AdPluginStandIn::Instance().Scenario(); }
+
+void AdPluginClasses::WaitIdle() { AdPluginStandIn::Instance().WaitIdle(); }
+
+std::optional<std::string> AdPluginClasses::ExtraParameter(const std::string& groupId, const std::string& key) {
+    return AdPluginStandIn::Instance().ExtraParameter(groupId, key);
+}
+
+std::optional<std::string> AdPluginClasses::ClientExtraParameter(std::int64_t handle, const std::string& unitId,
+                                                                 const std::string& key) {
+    return AdPluginStandIn::Instance().ClientExtraParameter(handle, unitId, key);
+}
+
+void AdPluginClasses::Reset() { AdPluginStandIn::Instance().Reset(); }
 
 }  // namespace platform::android

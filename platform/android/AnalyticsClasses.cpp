@@ -1,15 +1,10 @@
 #include "platform/android/AnalyticsClasses.h"
 
-#include <chrono>
-#include <filesystem>
 #include <mutex>
 
 #include "engine/core/AppInfo.h"
-#include "engine/core/Debug.h"
-#include "engine/core/File.h"
-#include "engine/core/JsonParse.h"
-#include "engine/core/Guid.h"
 #include "platform/android/AndroidBridge.h"
+#include "platform/android/DeviceIdentity.h"
 
 namespace platform::android {
 namespace {
@@ -27,13 +22,6 @@ State& S() {
     return state;
 }
 
-std::filesystem::path Folder() { return AnalyticsClasses::Folder(); }
-
-std::int64_t NowMilliseconds() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
 std::optional<std::string> KeptDeviceId() {
     {
         std::lock_guard lock(S().mutex);
@@ -42,53 +30,12 @@ std::optional<std::string> KeptDeviceId() {
             return S().deviceId;
         }
     }
-    auto path = Folder() / "device_id";
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec)) {
-        auto id = engine::File::ReadAllText(path);
-        if (!id.empty()) return id;
-    }
-    auto id = engine::Guid::NewGuid().ToString();
-    std::filesystem::create_directories(path.parent_path(), ec);
-    engine::File::WriteAllText(path, id);
-    return id;
-}
-
-// The install's first start and the last start whose version code changed.
-nlohmann::json PackageTimes() {
-    auto path = Folder() / "package.json";
-    nlohmann::json times;
-    std::error_code ec;
-    try {
-        if (std::filesystem::exists(path, ec)) times = engine::ReadJsonFile(path);
-    } catch (const std::exception& e) {
-        // Written anew below, as on a first start.
-        engine::Debug::LogError(std::string("Package times: ") + e.what() + "; read as no file");
-        times = nullptr;
-    }
-    const int code = engine::AppInfo::VersionCode();
-    bool changed = false;
-    if (!times.is_object() || !times["firstInstallTime"].is_number_integer()) {
-        auto now = NowMilliseconds();
-        times = {{"firstInstallTime", now}, {"lastUpdateTime", now}, {"versionCode", code}};
-        changed = true;
-    } else if (times["versionCode"] != code) {
-        times["lastUpdateTime"] = NowMilliseconds();
-        times["versionCode"] = code;
-        changed = true;
-    }
-    if (changed) {
-        std::filesystem::create_directories(path.parent_path(), ec);
-        engine::File::WriteAllText(path, times.dump());
-    }
-    return times;
+    return DeviceIdentity::AndroidId();
 }
 
 }  // namespace
 
-std::filesystem::path AnalyticsClasses::Folder() {
-    return std::filesystem::path(engine::AppInfo::PersistentDataPath()) / "android";
-}
+std::filesystem::path AnalyticsClasses::Folder() { return DeviceIdentity::Folder(); }
 
 void AnalyticsClasses::Install() {
     if (!AndroidBridge::FindClass(AppVersion)) {
@@ -105,8 +52,8 @@ void AnalyticsClasses::Install() {
     }
     if (!AndroidBridge::FindClass(AppPackageHelper)) {
         AndroidBridge::RegisterClass(AppPackageHelper)
-            ->Method("getFirstInstallTime", [] { return PackageTimes()["firstInstallTime"].get<std::int64_t>(); })
-            .Method("getLastUpdateTime", [] { return PackageTimes()["lastUpdateTime"].get<std::int64_t>(); });
+            ->Method("getFirstInstallTime", [] { return DeviceIdentity::FirstInstallTime(); })
+            .Method("getLastUpdateTime", [] { return DeviceIdentity::LastUpdateTime(); });
     }
     if (!AndroidBridge::FindClass(FirebaseUserRecognizer)) {
         AndroidBridge::RegisterClass(FirebaseUserRecognizer)->Method("listenUserFirstTouchTimestamp",

@@ -20,8 +20,10 @@ namespace platform::android {
 //     };
 //
 // Java may call from any thread; a method posts to the main thread itself
-// when it touches game state. The proxy must outlive the calls in flight;
-// a call that comes after it is destroyed throws.
+// when it touches game state. A call that comes after the proxy is released
+// throws; releasing it waits for the calls in flight (but one of its own
+// that releases it). A subclass whose methods use its own members calls
+// Detach() first in its destructor, before those members go.
 class AndroidJavaProxy {
 public:
     explicit AndroidJavaProxy(std::string javaInterface);
@@ -38,6 +40,9 @@ public:
     JavaProxyRef Ref() const { return JavaProxyRef(core_); }
 
 protected:
+    // Refuses later calls and waits for those under way; idempotent.
+    void Detach();
+
     template <typename F>
     void Method(std::string name, F f) {
         methods_.Add(std::move(name), std::move(f));

@@ -86,7 +86,8 @@ inline std::shared_ptr<Corvelle::Analysis::ICondition> AnalysisFake::CreateCondi
 
 // The mediation as a fresh process has it: the headless player on the
 // manual clock, the wall clock fixed, empty preferences in a data folder of
-// its own, the analysis stand-ins fresh, the plug-in's classes registered and
+// its own, the analysis stand-ins fresh, the plug-in's classes registered (a
+// fresh plug-in, with no scenario) and
 // every static of the mediation reset. Lines of the mediation log are kept.
 class MediationTest : public PlayerTest {
 protected:
@@ -100,6 +101,7 @@ protected:
         ResetAnalyticsStandIns();
         platform::android::AndroidBridge::Reset();
         platform::android::DeviceClasses::Install();
+        platform::android::AdPluginClasses::Reset();
         platform::android::AdPluginClasses::Install();
         Tarnwick::Api::VesmerMediation::Instance().Reset();
         platform::native::AndroidLog::Clear();
@@ -113,6 +115,7 @@ protected:
         platform::native::AndroidLog::Clear();
         Plinthar::GameServices::GameContext::Reset();
         ResetAnalyticsStandIns();
+        platform::android::AdPluginClasses::Reset();
         platform::android::AndroidBridge::Reset();
         PlayerTest::TearDown();
         engine::AppInfo::Reset();

@@ -26,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "engine/core/AppInfo.h"
 #include "platform/android/AndroidBridge.h"
+#include "mediation/api/debugger/MediationDebugPanel.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "startup/Manifest.h"
 #include "startup/Startup.h"
@@ -140,14 +141,15 @@ TEST_F(StartupTest, StartUpMarksTheDebugBoxPages) {
     Initializer::Manifest::Boost();
     std::vector<std::string> titles;
     for (const auto& page : Pryglass::Annotation::DebugInjectorAttribute::CreatePanels()) titles.push_back(page->Title());
-    EXPECT_EQ(titles, (std::vector<std::string>{"游戏选项", "系统日志", "振动调试", "存档", "分组实验"}));
+    // The mediation's page is a debug package's only, and this is one.
+    EXPECT_EQ(titles, (std::vector<std::string>{"游戏选项", "系统日志", "振动调试", "存档", "分组实验", "Mediation"}));
     titles.clear();
     for (const auto& page : Pryglass::Annotation::DebugInjectorAttribute::CreateLegacyPanels()) {
         titles.push_back(page->Title());
     }
     EXPECT_EQ(titles, (std::vector<std::string>{"分组实验"})) << "the immediate-mode box has its own pages";
     Initializer::Manifest::RegisterDebugPages();
-    EXPECT_EQ(Pryglass::Annotation::DebugInjectorAttribute::CreatePanels().size(), 5u) << "a page is marked once";
+    EXPECT_EQ(Pryglass::Annotation::DebugInjectorAttribute::CreatePanels().size(), 6u) << "a page is marked once";
 }
 
 // Whether the window shows some text of its page inside its own view and
@@ -179,12 +181,13 @@ TEST_F(StartupTest, EveryMarkedPageShowsInAWindowOfItsOwnWithinTheScreen) {
     Initializer::Manifest::Boost();
     Start();
     Frames(3);
-    EXPECT_EQ(Pryglass::Annotation::DebugInjectorAttribute::CreatePanels().size(), 5u) << "each is below";
+    EXPECT_EQ(Pryglass::Annotation::DebugInjectorAttribute::CreatePanels().size(), 6u) << "each is below";
     ExpectShown<Pryglass::OptionsPanel>("options");
     ExpectShown<Pryglass::Box::ConsolePanel>("console, 1000 high");
     ExpectShown<Kit::Vibrate::VibrationPanel>("vibration");
     ExpectShown<Archive::Debugging::ArchiveDebugInjector>("archive");
     ExpectShown<Experiment::ExperimentUIPanel>("experiments");
+    ExpectShown<Tarnwick::Core::Debugger::MediationDebugPanel>("mediation");
 }
 
 TEST_F(StartupTest, AStoreBuildOpensNoDebugBoxAndCachesNoLine) {

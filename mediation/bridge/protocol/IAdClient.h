@@ -13,7 +13,7 @@ public:
     virtual ~IAdClient() = default;
     // The plug-in's handle of the client.
     virtual std::int64_t UniqueId() const = 0;
-    virtual void LoadAd(const std::string& unitId, const Core::AdSize& adSize, Tarnwick::Api::AdPosition adPosition) = 0;
+    virtual void LoadAd(const std::string& unitId, const Tarnwick::Core::AdSize& adSize, Tarnwick::Api::AdPosition adPosition) = 0;
     virtual void LoadAd(const std::string& unitId) = 0;
     virtual void SetExtraParameter(const std::string& unitId, const std::string& key, const std::string& value) = 0;
     virtual bool IsReady(const std::string& unitId) = 0;

@@ -6,14 +6,11 @@
 #include "core/io/ILogAdapter.h"
 #include "mediation/bridge/protocol/CommandBridge.h"
 #include "mediation/bridge/protocol/IAdClient.h"
+#include "mediation/bridge/protocol/IBridgedAdClient.h"
 #include "mediation/bridge/protocol/IDeviceMirror.h"
 #include "mediation/bridge/protocol/IPlatformInitializer.h"
 #include "mediation/bridge/protocol/IPluginManager.h"
 #include "mediation/bridge/protocol/Target.h"
-
-namespace Tarnwick::Core {
-class BaseAdClient;
-}
 
 namespace Tarnwick::Plugins2::Protocol {
 
@@ -32,7 +29,7 @@ public:
     virtual std::shared_ptr<IPlatformInitializer> BuildPlatformInitializer() = 0;
     // The per-unit bridge of a client that already exists (the bridge holds
     // it weakly: the plug-in may call back after the client is gone).
-    virtual std::shared_ptr<IAdClientBridge> BuildAdClientBridge(const std::shared_ptr<Core::BaseAdClient>& adClient) = 0;
+    virtual std::shared_ptr<IAdClientBridge> BuildAdClientBridge(const std::shared_ptr<IBridgedAdClient>& adClient) = 0;
 };
 
 }  // namespace Tarnwick::Plugins2::Protocol

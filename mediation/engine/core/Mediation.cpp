@@ -8,6 +8,7 @@
 #include "engine/core/AppInfo.h"
 #include "mediation/api/debugger/MediationDebugger.h"
 #include "mediation/bridge/analytics/AnalysisModule.h"
+#include "mediation/bridge/android/NativeClientFactory.h"
 #include "mediation/engine/log/DeepLinkProcessor.h"
 #include "mediation/engine/prefs/AdPrefs.h"
 #include "mediation/engine/remoteconfig/URemoteConfig.h"
@@ -50,6 +51,21 @@ std::atomic<Mediation*> gCurrent{nullptr};
 const std::string& Mediation::PersistentDataPath() { return FixedPaths().persistent; }
 const std::string& Mediation::CacheFilePath() { return FixedPaths().cache; }
 const std::string& Mediation::PhoneMonitorConfigFilePath() { return FixedPaths().monitor; }
+
+Plugins2::Protocol::INativeClientFactory& Mediation::NativeClientFactory() {
+    static Plugins2::Android::NativeClientFactory factory;
+    return factory;
+}
+
+Plugins2::Protocol::CommandBridge& Mediation::CommandBridge() {
+    static const std::shared_ptr<Plugins2::Protocol::CommandBridge> bridge = NativeClientFactory().BuildCommandBridge();
+    return *bridge;
+}
+
+std::string Mediation::ControllerFileName() {
+    return std::string("mediation_default_controller_") +
+           Plugins2::Protocol::ToLowerInvariantString(NativeClientFactory().Target());
+}
 
 bool Mediation::IsTestPackage() {
     return Plinthar::GameServices::AppRuntime::IsDebugPackage() ||

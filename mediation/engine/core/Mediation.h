@@ -2,6 +2,11 @@
 #include <atomic>
 #include <string>
 
+namespace Tarnwick::Plugins2::Protocol {
+class INativeClientFactory;
+class CommandBridge;
+}  // namespace Tarnwick::Plugins2::Protocol
+
 namespace Tarnwick::Core {
 
 // The mediation's core facade: one instance, made on first use, that the
@@ -19,6 +24,16 @@ public:
     // The last good server configuration.
     static const std::string& CacheFilePath();
     static const std::string& PhoneMonitorConfigFilePath();
+
+    // The native client factory, made on first use and kept for the
+    // process: the Android one, also in the app's own Linux build, whose
+    // plug-in is a stand-in answering the same calls.
+    static Plugins2::Protocol::INativeClientFactory& NativeClientFactory();
+    // The command channel to the plug-in, built by the factory.
+    static Plugins2::Protocol::CommandBridge& CommandBridge();
+    // The default configuration's resource: "mediation_default_controller_"
+    // and the factory's target in lower case.
+    static std::string ControllerFileName();
 
     static Mediation& Instance();
     // The instance when it has been made, else null; never makes it.

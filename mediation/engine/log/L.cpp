@@ -8,6 +8,7 @@
 #include "core/io/Log.h"
 #include "core/io/LogAdapters.h"
 #include "mediation/engine/config/MediationController.h"
+#include "mediation/bridge/protocol/INativeClientFactory.h"
 #include "mediation/engine/core/Mediation.h"
 
 namespace Tarnwick::Core {
@@ -32,12 +33,17 @@ void Write(void (Plinthar::IO::ILogger::*write)(const std::string&, const std::s
 }  // namespace
 
 Plinthar::IO::ILogger& L::Logger() {
-    // The Android log sink of the native client factory: the one sink it
-    // builds for this base tag and separator.
+    // The sinks the native client factory builds for this base tag and
+    // separator. Off the Android road (tests that pose as iOS) the factory
+    // builds none; the Android log sink then stands in, so a log line never fails.
     static const std::shared_ptr<Plinthar::IO::ILogger> logger =
         Plinthar::IO::Log::Builder([] {
-            return std::vector<std::shared_ptr<Plinthar::IO::ILogAdapter>>{
-                std::make_shared<Plinthar::IO::LogCatAdapter2>(BaseTag, Separator)};
+            try {
+                return Mediation::NativeClientFactory().BuildLogAdapters(BaseTag, Separator);
+            } catch (const std::logic_error&) {
+                return std::vector<std::shared_ptr<Plinthar::IO::ILogAdapter>>{
+                    std::make_shared<Plinthar::IO::LogCatAdapter2>(BaseTag, Separator)};
+            }
         }).BuildLogger();
     return *logger;
 }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Format.h"
+#include "mediation/bridge/plugin/PluginManagerHelper.h"
 #include "mediation/engine/log/L.h"
 #include "mediation/engine/prefs/AdPrefs.h"
 #include "mediation/engine/remoteconfig/URemoteConfig.h"
@@ -28,9 +29,9 @@ void SamplerHelper::Init() {
 
 engine::Task<> SamplerHelper::UpdateSampleRateSettings() {
     const auto rates = co_await URemoteConfig::GetSampleRate();
-    // The switches go to the plug-in's configuration parameters
-    // ("key_sample_" + key) once the plug-in bridge carries them.
-    (void)SampleSettings(rates, AdPrefs::GetSampleThreshold());
+    for (const auto& sample : SampleSettings(rates, AdPrefs::GetSampleThreshold())) {
+        Plugins2::Core::PluginManagerHelper::SetSampleSettings(sample.Key, sample.ShouldSample);
+    }
 }
 
 std::vector<SamplerHelper::Switch> SamplerHelper::SampleSettings(const std::optional<std::string>& sampleRateText,

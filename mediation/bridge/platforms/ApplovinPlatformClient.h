@@ -1,0 +1,23 @@
+#pragma once
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "mediation/bridge/platforms/PlatformClient.h"
+
+namespace Tarnwick::Extension {
+
+// AppLovin MAX: its test units are made up once per format and unit id.
+class ApplovinPlatformClient : public PlatformClient {
+public:
+    ApplovinPlatformClient() : PlatformClient(Tarnwick::Api::Platform::Applovin) {}
+
+    // 16 lower-case hex digits, the same for a (format, unit id) for the life
+    // of the process.
+    std::string GetTestUnitId(Tarnwick::Api::AdFormat adFormat, const std::string& unitId) override;
+
+    // Forgets the made-up units (tests: a new run).
+    static void Reset();
+};
+
+}  // namespace Tarnwick::Extension

@@ -1,0 +1,57 @@
+#include "mediation/bridge/platforms/PlatformClient.h"
+
+#include <stdexcept>
+
+#include "core/threading/MainThreadContext.h"
+#include "engine/core/Format.h"
+#include "mediation/bridge/platforms/PlatformInfo.h"
+#include "mediation/bridge/protocol/INativeClientFactory.h"
+#include "mediation/bridge/protocol/InitializedCallback.h"
+#include "mediation/engine/core/Mediation.h"
+#include "mediation/engine/log/L.h"
+
+namespace Tarnwick::Extension {
+namespace {
+
+bool IsSharedBannerSize(const Core::AdSize& size) {
+    for (const auto* shared : {&Core::AdSize::Banner, &Core::AdSize::LeaderBoard, &Core::AdSize::MediumRectangle}) {
+        if (shared->Width() == size.Width() && shared->Height() == size.Height()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void PlatformClient::Initialize(const PlatformInfo& platformInfo,
+                                std::shared_ptr<Plugins2::Protocol::IInitializedCallback> callback) {
+    const std::string name = Tarnwick::Api::ToString(platformInfo.Platform());
+    Core::L::I(engine::Format("{0}平台初始化 => 开始", name));
+    auto initialized = std::make_shared<Plugins2::Protocol::InitializedCallback>();
+    initialized->AddInitializeEvent([name, callback](bool success) {
+        Core::L::I(engine::Format("{0}平台初始化 => 结束, success={1}", name, success));
+        if (callback) callback->OnInitialized(success);
+    });
+    Core::Mediation::NativeClientFactory().BuildPlatformInitializer()->Initialize(platformInfo, initialized);
+}
+
+std::shared_ptr<Plugins2::Protocol::IAdClient> PlatformClient::CreateAdClient(
+    const std::shared_ptr<Core::Api::RequestParameter>& reqParam, const std::shared_ptr<Core::Api::AdParameter>&) {
+    Plinthar::GameServices::MainThreadContext::CheckMainThread();
+    if (auto banner = std::dynamic_pointer_cast<Core::Api::BannerRequestParameter>(reqParam)) {
+        if (!banner->AdSize || !IsSharedBannerSize(*banner->AdSize)) {
+            const std::string size = banner->AdSize ? engine::Format("{0}x{1}", banner->AdSize->Width(), banner->AdSize->Height())
+                                                    : std::string("no size");
+            throw std::logic_error("Do not support " + size);
+        }
+    }
+    // The ad clients themselves are made by the client layer, which is not
+    // part of this build yet.
+    throw std::logic_error("Do not support ad clients of " + Tarnwick::Api::ToString(_platform) + " yet");
+}
+
+std::map<std::string, std::shared_ptr<Plugins2::Protocol::IAdClient>>& PlatformClient::SingleAdClientDict() {
+    static std::map<std::string, std::shared_ptr<Plugins2::Protocol::IAdClient>> clients;
+    return clients;
+}
+
+}  // namespace Tarnwick::Extension
