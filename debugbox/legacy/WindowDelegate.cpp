@@ -1,0 +1,98 @@
+#include "debugbox/legacy/WindowDelegate.h"
+
+#include <exception>
+
+#include "debugbox/DebugGui.h"
+#include "debugbox/IDebugPanel.h"
+#include "engine/core/Debug.h"
+
+namespace Pryglass::Box {
+namespace {
+
+std::string Describe(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+}  // namespace
+
+void WindowDelegate::OnGUI() {
+    const auto depth = DebugGui::OpenScopes();
+    try {
+        LayoutWindow();
+    } catch (...) {
+        DebugGui::CloseScopes(depth);
+        engine::Debug::LogException(std::current_exception());
+    }
+}
+
+void WindowDelegate::LayoutWindow() {
+    OnPreLayoutWindow();
+    GuiWindow window;
+    window.id = WindowId();
+    window.rect = WindowRect;
+    window.title = WindowTitle();
+    window.framed = Framed();
+    window.draggable = Draggable();
+    window.customBackground = CustomBackground();
+    WindowRect = DebugGui::BeginWindow(window);
+    const auto depth = DebugGui::OpenScopes();
+    try {
+        OnWindow(window.id);
+    } catch (...) {
+        DebugGui::CloseScopes(depth);
+        DebugGui::EndWindow();
+        throw;
+    }
+    DebugGui::EndWindow();
+    OnPostLayoutWindow();
+}
+
+void WindowDelegate::UpdateWindowPosition(float x, float y) {
+    WindowRect.x = x;
+    WindowRect.y = y;
+}
+
+void WindowDelegate::ResizeWindow(engine::Vector2 size) {
+    WindowRect.width = size.x;
+    WindowRect.height = size.y;
+}
+
+void WindowDelegate::DrawPanel(IDebugPanel& panel) {
+    const auto depth = DebugGui::OpenScopes();
+    try {
+        panel.OnDraw();
+        lastError_.clear();
+    } catch (...) {
+        DebugGui::CloseScopes(depth);
+        const auto error = std::current_exception();
+        auto text = Describe(error);
+        // Once, not every frame: the console would fill with it.
+        if (text != lastError_) {
+            engine::Debug::LogError("[Pryglass] " + panel.Title() + ": " + text);
+            lastError_ = std::move(text);
+        }
+    }
+}
+
+bool WindowDelegate::ButtonBelow(int id, const engine::Rect& rect, const std::string& text) {
+    GuiWindow window;
+    window.id = id;
+    window.rect = rect;
+    window.framed = false;
+    window.draggable = false;
+    DebugGui::BeginWindow(window);
+    GuiOptions size;
+    size.width = rect.width;
+    size.height = rect.height;
+    const bool pressed = DebugGui::Button(text, size);
+    DebugGui::EndWindow();
+    return pressed;
+}
+
+}  // namespace Pryglass::Box
