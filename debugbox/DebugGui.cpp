@@ -19,6 +19,17 @@ std::string ControlName(const std::string& text) {
     return hashes == std::string::npos ? text : text.substr(hashes + 2);
 }
 
+std::string Ellipsize(const std::string& text, int limit) {
+    if (limit <= 0 || text.size() <= static_cast<std::size_t>(limit)) return text;
+    // Count code points, cutting only between them.
+    int seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (seen++ == limit) return text.substr(0, i) + "…";
+    }
+    return text;
+}
+
 IDebugGui* DebugGui::Backend() { return gBackend; }
 
 IDebugGui* DebugGui::SetBackend(IDebugGui* backend) {

@@ -145,5 +145,7 @@ public:
 std::string ShownText(const std::string& text);
 // The name a script clicks a control by: what follows "##", else its text.
 std::string ControlName(const std::string& text);
+// `text` cut between characters, with "…", past `limit` of them (0: never).
+std::string Ellipsize(const std::string& text, int limit);
 
 }  // namespace Pryglass::Box
