@@ -36,6 +36,7 @@
 #include "debugbox/DebugBoxToolKit.h"
 #include "debugbox/DebugController.h"
 #include "debugbox/LogCache.h"
+#include "debugbox/UIFactory.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/Rasterizer.h"
