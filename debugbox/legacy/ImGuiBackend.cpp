@@ -10,6 +10,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "debugbox/legacy/LayoutOptions.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Player.h"
 #include "engine/core/Utf8.h"
@@ -29,7 +30,7 @@ using engine::KeyCode;
 
 // The box's sizes: its windows are 480 wide, with 10 of padding a side.
 constexpr float kSkinFont = 14;
-const engine::Color kGlass{0.16f, 0.27f, 0.22f, 1.0f};
+constexpr engine::Color kGlass = LayoutOptions::Glass;
 
 // One atlas for every context: its glyphs are rasterised at a scale, so a
 // new scale rebuilds it (a turned screen).

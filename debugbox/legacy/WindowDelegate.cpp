@@ -4,6 +4,7 @@
 
 #include "debugbox/DebugGui.h"
 #include "debugbox/IDebugPanel.h"
+#include "debugbox/legacy/LayoutOptions.h"
 #include "engine/core/Debug.h"
 
 namespace Pryglass::Box {
@@ -90,6 +91,9 @@ bool WindowDelegate::ButtonBelow(int id, const engine::Rect& rect, const std::st
     GuiOptions size;
     size.width = rect.width;
     size.height = rect.height;
+    // Opaque: it sits over the game, outside the window's face.
+    size.background = LayoutOptions::Glass;
+    size.color = engine::Color{1, 1, 1, 1};
     const bool pressed = DebugGui::Button(text, size);
     DebugGui::EndWindow();
     return pressed;
