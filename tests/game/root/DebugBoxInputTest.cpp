@@ -5,7 +5,10 @@
 #include "debugbox/DebugBox.h"
 #include "debugbox/DebugController.h"
 #include "debugbox/DebugInjectorAttribute.h"
+#include "debugbox/DebugGui.h"
 #include "debugbox/UIFactory.h"
+#include "debugbox/legacy/DebugWindow.h"
+#include "debugbox/legacy/ObsoleteDebugBox.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
@@ -37,12 +40,39 @@ public:
     void OnDestroy() override {}
 };
 
+// A tall immediate-mode page that keeps touches from the game.
+class TallLegacyPage : public Pryglass::Box::IDebugPanel {
+public:
+    std::string Title() const override { return "Tall"; }
+    int Priority() const override { return 0; }
+    int Height() const override { return 800; }
+    bool InterceptTouchEvent() const override { return true; }
+    void OnInitialized() override {}
+    void OnEnable() override {}
+    void OnDraw() override { Pryglass::Box::DebugGui::Label("tall"); }
+    void OnDisable() override {}
+    void OnDestroy() override {}
+};
+
 class DebugBoxInputTest : public qmtest::LevelFixture {
 protected:
     void TearDown() override {
         DebugBoxToolKit::Reset();
         Pryglass::Annotation::DebugInjectorAttribute::Reset();
         LevelFixture::TearDown();
+    }
+    // An active game button under the box's middle part, its taps counted.
+    engine::Button* CoveredButton(int& pressed) {
+        auto window = manager_->GetWindow<UILevelMain>();
+        if (!window || !window->View()) return nullptr;
+        engine::Button* under = nullptr;
+        for (auto* button : window->View()->GetGameObject()->GetComponentsInChildren<engine::Button>()) {
+            const auto at = ScreenCentre(button->GetRectTransform());
+            const bool covered = at.y > 80 && at.y < static_cast<float>(engine::Screen::Height()) - 260;
+            if (button->IsInteractable() && button->GetGameObject()->ActiveInHierarchy() && covered) under = button;
+        }
+        if (under) under->onClick.AddListener([&pressed] { ++pressed; });
+        return under;
     }
     static engine::Vector2 ScreenCentre(engine::RectTransform* rect) {
         engine::Vector3 corners[4];
@@ -109,6 +139,51 @@ TEST_F(DebugBoxInputTest, TheExpandedBoxTakesEveryTouchOverIt) {
     engine::ScriptedInput::Tap(buttonAt);
     Frames(5);
     EXPECT_EQ(pressed, 1);
+}
+
+TEST_F(DebugBoxInputTest, TheImmediateModeBoxKeepsTouchesWhileItsPageInterceptsThem) {
+    for (int i = 0; i < 3; ++i) DataCenter::Instance().GuideSaveData().SetCompletedStep(1);
+    auto& level = Enter(2);
+    engine::Input::SetTouchSupported(true);
+    int pressed = 0;
+    auto* under = CoveredButton(pressed);
+    ASSERT_NE(under, nullptr);
+    const auto buttonAt = ScreenCentre(under->GetRectTransform());
+    auto* board = manager_->GetWindow<UILevelMain>()->View()->Board();
+    const auto& line = level.GetWordMap()->Lines[0];
+    const auto from = board->ContentToScreen(board->CellCenter(line.EndPoint1));
+    const auto to = board->ContentToScreen(board->CellCenter(line.EndPoint2));
+
+    // Collapsed, the frame-rate button in its corner leaves the game its taps.
+    Pryglass::Annotation::DebugInjectorAttribute::Register<TallLegacyPage>();
+    DebugBox::RunLegacy();
+    engine::SettleBackgroundWork();
+    Frames(3);
+    auto* host = Pryglass::Box::ObsoleteDebugBox::Instance();
+    ASSERT_NE(host, nullptr);
+    EXPECT_FALSE(host->InterceptsTouches());
+    engine::ScriptedInput::Tap(buttonAt);
+    Frames(5);
+    EXPECT_EQ(pressed, 1) << "beside the box the game gets its tap";
+
+    host->FindWindow<Pryglass::Box::DebugWindow>()->OpenDebugPanel(0);
+    Frames(5);
+    EXPECT_TRUE(host->InterceptsTouches());
+    for (auto at : {buttonAt, from, to}) {
+        const auto hits = engine::EventSystem::Instance().RaycastAll(at);
+        ASSERT_FALSE(hits.empty());
+        EXPECT_EQ(hits.front().gameObject, host->GetGameObject()) << hits.front().gameObject->Name();
+    }
+    engine::ScriptedInput::Tap(buttonAt);
+    Frames(5);
+    EXPECT_EQ(pressed, 1) << "the game's button under the box gets no tap";
+    engine::ScriptedInput::Swipe(from, to, 0.3);
+    for (int i = 0; i < 40 && engine::ScriptedInput::Busy(); ++i) {
+        Step();
+        EXPECT_FALSE(board->IsDrawingLine());
+    }
+    Frames(2);
+    EXPECT_TRUE(level.GetFoundAnswerLines().empty()) << "a swipe over the box draws no line";
 }
 
 }  // namespace
