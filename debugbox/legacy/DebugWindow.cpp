@@ -187,13 +187,7 @@ void DebugWindow::DebugRender() {
         DebugGui::Box({}, empty);
         return;
     }
-    GuiOptions page;
-    page.width = UsefulWidth;
-    page.expandWidth = true;
-    page.expandHeight = true;
-    DebugGui::BeginVertical(page);
-    DrawPanel(*selected_);
-    DebugGui::EndVertical();
+    DrawPanelPage(*selected_);
 }
 
 void DebugWindow::OnPostLayoutWindow() {

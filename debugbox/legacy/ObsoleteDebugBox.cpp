@@ -84,26 +84,27 @@ void ObsoleteDebugBox::Run() {
     if (!host->FindWindow<DebugWindow>()) host->CreateWindow(std::make_unique<DebugWindow>());
 }
 
-void ObsoleteDebugBox::Alert(const std::string& message, MessageType type) {
-    auto* host = GetOrCreateDebugBox();
-    auto* window = host->FindWindow<AlertWindow>();
+namespace {
+
+// The alert window, made on the first alert.
+AlertsManager& AlertsOf(ObsoleteDebugBox& host) {
+    auto* window = host.FindWindow<AlertWindow>();
     if (!window) {
         auto made = std::make_unique<AlertWindow>();
         window = made.get();
-        host->CreateWindow(std::move(made));
+        host.CreateWindow(std::move(made));
     }
-    window->Alerts().ShowAlert(message, type);
+    return window->Alerts();
+}
+
+}  // namespace
+
+void ObsoleteDebugBox::Alert(const std::string& message, MessageType type) {
+    AlertsOf(*GetOrCreateDebugBox()).ShowAlert(message, type);
 }
 
 void ObsoleteDebugBox::Message(std::shared_ptr<MessageSlice> slice) {
-    auto* host = GetOrCreateDebugBox();
-    auto* window = host->FindWindow<AlertWindow>();
-    if (!window) {
-        auto made = std::make_unique<AlertWindow>();
-        window = made.get();
-        host->CreateWindow(std::move(made));
-    }
-    window->Alerts().ShowAlert(std::move(slice));
+    AlertsOf(*GetOrCreateDebugBox()).ShowAlert(std::move(slice));
 }
 
 void ObsoleteDebugBox::BackDebugWindow() {

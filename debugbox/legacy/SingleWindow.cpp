@@ -28,13 +28,7 @@ void SingleWindow::OnInitialized() {
 
 void SingleWindow::OnWindow(int) {
     if (!panel_) return;
-    GuiOptions page;
-    page.width = UsefulWidth;
-    page.expandWidth = true;
-    page.expandHeight = true;
-    DebugGui::BeginVertical(page);
-    DrawPanel(*panel_);
-    DebugGui::EndVertical();
+    DrawPanelPage(*panel_);
 }
 
 void SingleWindow::OnPostLayoutWindow() {

@@ -8,20 +8,6 @@
 #include "engine/core/Debug.h"
 
 namespace Pryglass::Box {
-namespace {
-
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
-
-}  // namespace
-
 void WindowDelegate::OnGUI() {
     const auto depth = DebugGui::OpenScopes();
     try {
@@ -72,13 +58,23 @@ void WindowDelegate::DrawPanel(IDebugPanel& panel) {
     } catch (...) {
         DebugGui::CloseScopes(depth);
         const auto error = std::current_exception();
-        auto text = Describe(error);
+        auto text = engine::Debug::DescribeException(error);
         // Once, not every frame: the console would fill with it.
         if (text != lastError_) {
             engine::Debug::LogError("[Pryglass] " + panel.Title() + ": " + text);
             lastError_ = std::move(text);
         }
     }
+}
+
+void WindowDelegate::DrawPanelPage(IDebugPanel& panel) {
+    GuiOptions page;
+    page.width = UsefulWidth;
+    page.expandWidth = true;
+    page.expandHeight = true;
+    DebugGui::BeginVertical(page);
+    DrawPanel(panel);
+    DebugGui::EndVertical();
 }
 
 bool WindowDelegate::ButtonBelow(int id, const engine::Rect& rect, const std::string& text) {

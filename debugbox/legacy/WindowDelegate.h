@@ -50,6 +50,9 @@ protected:
     // keeps throwing the same, and what the page left open is closed, so the
     // window around it stays whole.
     void DrawPanel(IDebugPanel& panel);
+    // `panel` in a column of the window's useful width, as both windows
+    // that show a page lay it out.
+    void DrawPanelPage(IDebugPanel& panel);
     // A bare window of one button at `rect` (below a window, outside it).
     bool ButtonBelow(int id, const engine::Rect& rect, const std::string& text);
 
