@@ -35,7 +35,6 @@
 #include <memory>
 #include <string>
 
-#include "debugbox/DebugBox.h"
 #include "debugbox/DebugBoxToolKit.h"
 #include "debugbox/DebugController.h"
 #include "debugbox/LogCache.h"
@@ -480,7 +479,7 @@ const BoxFrames& WithLegacyBox() {
     WithBox();  // first, so each box is measured alone
     static const BoxFrames frames = CaptureUnderBox(
         [](BoxFrames& b) -> GameObject* {
-            Pryglass::DebugBox::RunLegacy();
+            Pryglass::Box::ObsoleteDebugBox::Run();  // past the store gate, as the other box above
             SettleBackgroundWork();
             for (int i = 0; i < 3; ++i) Player::Instance().RunFrame();
             auto* host = Pryglass::Box::ObsoleteDebugBox::Instance();

@@ -4,6 +4,11 @@
 #include "engine/scene/GameObject.h"
 
 namespace Pryglass::Box {
+namespace {
+
+constexpr float kTabWidth = 120;
+
+}  // namespace
 
 TabbedView::~TabbedView() {
     if (auto* root = root_.Get()) engine::Object::Destroy(root->GetGameObject());
@@ -19,6 +24,8 @@ DebugWidget* TabbedView::Build(const TabbedViewStyle& style, const std::vector<s
                                          style.tabBarScrolls ? DebugWidget::Kind::ScrollView : DebugWidget::Kind::Element,
                                          style.tabBarName));
     bar->justifyContent = style.tabBarJustify;
+    // A scroll view does not size to what it holds: room for the tabs.
+    if (style.tabBarScrolls) bar->minWidth = kTabWidth + 16;
     auto* page = UIFactory::Add(
         root, UIFactory::CreateElement(style.pageScrolls ? DebugWidget::Kind::ScrollView : DebugWidget::Kind::Element,
                                        style.pageName));
@@ -36,7 +43,7 @@ DebugWidget* TabbedView::Build(const TabbedViewStyle& style, const std::vector<s
         tab->marginLeft = tab->marginRight = 0;
         tab->marginTop = style.tabMarginTop;
         tab->marginBottom = style.tabMarginBottom;
-        tab->minWidth = 120;
+        tab->minWidth = kTabWidth;
         tab->clicked.Add([this, i] { Select(static_cast<int>(i)); });
         tabs_.emplace_back(tab);
     }

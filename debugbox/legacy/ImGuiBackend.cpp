@@ -350,34 +350,53 @@ void ImGuiBackend::BuildMesh() {
     const auto drawn = ImGui::GetDrawData();
     if (!drawn) return;
     const float s = transform_.scale;
-    const auto& texture = Shared().texture;
+    const auto& atlas = Shared();
+    const ImVec2 white = atlas.atlas.TexUvWhitePixel;
+    std::vector<int> remap;
     for (int l = 0; l < drawn->CmdListsCount; ++l) {
         const ImDrawList* list = drawn->CmdLists[l];
         for (const ImDrawCmd& cmd : list->CmdBuffer) {
             if (cmd.UserCallback || cmd.ElemCount == 0) continue;
             const ImDrawIdx* idx = list->IdxBuffer.Data + cmd.IdxOffset;
-            ImDrawIdx lo = idx[0], hi = idx[0];
-            for (unsigned i = 1; i < cmd.ElemCount; ++i) {
-                lo = std::min(lo, idx[i]);
-                hi = std::max(hi, idx[i]);
+            const ImDrawVert* verts = list->VtxBuffer.Data + cmd.VtxOffset;
+            const auto clip =
+                engine::Rect::MinMax(cmd.ClipRect.x * s, cmd.ClipRect.y * s, cmd.ClipRect.z * s, cmd.ClipRect.w * s);
+            auto plain = [&](unsigned first) {
+                for (unsigned k = 0; k < 3; ++k) {
+                    const ImVec2 uv = verts[idx[first + k]].uv;
+                    if (uv.x != white.x || uv.y != white.y) return false;
+                }
+                return true;
+            };
+            // Shapes sample only the atlas's white texel: they go untextured,
+            // so the rasteriser fills them plainly. Runs keep the drawing order.
+            for (unsigned run = 0; run + 2 < cmd.ElemCount;) {
+                const bool shapes = plain(run);
+                unsigned end = run + 3;
+                while (end + 2 < cmd.ElemCount && plain(end) == shapes) end += 3;
+                auto& part = mesh_.BeginPart(shapes ? nullptr : atlas.texture);
+                part.alphaTexture = !shapes;
+                part.clip = clip;
+                part.indices.reserve(end - run);
+                for (unsigned i = run; i < end; ++i) {
+                    const ImDrawIdx v = idx[i];
+                    if (remap.size() <= v) remap.resize(static_cast<std::size_t>(v) + 1, -1);
+                    if (remap[v] < 0) {
+                        remap[v] = static_cast<int>(part.vertices.size());
+                        const ImDrawVert& d = verts[v];
+                        const ImU32 c = d.col;
+                        part.vertices.push_back({{d.pos.x * s, d.pos.y * s, 0},
+                                                 {d.uv.x, d.uv.y},
+                                                 {static_cast<float>(c & 0xFF) / 255.0f,
+                                                  static_cast<float>((c >> 8) & 0xFF) / 255.0f,
+                                                  static_cast<float>((c >> 16) & 0xFF) / 255.0f,
+                                                  static_cast<float>((c >> 24) & 0xFF) / 255.0f}});
+                    }
+                    part.indices.push_back(static_cast<std::uint32_t>(remap[v]));
+                }
+                for (unsigned i = run; i < end; ++i) remap[idx[i]] = -1;
+                run = end;
             }
-            auto& part = mesh_.BeginPart(texture);
-            part.alphaTexture = true;  // the atlas is coverage; shapes use its white texel
-            part.clip = engine::Rect::MinMax(cmd.ClipRect.x * s, cmd.ClipRect.y * s, cmd.ClipRect.z * s,
-                                             cmd.ClipRect.w * s);
-            part.vertices.reserve(static_cast<std::size_t>(hi - lo) + 1);
-            for (unsigned v = lo; v <= hi; ++v) {
-                const ImDrawVert& d = list->VtxBuffer.Data[cmd.VtxOffset + v];
-                const ImU32 c = d.col;
-                part.vertices.push_back({{d.pos.x * s, d.pos.y * s, 0},
-                                         {d.uv.x, d.uv.y},
-                                         {static_cast<float>(c & 0xFF) / 255.0f,
-                                          static_cast<float>((c >> 8) & 0xFF) / 255.0f,
-                                          static_cast<float>((c >> 16) & 0xFF) / 255.0f,
-                                          static_cast<float>((c >> 24) & 0xFF) / 255.0f}});
-            }
-            part.indices.reserve(cmd.ElemCount);
-            for (unsigned i = 0; i < cmd.ElemCount; ++i) part.indices.push_back(static_cast<std::uint32_t>(idx[i] - lo));
         }
     }
 }
