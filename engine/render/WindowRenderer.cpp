@@ -239,6 +239,19 @@ void WindowRenderer::SetTextInput(bool active) {
     }
 }
 
+void WindowRenderer::SetFullScreen(bool fullScreen) {
+    // The desktop's own mode: the frame is scaled to fit, the display's
+    // resolution stays.
+    if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Debug::LogWarning(std::string("The window cannot go full screen: ") + SDL_GetError());
+    }
+    exposed_ = true;
+}
+
+bool WindowRenderer::IsFullScreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
 void WindowRenderer::Wake() {
     if (wakeEvent_ == static_cast<unsigned>(-1) || wakeEvent_ == 0) return;
     SDL_Event e{};

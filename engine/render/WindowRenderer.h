@@ -70,6 +70,8 @@ public:
     void WaitForEvents(double seconds) override;
     void Wake() override;
     void SetTextInput(bool active) override;
+    void SetFullScreen(bool fullScreen) override;
+    bool IsFullScreen() const override;
 
     void SaveScreenshot(const std::filesystem::path& path) const;
     // Whether frames go through the GPU, and SDL's name of the renderer.

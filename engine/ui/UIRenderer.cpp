@@ -34,6 +34,13 @@ void CollectSlots(GameObject* go, bool insideCanvas, std::vector<Slot>& out) {
     for (int i = 0; i < go->ChildCount(); ++i) CollectSlots(go->GetChild(i), insideCanvas || enabled, out);
 }
 
+// The upright box around a part's clip, in draw-list pixels.
+Rect LocalClipToScreen(const Rect& local, const UIDrawContext& ctx) {
+    const Vector2 a = ctx.LocalToScreen({local.xMin(), local.yMin(), 0});
+    const Vector2 b = ctx.LocalToScreen({local.xMax(), local.yMax(), 0});
+    return Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+}
+
 class Walker {
 public:
     Walker(const UIRenderer::Visitor& visit) : visit_(visit) {}
@@ -174,6 +181,13 @@ void UIRenderer::BuildFor(DrawList& out, const Camera* camera) {
             cmd.clip = clip.clip;
             cmd.clipRect = clip.rect;
             cmd.holes = clip.holes;
+            if (part.clip) {
+                ClipState narrowed{clip.clip, clip.rect, {}};
+                narrowed.Intersect(LocalClipToScreen(*part.clip, ctx));
+                if (narrowed.rect.width <= 0 || narrowed.rect.height <= 0) continue;
+                cmd.clip = true;
+                cmd.clipRect = narrowed.rect;
+            }
             g.OnEmit(cmd, ctx);
             if (Rasterizer::Bounds(cmd, width, height).Empty()) continue;
             out.Add(std::move(cmd));

@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -120,6 +122,25 @@ DrawList SampleFrame() {
     hole.rect = {45, 70, 20, 30};
     hole.feather = 4;
     glow.holes.push_back(hole);
+    return list;
+}
+
+// The debug box's kind of frame over the sample: a window face and glyphs
+// from a coverage texture, each cut to a clip rectangle.
+DrawList ClippedCoverageFrame() {
+    DrawList list = SampleFrame();
+    auto glyphs = std::make_shared<Texture>(8, 8);
+    auto& texels = glyphs->MutablePixels();
+    for (std::size_t i = 0; i < texels.size(); ++i) texels[i] = {255, 255, 255, static_cast<std::uint8_t>((i * 37) % 256)};
+    auto clipped = [&](Rect r, Rect clip, Color c, TexturePtr texture) {
+        const Vector2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
+        auto& cmd = list.AddQuad(corners, {0, 0}, {1, 1}, c, std::move(texture));
+        cmd.clip = true;
+        cmd.clipRect = clip;
+        return &cmd;
+    };
+    clipped({4, 30, 88, 90}, {8, 36, 80, 70}, Color(0.16f, 0.27f, 0.22f, 1), nullptr);
+    clipped({10, 50, 60, 40}, {14, 54, 40, 24}, Color(1, 1, 1, 1), glyphs)->alphaTexture = true;
     return list;
 }
 
@@ -488,9 +509,13 @@ TEST_F(WindowRendererTest, ThroughTheGpuShowsNearlyTheHeadlessPixels) {
     if (!window->UsesGpu()) GTEST_SKIP() << "no GPU here (SDL offers no accelerated renderer that is not a CPU driver)";
     HeadlessRenderer headless(96, 160);
     window->PumpEvents();
-    window->Present(SampleFrame());
-    headless.Present(SampleFrame());
-    EXPECT_TRUE(qmtest::NearlySameImage(window->ReadWindowPixels(), *headless.FrameTexture(), 12, 0.03, "gpu-shown"));
-    EXPECT_TRUE(qmtest::SameImage(*window->FrameTexture(), *headless.FrameTexture(), 0, "gpu-screenshot"))
-        << "screenshots still come from the rasteriser";
+    for (const auto& [frame, name] : {std::pair{SampleFrame(), "gpu"}, std::pair{ClippedCoverageFrame(), "gpu-box"}}) {
+        window->Present(frame);
+        headless.Present(frame);
+        EXPECT_TRUE(qmtest::NearlySameImage(window->ReadWindowPixels(), *headless.FrameTexture(), 12, 0.03,
+                                            std::string(name) + "-shown"));
+        EXPECT_TRUE(qmtest::SameImage(*window->FrameTexture(), *headless.FrameTexture(), 0,
+                                      std::string(name) + "-screenshot"))
+            << "screenshots still come from the rasteriser";
+    }
 }
