@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <cstring>
+
+namespace engine {
+
+// Counts changes to what the scene's objects show and where they lie:
+// placements, activity, hierarchy, components and their drawn state, the
+// screen. Whatever is worked out from those (placements, layouts, the draw
+// list, raycasts) holds while the count stays the same. Main thread only,
+// as the scene is.
+class SceneChanges {
+public:
+    static std::uint64_t Count() { return count_; }
+    static void Note() { ++count_; }
+
+    // Sets `field` and notes a change when the value's bits differ.
+    template <class T>
+    static void Set(T& field, const T& value) {
+        if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        field = value;
+        Note();
+    }
+
+private:
+    static inline std::uint64_t count_ = 1;
+};
+
+}  // namespace engine
