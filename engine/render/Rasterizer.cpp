@@ -74,6 +74,7 @@ struct Hole {
     float radius;          // rounded corner, clamped to the half size
     float feather;
     PixelBox box;          // pixels whose centres lie inside the rectangle
+    PixelBox inner;        // pixels it clears wholly (coverage 1): the command leaves them as they are
 
     // 0 outside the shape, rising to 1 at `feather` pixels inside it.
     float Coverage(float px, float py) const {
@@ -1213,6 +1214,48 @@ void TintSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
     }
 }
 
+// A flat tint of a picture turned a quarter (u follows y alone, v x alone),
+// "over": along a row of pixels the texel columns stay, so their lerp
+// across is worked out once for the texel rows the span reads, and each
+// pixel lerps two of those down: FetchBilinear's two steps, then TintOver.
+void TurnedTintSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, int hi, Color32* out) {
+    constexpr std::uint32_t kLanes = 0x00FF00FFu;
+    const float u0 = t.u.Row(y), v0 = t.v.Row(y);
+    const int pu = TexelCoordinate(u0, s.texScaleX);
+    const auto tx = static_cast<std::uint32_t>(pu & 255);
+    const int xa = std::max(pu >> 8, 0), xb = std::min((pu >> 8) + 1, s.texWidth - 1);
+    // The rows the span reads: the coordinates move one way along it.
+    int first = TexelCoordinate(v0 + t.v.dx * static_cast<float>(lo), s.texScaleY) >> 8;
+    int last = TexelCoordinate(v0 + t.v.dx * static_cast<float>(hi - 1), s.texScaleY) >> 8;
+    if (first > last) std::swap(first, last);
+    first = std::max(first, 0);
+    last = std::min(last + 1, s.texHeight - 1);
+    thread_local std::vector<Color32> across;
+    if (across.size() < static_cast<std::size_t>(s.texHeight)) across.resize(static_cast<std::size_t>(s.texHeight));
+    for (int k = first; k <= last; ++k) {
+        const Color32* row = s.texels + static_cast<std::size_t>(k) * s.texWidth;
+        const std::uint32_t a = Packed(row[xa]), b = Packed(row[xb]);
+        const std::uint32_t rb = LerpLanes(a & kLanes, b & kLanes, tx), ga = LerpLanes((a >> 8) & kLanes, (b >> 8) & kLanes, tx);
+        across[static_cast<std::size_t>(k)] = Unpacked(rb | ga << 8);
+    }
+    int tv[kChunk];
+    PixelScratch<kChunk> scratch;
+    Color32* texels = scratch.data();
+    for (int start = lo; start < hi; start += kChunk) {
+        const int n = std::min(kChunk, hi - start);
+        TexelCoordinates(v0, t.v.dx, s.texScaleY, static_cast<float>(start), n, tv);
+        for (int i = 0; i < n; ++i) {
+            const int y0 = tv[i] >> 8;
+            const auto ty = static_cast<std::uint32_t>(tv[i] & 255);
+            const std::uint32_t a = Packed(across[static_cast<std::size_t>(std::max(y0, 0))]);
+            const std::uint32_t b = Packed(across[static_cast<std::size_t>(std::min(y0 + 1, s.texHeight - 1))]);
+            const std::uint32_t rb = LerpLanes(a & kLanes, b & kLanes, ty), ga = LerpLanes((a >> 8) & kLanes, (b >> 8) & kLanes, ty);
+            texels[i] = Unpacked(rb | ga << 8);
+        }
+        TintOver(t, texels, n, out + start);
+    }
+}
+
 // Pixels a later command paints over whatever is under them: an earlier
 // command need not draw there.
 constexpr int kMaxCovers = 8;
@@ -1290,6 +1333,9 @@ void DrawTriangle(const CommandState& s, const DrawVertex* v0, const DrawVertex*
     // An upright picture tinted, "over": its texel rows lerped once.
     const bool tinted = textured && t.flat && !plainCopy && !s.alphaTexture && !s.grey && s.blend == BlendMode::Alpha &&
                         t.v.dx == 0.0f && s.texels != s.target;
+    // The same turned a quarter (a swipe's capsule along a column).
+    const bool turnedTint = textured && t.flat && !plainCopy && !s.alphaTexture && !s.grey && s.blend == BlendMode::Alpha &&
+                            t.u.dx == 0.0f && t.v.dx != 0.0f && s.texels != s.target;
     std::vector<const Hole*> rowHoles;  // the holes that reach the current row
     if (!s.holes.empty()) rowHoles.reserve(s.holes.size());
     for (std::int64_t y = rowBegin; y < rowEnd; ++y) {
@@ -1323,6 +1369,7 @@ void DrawTriangle(const CommandState& s, const DrawVertex* v0, const DrawVertex*
             } else if (t.flat && rowHoles.empty()) {
                 if (textured && s.alphaTexture) CoverageSpan(s, t, y, l, h, out);
                 else if (tinted) TintSpan(s, t, y, l, h, out);
+                else if (turnedTint) TurnedTintSpan(s, t, y, l, h, out);
                 else if (textured) FlatSpan<true>(s, t, y, l, h, out);
                 else FlatSpan<false>(s, t, y, l, h, out);
             } else if (textured) {
@@ -1333,22 +1380,27 @@ void DrawTriangle(const CommandState& s, const DrawVertex* v0, const DrawVertex*
                 else ShadeSpan<false, false>(s, t, y, l, h, rowHoles, out);
             }
         };
-        if (covers.empty()) {
-            span(static_cast<int>(lo), static_cast<int>(hi));
-            continue;
-        }
-        // The parts of the span no later command paints over.
-        PixelBox cut[kMaxCovers];
+        // The parts of the span no later command paints over, and that no
+        // hole of its own clears.
+        PixelBox cut[kMaxCovers + kMaxCovers];
         int cuts = 0;
-        for (const PixelBox& c : covers) {
-            if (y < c.y0 || y >= c.y1 || c.x1 <= lo || c.x0 >= hi) continue;
+        auto addCut = [&](const PixelBox& c) {
+            if (y < c.y0 || y >= c.y1 || c.x1 <= lo || c.x0 >= hi || c.Empty()) return;
             int k = cuts++;
             while (k > 0 && cut[k - 1].x0 > c.x0) {
                 cut[k] = cut[k - 1];
                 --k;
             }
             cut[k] = c;
+        };
+        for (const Hole* h : rowHoles) {
+            if (cuts < kMaxCovers) addCut(h->inner);
         }
+        if (covers.empty() && cuts == 0) {
+            span(static_cast<int>(lo), static_cast<int>(hi));
+            continue;
+        }
+        for (const PixelBox& c : covers) addCut(c);
         std::int64_t at = lo;
         for (int k = 0; k < cuts && at < hi; ++k) {
             if (cut[k].x0 > at) span(static_cast<int>(at), static_cast<int>(std::min<std::int64_t>(cut[k].x0, hi)));
@@ -1445,6 +1497,25 @@ bool Prepare(const DrawCommand& command, Color32* target, int width, int height,
         hole.feather = std::isfinite(h.feather) ? std::max(h.feather, 0.0f) : 0.0f;
         hole.box = {FirstCentreAtOrAfter(r.xMin()), FirstCentreAtOrAfter(r.yMin()), FirstCentreAtOrAfter(r.xMax()),
                     FirstCentreAtOrAfter(r.yMax())};
+        // Where the centres lie at least feather + 1 pixels inside the
+        // shape, its coverage comes out exactly 1 and alpha 0. An ellipse
+        // is at least (1 - 0.7072) of its smaller half size deep within the
+        // middle half of its box.
+        float ax = 0, ay = 0;
+        bool deep = false;
+        if (hole.shape == DrawHole::Shape::Ellipse) {
+            deep = 0.29f * std::min(hole.hw, hole.hh) >= hole.feather + 1.0f;
+            ax = 0.5f * hole.hw;
+            ay = 0.5f * hole.hh;
+        } else {
+            ax = hole.hw - hole.radius - hole.feather - 1.0f;
+            ay = hole.hh - hole.radius - hole.feather - 1.0f;
+            deep = ax > 0 && ay > 0;
+        }
+        if (deep) {
+            hole.inner = {FirstCentreAtOrAfter(hole.cx - ax), FirstCentreAtOrAfter(hole.cy - ay), FirstCentreAtOrAfter(hole.cx + ax),
+                          FirstCentreAtOrAfter(hole.cy + ay)};
+        }
         if (!hole.box.Empty()) out.holes.push_back(hole);
     }
     s.holes = out.holes;

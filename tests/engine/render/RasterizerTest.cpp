@@ -755,3 +755,60 @@ TEST(RasterizerTest, EveryVectorLevelGivesTheScalarPixels) {
         Rasterizer::UseSimd(best);
     }
 }
+
+TEST(RasterizerTest, DeepInsideAHoleTheCommandLeavesThePixelsAsTheyWere) {
+    // A shade over a busy background with a soft hole of each shape: where
+    // the hole clears it wholly nothing is blended, not even a pixel's
+    // rounding; around the hole the shade shows.
+    constexpr int kW = 160, kH = 90;
+    struct Case {
+        const char* name;
+        DrawHole::Shape shape;
+        float radius, feather;
+    };
+    const Case cases[] = {
+        {"rectangle", DrawHole::Shape::Rect, 0, 6},
+        {"rounded rectangle", DrawHole::Shape::RoundedRect, 12, 4},
+        {"hard rectangle", DrawHole::Shape::Rect, 0, 0},
+        {"ellipse", DrawHole::Shape::Ellipse, 0, 3},
+    };
+    const Rect hole{30.25f, 12.5f, 100, 60};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        Quad(list, {0, 0, kW, kH}, Color(0.1f, 0.05f, 0.2f, 0.65f)).holes.push_back({c.shape, hole, c.radius, c.feather});
+        const Texture before = Runs(kW, kH);
+        Texture shaded = before;
+        Rasterizer::Draw(list, shaded, 1);
+        // Centres at least the feather inside, away from rounded corners
+        // (the middle half of an ellipse).
+        const bool ellipse = c.shape == DrawHole::Shape::Ellipse;
+        const float insetX = ellipse ? 25.0f : c.radius + c.feather + 0.5f, insetY = ellipse ? 15.0f : insetX;
+        int deep = 0;
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x) {
+                const float px = x + 0.5f, py = y + 0.5f;
+                if (px < hole.xMin() + insetX || px > hole.xMax() - insetX || py < hole.yMin() + insetY || py > hole.yMax() - insetY) {
+                    continue;
+                }
+                ++deep;
+                ASSERT_EQ(shaded.GetPixel(x, y), before.GetPixel(x, y)) << x << ", " << y;
+            }
+        }
+        EXPECT_GT(deep, 500);
+        EXPECT_NE(shaded.GetPixel(5, 5), before.GetPixel(5, 5)) << "the shade shows outside";
+        if (c.shape != DrawHole::Shape::Rect || c.feather == 0) continue;
+        // In the soft ring, short of full coverage, the shade shows.
+        int ring = 0;
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x) {
+                const float px = x + 0.5f, py = y + 0.5f;
+                const float inside = std::min({px - hole.xMin(), hole.xMax() - px, py - hole.yMin(), hole.yMax() - py});
+                if (inside <= 0 || inside / c.feather > 0.9f || before.GetPixel(x, y) != Color32{30, 60, 90, 255}) continue;
+                ++ring;
+                ASSERT_NE(shaded.GetPixel(x, y), before.GetPixel(x, y)) << x << ", " << y;
+            }
+        }
+        EXPECT_GT(ring, 500);
+    }
+}
