@@ -157,6 +157,7 @@ int TexelCoordinate(float uv, float scale) {
 // The texel coordinates of n pixels from column x0 on: uv = uv0 + duv * x.
 void TexelCoordinates(float u0, float du, float scale, float x0, int n, int* out) {
     int i = 0;
+    if (UseAvx2()) i = spans::TexelCoordinates(u0, du, scale, x0, n, out);
 #if defined(__SSE2__)
     if (UseSse2()) {
         const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), vscale = _mm_set1_ps(scale);
@@ -1244,7 +1245,8 @@ void TurnedTintSpan(const CommandState& s, const Triangle& t, std::int64_t y, in
     for (int start = lo; start < hi; start += kChunk) {
         const int n = std::min(kChunk, hi - start);
         TexelCoordinates(v0, t.v.dx, s.texScaleY, static_cast<float>(start), n, tv);
-        for (int i = 0; i < n; ++i) {
+        int i = UseAvx2() ? spans::LerpAlong(across.data(), s.texHeight - 1, tv, n, texels) : 0;
+        for (; i < n; ++i) {
             const int y0 = tv[i] >> 8;
             const auto ty = static_cast<std::uint32_t>(tv[i] & 255);
             const std::uint32_t a = Packed(across[static_cast<std::size_t>(std::max(y0, 0))]);
@@ -1508,8 +1510,14 @@ bool Prepare(const DrawCommand& command, Color32* target, int width, int height,
             ax = 0.5f * hole.hw;
             ay = 0.5f * hole.hh;
         } else {
-            ax = hole.hw - hole.radius - hole.feather - 1.0f;
-            ay = hole.hh - hole.radius - hole.feather - 1.0f;
+            // Its straight middle across or down (a capsule's body): the
+            // rounded corners lie beyond it.
+            const float f = hole.feather + 1.0f, r = hole.radius;
+            const float acrossX = hole.hw - f, acrossY = std::min(hole.hh - r, hole.hh - f);
+            const float downX = std::min(hole.hw - r, hole.hw - f), downY = hole.hh - f;
+            const bool across = acrossX * std::max(acrossY, 0.0f) >= downY * std::max(downX, 0.0f);
+            ax = across ? acrossX : downX;
+            ay = across ? acrossY : downY;
             deep = ax > 0 && ay > 0;
         }
         if (deep) {

@@ -108,6 +108,34 @@ QM_AVX2 int LerpAcross(const Color32* row, int last, float u0, float du, float s
     return x;
 }
 
+QM_AVX2 int TexelCoordinates(float uv0, float duv, float scale, float x0, int n, int* out) {
+    const __m256 vscale = _mm256_set1_ps(scale), centre = _mm256_set1_ps(128.0f), bias = _mm256_set1_ps(256.5f);
+    const __m256 vu0 = _mm256_set1_ps(uv0), vdu = _mm256_set1_ps(duv), start = _mm256_set1_ps(x0);
+    const __m256i offset = _mm256_set1_epi32(256), steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256 fx = _mm256_add_ps(start, _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(i), steps)));
+        const __m256 uv = Clamp01(_mm256_add_ps(vu0, _mm256_mul_ps(vdu, fx)));
+        const __m256 f = _mm256_sub_ps(_mm256_mul_ps(uv, vscale), centre);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_sub_epi32(_mm256_cvttps_epi32(_mm256_add_ps(f, bias)), offset));
+    }
+    return i;
+}
+
+QM_AVX2 int LerpAlong(const Color32* column, int last, const int* tv, int n, Color32* out) {
+    const __m256i low8 = _mm256_set1_epi32(255), one = _mm256_set1_epi32(1), zero = _mm256_setzero_si256();
+    const __m256i lastRow = _mm256_set1_epi32(last);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(tv + i));
+        const __m256i y0 = _mm256_srai_epi32(p, 8);
+        const __m256i a = Gather(column, _mm256_max_epi32(y0, zero));
+        const __m256i b = Gather(column, _mm256_min_epi32(_mm256_add_epi32(y0, one), lastRow));
+        Store(out + i, LerpPixels(a, b, _mm256_and_si256(p, low8)));
+    }
+    return i;
+}
+
 QM_AVX2 int LerpDown(const Color32* a, const Color32* b, std::uint32_t ty, int n, Color32* out) {
     const __m256i weight = _mm256_set1_epi32(static_cast<int>(ty));
     int i = 0;
@@ -213,6 +241,8 @@ namespace engine::spans {
 int BlendOntoOpaque(bool, const float*, const float*, const float*, const float*, int, Color32*) { return 0; }
 int LerpAcross(const Color32*, int, float, float, float, int from, int, Color32*) { return from; }
 int LerpDown(const Color32*, const Color32*, std::uint32_t, int, Color32*) { return 0; }
+int TexelCoordinates(float, float, float, float, int, int*) { return 0; }
+int LerpAlong(const Color32*, int, const int*, int, Color32*) { return 0; }
 int FetchBilinear(const Color32*, int, int, const int*, const int*, int, Color32*) { return 0; }
 int TintOver(float, float, float, float, const Color32*, int, Color32*) { return 0; }
 int PlaceOver(const Color32*, int, Color32*) { return 0; }

@@ -19,6 +19,14 @@ int BlendOntoOpaque(bool additive, const float* r, const float* g, const float* 
 // clamped to 0..1 and mapped to 1/256 texels by `scale` (width x 256).
 int LerpAcross(const Color32* row, int last, float u0, float du, float scale, int from, int to, Color32* out);
 
+// Texel coordinates in 1/256 texel of pixels x0 .. x0 + n - 1: uv = uv0 +
+// duv x clamped to 0..1, then scaled (size x 256), less half a texel.
+int TexelCoordinates(float uv0, float duv, float scale, float x0, int n, int* out);
+
+// Pixels lerped between two entries of a column of texels: entry tv >> 8
+// (clamped to 0 .. last) towards the next by (tv & 255) / 256.
+int LerpAlong(const Color32* column, int last, const int* tv, int n, Color32* out);
+
 // out = a lerped towards b by ty / 256, per channel.
 int LerpDown(const Color32* a, const Color32* b, std::uint32_t ty, int n, Color32* out);
 

@@ -765,12 +765,14 @@ TEST(RasterizerTest, DeepInsideAHoleTheCommandLeavesThePixelsAsTheyWere) {
         const char* name;
         DrawHole::Shape shape;
         float radius, feather;
+        float insetX, insetY;  // from the hole's edges: the centres surely cleared
     };
     const Case cases[] = {
-        {"rectangle", DrawHole::Shape::Rect, 0, 6},
-        {"rounded rectangle", DrawHole::Shape::RoundedRect, 12, 4},
-        {"hard rectangle", DrawHole::Shape::Rect, 0, 0},
-        {"ellipse", DrawHole::Shape::Ellipse, 0, 3},
+        {"rectangle", DrawHole::Shape::Rect, 0, 6, 6.5f, 6.5f},
+        {"rounded rectangle", DrawHole::Shape::RoundedRect, 12, 4, 16.5f, 16.5f},
+        {"capsule", DrawHole::Shape::RoundedRect, 30, 4, 30.5f, 4.5f},
+        {"hard rectangle", DrawHole::Shape::Rect, 0, 0, 0.5f, 0.5f},
+        {"ellipse", DrawHole::Shape::Ellipse, 0, 3, 25, 15},
     };
     const Rect hole{30.25f, 12.5f, 100, 60};
     for (const Case& c : cases) {
@@ -780,10 +782,7 @@ TEST(RasterizerTest, DeepInsideAHoleTheCommandLeavesThePixelsAsTheyWere) {
         const Texture before = Runs(kW, kH);
         Texture shaded = before;
         Rasterizer::Draw(list, shaded, 1);
-        // Centres at least the feather inside, away from rounded corners
-        // (the middle half of an ellipse).
-        const bool ellipse = c.shape == DrawHole::Shape::Ellipse;
-        const float insetX = ellipse ? 25.0f : c.radius + c.feather + 0.5f, insetY = ellipse ? 15.0f : insetX;
+        const float insetX = c.insetX, insetY = c.insetY;
         int deep = 0;
         for (int y = 0; y < kH; ++y) {
             for (int x = 0; x < kW; ++x) {
