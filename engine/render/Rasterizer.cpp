@@ -1231,13 +1231,36 @@ void TurnedTintSpan(const CommandState& s, const Triangle& t, std::int64_t y, in
     if (first > last) std::swap(first, last);
     first = std::max(first, 0);
     last = std::min(last + 1, s.texHeight - 1);
-    thread_local std::vector<Color32> across;
-    if (across.size() < static_cast<std::size_t>(s.texHeight)) across.resize(static_cast<std::size_t>(s.texHeight));
+    // Rows of pixels along a stretched middle share their texel columns.
+    struct Across {
+        const Color32* texels = nullptr;
+        std::uint64_t generation = 0;
+        int pu = 0, first = 0, last = -1;
+        std::vector<Color32> lerped;
+    };
+    thread_local Across kept;
+    if (kept.texels != s.texels || kept.generation != s.generation || kept.pu != pu || kept.lerped.size() < static_cast<std::size_t>(s.texHeight)) {
+        kept.texels = s.texels;
+        kept.generation = s.generation;
+        kept.pu = pu;
+        kept.first = 0;
+        kept.last = -1;
+        if (kept.lerped.size() < static_cast<std::size_t>(s.texHeight)) kept.lerped.resize(static_cast<std::size_t>(s.texHeight));
+    }
+    std::vector<Color32>& across = kept.lerped;
     for (int k = first; k <= last; ++k) {
+        if (k >= kept.first && k <= kept.last) continue;
         const Color32* row = s.texels + static_cast<std::size_t>(k) * s.texWidth;
         const std::uint32_t a = Packed(row[xa]), b = Packed(row[xb]);
         const std::uint32_t rb = LerpLanes(a & kLanes, b & kLanes, tx), ga = LerpLanes((a >> 8) & kLanes, (b >> 8) & kLanes, tx);
         across[static_cast<std::size_t>(k)] = Unpacked(rb | ga << 8);
+    }
+    if (kept.last < kept.first || last < kept.first - 1 || first > kept.last + 1) {
+        kept.first = first;
+        kept.last = last;
+    } else {
+        kept.first = std::min(kept.first, first);
+        kept.last = std::max(kept.last, last);
     }
     int tv[kChunk];
     PixelScratch<kChunk> scratch;
