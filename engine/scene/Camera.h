@@ -32,7 +32,7 @@ public:
     const RenderTexturePtr& TargetTexture() const { return targetTexture_; }
     void SetTargetTexture(RenderTexturePtr target) {
         targetTexture_ = std::move(target);
-        SceneChanges::Note();
+        SceneChanges::NoteStructure();
     }
     Color BackgroundColor() const { return backgroundColor_; }
     void SetBackgroundColor(Color color) { SceneChanges::Set(backgroundColor_, color); }

@@ -70,7 +70,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, const std::s
     raw->clone_ = clone;
     components_.push_back(std::move(component));
     ForgetTypes();
-    SceneChanges::Note();
+    SceneChanges::NoteStructure();
     Scene::Instance().ComponentAttached(raw);
     return raw;
 }
@@ -92,7 +92,7 @@ RectTransform* GameObject::MakeRectTransform() {
     components_.front() = std::move(rect);
     hasRect_ = true;
     ForgetTypes();
-    SceneChanges::Note();
+    SceneChanges::NoteStructure();
     raw->SetLocalPosition(position);
     return raw;
 }

@@ -203,7 +203,7 @@ void Scene::DisableComponent(Component* c) {
 }
 
 void Scene::SetComponentEnabled(Component* c, bool enabled) {
-    if (c->enabled_ != enabled) SceneChanges::Note();
+    if (c->enabled_ != enabled) SceneChanges::NoteStructure();
     c->enabled_ = enabled;
     if (!c->gameObject_->activeInHierarchy_) return;
     if (enabled) {
@@ -217,7 +217,7 @@ void Scene::RefreshActive(GameObject* go) {
     bool parentActive = go->parent_ ? go->parent_->activeInHierarchy_ : true;
     bool active = parentActive && go->activeSelf_ && !go->destroying_;
     if (active == go->activeInHierarchy_) return;
-    SceneChanges::Note();
+    SceneChanges::NoteStructure();
     if (active) {
         Activate(go);
     } else {
@@ -309,7 +309,7 @@ void Scene::DestroyObjectNow(GameObject* go) {
         for (auto& c : o->components_) c->MarkDestroyed();
     }
     GameObject* parent = go->parent_;
-    SceneChanges::Note();
+    SceneChanges::NoteStructure();
     Detach(go).reset();
     if (parent && !parent->destroying_) NotifyChildrenChanged(parent);
 }
@@ -327,7 +327,7 @@ void Scene::DestroyComponentNow(Component* c) {
         std::unique_ptr<Component> owned = std::move(*it);
         list.erase(it);
         c->gameObject_->ForgetTypes();
-        SceneChanges::Note();
+        SceneChanges::NoteStructure();
         owned->MarkDestroyed();
         return;
     }
@@ -352,7 +352,7 @@ std::unique_ptr<GameObject> Scene::Detach(GameObject* go) {
 }
 
 void Scene::Reparent(GameObject* go, GameObject* parent) {
-    SceneChanges::Note();
+    SceneChanges::NoteStructure();
     auto owned = Detach(go);
     go->parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(std::move(owned));
@@ -360,7 +360,7 @@ void Scene::Reparent(GameObject* go, GameObject* parent) {
 
 void Scene::NotifyChildrenChanged(GameObject* parent) {
     // Sibling order is drawing order.
-    SceneChanges::Note();
+    SceneChanges::NoteStructure();
     if (!parent) return;
     for (auto& ref : SnapshotComponents(parent)) {
         if (Component* c = ref.Get(); c && c->live_) CallHook(c, &Component::OnTransformChildrenChanged);
@@ -394,7 +394,7 @@ GameObject* Scene::CreateGameObject(std::string name, Transform* parent, bool re
     transform->isTransform_ = true;
     go->components_.push_back(std::move(transform));
     go->hasRect_ = rectTransform;
-    SceneChanges::Note();
+    SceneChanges::NoteStructure();
     GameObject* p = parent ? parent->GetGameObject() : nullptr;
     go->parent_ = p;
     (p ? p->children_ : roots_).push_back(std::move(owned));

@@ -175,8 +175,29 @@ void UIRenderer::RenderFrame() {
 void UIRenderer::VisitGraphics(const Visitor& visit) { VisitGraphics(visit, nullptr, false); }
 
 void UIRenderer::VisitGraphics(const Visitor& visit, const Camera* camera, bool filter) {
-    std::vector<Slot> slots;
-    for (GameObject* root : Scene::Instance().RootObjects()) CollectSlots(root, false, slots);
+    // Where the canvases are and how they sort changes with the tree alone.
+    static std::vector<Slot> found;
+    static std::uint64_t foundAt = 0;
+    if (foundAt != SceneChanges::Structure()) {
+        found.clear();
+        for (GameObject* root : Scene::Instance().RootObjects()) CollectSlots(root, false, found);
+        foundAt = SceneChanges::Structure();
+    }
+#if !defined(NDEBUG)
+    else {
+        std::vector<Slot> fresh;
+        for (GameObject* root : Scene::Instance().RootObjects()) CollectSlots(root, false, fresh);
+        bool same = fresh.size() == found.size();
+        for (std::size_t i = 0; same && i < fresh.size(); ++i) {
+            same = fresh[i].canvas == found[i].canvas && fresh[i].overlay == found[i].overlay && fresh[i].sortingOrder == found[i].sortingOrder;
+        }
+        if (!same) {
+            Debug::LogError("UIRenderer: the kept canvases are not the scene's: a change to the tree was not noted");
+            std::abort();
+        }
+    }
+#endif
+    std::vector<Slot> slots = found;
     if (filter) {
         std::erase_if(slots, [camera](const Slot& slot) {
             const Camera* seen = slot.canvas->EventCamera();
