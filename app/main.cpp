@@ -24,6 +24,7 @@
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/tasks/BackgroundWork.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "engine/tasks/ThreadPool.h"
 #include "engine/render/WindowRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
@@ -48,7 +49,10 @@ std::unique_ptr<engine::RenderBackend> OpenBackend(const engine::CommandLine& op
     if (options.Has("headless")) {
         // Nothing of SDL may look for a display either.
         ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-        return std::make_unique<engine::HeadlessRenderer>(size.x, size.y);
+        auto headless = std::make_unique<engine::HeadlessRenderer>(size.x, size.y);
+        // Only screenshots look at the frames here.
+        headless->SetDrawOnDemand(true);
+        return headless;
     }
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     bool chosenDriver = driver && *driver;
@@ -98,6 +102,12 @@ int Run(const engine::CommandLine& options, std::optional<engine::InputScript> i
     }
 
     auto backend = OpenBackend(options);
+    if (options.Has("headless")) {
+        // Off-screen frames not drawn take next to no time: the pool's file
+        // and database work ends in the frame that started it, so a frame
+        // number means the same on a busy machine as on an idle one.
+        player.OnEndOfFrame.Add([] { engine::ThreadPool::Instance().WaitIdle(std::chrono::seconds(2)); });
+    }
     // A player at a window has a desktop to open links and mail on.
     platform::UrlOpener::SetLaunching(!options.Has("headless"));
     engine::ScreenPresenter presenter(*backend);

@@ -7,6 +7,9 @@
 // iteration is a fresh process, so nothing is warm; the time reported is
 // that process's CPU time, all threads. Then one frame in level 1 once it
 // has opened, with the frame write of the same run to compare.
+// Each kind twice: every frame drawn, as in a window, and as the game's
+// headless run goes: each frame waits for the pool's work, and only the
+// level's first frame is drawn (a screenshot's).
 // --startups=N sets the start-ups of each kind (3).
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -41,7 +44,7 @@ struct Child {
 
 // One start-up in a child process on `data`; the folder stays for a later
 // start when `keep`.
-Child StartInChild(const std::filesystem::path& data, bool keep) {
+Child StartInChild(const std::filesystem::path& data, bool keep, bool headless) {
     Child child;
     int fds[2];
     if (::pipe(fds) != 0) return child;
@@ -52,7 +55,7 @@ Child StartInChild(const std::filesystem::path& data, bool keep) {
         ChildResult result;
         {
             qmbench::Game game;
-            if (qmbench::StartToLevel(game, {data, keep})) result.frames = game.frames;
+            if (qmbench::StartToLevel(game, {.data = data, .keepData = keep, .headless = headless})) result.frames = game.frames;
             rusage usage{};
             ::getrusage(RUSAGE_SELF, &usage);
             result.cpu = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
@@ -72,19 +75,21 @@ Child StartInChild(const std::filesystem::path& data, bool keep) {
     return child;
 }
 
-// Argument 0: a fresh data folder; 1: an existing one.
+// Argument 0: a fresh data folder or an existing one; argument 1: every
+// frame drawn, or only those read.
 void BM_StartupToFirstLevelFrame(benchmark::State& state) {
     const bool existing = state.range(0) != 0;
+    const bool headless = state.range(1) != 0;
     const auto data = std::filesystem::temp_directory_path() / ("quillmarsh_bench_startup_" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
-    if (existing && !StartInChild(data, true).ok) {
+    if (existing && !StartInChild(data, true, headless).ok) {
         state.SkipWithError("the first start, which makes the folder, never reached level 1");
         return;
     }
     double frames = 0, wall = 0, cpu = 0;
     for (auto _ : state) {
         if (!existing) std::filesystem::remove_all(data);
-        const Child child = StartInChild(data, existing);
+        const Child child = StartInChild(data, existing, headless);
         if (!child.ok) {
             state.SkipWithError("start-up never reached level 1");
             break;
@@ -96,7 +101,7 @@ void BM_StartupToFirstLevelFrame(benchmark::State& state) {
     }
     std::filesystem::remove_all(data);
     const double n = static_cast<double>(state.iterations());
-    state.SetLabel(existing ? "existing folder" : "fresh folder");
+    state.SetLabel(std::string(existing ? "existing folder" : "fresh folder") + (headless ? ", headless" : ", every frame drawn"));
     state.counters["frames_to_level"] = frames / n;
     state.counters["wall_s"] = wall / n;
     state.counters["cpu_ms_per_frame"] = frames > 0 ? cpu * 1000.0 / frames : 0.0;
@@ -124,9 +129,8 @@ void BM_FrameInRun(benchmark::State& state) {
 int main(int argc, char** argv) {
     const int startups = std::stoi(qmbench::TakeFlag(argc, argv, "startups", "3"));
     benchmark::RegisterBenchmark("BM_StartupToFirstLevelFrame", BM_StartupToFirstLevelFrame)
-        ->ArgName("existing")
-        ->Arg(0)
-        ->Arg(1)
+        ->ArgsProduct({{0, 1}, {0, 1}})
+        ->ArgNames({"existing", "headless"})
         ->Iterations(startups)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);

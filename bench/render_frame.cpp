@@ -14,9 +14,10 @@
 // nothing changed (update, UI, draw list, compare), and a long run of busy
 // frames on level 15 with its resident memory at the start and the end.
 //
-// Last, the busy frame of level 15 under the debug box expanded on its
-// console (10,000 lines in its cache) against the same moment with the box
-// hidden: what the box adds to a frame.
+// Last, the busy frame of level 15 under each debug box (the panel-based
+// one and the immediate-mode one) expanded on its console (10,000 lines in
+// its cache) against the same moment with the box hidden: what the box adds
+// to a frame; for the immediate-mode box also its own GUI pass's CPU.
 //
 // --busy_frames=N sets that run's length (60000); --pictures=DIR writes
 // each screen's picture there, to look at what was measured.
@@ -30,6 +31,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,6 +39,8 @@
 #include "debugbox/DebugController.h"
 #include "debugbox/LogCache.h"
 #include "debugbox/UIFactory.h"
+#include "debugbox/legacy/DebugWindow.h"
+#include "debugbox/legacy/ObsoleteDebugBox.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/Rasterizer.h"
@@ -386,68 +390,119 @@ void BM_BusyFrames(benchmark::State& state) {
     state.counters["rss_growth_mib"] = result.endMiB - result.startMiB;
 }
 
-// Level 15's busy frame with the debug box over it and without, frames in
-// pairs a frame apart, as a swipe's follow each other. The box opens after
-// the screens above are taken, so it is in none of them.
+// Level 15's busy frame with a debug box over it and without, frames in
+// pairs a frame apart, as a swipe's follow each other. Each box opens after
+// the screens above are taken, so it is in none of them, and is closed
+// again before the next one opens.
 struct BoxFrames {
     std::string failure;
     DrawList without, without2, with, with2;
+    double passMs = 0;  // the immediate-mode box's own GUI pass, CPU per pass
 };
 
-const BoxFrames& WithBox() {
-    static const BoxFrames frames = [] {
-        BoxFrames b;
-        const Screens& s = Captured();
-        if (!s.failure.empty()) {
-            b.failure = s.failure;
-            return b;
-        }
-        auto& player = Player::Instance();
-        Pryglass::Box::LogCache::SetIsEnable(true);
-        for (int i = 0; i < 10000; ++i) {
-            Pryglass::Box::LogCache::PushLog(4, "Bench", "line " + std::to_string(i) + " of the console's cache",
-                                             std::nullopt);
-        }
-        Pryglass::DebugBoxToolKit::Run({0, 0});
-        SettleBackgroundWork();
-        for (int i = 0; i < 3; ++i) player.RunFrame();
-        auto* box = Pryglass::DebugBoxToolKit::Debugger();
-        if (!box) {
-            b.failure = "the debug box did not open";
-            return b;
-        }
-        box->ExpandPanel();
-        const auto tabs = box->Tabs();
-        for (std::size_t i = 0; i < tabs.size(); ++i) {
-            if (tabs[i]->text == "系统日志") box->SelectTab(static_cast<int>(i));
-        }
-        for (int i = 0; i < 40; ++i) player.RunFrame();  // the enter animation is over
-        if (!qmbench::SwipeLine(s.nothing, 4.0)) {
-            b.failure = "no board on level 15";
-            return b;
-        }
-        for (int i = 0; i < 20; ++i) player.RunFrame();
-        auto* overlay = Pryglass::DebugBoxToolKit::Overlay()->GetGameObject();
-        overlay->SetActive(false);
-        player.RunFrame();
-        b.without = UIRenderer::Instance().Frame();
-        player.RunFrame();
-        b.without2 = UIRenderer::Instance().Frame();
-        overlay->SetActive(true);
-        player.RunFrame();
-        b.with = UIRenderer::Instance().Frame();
-        player.RunFrame();
-        b.with2 = UIRenderer::Instance().Frame();
-        Pryglass::DebugBoxToolKit::CloseAll();
-        qmbench::RunUntil([] { return !ScriptedInput::Busy(); });
-        if (b.with.Commands().size() <= b.without.Commands().size()) b.failure = "the box did not open over the busy frame";
+void FillConsole() {
+    if (!Pryglass::Box::LogCache::LOGEntries().empty()) return;
+    Pryglass::Box::LogCache::SetIsEnable(true);
+    for (int i = 0; i < 10000; ++i) {
+        Pryglass::Box::LogCache::PushLog(4, "Bench", "line " + std::to_string(i) + " of the console's cache",
+                                         std::nullopt);
+    }
+}
+
+// Opens a box on its console over level 15's swipe: `open` gives the object
+// that shows the box (none: it failed, `b.failure` says why), `close` ends it.
+BoxFrames CaptureUnderBox(const std::function<GameObject*(BoxFrames&)>& open, const std::function<void()>& close) {
+    BoxFrames b;
+    const Screens& s = Captured();
+    if (!s.failure.empty()) {
+        b.failure = s.failure;
         return b;
-    }();
+    }
+    auto& player = Player::Instance();
+    FillConsole();
+    GameObject* shown = open(b);
+    if (!shown) return b;
+    for (int i = 0; i < 40; ++i) player.RunFrame();  // an enter animation is over
+    if (!qmbench::SwipeLine(s.nothing, 4.0)) {
+        b.failure = "no board on level 15";
+        return b;
+    }
+    for (int i = 0; i < 20; ++i) player.RunFrame();
+    shown->SetActive(false);
+    player.RunFrame();
+    b.without = UIRenderer::Instance().Frame();
+    player.RunFrame();
+    b.without2 = UIRenderer::Instance().Frame();
+    shown->SetActive(true);
+    player.RunFrame();
+    b.with = UIRenderer::Instance().Frame();
+    player.RunFrame();
+    b.with2 = UIRenderer::Instance().Frame();
+    if (auto* host = Pryglass::Box::ObsoleteDebugBox::Instance()) {
+        constexpr int kPasses = 50;
+        const double before = ProcessCpuSeconds();
+        for (int i = 0; i < kPasses; ++i) host->RunPass();
+        b.passMs = (ProcessCpuSeconds() - before) * 1000.0 / kPasses;
+    }
+    close();
+    qmbench::RunUntil([] { return !ScriptedInput::Busy(); });
+    if (b.failure.empty() && b.with.Commands().size() <= b.without.Commands().size()) {
+        b.failure = "the box did not open over the busy frame";
+    }
+    return b;
+}
+
+const BoxFrames& WithBox() {
+    static const BoxFrames frames = CaptureUnderBox(
+        [](BoxFrames& b) -> GameObject* {
+            Pryglass::DebugBoxToolKit::Run({0, 0});
+            SettleBackgroundWork();
+            for (int i = 0; i < 3; ++i) Player::Instance().RunFrame();
+            auto* box = Pryglass::DebugBoxToolKit::Debugger();
+            if (!box) {
+                b.failure = "the debug box did not open";
+                return nullptr;
+            }
+            box->ExpandPanel();
+            const auto tabs = box->Tabs();
+            for (std::size_t i = 0; i < tabs.size(); ++i) {
+                if (tabs[i]->text == "系统日志") box->SelectTab(static_cast<int>(i));
+            }
+            return Pryglass::DebugBoxToolKit::Overlay()->GetGameObject();
+        },
+        [] { Pryglass::DebugBoxToolKit::CloseAll(); });
     return frames;
 }
 
-void BM_BoxFrame(benchmark::State& state) {
-    const BoxFrames& b = WithBox();
+// The immediate-mode box expanded on its console.
+const BoxFrames& WithLegacyBox() {
+    WithBox();  // first, so each box is measured alone
+    static const BoxFrames frames = CaptureUnderBox(
+        [](BoxFrames& b) -> GameObject* {
+            Pryglass::Box::ObsoleteDebugBox::Run();  // past the store gate, as the other box above
+            SettleBackgroundWork();
+            for (int i = 0; i < 3; ++i) Player::Instance().RunFrame();
+            auto* host = Pryglass::Box::ObsoleteDebugBox::Instance();
+            auto* window = host ? host->FindWindow<Pryglass::Box::DebugWindow>() : nullptr;
+            if (!window) {
+                b.failure = "the immediate-mode box did not open";
+                return nullptr;
+            }
+            const auto& panels = window->DebugPanels();
+            for (std::size_t i = 0; i < panels.size(); ++i) {
+                if (panels[i]->Title() == "系统日志") window->OpenDebugPanel(static_cast<int>(i));
+            }
+            if (!window->Selected()) {
+                b.failure = "the immediate-mode box has no console";
+                return nullptr;
+            }
+            return host->GetGameObject();
+        },
+        [] { Pryglass::Box::ObsoleteDebugBox::Shutdown(); });
+    return frames;
+}
+
+void PresentBoxFrames(benchmark::State& state, const BoxFrames& b, const char* label) {
     if (!b.failure.empty()) {
         state.SkipWithError(b.failure.c_str());
         return;
@@ -468,11 +523,21 @@ void BM_BoxFrame(benchmark::State& state) {
         other = !other;
         benchmark::DoNotOptimize(renderer.FrameTexture()->Pixels().data());
     }
-    state.SetLabel(box ? "level15 busy under the box on its console" : "level15 busy");
+    state.SetLabel(box ? label : "level15 busy");
     state.counters["commands"] = static_cast<double>(first.Commands().size());
     state.counters["rss_mib"] = qmbench::ResidentMiB();
+    if (box && b.passMs > 0) state.counters["gui_pass_cpu_ms"] = b.passMs;
+}
+
+void BM_BoxFrame(benchmark::State& state) {
+    PresentBoxFrames(state, WithBox(), "level15 busy under the box on its console");
 }
 BENCHMARK(BM_BoxFrame)->ArgName("box")->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+void BM_LegacyBoxFrame(benchmark::State& state) {
+    PresentBoxFrames(state, WithLegacyBox(), "level15 busy under the immediate-mode box on its console");
+}
+BENCHMARK(BM_LegacyBoxFrame)->ArgName("box")->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -12,6 +12,9 @@ pkg_check_modules(QM_SDL_EXTRA REQUIRED IMPORTED_TARGET SDL2_ttf SDL2_image SDL2
 pkg_check_modules(QM_WEBP REQUIRED IMPORTED_TARGET libwebp)
 pkg_check_modules(QM_FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(QM_ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
+# Dear ImGui 1.86 as Debian builds it (a static library over "stb"), with
+# its own configuration: the debug box's legacy window draws with it.
+pkg_check_modules(QM_IMGUI REQUIRED IMPORTED_TARGET imgui)
 find_package(JPEG REQUIRED)
 if(QM_BUILD_TESTS)
   find_package(GTest REQUIRED)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "debugbox/DebugGui.h"
 #include "debugbox/LogCache.h"
 #include "debugbox/LogLevelExtension.h"
 #include "debugbox/UIFactory.h"
@@ -26,18 +27,6 @@ constexpr int kRowCharacters = 36;
 constexpr int kDetailCharacters = 4000;
 const engine::Color kErrorColor{1, 0.45f, 0.4f, 1};
 
-const char* LevelName(LogLevel level) {
-    switch (level) {
-        case LogLevel::Verbose: return "Verbose";
-        case LogLevel::Debug: return "Debug";
-        case LogLevel::Info: return "Info";
-        case LogLevel::Warning: return "Warning";
-        case LogLevel::Error: return "Error";
-        case LogLevel::Assert: return "Assert";
-    }
-    return "Verbose";
-}
-
 DebugWidget* Row(DebugWidget* parent, const char* name) {
     auto* row = UIFactory::Add(parent, UIFactory::CreateElement(DebugWidget::Kind::Element, name));
     row->row = true;
@@ -57,8 +46,9 @@ DebugWidget* Toggle(DebugWidget* parent, const char* text, bool on) {
 
 ConsolePanel::~ConsolePanel() { OnDestroy(); }
 
-std::string ConsolePanel::RowText(const LogEntry& entry) {
-    return "[" + entry.datetime + "]" + LogLevelExtension::Mark(entry.level) + " " + entry.tag + ":" + entry.message;
+std::string ConsolePanel::RowText(const LogEntry& entry, int messageLimit) {
+    return "[" + entry.datetime + "]" + LogLevelExtension::Mark(entry.level) + " " + entry.tag + ":" +
+           Ellipsize(entry.message, messageLimit);
 }
 
 std::string ConsolePanel::ErrorLine() const {
@@ -183,7 +173,7 @@ void ConsolePanel::Build() {
 
     auto* levelRow = Row(root, "LevelRow");
     std::vector<std::string> names;
-    for (auto level : AllLogLevels) names.emplace_back(LevelName(level));
+    for (auto level : AllLogLevels) names.emplace_back(LogLevelExtension::Name(level));
     auto* level = UIFactory::Add(levelRow, UIFactory::CreateEnumField(names));
     level->GetGameObject()->SetName("日志等级");
     level->text = "日志等级";
@@ -243,7 +233,7 @@ int ConsolePanel::LevelMask() const {
     auto* level = level_.Get();
     const std::string chosen = level && level->value ? *level->value : "Verbose";
     for (auto each : AllLogLevels) {
-        if (chosen == LevelName(each)) return each == LogLevel::Verbose ? kAllLogLevels : static_cast<int>(each);
+        if (chosen == LogLevelExtension::Name(each)) return each == LogLevel::Verbose ? kAllLogLevels : static_cast<int>(each);
     }
     return kAllLogLevels;
 }

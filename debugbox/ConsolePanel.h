@@ -33,8 +33,9 @@ public:
     // The lines the list shows now, and the filter's error line (empty: none).
     const std::vector<LogEntry>& Entries() const { return entries_; }
     std::string ErrorLine() const;
-    // A row's text: "[time]【mark】 tag:message".
-    static std::string RowText(const LogEntry& entry);
+    // A row's text: "[time]【mark】 tag:message", the message cut with "…"
+    // past `messageLimit` characters (0: never).
+    static std::string RowText(const LogEntry& entry, int messageLimit = 0);
     // What a click on the detail copies: message, a line break, the trace.
     const std::string& CopyText() const { return copyText_; }
     DebugWidget* View() const { return root_.Get(); }

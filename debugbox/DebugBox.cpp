@@ -9,6 +9,8 @@
 namespace Pryglass {
 namespace {
 
+bool gLegacyPreferred = false;
+
 std::function<bool()>& Availability() {
     static std::function<bool()> available;
     return available;
@@ -35,6 +37,15 @@ void DebugBox::Message(std::shared_ptr<MessageSlice> msg) {
     DebugBoxToolKit::Message(std::move(msg));
 }
 
+void DebugBox::RunLegacy() {
+    if (!Allowed("RunLegacy")) return;
+    Box::ObsoleteDebugBox::Run();
+}
+
+void DebugBox::SetLegacyPreferred(bool legacy) { gLegacyPreferred = legacy; }
+
+bool DebugBox::LegacyPreferred() { return gLegacyPreferred; }
+
 void DebugBox::Run() { Run({0, 0}); }
 
 void DebugBox::Run(engine::Vector2 position) {
@@ -52,7 +63,10 @@ void DebugBox::CloseDebugWindow() { DebugBoxToolKit::DestroyBox(); }
 
 void DebugBox::OnDestroy() { DebugBoxToolKit::Forget(nullptr); }
 
-void DebugBox::Stop() { DebugBoxToolKit::CloseAll(); }
+void DebugBox::Stop() {
+    Box::ObsoleteDebugBox::Shutdown();
+    DebugBoxToolKit::CloseAll();
+}
 
 bool DebugBox::IsRunning() { return DebugBoxToolKit::Debugger() != nullptr; }
 

@@ -6,6 +6,7 @@
 #include "debugbox/DebugBoxToolKit.h"
 #include "debugbox/MessageSlice.h"
 #include "debugbox/MessageType.h"
+#include "debugbox/legacy/ObsoleteDebugBox.h"
 #include "engine/core/Math.h"
 
 namespace Pryglass {
@@ -29,6 +30,32 @@ public:
         return DebugBoxToolKit::OpenUIPanel<T>();
     }
 
+    // The immediate-mode box: its frame-rate button and the page menu
+    // behind it.
+    static void RunLegacy();
+    // Opens immediate-mode page T in a window of its own, or brings the one
+    // open to the front; false when T is no page or the box is off.
+    template <typename T>
+    static bool OpenPanel() {
+        if (!Allowed("OpenPanel")) return false;
+        return Box::ObsoleteDebugBox::OpenPanel<T>();
+    }
+    // Closes the immediate-mode box's window of type T (a single window's
+    // type throws: CloseSingleWindow is for those).
+    template <typename T>
+    static void CloseWindow() {
+        Box::ObsoleteDebugBox::CloseWindow<T>();
+    }
+    // Closes the window showing immediate-mode page T.
+    template <typename T>
+    static void CloseSingleWindow() {
+        Box::ObsoleteDebugBox::CloseSingleWindow<T>();
+    }
+    // Which box a start-up opens: the immediate-mode one when asked for
+    // ("-debugbox legacy"), else the panel-based one.
+    static void SetLegacyPreferred(bool legacy);
+    static bool LegacyPreferred();
+
     // Shows `message` in an alert styled by `type`; returns at once.
     static void Alert(const std::string& message, MessageType type);
     // Shows `msg` in a dialog of its own with its buttons; returns at once.
@@ -45,7 +72,7 @@ public:
     static void CloseDebugWindow();
     // The box forgets its controller (called as it is destroyed).
     static void OnDestroy();
-    // Destroys the box and closes every window and dialog.
+    // Destroys both boxes and closes every window and dialog.
     static void Stop();
     static bool IsRunning();
 

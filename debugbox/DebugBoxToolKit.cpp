@@ -5,6 +5,8 @@
 #include "debugbox/DebugController.h"
 #include "debugbox/MessageController.h"
 #include "debugbox/WindowController.h"
+#include "debugbox/legacy/ObsoleteDebugBox.h"
+#include "debugbox/legacy/SingleWindow.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/RectTransform.h"
@@ -20,6 +22,7 @@ struct State {
     engine::Ref<engine::GameObject> overlay;
     engine::Ref<engine::GameObject> boxLayer;
     engine::Ref<engine::GameObject> windowLayer;
+    engine::Ref<engine::GameObject> legacyLayer;
     engine::Ref<engine::GameObject> dialogLayer;
     engine::Ref<DebugController> debugger;
     engine::Event<const AlertMessage&> alertRaised;
@@ -48,6 +51,14 @@ engine::GameObject* Layer(engine::GameObject* overlay, const char* name) {
     return layer;
 }
 
+engine::GameObject* SortedLayer(engine::GameObject* overlay, const char* name) {
+    auto* layer = Layer(overlay, name);
+    auto* canvas = layer->AddComponent<engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(kOverlayOrder);
+    return layer;
+}
+
 engine::GameObject* MakeOverlay() {
     if (auto* overlay = S().overlay.Get()) return overlay;
     auto* overlay = engine::GameObject::CreateUI("DebugBoxCanvas");
@@ -62,7 +73,10 @@ engine::GameObject* MakeOverlay() {
     scaler->SetMatchWidthOrHeight(0.5f);
     S().boxLayer = Layer(overlay, "Box");
     S().windowLayer = Layer(overlay, "Windows");
-    S().dialogLayer = Layer(overlay, "Dialogs");
+    // The immediate-mode box draws above the windows and under the dialogs;
+    // each draws in its own slot, in this order.
+    S().legacyLayer = SortedLayer(overlay, "Legacy");
+    S().dialogLayer = SortedLayer(overlay, "Dialogs");
     engine::Scene::Instance().DontDestroyOnLoad(overlay);
     overlay->SetActive(true);
     S().overlay = overlay;
@@ -92,6 +106,11 @@ engine::RectTransform* DebugBoxToolKit::BoxLayer() {
 engine::RectTransform* DebugBoxToolKit::WindowLayer() {
     MakeOverlay();
     return S().windowLayer.Get()->GetRectTransform();
+}
+
+engine::RectTransform* DebugBoxToolKit::LegacyLayer() {
+    MakeOverlay();
+    return S().legacyLayer.Get()->GetRectTransform();
 }
 
 engine::RectTransform* DebugBoxToolKit::DialogLayer() {
@@ -185,12 +204,15 @@ void DebugBoxToolKit::CloseAll() {
 }
 
 void DebugBoxToolKit::Reset() {
+    Box::ObsoleteDebugBox::Shutdown();
+    Box::SingleWindow::ResetIds();
     CloseAll();
     S().alerts.clear();
     if (auto* overlay = S().overlay.Get()) engine::Object::DestroyImmediate(overlay);
     S().overlay = nullptr;
     S().boxLayer = nullptr;
     S().windowLayer = nullptr;
+    S().legacyLayer = nullptr;
     S().dialogLayer = nullptr;
     S().debugger = nullptr;
 }

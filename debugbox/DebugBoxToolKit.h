@@ -82,10 +82,11 @@ public:
     static void CloseAll();
 
     // The overlay's layers, made on first use: the box, its windows above,
-    // the dialogs above those.
+    // the immediate-mode box above those, the dialogs above all.
     static engine::RectTransform* Overlay();
     static engine::RectTransform* BoxLayer();
     static engine::RectTransform* WindowLayer();
+    static engine::RectTransform* LegacyLayer();
     static engine::RectTransform* DialogLayer();
 
     // Closes everything and removes the overlay (tests).

@@ -37,6 +37,7 @@ void Place(engine::RectTransform* rect, engine::Vector2 anchorMin, engine::Vecto
 
 engine::RectTransform* Root(const engine::Component* component) {
     auto* canvas = component->GetGameObject()->GetComponentInParent<engine::Canvas>(true);
+    if (canvas && canvas->RootCanvas()) canvas = canvas->RootCanvas();  // a dialog's layer sorts on its own
     return canvas ? canvas->GetGameObject()->GetRectTransform() : nullptr;
 }
 

@@ -28,4 +28,16 @@ engine::Color LogLevelExtension::Color(LogLevel level) {
     throw std::out_of_range("level");
 }
 
+std::string LogLevelExtension::Name(LogLevel level) {
+    switch (level) {
+        case LogLevel::Verbose: return "Verbose";
+        case LogLevel::Debug: return "Debug";
+        case LogLevel::Info: return "Info";
+        case LogLevel::Warning: return "Warning";
+        case LogLevel::Error: return "Error";
+        case LogLevel::Assert: return "Assert";
+    }
+    throw std::out_of_range("level");
+}
+
 }  // namespace Pryglass::Box

@@ -12,6 +12,8 @@ class LogLevelExtension {
 public:
     static std::string Mark(LogLevel level);
     static engine::Color Color(LogLevel level);
+    // "Verbose", "Debug", "Info", "Warning", "Error", "Assert".
+    static std::string Name(LogLevel level);
 };
 
 }  // namespace Pryglass::Box

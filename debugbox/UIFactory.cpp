@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 
+#include "debugbox/DebugGui.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Number.h"
 #include "engine/render/Sprite.h"
@@ -137,17 +138,6 @@ engine::Image* Backdrop(engine::GameObject* owner, const char* name, bool raycas
     auto* image = object->GetComponent<engine::Image>();
     image->SetRaycastTarget(raycast);
     return image;
-}
-
-std::string Ellipsize(const std::string& text, int limit) {
-    if (limit <= 0 || text.size() <= static_cast<std::size_t>(limit)) return text;
-    // Count code points, cutting only between them.
-    int seen = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-        if (seen++ == limit) return text.substr(0, i) + "…";
-    }
-    return text;
 }
 
 // Whether `object`'s parent lays its children out in a column.

@@ -22,17 +22,35 @@
 #include "core/notifications/NotificationsModule.h"
 #include "core/runtime/GameContext.h"
 #include "core/runtime/TypeRegistry.h"
+#include "core/settings/debugging/SettingsPanel.h"
 #include "startup/AutoRegistryCompat.h"
 #include "core/threading/MainThreadContext.h"
 #include "debugbox/ConsolePanel.h"
 #include "debugbox/DebugBox.h"
 #include "debugbox/DebugInjectorAttribute.h"
 #include "debugbox/OptionsPanel.h"
+#include "debugbox/environment/EnvironmentPanel.h"
+#include "debugbox/legacy/ConsolePanelLegacy.h"
 #include "mediation/api/debugger/MediationDebugPanel.h"
 
 namespace Plinthar::Initializer {
 
 using GameServices::GameContext;
+
+namespace {
+
+// "-debugbox legacy": the start-up opens the immediate-mode box instead of
+// the panel-based one.
+class DebugBoxCommand : public GameServices::ICommandLineReceiver {
+public:
+    bool OnReceiveCmd(const std::vector<std::string>& args) override {
+        if (args.size() != 2 || args[0] != "-debugbox" || args[1] != "legacy") return false;
+        Pryglass::DebugBox::SetLegacyPreferred(true);
+        return true;
+    }
+};
+
+}  // namespace
 
 void Manifest::Boost() {
     GameServices::MainThreadContext::Install();
@@ -54,10 +72,16 @@ void Manifest::RegisterDebugPages() {
     DebugInjectorAttribute::Register<Archive::Debugging::ArchiveDebugInjector>();
     DebugInjectorAttribute::Register<Experiment::ExperimentPanel>();
     DebugInjectorAttribute::Register<Experiment::ExperimentUIPanel>();
+    DebugInjectorAttribute::Register<Pryglass::Box::ConsolePanelLegacy>();
+    DebugInjectorAttribute::Register<Pryglass::Box::EnvironmentPanel>();
+    DebugInjectorAttribute::Register<Pryglass::Box::LegacyEnvironmentPanel>();
+    DebugInjectorAttribute::Register<GameServices::SettingsPanel>();
+    DebugInjectorAttribute::Register<GameServices::LegacySettingsPanel>();
     // The mediation's test switches: a debug package's only.
     if (GameServices::AppRuntime::IsDebugPackage()) {
         DebugInjectorAttribute::Register<Tarnwick::Core::Debugger::MediationDebugPanel>();
     }
+    GameServices::AppRuntime::InjectCommandLineReceiver(std::make_shared<DebugBoxCommand>());
 }
 
 void Manifest::RegisterSettings() {

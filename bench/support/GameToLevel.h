@@ -22,6 +22,7 @@
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/BackgroundWork.h"
+#include "engine/tasks/ThreadPool.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/ScreenPresenter.h"
 #include "game/puzzle/session/LevelManager.h"
@@ -124,6 +125,9 @@ struct StartOptions {
     std::optional<std::filesystem::path> data;  // else a fresh folder of this process
     bool keepData = false;
     int width = 1080, height = 2135;
+    // As the game's headless run: only a frame that is read is drawn (the
+    // level's first), and each frame ends once the pool's work is done.
+    bool headless = false;
 };
 
 // Builds the game and runs frames until level 1 (or the level the player
@@ -136,6 +140,8 @@ inline bool StartToLevel(Game& game, const StartOptions& options = {}) {
     auto& player = engine::Player::Instance();
     player.UseManualClock(1.0 / 60.0);
     game.renderer = std::make_unique<engine::HeadlessRenderer>(options.width, options.height);
+    game.renderer->SetDrawOnDemand(options.headless);
+    if (options.headless) player.OnEndOfFrame.Add([] { engine::ThreadPool::Instance().WaitIdle(std::chrono::seconds(2)); });
     game.presenter = std::make_unique<engine::ScreenPresenter>(*game.renderer);
     engine::AssetCatalog::Instance().Initialize(engine::AppInfo::AssetsPath());
     Plinthar::Initializer::Startup::Install();
@@ -157,7 +163,9 @@ inline bool StartToLevel(Game& game, const StartOptions& options = {}) {
         player.RunFrame();
         if (!answered) answered = ClickNow(answer);
     }
-    return InLevel(*game.app);
+    if (!InLevel(*game.app)) return false;
+    (void)game.renderer->FrameTexture();  // the level's first frame, drawn
+    return true;
 }
 
 }  // namespace qmbench

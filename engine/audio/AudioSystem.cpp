@@ -38,6 +38,13 @@ void AudioSystem::UseDefaultBackend() {
     backend_.reset();
     std::string error;
     std::unique_ptr<AudioBackend> device = SdlAudioBackend::Open(error);
+    // SDL's dummy driver takes every sample and plays none: mixing for it
+    // is work for nothing (headless runs, CI); the silent back end keeps
+    // the same playback.
+    if (device && device->Name() == "sdl:dummy") {
+        device.reset();
+        error = "the dummy driver plays nothing";
+    }
     if (!device) Debug::Log("Audio: no output device (" + error + "); sound is silent.");
     UseBackend(std::move(device));
 }

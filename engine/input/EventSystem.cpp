@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/RectTransform.h"
@@ -21,8 +24,30 @@ EventSystem& EventSystem::Instance() {
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
+    if (!inputEnabled_) return {};
+    // The same point on a scene that did not change hits the same objects
+    // (a pointer resting where it was, asked about every frame).
+    const std::uint64_t now = SceneChanges::Count();
+    if (castAt_ == now && std::memcmp(&castPoint_, &screenPoint, sizeof(Vector2)) == 0) {
+#if !defined(NDEBUG)
+        const std::vector<RaycastResult> fresh = CastAll(screenPoint);
+        bool same = fresh.size() == cast_.size();
+        for (std::size_t i = 0; same && i < fresh.size(); ++i) same = fresh[i].gameObject == cast_[i].gameObject && fresh[i].graphic == cast_[i].graphic;
+        if (!same) {
+            Debug::LogError("EventSystem: the kept raycast is not what the scene holds now: a change was not noted");
+            std::abort();
+        }
+#endif
+        return cast_;
+    }
+    cast_ = CastAll(screenPoint);
+    castPoint_ = screenPoint;
+    castAt_ = now;
+    return cast_;
+}
+
+std::vector<RaycastResult> EventSystem::CastAll(Vector2 screenPoint) const {
     std::vector<RaycastResult> hits;
-    if (!inputEnabled_) return hits;
     int depth = 0;
     UIRenderer::Instance().VisitGraphics([&](Graphic& g, const UIDrawContext& ctx) {
         ++depth;
@@ -221,6 +246,8 @@ bool EventSystem::Click(GameObject* go) {
 
 void EventSystem::Reset() {
     pointers_.clear();
+    cast_.clear();
+    castAt_ = 0;
     selected_ = nullptr;
     inputEnabled_ = true;
     pixelDragThreshold_ = 10;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -62,8 +63,13 @@ private:
     void ProcessDrag(PointerEventData& data);
     void ProcessRelease(PointerEventData& data);
     bool IsOver(Vector2 position) const;
+    std::vector<RaycastResult> CastAll(Vector2 screenPoint) const;
 
     std::map<int, PointerEventData> pointers_;
+    // The last raycast, kept while the scene stays the same.
+    mutable std::vector<RaycastResult> cast_;
+    mutable Vector2 castPoint_;
+    mutable std::uint64_t castAt_ = 0;
     Ref<GameObject> selected_;
     bool inputEnabled_ = true;
     int pixelDragThreshold_ = 10;

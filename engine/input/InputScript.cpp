@@ -63,6 +63,11 @@ ScriptRunner::ScreenshotHandler& Screenshots() {
     return handler;
 }
 
+ScriptRunner::ClickResolver& Resolver() {
+    static ScriptRunner::ClickResolver resolver;
+    return resolver;
+}
+
 // Design units (y down) to screen points (y up), each axis scaled to the
 // screen so the canvas's centre stays the screen's centre.
 Vector2 DesignToScreen(float x, float y) {
@@ -176,6 +181,8 @@ ScriptRunner::~ScriptRunner() {
 
 void ScriptRunner::SetScreenshotHandler(ScreenshotHandler handler) { Screenshots() = std::move(handler); }
 
+void ScriptRunner::SetClickResolver(ClickResolver resolver) { Resolver() = std::move(resolver); }
+
 bool ScriptRunner::Finished() const {
     return next_ >= script_.Commands().size() && clicks_.empty() && screenshots_.empty();
 }
@@ -206,6 +213,13 @@ bool ScriptRunner::TryClick(const std::string& name) {
     if (!EventSystem::Instance().InputEnabled()) return false;
     for (Button* b : Scene::Instance().FindObjectsOfType<Button>()) {
         if (b->Name() == name && b->IsInteractable()) return EventSystem::Instance().Click(b->GetGameObject());
+    }
+    // A tap, as a finger gives it: the control answers in its own pass.
+    if (const auto& resolve = Resolver()) {
+        if (auto point = resolve(name)) {
+            ScriptedInput::Tap(*point);
+            return true;
+        }
     }
     return false;
 }

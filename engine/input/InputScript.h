@@ -2,12 +2,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/input/KeyCode.h"
 
 namespace engine {
@@ -76,8 +78,16 @@ public:
     ScriptRunner(const ScriptRunner&) = delete;
     ScriptRunner& operator=(const ScriptRunner&) = delete;
 
+    // Where a control drawn by other means than a button object (an
+    // immediate-mode GUI) named `name` is, in screen points (y up); none
+    // when there is no such control.
+    using ClickResolver = std::function<std::optional<Vector2>(const std::string& name)>;
+
     // The app registers how screenshots are taken (the renderer owns the frame).
     static void SetScreenshotHandler(ScreenshotHandler handler);
+    // A click that finds no button so named taps the point the resolver
+    // gives. One resolver; none removes it.
+    static void SetClickResolver(ClickResolver resolver);
 
     // Every line has run (or given up).
     bool Finished() const;

@@ -36,6 +36,7 @@ constexpr long long kSlack = 32 * 32;
 
 bool FrameDamage::Same(const DrawCommand& a, std::uint64_t ag, const DrawCommand& b, std::uint64_t bg) {
     static_assert(sizeof(DrawVertex) == 8 * sizeof(float), "vertices are compared byte for byte");
+    if (a.stamp != 0 && a.stamp == b.stamp) return a.texture == b.texture && ag == bg;
     if (a.texture != b.texture || ag != bg || a.clip != b.clip || a.grey != b.grey || a.alphaTexture != b.alphaTexture ||
         a.blend != b.blend) {
         return false;
@@ -100,6 +101,8 @@ const std::vector<PixelRect>& FrameDamage::Update(const DrawList& list, int widt
     for (std::size_t i = 0; i < now.size(); ++i) next_[i] = GenerationOf(now[i]);
 
     const bool whole = width != width_ || height != height_;
+    // The list drawn last, again: only a texture changed since can damage.
+    if (!whole && list.Revision() == last_.Revision() && next_ == kept_) return rects_;
     if (whole) {
         width_ = width;
         height_ = height;
@@ -115,6 +118,9 @@ const std::vector<PixelRect>& FrameDamage::Update(const DrawList& list, int widt
         while (tail < n - head && tail < m - head && same(n - 1 - tail, m - 1 - tail)) ++tail;
         const int N = static_cast<int>(n - head - tail), M = static_cast<int>(m - head - tail);
         std::vector<char> oldMatched(static_cast<std::size_t>(N), 0), newMatched(static_cast<std::size_t>(M), 0);
+        // The commands drawn in both frames, by their places in each.
+        std::vector<std::pair<std::size_t, std::size_t>> pairs;
+        for (std::size_t k = 0; k < head; ++k) pairs.push_back({k, k});
         if (N > 0 && M > 0) {
             // Myers' greedy diff, given up (all unmatched) past kMaxEdits.
             constexpr int kMaxEdits = 48;
@@ -146,6 +152,7 @@ const std::vector<PixelRect>& FrameDamage::Update(const DrawList& list, int widt
                     while (x > prevX && y > prevY) {
                         --x, --y;
                         oldMatched[static_cast<std::size_t>(x)] = newMatched[static_cast<std::size_t>(y)] = 1;
+                        pairs.push_back({head + static_cast<std::size_t>(x), head + static_cast<std::size_t>(y)});
                     }
                     x = prevX;
                     y = prevY;
@@ -153,14 +160,37 @@ const std::vector<PixelRect>& FrameDamage::Update(const DrawList& list, int widt
                 while (x > 0 && y > 0) {
                     --x, --y;
                     oldMatched[static_cast<std::size_t>(x)] = newMatched[static_cast<std::size_t>(y)] = 1;
+                    pairs.push_back({head + static_cast<std::size_t>(x), head + static_cast<std::size_t>(y)});
                 }
             }
         }
+        for (std::size_t k = 0; k < tail; ++k) pairs.push_back({n - tail + k, m - tail + k});
+        // A change under a command drawn in both frames that paints every
+        // pixel of it whatever is under it (a picture over a fading one)
+        // shows nowhere. `inOld`: the changed command's place is in the old list.
+        std::vector<PixelRect> pairBounds;
+        auto hidden = [&](const PixelRect& r, std::size_t place, bool inOld) {
+            if (pairBounds.empty()) {
+                for (const auto& pair : pairs) pairBounds.push_back(Rasterizer::Bounds(now[pair.second], width, height));
+            }
+            for (std::size_t k = 0; k < pairs.size(); ++k) {
+                const auto [i, j] = pairs[k];
+                if ((inOld ? i : j) <= place || !pairBounds[k].Contains(r)) continue;
+                if (Rasterizer::Covers(now[j], r, width, height)) return true;
+            }
+            return false;
+        };
         for (int i = 0; i < N; ++i) {
-            if (!oldMatched[static_cast<std::size_t>(i)]) AddRect(Rasterizer::Bounds(before[head + static_cast<std::size_t>(i)], width, height));
+            if (oldMatched[static_cast<std::size_t>(i)]) continue;
+            const std::size_t at = head + static_cast<std::size_t>(i);
+            const PixelRect r = Rasterizer::Bounds(before[at], width, height);
+            if (!hidden(r, at, true)) AddRect(r);
         }
         for (int j = 0; j < M; ++j) {
-            if (!newMatched[static_cast<std::size_t>(j)]) AddRect(Rasterizer::Bounds(now[head + static_cast<std::size_t>(j)], width, height));
+            if (newMatched[static_cast<std::size_t>(j)]) continue;
+            const std::size_t at = head + static_cast<std::size_t>(j);
+            const PixelRect r = Rasterizer::Bounds(now[at], width, height);
+            if (!hidden(r, at, false)) AddRect(r);
         }
         if (rects_.empty() && N == 0 && M == 0) {
             kept_.swap(next_);

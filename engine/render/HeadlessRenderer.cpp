@@ -28,6 +28,31 @@ bool FirstCovers(const DrawList& list, const PixelRect& r, const Texture& frame)
 }  // namespace
 
 void HeadlessRenderer::Present(const DrawList& list) {
+    if (!onDemand_) {
+        Draw(list);
+        return;
+    }
+    // The same revision holds the same commands: nothing to copy.
+    if (list.Revision() != waitingList_.Revision()) waitingList_ = list;
+    waiting_ = true;
+}
+
+void HeadlessRenderer::SetDrawOnDemand(bool onDemand) {
+    if (onDemand_ && !onDemand && waiting_) Draw(waitingList_);
+    onDemand_ = onDemand;
+    waiting_ = false;
+    waitingList_ = DrawList{};
+}
+
+TexturePtr HeadlessRenderer::FrameTexture() const {
+    if (waiting_) {
+        Draw(waitingList_);
+        waiting_ = false;
+    }
+    return frame_;
+}
+
+void HeadlessRenderer::Draw(const DrawList& list) const {
     // Pixels written by anyone else make the kept frame worthless.
     if (frame_->Generation() != drawn_) damage_.Reset();
     const int width = frame_->Width();
@@ -45,7 +70,7 @@ void HeadlessRenderer::Present(const DrawList& list) {
 }
 
 void HeadlessRenderer::SaveScreenshot(const std::filesystem::path& path) const {
-    File::WriteAtomic(path, ImageCodec::EncodePng(*frame_));
+    File::WriteAtomic(path, ImageCodec::EncodePng(*FrameTexture()));
 }
 
 }  // namespace engine

@@ -21,6 +21,8 @@ struct PixelRect {
         return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
     }
     constexpr bool Overlaps(const PixelRect& o) const { return !Intersect(o).Empty(); }
+    // Every pixel of `o` is in this one (an empty one is in any).
+    constexpr bool Contains(const PixelRect& o) const { return o.Empty() || (x0 <= o.x0 && y0 <= o.y0 && x1 >= o.x1 && y1 >= o.y1); }
     constexpr bool operator==(const PixelRect&) const = default;
 };
 

@@ -17,8 +17,21 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/core/Cpu.h"
+#include "engine/render/SpanKernels.h"
+
 namespace engine {
 namespace {
+
+bool CoversArea(const DrawCommand& command, const PixelRect& area, Color32* pixels, int width, int height);
+
+std::atomic<int>& SimdLevel() {
+    static std::atomic<int> level{static_cast<int>(Rasterizer::BestSimd())};
+    return level;
+}
+// Read once a span or so: the level stays for the whole process but in checks.
+bool UseSse2() { return SimdLevel().load(std::memory_order_relaxed) >= static_cast<int>(Rasterizer::Simd::Sse2); }
+bool UseAvx2() { return SimdLevel().load(std::memory_order_relaxed) >= static_cast<int>(Rasterizer::Simd::Avx2); }
 
 constexpr int kSubBits = 8;
 constexpr std::int64_t kSub = 1 << kSubBits;  // sub-pixel steps per pixel
@@ -61,6 +74,7 @@ struct Hole {
     float radius;          // rounded corner, clamped to the half size
     float feather;
     PixelBox box;          // pixels whose centres lie inside the rectangle
+    PixelBox inner;        // pixels it clears wholly (coverage 1): the command leaves them as they are
 
     // 0 outside the shape, rising to 1 at `feather` pixels inside it.
     float Coverage(float px, float py) const {
@@ -143,16 +157,19 @@ int TexelCoordinate(float uv, float scale) {
 // The texel coordinates of n pixels from column x0 on: uv = uv0 + duv * x.
 void TexelCoordinates(float u0, float du, float scale, float x0, int n, int* out) {
     int i = 0;
+    if (UseAvx2()) i = spans::TexelCoordinates(u0, du, scale, x0, n, out);
 #if defined(__SSE2__)
-    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), vscale = _mm_set1_ps(scale);
-    const __m128 centre = _mm_set1_ps(128.0f), bias = _mm_set1_ps(256.5f), vu0 = _mm_set1_ps(u0), vdu = _mm_set1_ps(du);
-    const __m128i offset = _mm_set1_epi32(256);
-    for (; i + 4 <= n; i += 4) {
-        __m128 fx = _mm_add_ps(_mm_set1_ps(x0), _mm_cvtepi32_ps(_mm_setr_epi32(i, i + 1, i + 2, i + 3)));
-        __m128 uv = _mm_add_ps(vu0, _mm_mul_ps(vdu, fx));
-        uv = _mm_min_ps(_mm_max_ps(uv, zero), one);
-        __m128 f = _mm_sub_ps(_mm_mul_ps(uv, vscale), centre);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_sub_epi32(_mm_cvttps_epi32(_mm_add_ps(f, bias)), offset));
+    if (UseSse2()) {
+        const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), vscale = _mm_set1_ps(scale);
+        const __m128 centre = _mm_set1_ps(128.0f), bias = _mm_set1_ps(256.5f), vu0 = _mm_set1_ps(u0), vdu = _mm_set1_ps(du);
+        const __m128i offset = _mm_set1_epi32(256);
+        for (; i + 4 <= n; i += 4) {
+            __m128 fx = _mm_add_ps(_mm_set1_ps(x0), _mm_cvtepi32_ps(_mm_setr_epi32(i, i + 1, i + 2, i + 3)));
+            __m128 uv = _mm_add_ps(vu0, _mm_mul_ps(vdu, fx));
+            uv = _mm_min_ps(_mm_max_ps(uv, zero), one);
+            __m128 f = _mm_sub_ps(_mm_mul_ps(uv, vscale), centre);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_sub_epi32(_mm_cvttps_epi32(_mm_add_ps(f, bias)), offset));
+        }
     }
 #endif
     for (; i < n; ++i) out[i] = TexelCoordinate(u0 + du * (x0 + static_cast<float>(i)), scale);
@@ -180,42 +197,45 @@ void TexelCoordinates(float u0, float du, float scale, float x0, int n, int* out
 // channel, which never exceed 16 bits, so the results are the same.
 void FetchBilinearN(const CommandState& s, const int* tu, const int* tv, int n, Color32* out) {
     int i = 0;
+    if (UseAvx2()) i = spans::FetchBilinear(s.texels, s.texWidth, s.texHeight, tu, tv, n, out);
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(256), round = _mm_set1_epi16(128);
-    for (; i + 4 <= n; i += 4) {
-        alignas(16) std::uint32_t q00[4], q10[4], q01[4], q11[4];
-        int tx[4], ty[4];
-        for (int k = 0; k < 4; ++k) {
-            const int px = tu[i + k], py = tv[i + k];
-            const int x0 = px >> 8, y0 = py >> 8;
-            tx[k] = px & 255;
-            ty[k] = py & 255;
-            const int xa = std::max(x0, 0), xb = std::min(x0 + 1, s.texWidth - 1);
-            const int ya = std::max(y0, 0), yb = std::min(y0 + 1, s.texHeight - 1);
-            const Color32* rowA = s.texels + static_cast<std::size_t>(ya) * s.texWidth;
-            const Color32* rowB = s.texels + static_cast<std::size_t>(yb) * s.texWidth;
-            q00[k] = Packed(rowA[xa]);
-            q10[k] = Packed(rowA[xb]);
-            q01[k] = Packed(rowB[xa]);
-            q11[k] = Packed(rowB[xb]);
+    if (UseSse2()) {
+        const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(256), round = _mm_set1_epi16(128);
+        for (; i + 4 <= n; i += 4) {
+            alignas(16) std::uint32_t q00[4], q10[4], q01[4], q11[4];
+            int tx[4], ty[4];
+            for (int k = 0; k < 4; ++k) {
+                const int px = tu[i + k], py = tv[i + k];
+                const int x0 = px >> 8, y0 = py >> 8;
+                tx[k] = px & 255;
+                ty[k] = py & 255;
+                const int xa = std::max(x0, 0), xb = std::min(x0 + 1, s.texWidth - 1);
+                const int ya = std::max(y0, 0), yb = std::min(y0 + 1, s.texHeight - 1);
+                const Color32* rowA = s.texels + static_cast<std::size_t>(ya) * s.texWidth;
+                const Color32* rowB = s.texels + static_cast<std::size_t>(yb) * s.texWidth;
+                q00[k] = Packed(rowA[xa]);
+                q10[k] = Packed(rowA[xb]);
+                q01[k] = Packed(rowB[xa]);
+                q11[k] = Packed(rowB[xb]);
+            }
+            auto weights = [](const int* w, int a, int b) {
+                return _mm_set_epi16(static_cast<short>(w[b]), static_cast<short>(w[b]), static_cast<short>(w[b]), static_cast<short>(w[b]),
+                                     static_cast<short>(w[a]), static_cast<short>(w[a]), static_cast<short>(w[a]), static_cast<short>(w[a]));
+            };
+            auto lerp = [&](__m128i a, __m128i b, __m128i f) {
+                __m128i sum = _mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(full, f)), _mm_mullo_epi16(b, f));
+                return _mm_srli_epi16(_mm_add_epi16(sum, round), 8);
+            };
+            const __m128i p00 = _mm_load_si128(reinterpret_cast<const __m128i*>(q00)), p10 = _mm_load_si128(reinterpret_cast<const __m128i*>(q10));
+            const __m128i p01 = _mm_load_si128(reinterpret_cast<const __m128i*>(q01)), p11 = _mm_load_si128(reinterpret_cast<const __m128i*>(q11));
+            __m128i halves[2];
+            for (int h = 0; h < 2; ++h) {
+                auto widen = [&](__m128i p) { return h == 0 ? _mm_unpacklo_epi8(p, zero) : _mm_unpackhi_epi8(p, zero); };
+                const __m128i fx = weights(tx, 2 * h, 2 * h + 1), fy = weights(ty, 2 * h, 2 * h + 1);
+                halves[h] = lerp(lerp(widen(p00), widen(p10), fx), lerp(widen(p01), widen(p11), fx), fy);
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(halves[0], halves[1]));
         }
-        auto weights = [](const int* w, int a, int b) {
-            return _mm_set_epi16(static_cast<short>(w[b]), static_cast<short>(w[b]), static_cast<short>(w[b]), static_cast<short>(w[b]),
-                                 static_cast<short>(w[a]), static_cast<short>(w[a]), static_cast<short>(w[a]), static_cast<short>(w[a]));
-        };
-        auto lerp = [&](__m128i a, __m128i b, __m128i f) {
-            __m128i sum = _mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(full, f)), _mm_mullo_epi16(b, f));
-            return _mm_srli_epi16(_mm_add_epi16(sum, round), 8);
-        };
-        const __m128i p00 = _mm_load_si128(reinterpret_cast<const __m128i*>(q00)), p10 = _mm_load_si128(reinterpret_cast<const __m128i*>(q10));
-        const __m128i p01 = _mm_load_si128(reinterpret_cast<const __m128i*>(q01)), p11 = _mm_load_si128(reinterpret_cast<const __m128i*>(q11));
-        __m128i halves[2];
-        for (int h = 0; h < 2; ++h) {
-            auto widen = [&](__m128i p) { return h == 0 ? _mm_unpacklo_epi8(p, zero) : _mm_unpackhi_epi8(p, zero); };
-            const __m128i fx = weights(tx, 2 * h, 2 * h + 1), fy = weights(ty, 2 * h, 2 * h + 1);
-            halves[h] = lerp(lerp(widen(p00), widen(p10), fx), lerp(widen(p01), widen(p11), fx), fy);
-        }
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(halves[0], halves[1]));
     }
 #endif
     for (; i < n; ++i) out[i] = FetchBilinear(s, tu[i], tv[i]);
@@ -331,31 +351,34 @@ void BlendChunk(BlendMode mode, const Chunk& c, int n, Color32* out) {
     }
     const bool additive = mode == BlendMode::Additive;
     int i = 0;
+    if (UseAvx2()) i = spans::BlendOntoOpaque(additive, c.r, c.g, c.b, c.a, n, out);
 #if defined(__SSE2__)
-    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), inv255 = _mm_set1_ps(kInv255);
-    const __m128 k255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
-    const __m128i lane = _mm_set1_epi32(255), alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    auto quantize = [&](__m128 v) { return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(_mm_min_ps(_mm_max_ps(v, zero), one), k255), half)); };
-    for (; i + 4 <= n; i += 4) {
-        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
-        __m128 dr = _mm_cvtepi32_ps(_mm_and_si128(d, lane));
-        __m128 dg = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(d, 8), lane));
-        __m128 db = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(d, 16), lane));
-        __m128 a = _mm_min_ps(_mm_max_ps(_mm_loadu_ps(c.a + i), zero), one);
-        __m128 r = _mm_loadu_ps(c.r + i), g = _mm_loadu_ps(c.g + i), b = _mm_loadu_ps(c.b + i);
-        __m128i qr, qg, qb;
-        if (additive) {
-            qr = quantize(_mm_add_ps(_mm_mul_ps(dr, inv255), _mm_mul_ps(r, a)));
-            qg = quantize(_mm_add_ps(_mm_mul_ps(dg, inv255), _mm_mul_ps(g, a)));
-            qb = quantize(_mm_add_ps(_mm_mul_ps(db, inv255), _mm_mul_ps(b, a)));
-        } else {
-            __m128 keep = _mm_mul_ps(_mm_sub_ps(one, a), inv255);
-            qr = quantize(_mm_add_ps(_mm_mul_ps(r, a), _mm_mul_ps(dr, keep)));
-            qg = quantize(_mm_add_ps(_mm_mul_ps(g, a), _mm_mul_ps(dg, keep)));
-            qb = quantize(_mm_add_ps(_mm_mul_ps(b, a), _mm_mul_ps(db, keep)));
+    if (UseSse2()) {
+        const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), inv255 = _mm_set1_ps(kInv255);
+        const __m128 k255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+        const __m128i lane = _mm_set1_epi32(255), alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        auto quantize = [&](__m128 v) { return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(_mm_min_ps(_mm_max_ps(v, zero), one), k255), half)); };
+        for (; i + 4 <= n; i += 4) {
+            __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+            __m128 dr = _mm_cvtepi32_ps(_mm_and_si128(d, lane));
+            __m128 dg = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(d, 8), lane));
+            __m128 db = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(d, 16), lane));
+            __m128 a = _mm_min_ps(_mm_max_ps(_mm_loadu_ps(c.a + i), zero), one);
+            __m128 r = _mm_loadu_ps(c.r + i), g = _mm_loadu_ps(c.g + i), b = _mm_loadu_ps(c.b + i);
+            __m128i qr, qg, qb;
+            if (additive) {
+                qr = quantize(_mm_add_ps(_mm_mul_ps(dr, inv255), _mm_mul_ps(r, a)));
+                qg = quantize(_mm_add_ps(_mm_mul_ps(dg, inv255), _mm_mul_ps(g, a)));
+                qb = quantize(_mm_add_ps(_mm_mul_ps(db, inv255), _mm_mul_ps(b, a)));
+            } else {
+                __m128 keep = _mm_mul_ps(_mm_sub_ps(one, a), inv255);
+                qr = quantize(_mm_add_ps(_mm_mul_ps(r, a), _mm_mul_ps(dr, keep)));
+                qg = quantize(_mm_add_ps(_mm_mul_ps(g, a), _mm_mul_ps(dg, keep)));
+                qb = quantize(_mm_add_ps(_mm_mul_ps(b, a), _mm_mul_ps(db, keep)));
+            }
+            __m128i o = _mm_or_si128(_mm_or_si128(qr, _mm_slli_epi32(qg, 8)), _mm_or_si128(_mm_slli_epi32(qb, 16), alphaBits));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), o);
         }
-        __m128i o = _mm_or_si128(_mm_or_si128(qr, _mm_slli_epi32(qg, 8)), _mm_or_si128(_mm_slli_epi32(qb, 16), alphaBits));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), o);
     }
 #endif
     for (; i < n; ++i) {
@@ -492,11 +515,13 @@ void FlatSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
                 }
                 int i = 0;
 #if defined(__SSE2__)
-                const __m128i last = _mm_set1_epi32(static_cast<int>(lastDst)), result = _mm_set1_epi32(static_cast<int>(lastOut));
-                for (; i + 4 <= n; i += 4) {
-                    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o + i));
-                    if (_mm_movemask_epi8(_mm_cmpeq_epi32(d, last)) != 0xFFFF) break;
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), result);
+                if (UseSse2()) {
+                    const __m128i last = _mm_set1_epi32(static_cast<int>(lastDst)), result = _mm_set1_epi32(static_cast<int>(lastOut));
+                    for (; i + 4 <= n; i += 4) {
+                        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o + i));
+                        if (_mm_movemask_epi8(_mm_cmpeq_epi32(d, last)) != 0xFFFF) break;
+                        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), result);
+                    }
                 }
 #endif
                 for (; i < n && Packed(o[i]) == lastDst; ++i) o[i] = Unpacked(lastOut);
@@ -512,21 +537,23 @@ void FlatSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
         }
         for (int i = first; i < n; ++i) {
 #if defined(__SSE2__)
-            // Four at once where the texel and the destination both repeat.
-            while (have && i + 4 <= n && (!Textured || cellTexel == lastTexel)) {
-                const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o + i));
-                int same = _mm_movemask_epi8(_mm_cmpeq_epi32(d, _mm_set1_epi32(static_cast<int>(lastDst))));
-                if (Textured) {
-                    const __m128i cx = _mm_srai_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tu + i)), 8);
-                    const __m128i cy = _mm_srai_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tv + i)), 8);
-                    same &= _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi32(cx, _mm_set1_epi32(cellX)),
-                                                            _mm_cmpeq_epi32(cy, _mm_set1_epi32(cellY))));
+            if (UseSse2()) {
+                // Four at once where the texel and the destination both repeat.
+                while (have && i + 4 <= n && (!Textured || cellTexel == lastTexel)) {
+                    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o + i));
+                    int same = _mm_movemask_epi8(_mm_cmpeq_epi32(d, _mm_set1_epi32(static_cast<int>(lastDst))));
+                    if (Textured) {
+                        const __m128i cx = _mm_srai_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tu + i)), 8);
+                        const __m128i cy = _mm_srai_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(tv + i)), 8);
+                        same &= _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi32(cx, _mm_set1_epi32(cellX)),
+                                                                _mm_cmpeq_epi32(cy, _mm_set1_epi32(cellY))));
+                    }
+                    if (same != 0xFFFF) break;
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), _mm_set1_epi32(static_cast<int>(lastOut)));
+                    i += 4;
                 }
-                if (same != 0xFFFF) break;
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), _mm_set1_epi32(static_cast<int>(lastOut)));
-                i += 4;
+                if (i >= n) break;
             }
-            if (i >= n) break;
 #endif
             std::uint32_t texel = 0xFFFFFFFFu;
             if (Textured) {
@@ -598,8 +625,11 @@ const Color32* LerpedRowFor(const CommandState& s, int texRow, float u0, float d
 
 // The coverage of an upright span of text depends only on its picture, its
 // texel row and weight and its mapping of columns: text that stays put
-// reads it from here frame after frame. Each slot holds one span.
+// reads it from here frame after frame. Each slot holds one span; the slots
+// are shared by the drawing threads, each taken by one at a time (a thread
+// that finds one taken works the span out without it).
 struct CoverageRow {
+    std::atomic<bool> taken{false};
     const Color32* texels = nullptr;
     std::uint64_t generation = 0;
     std::uint32_t u0 = 0, du = 0;
@@ -608,9 +638,12 @@ struct CoverageRow {
     std::vector<std::uint8_t> covered;
 };
 
-CoverageRow& KnownCoverage(const CommandState& s, float u0, float du, int tv, int lo, int hi, bool& known) {
-    constexpr std::size_t kSlots = 32768;
-    thread_local std::vector<CoverageRow> slots(kSlots);
+// The slot for a span, taken, or none when another thread has it.
+CoverageRow* TakeKnownCoverage(const CommandState& s, float u0, float du, int tv, int lo, int hi, bool& known) {
+    // A screen of text is a few thousand spans; the bytes kept are bounded
+    // by what the slots hold.
+    constexpr std::size_t kSlots = 8192;
+    static std::vector<CoverageRow> slots(kSlots);
     const std::uint32_t ub = FloatBits(u0), db = FloatBits(du);
     std::uint64_t h = reinterpret_cast<std::uintptr_t>(s.texels) * 0x9E3779B97F4A7C15ull;
     for (std::uint64_t v : {s.generation, std::uint64_t{ub}, std::uint64_t{db}, static_cast<std::uint64_t>(tv), static_cast<std::uint64_t>(lo),
@@ -618,6 +651,7 @@ CoverageRow& KnownCoverage(const CommandState& s, float u0, float du, int tv, in
         h = (h ^ v) * 0xFF51AFD7ED558CCDull;
     }
     CoverageRow& row = slots[(h >> 40) % kSlots];
+    if (row.taken.exchange(true, std::memory_order_acquire)) return nullptr;
     known = row.texels == s.texels && row.generation == s.generation && row.u0 == ub && row.du == db && row.tv == tv && row.lo == lo &&
             row.hi == hi;
     if (!known) {
@@ -631,7 +665,7 @@ CoverageRow& KnownCoverage(const CommandState& s, float u0, float du, int tv, in
         row.any = true;
         row.covered.resize(static_cast<std::size_t>(hi - lo));
     }
-    return row;
+    return &row;
 }
 
 // A flat command over a coverage picture (text): each pixel's result is a
@@ -681,12 +715,24 @@ void CoverageSpan(const CommandState& s, const Triangle& t, std::int64_t y, int 
     CoverageRow* row = nullptr;
     std::uint8_t* known = nullptr;
     bool haveKnown = false;
+    struct Release {
+        CoverageRow*& row;
+        ~Release() {
+            if (row != nullptr) row->taken.store(false, std::memory_order_release);
+        }
+    } release{row};
+    thread_local std::vector<std::uint8_t> unkept;
     if (upright) {
         const int pv = TexelCoordinate(v0, s.texScaleY);
         const int y0 = pv >> 8;
         ty = pv & 255;
-        row = &KnownCoverage(s, u0, t.u.dx, pv, lo, hi, haveKnown);
-        known = row->covered.data();
+        row = TakeKnownCoverage(s, u0, t.u.dx, pv, lo, hi, haveKnown);
+        if (row != nullptr) {
+            known = row->covered.data();
+        } else {
+            unkept.resize(static_cast<std::size_t>(hi - lo));
+            known = unkept.data();
+        }
         if (haveKnown && !row->any) return;  // nothing of the span covered
         if (!haveKnown) {
             const int ya = std::max(y0, 0), yb = std::min(y0 + 1, s.texHeight - 1);
@@ -739,13 +785,15 @@ void CoverageSpan(const CommandState& s, const Triangle& t, std::int64_t y, int 
                 const Color32* b = rowB + start;
                 int i = 0;
 #if defined(__SSE2__)
-                // The sums stay within 16 bits, as LerpDown's.
-                const __m128i wa = _mm_set1_epi32(256 - ty), wb = _mm_set1_epi32(ty), round = _mm_set1_epi32(128);
-                for (; i + 4 <= n; i += 4) {
-                    const __m128i pa = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)), 24);
-                    const __m128i pb = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)), 24);
-                    const __m128i sum = _mm_add_epi32(_mm_add_epi32(_mm_mullo_epi16(pa, wa), _mm_mullo_epi16(pb, wb)), round);
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(covered + i), _mm_srli_epi32(sum, 8));
+                if (UseSse2()) {
+                    // The sums stay within 16 bits, as LerpDown's.
+                    const __m128i wa = _mm_set1_epi32(256 - ty), wb = _mm_set1_epi32(ty), round = _mm_set1_epi32(128);
+                    for (; i + 4 <= n; i += 4) {
+                        const __m128i pa = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)), 24);
+                        const __m128i pb = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)), 24);
+                        const __m128i sum = _mm_add_epi32(_mm_add_epi32(_mm_mullo_epi16(pa, wa), _mm_mullo_epi16(pb, wb)), round);
+                        _mm_storeu_si128(reinterpret_cast<__m128i*>(covered + i), _mm_srli_epi32(sum, 8));
+                    }
                 }
 #endif
                 for (; i < n; ++i) covered[i] = (a[i].a * (256 - ty) + b[i].a * ty + 128) >> 8;
@@ -803,42 +851,45 @@ bool LerpAcross(const CommandState& s, const Color32* row, float u0, float du, i
         }
     }
     int x = lo;
+    if (UseAvx2()) x = spans::LerpAcross(row, last, u0, du, s.texScaleX, x, hi, out);
 #if defined(__SSE2__)
-    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), vscale = _mm_set1_ps(s.texScaleX);
-    const __m128 centre = _mm_set1_ps(128.0f), bias = _mm_set1_ps(256.5f), vu0 = _mm_set1_ps(u0), vdu = _mm_set1_ps(du);
-    const __m128i offset = _mm_set1_epi32(256), low8 = _mm_set1_epi32(255);
-    const __m128i izero = _mm_setzero_si128(), full = _mm_set1_epi16(256), round = _mm_set1_epi16(128);
-    for (; x + 4 <= hi; x += 4) {
-        // TexelCoordinates' sums.
-        const __m128 fx = _mm_cvtepi32_ps(_mm_setr_epi32(x, x + 1, x + 2, x + 3));
-        __m128 uv = _mm_add_ps(vu0, _mm_mul_ps(vdu, fx));
-        uv = _mm_min_ps(_mm_max_ps(uv, zero), one);
-        const __m128i tu = _mm_sub_epi32(_mm_cvttps_epi32(_mm_add_ps(_mm_sub_ps(_mm_mul_ps(uv, vscale), centre), bias)), offset);
-        alignas(16) int cells[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(cells), _mm_srai_epi32(tu, 8));
-        alignas(16) std::uint32_t qa[4], qb[4];
-        for (int k = 0; k < 4; ++k) {
-            qa[k] = Packed(row[std::max(cells[k], 0)]);
-            qb[k] = Packed(row[std::min(cells[k] + 1, last)]);
+    if (UseSse2()) {
+        const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), vscale = _mm_set1_ps(s.texScaleX);
+        const __m128 centre = _mm_set1_ps(128.0f), bias = _mm_set1_ps(256.5f), vu0 = _mm_set1_ps(u0), vdu = _mm_set1_ps(du);
+        const __m128i offset = _mm_set1_epi32(256), low8 = _mm_set1_epi32(255);
+        const __m128i izero = _mm_setzero_si128(), full = _mm_set1_epi16(256), round = _mm_set1_epi16(128);
+        for (; x + 4 <= hi; x += 4) {
+            // TexelCoordinates' sums.
+            const __m128 fx = _mm_cvtepi32_ps(_mm_setr_epi32(x, x + 1, x + 2, x + 3));
+            __m128 uv = _mm_add_ps(vu0, _mm_mul_ps(vdu, fx));
+            uv = _mm_min_ps(_mm_max_ps(uv, zero), one);
+            const __m128i tu = _mm_sub_epi32(_mm_cvttps_epi32(_mm_add_ps(_mm_sub_ps(_mm_mul_ps(uv, vscale), centre), bias)), offset);
+            alignas(16) int cells[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(cells), _mm_srai_epi32(tu, 8));
+            alignas(16) std::uint32_t qa[4], qb[4];
+            for (int k = 0; k < 4; ++k) {
+                qa[k] = Packed(row[std::max(cells[k], 0)]);
+                qb[k] = Packed(row[std::min(cells[k] + 1, last)]);
+            }
+            const __m128i pa = _mm_load_si128(reinterpret_cast<const __m128i*>(qa));
+            const __m128i pb = _mm_load_si128(reinterpret_cast<const __m128i*>(qb));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(pa, pb)) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), pa);
+                continue;
+            }
+            // Each pixel's weight in its four 16-bit lanes.
+            const __m128i tx = _mm_and_si128(tu, low8);
+            __m128i wlo = _mm_unpacklo_epi32(tx, tx), whi = _mm_unpackhi_epi32(tx, tx);
+            wlo = _mm_or_si128(wlo, _mm_slli_epi32(wlo, 16));
+            whi = _mm_or_si128(whi, _mm_slli_epi32(whi, 16));
+            auto lerp = [&](__m128i a, __m128i b, __m128i f) {
+                const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(full, f)), _mm_mullo_epi16(b, f));
+                return _mm_srli_epi16(_mm_add_epi16(sum, round), 8);
+            };
+            const __m128i rlo = lerp(_mm_unpacklo_epi8(pa, izero), _mm_unpacklo_epi8(pb, izero), wlo);
+            const __m128i rhi = lerp(_mm_unpackhi_epi8(pa, izero), _mm_unpackhi_epi8(pb, izero), whi);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(rlo, rhi));
         }
-        const __m128i pa = _mm_load_si128(reinterpret_cast<const __m128i*>(qa));
-        const __m128i pb = _mm_load_si128(reinterpret_cast<const __m128i*>(qb));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(pa, pb)) == 0xFFFF) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), pa);
-            continue;
-        }
-        // Each pixel's weight in its four 16-bit lanes.
-        const __m128i tx = _mm_and_si128(tu, low8);
-        __m128i wlo = _mm_unpacklo_epi32(tx, tx), whi = _mm_unpackhi_epi32(tx, tx);
-        wlo = _mm_or_si128(wlo, _mm_slli_epi32(wlo, 16));
-        whi = _mm_or_si128(whi, _mm_slli_epi32(whi, 16));
-        auto lerp = [&](__m128i a, __m128i b, __m128i f) {
-            const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(full, f)), _mm_mullo_epi16(b, f));
-            return _mm_srli_epi16(_mm_add_epi16(sum, round), 8);
-        };
-        const __m128i rlo = lerp(_mm_unpacklo_epi8(pa, izero), _mm_unpacklo_epi8(pb, izero), wlo);
-        const __m128i rhi = lerp(_mm_unpackhi_epi8(pa, izero), _mm_unpackhi_epi8(pb, izero), whi);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(rlo, rhi));
     }
 #endif
     for (; x < hi; ++x) {
@@ -906,23 +957,26 @@ const Color32* LerpedRowFor(const CommandState& s, int texRow, float u0, float d
 // step.
 [[gnu::always_inline]] inline void LerpDown(const Color32* a, const Color32* b, std::uint32_t ty, int n, Color32* out) {
     int i = 0;
+    if (UseAvx2() && n >= 8) i = spans::LerpDown(a, b, ty, n, out);
 #if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128(), round = _mm_set1_epi16(128);
-    const __m128i fb = _mm_set1_epi16(static_cast<short>(ty)), fa = _mm_set1_epi16(static_cast<short>(256 - ty));
-    for (; i + 4 <= n; i += 4) {
-        const __m128i pa = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
-        const __m128i pb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(pa, pb)) == 0xFFFF) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), pa);
-            continue;
+    if (UseSse2()) {
+        const __m128i zero = _mm_setzero_si128(), round = _mm_set1_epi16(128);
+        const __m128i fb = _mm_set1_epi16(static_cast<short>(ty)), fa = _mm_set1_epi16(static_cast<short>(256 - ty));
+        for (; i + 4 <= n; i += 4) {
+            const __m128i pa = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+            const __m128i pb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(pa, pb)) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), pa);
+                continue;
+            }
+            auto lerp = [&](__m128i x, __m128i y) {
+                const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(x, fa), _mm_mullo_epi16(y, fb));
+                return _mm_srli_epi16(_mm_add_epi16(sum, round), 8);
+            };
+            const __m128i lo = lerp(_mm_unpacklo_epi8(pa, zero), _mm_unpacklo_epi8(pb, zero));
+            const __m128i hi = lerp(_mm_unpackhi_epi8(pa, zero), _mm_unpackhi_epi8(pb, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
         }
-        auto lerp = [&](__m128i x, __m128i y) {
-            const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(x, fa), _mm_mullo_epi16(y, fb));
-            return _mm_srli_epi16(_mm_add_epi16(sum, round), 8);
-        };
-        const __m128i lo = lerp(_mm_unpacklo_epi8(pa, zero), _mm_unpacklo_epi8(pb, zero));
-        const __m128i hi = lerp(_mm_unpackhi_epi8(pa, zero), _mm_unpackhi_epi8(pb, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
     }
 #endif
     constexpr std::uint32_t kLanes = 0x00FF00FFu;
@@ -1016,14 +1070,17 @@ void CopySpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
     // once onto opaque pixels.
     auto place = [&](const Color32* texels, int n, Color32* o) {
         int i = 0;
+        if (UseAvx2()) i = spans::PlaceOver(texels, n, o);
 #if defined(__SSE2__)
-        const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-        for (; i + 4 <= n; i += 4) {
-            const __m128i t4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(t4, alpha), alpha)) == 0xFFFF) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), t4);
-            } else if (!OverOpaqueFour(texels + i, o + i)) {
-                for (int k = i; k < i + 4; ++k) one(o[k], texels[k]);
+        if (UseSse2()) {
+            const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+            for (; i + 4 <= n; i += 4) {
+                const __m128i t4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(t4, alpha), alpha)) == 0xFFFF) {
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), t4);
+                } else if (!OverOpaqueFour(texels + i, o + i)) {
+                    for (int k = i; k < i + 4; ++k) one(o[k], texels[k]);
+                }
             }
         }
 #endif
@@ -1087,30 +1144,33 @@ void TintOver(const Triangle& t, const Color32* texels, int n, Color32* o) {
         Blend(BlendMode::Alpha, px, t.fr * (texel.r * kInv255), t.fg * (texel.g * kInv255), t.fb * (texel.b * kInv255), a);
     };
     int i = 0;
+    if (UseAvx2()) i = spans::TintOver(t.fr, t.fg, t.fb, t.fa, texels, n, o);
 #if defined(__SSE2__)
-    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u)), lane = _mm_set1_epi32(255);
-    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), inv255 = _mm_set1_ps(kInv255);
-    const __m128 k255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
-    const __m128 tint[3] = {_mm_set1_ps(t.fr), _mm_set1_ps(t.fg), _mm_set1_ps(t.fb)};
-    const __m128 tintA = _mm_set1_ps(t.fa);
-    auto channel = [&](__m128i v, int shift) { return _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(v, shift), lane)); };
-    auto quantize = [&](__m128 v) { return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(_mm_min_ps(_mm_max_ps(v, zero), one), k255), half)); };
-    for (; i + 4 <= n; i += 4) {
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o + i));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(d, alpha), alpha)) != 0xFFFF) break;
-        const __m128i tx = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
-        // Blend's sums onto an opaque pixel; alpha 0 or less leaves it.
-        const __m128 raw = _mm_mul_ps(tintA, _mm_mul_ps(channel(tx, 24), inv255));
-        const __m128 a = _mm_min_ps(_mm_max_ps(raw, zero), one);
-        const __m128 keep = _mm_mul_ps(_mm_sub_ps(one, a), inv255);
-        __m128i q[3];
-        for (int c = 0; c < 3; ++c) {
-            const __m128 src = _mm_mul_ps(tint[c], _mm_mul_ps(channel(tx, 8 * c), inv255));
-            q[c] = quantize(_mm_add_ps(_mm_mul_ps(src, a), _mm_mul_ps(channel(d, 8 * c), keep)));
+    if (UseSse2()) {
+        const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u)), lane = _mm_set1_epi32(255);
+        const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), inv255 = _mm_set1_ps(kInv255);
+        const __m128 k255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+        const __m128 tint[3] = {_mm_set1_ps(t.fr), _mm_set1_ps(t.fg), _mm_set1_ps(t.fb)};
+        const __m128 tintA = _mm_set1_ps(t.fa);
+        auto channel = [&](__m128i v, int shift) { return _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(v, shift), lane)); };
+        auto quantize = [&](__m128 v) { return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(_mm_min_ps(_mm_max_ps(v, zero), one), k255), half)); };
+        for (; i + 4 <= n; i += 4) {
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o + i));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(d, alpha), alpha)) != 0xFFFF) break;
+            const __m128i tx = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+            // Blend's sums onto an opaque pixel; alpha 0 or less leaves it.
+            const __m128 raw = _mm_mul_ps(tintA, _mm_mul_ps(channel(tx, 24), inv255));
+            const __m128 a = _mm_min_ps(_mm_max_ps(raw, zero), one);
+            const __m128 keep = _mm_mul_ps(_mm_sub_ps(one, a), inv255);
+            __m128i q[3];
+            for (int c = 0; c < 3; ++c) {
+                const __m128 src = _mm_mul_ps(tint[c], _mm_mul_ps(channel(tx, 8 * c), inv255));
+                q[c] = quantize(_mm_add_ps(_mm_mul_ps(src, a), _mm_mul_ps(channel(d, 8 * c), keep)));
+            }
+            const __m128i blended = _mm_or_si128(_mm_or_si128(q[0], _mm_slli_epi32(q[1], 8)), _mm_or_si128(_mm_slli_epi32(q[2], 16), alpha));
+            const __m128i none = _mm_castps_si128(_mm_cmple_ps(raw, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), _mm_or_si128(_mm_and_si128(none, d), _mm_andnot_si128(none, blended)));
         }
-        const __m128i blended = _mm_or_si128(_mm_or_si128(q[0], _mm_slli_epi32(q[1], 8)), _mm_or_si128(_mm_slli_epi32(q[2], 16), alpha));
-        const __m128i none = _mm_castps_si128(_mm_cmple_ps(raw, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), _mm_or_si128(_mm_and_si128(none, d), _mm_andnot_si128(none, blended)));
     }
 #endif
     for (; i < n; ++i) shade(texels[i], o[i]);
@@ -1152,6 +1212,72 @@ void TintSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, 
             texels = scratch.data();
         }
         TintOver(t, texels, n, out + x);
+    }
+}
+
+// A flat tint of a picture turned a quarter (u follows y alone, v x alone),
+// "over": along a row of pixels the texel columns stay, so their lerp
+// across is worked out once for the texel rows the span reads, and each
+// pixel lerps two of those down: FetchBilinear's two steps, then TintOver.
+void TurnedTintSpan(const CommandState& s, const Triangle& t, std::int64_t y, int lo, int hi, Color32* out) {
+    constexpr std::uint32_t kLanes = 0x00FF00FFu;
+    const float u0 = t.u.Row(y), v0 = t.v.Row(y);
+    const int pu = TexelCoordinate(u0, s.texScaleX);
+    const auto tx = static_cast<std::uint32_t>(pu & 255);
+    const int xa = std::max(pu >> 8, 0), xb = std::min((pu >> 8) + 1, s.texWidth - 1);
+    // The rows the span reads: the coordinates move one way along it.
+    int first = TexelCoordinate(v0 + t.v.dx * static_cast<float>(lo), s.texScaleY) >> 8;
+    int last = TexelCoordinate(v0 + t.v.dx * static_cast<float>(hi - 1), s.texScaleY) >> 8;
+    if (first > last) std::swap(first, last);
+    first = std::max(first, 0);
+    last = std::min(last + 1, s.texHeight - 1);
+    // Rows of pixels along a stretched middle share their texel columns.
+    struct Across {
+        const Color32* texels = nullptr;
+        std::uint64_t generation = 0;
+        int pu = 0, first = 0, last = -1;
+        std::vector<Color32> lerped;
+    };
+    thread_local Across kept;
+    if (kept.texels != s.texels || kept.generation != s.generation || kept.pu != pu || kept.lerped.size() < static_cast<std::size_t>(s.texHeight)) {
+        kept.texels = s.texels;
+        kept.generation = s.generation;
+        kept.pu = pu;
+        kept.first = 0;
+        kept.last = -1;
+        if (kept.lerped.size() < static_cast<std::size_t>(s.texHeight)) kept.lerped.resize(static_cast<std::size_t>(s.texHeight));
+    }
+    std::vector<Color32>& across = kept.lerped;
+    for (int k = first; k <= last; ++k) {
+        if (k >= kept.first && k <= kept.last) continue;
+        const Color32* row = s.texels + static_cast<std::size_t>(k) * s.texWidth;
+        const std::uint32_t a = Packed(row[xa]), b = Packed(row[xb]);
+        const std::uint32_t rb = LerpLanes(a & kLanes, b & kLanes, tx), ga = LerpLanes((a >> 8) & kLanes, (b >> 8) & kLanes, tx);
+        across[static_cast<std::size_t>(k)] = Unpacked(rb | ga << 8);
+    }
+    if (kept.last < kept.first || last < kept.first - 1 || first > kept.last + 1) {
+        kept.first = first;
+        kept.last = last;
+    } else {
+        kept.first = std::min(kept.first, first);
+        kept.last = std::max(kept.last, last);
+    }
+    int tv[kChunk];
+    PixelScratch<kChunk> scratch;
+    Color32* texels = scratch.data();
+    for (int start = lo; start < hi; start += kChunk) {
+        const int n = std::min(kChunk, hi - start);
+        TexelCoordinates(v0, t.v.dx, s.texScaleY, static_cast<float>(start), n, tv);
+        int i = UseAvx2() ? spans::LerpAlong(across.data(), s.texHeight - 1, tv, n, texels) : 0;
+        for (; i < n; ++i) {
+            const int y0 = tv[i] >> 8;
+            const auto ty = static_cast<std::uint32_t>(tv[i] & 255);
+            const std::uint32_t a = Packed(across[static_cast<std::size_t>(std::max(y0, 0))]);
+            const std::uint32_t b = Packed(across[static_cast<std::size_t>(std::min(y0 + 1, s.texHeight - 1))]);
+            const std::uint32_t rb = LerpLanes(a & kLanes, b & kLanes, ty), ga = LerpLanes((a >> 8) & kLanes, (b >> 8) & kLanes, ty);
+            texels[i] = Unpacked(rb | ga << 8);
+        }
+        TintOver(t, texels, n, out + start);
     }
 }
 
@@ -1232,6 +1358,9 @@ void DrawTriangle(const CommandState& s, const DrawVertex* v0, const DrawVertex*
     // An upright picture tinted, "over": its texel rows lerped once.
     const bool tinted = textured && t.flat && !plainCopy && !s.alphaTexture && !s.grey && s.blend == BlendMode::Alpha &&
                         t.v.dx == 0.0f && s.texels != s.target;
+    // The same turned a quarter (a swipe's capsule along a column).
+    const bool turnedTint = textured && t.flat && !plainCopy && !s.alphaTexture && !s.grey && s.blend == BlendMode::Alpha &&
+                            t.u.dx == 0.0f && t.v.dx != 0.0f && s.texels != s.target;
     std::vector<const Hole*> rowHoles;  // the holes that reach the current row
     if (!s.holes.empty()) rowHoles.reserve(s.holes.size());
     for (std::int64_t y = rowBegin; y < rowEnd; ++y) {
@@ -1265,6 +1394,7 @@ void DrawTriangle(const CommandState& s, const DrawVertex* v0, const DrawVertex*
             } else if (t.flat && rowHoles.empty()) {
                 if (textured && s.alphaTexture) CoverageSpan(s, t, y, l, h, out);
                 else if (tinted) TintSpan(s, t, y, l, h, out);
+                else if (turnedTint) TurnedTintSpan(s, t, y, l, h, out);
                 else if (textured) FlatSpan<true>(s, t, y, l, h, out);
                 else FlatSpan<false>(s, t, y, l, h, out);
             } else if (textured) {
@@ -1275,22 +1405,27 @@ void DrawTriangle(const CommandState& s, const DrawVertex* v0, const DrawVertex*
                 else ShadeSpan<false, false>(s, t, y, l, h, rowHoles, out);
             }
         };
-        if (covers.empty()) {
-            span(static_cast<int>(lo), static_cast<int>(hi));
-            continue;
-        }
-        // The parts of the span no later command paints over.
-        PixelBox cut[kMaxCovers];
+        // The parts of the span no later command paints over, and that no
+        // hole of its own clears.
+        PixelBox cut[kMaxCovers + kMaxCovers];
         int cuts = 0;
-        for (const PixelBox& c : covers) {
-            if (y < c.y0 || y >= c.y1 || c.x1 <= lo || c.x0 >= hi) continue;
+        auto addCut = [&](const PixelBox& c) {
+            if (y < c.y0 || y >= c.y1 || c.x1 <= lo || c.x0 >= hi || c.Empty()) return;
             int k = cuts++;
             while (k > 0 && cut[k - 1].x0 > c.x0) {
                 cut[k] = cut[k - 1];
                 --k;
             }
             cut[k] = c;
+        };
+        for (const Hole* h : rowHoles) {
+            if (cuts < kMaxCovers) addCut(h->inner);
         }
+        if (covers.empty() && cuts == 0) {
+            span(static_cast<int>(lo), static_cast<int>(hi));
+            continue;
+        }
+        for (const PixelBox& c : covers) addCut(c);
         std::int64_t at = lo;
         for (int k = 0; k < cuts && at < hi; ++k) {
             if (cut[k].x0 > at) span(static_cast<int>(at), static_cast<int>(std::min<std::int64_t>(cut[k].x0, hi)));
@@ -1387,6 +1522,31 @@ bool Prepare(const DrawCommand& command, Color32* target, int width, int height,
         hole.feather = std::isfinite(h.feather) ? std::max(h.feather, 0.0f) : 0.0f;
         hole.box = {FirstCentreAtOrAfter(r.xMin()), FirstCentreAtOrAfter(r.yMin()), FirstCentreAtOrAfter(r.xMax()),
                     FirstCentreAtOrAfter(r.yMax())};
+        // Where the centres lie at least feather + 1 pixels inside the
+        // shape, its coverage comes out exactly 1 and alpha 0. An ellipse
+        // is at least (1 - 0.7072) of its smaller half size deep within the
+        // middle half of its box.
+        float ax = 0, ay = 0;
+        bool deep = false;
+        if (hole.shape == DrawHole::Shape::Ellipse) {
+            deep = 0.29f * std::min(hole.hw, hole.hh) >= hole.feather + 1.0f;
+            ax = 0.5f * hole.hw;
+            ay = 0.5f * hole.hh;
+        } else {
+            // Its straight middle across or down (a capsule's body): the
+            // rounded corners lie beyond it.
+            const float f = hole.feather + 1.0f, r = hole.radius;
+            const float acrossX = hole.hw - f, acrossY = std::min(hole.hh - r, hole.hh - f);
+            const float downX = std::min(hole.hw - r, hole.hw - f), downY = hole.hh - f;
+            const bool across = acrossX * std::max(acrossY, 0.0f) >= downY * std::max(downX, 0.0f);
+            ax = across ? acrossX : downX;
+            ay = across ? acrossY : downY;
+            deep = ax > 0 && ay > 0;
+        }
+        if (deep) {
+            hole.inner = {FirstCentreAtOrAfter(hole.cx - ax), FirstCentreAtOrAfter(hole.cy - ay), FirstCentreAtOrAfter(hole.cx + ax),
+                          FirstCentreAtOrAfter(hole.cy + ay)};
+        }
         if (!hole.box.Empty()) out.holes.push_back(hole);
     }
     s.holes = out.holes;
@@ -1605,7 +1765,25 @@ struct ExpandedPicture {
     std::size_t previousCount = 0;          // how many commands that list had
     std::size_t common = 0;                 // commands after the picture the last two lists shared
     int steady = 0;                         // lists in a row that shared that many with the one before
+    int idle = 0;                           // draws in a row that had no use for it
+
+    // Gives the memory back: the screen that drew the picture is gone.
+    void Release() { *this = ExpandedPicture{}; }
 };
+
+// One kept picture for the process (a frame's worth of pixels), used by
+// one draw at a time; a draw that finds it in use keeps nothing.
+ExpandedPicture& KeptPicture() {
+    static ExpandedPicture kept;
+    return kept;
+}
+std::mutex& KeptPictureMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+// Draws (about frames) without a use for the kept picture before its
+// memory goes.
+constexpr int kKeptPictureIdleDraws = 300;
 
 // Commands are kept as layers only while copying them is cheap beside
 // drawing them.
@@ -1618,7 +1796,8 @@ bool Layerable(const DrawCommand& c, const Color32* target) {
 
 // Kept pixels for `p`, with the number of commands after it (in `list`)
 // that they hold and that need no drawing; -1: nothing kept.
-int Expand(PreparedCommand& p, Texture& target, const DrawList& list) {
+int Expand(PreparedCommand& p, Texture& target, const DrawList& list, ExpandedPicture* keptPicture) {
+    if (keptPicture == nullptr) return -1;
     const DrawCommand& c = *p.command;
     const CommandState& s = p.state;
     const int width = target.Width(), height = target.Height();
@@ -1628,7 +1807,7 @@ int Expand(PreparedCommand& p, Texture& target, const DrawList& list) {
     for (const DrawVertex& v : c.vertices) {
         if (!(v.color.r == 1.0f && v.color.g == 1.0f && v.color.b == 1.0f && v.color.a == 1.0f)) return -1;
     }
-    thread_local ExpandedPicture kept;
+    ExpandedPicture& kept = *keptPicture;
     if (!(kept.width == width && kept.height == height && Same(kept.picture, c))) {
         Take(kept.picture, c);
         kept.width = width;
@@ -1639,8 +1818,10 @@ int Expand(PreparedCommand& p, Texture& target, const DrawList& list) {
         kept.previousCount = 0;
         kept.common = 0;
         kept.steady = 0;
+        kept.idle = 0;
         return -1;
     }
+    kept.idle = 0;
     const auto& commands = list.Commands();
     const bool first = !commands.empty() && p.command == commands.data();
     std::size_t layers = 0;  // what the pixels are to hold
@@ -1798,8 +1979,10 @@ void DrawArea(const DrawList& list, Texture& target, const PixelRect& wanted, in
     }
     if (n == 0) return;
     target.MutablePixels();
+    std::unique_lock<std::mutex> keptLock(KeptPictureMutex(), std::try_to_lock);
+    ExpandedPicture* keptPicture = keptLock.owns_lock() ? &KeptPicture() : nullptr;
     for (std::size_t i = 0; i < n; ++i) {
-        const int layers = Expand(prepared[i], target, list);
+        const int layers = Expand(prepared[i], target, list, keptPicture);
         if (layers <= 0) continue;
         // Those commands are in the kept pixels already.
         const DrawCommand* first = prepared[i].command + 1;
@@ -1812,6 +1995,8 @@ void DrawArea(const DrawList& list, Texture& target, const PixelRect& wanted, in
         }
         n = k;
     }
+    // A picture kept for a screen no longer drawn gives its memory back.
+    if (keptPicture != nullptr && keptPicture->idle++ > kKeptPictureIdleDraws) keptPicture->Release();
 
     const int bands = (area.y1 - area.y0 + kBandRows - 1) / kBandRows;
     // Each band's commands in list order, found from each command's rows.
@@ -1879,18 +2064,41 @@ void Rasterizer::Draw(const DrawCommand& command, Texture& target) {
     DrawRows(p, p.box.y0, p.box.y1);
 }
 
+Rasterizer::Simd Rasterizer::BestSimd() {
+#if defined(__SSE2__)
+    return Cpu::HasAvx2() ? Simd::Avx2 : Simd::Sse2;
+#else
+    return Simd::Scalar;
+#endif
+}
+
+Rasterizer::Simd Rasterizer::CurrentSimd() { return static_cast<Simd>(SimdLevel().load()); }
+
+void Rasterizer::UseSimd(Simd level) { SimdLevel().store(std::min(static_cast<int>(level), static_cast<int>(BestSimd()))); }
+
 int Rasterizer::DefaultThreads() {
-    unsigned n = std::thread::hardware_concurrency();
-    return static_cast<int>(std::clamp(n, 1u, 4u));
+    // The processors the process may use, not all the machine has: helpers
+    // sharing one core only take turns with the caller.
+    static const int threads = std::clamp(Cpu::UsableCores(), 1, 4);
+    return threads;
 }
 
 bool Rasterizer::Covers(const DrawCommand& command, const PixelRect& area, const Texture& target) {
+    // Only compared, never written through.
+    return CoversArea(command, area, const_cast<Color32*>(target.Pixels().data()), target.Width(), target.Height());
+}
+
+bool Rasterizer::Covers(const DrawCommand& command, const PixelRect& area, int width, int height) {
+    return CoversArea(command, area, nullptr, width, height);
+}
+
+namespace {
+
+bool CoversArea(const DrawCommand& command, const PixelRect& area, Color32* pixels, int width, int height) {
     if (area.Empty()) return false;
     PreparedCommand p;
-    // Only compared, never written through.
-    auto* pixels = const_cast<Color32*>(target.Pixels().data());
     const PixelBox box{area.x0, area.y0, area.x1, area.y1};
-    if (!Prepare(command, pixels, target.Width(), target.Height(), box, p)) return false;
+    if (!Prepare(command, pixels, width, height, box, p)) return false;
     std::vector<std::pair<std::uint32_t, PixelBox>> covers;
     FindCovers(p, 0, covers);
     for (const auto& [index, c] : covers) {
@@ -1898,6 +2106,8 @@ bool Rasterizer::Covers(const DrawCommand& command, const PixelRect& area, const
     }
     return false;
 }
+
+}  // namespace
 
 PixelRect Rasterizer::Bounds(const DrawCommand& command, int width, int height) {
     PixelBox box = Intersect(ClipBox(command, width, height), VertexBox(command));

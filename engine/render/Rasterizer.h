@@ -41,10 +41,21 @@ public:
     static void Draw(const DrawCommand& command, Texture& target);
     static int DefaultThreads();
 
+    // The vector instructions spans are drawn with: SSE2, which every
+    // x86-64 has, or AVX2, taken where the processor has it. Every level
+    // gives the same pixels.
+    enum class Simd { Scalar, Sse2, Avx2 };
+    static Simd BestSimd();
+    static Simd CurrentSimd();
+    // At most BestSimd (checks compare the levels).
+    static void UseSimd(Simd level);
+
     // Whether the command paints every pixel of `area` of `target` the same
     // whatever was there before: an opaque fill, or opaque texels copied
     // plainly, over an upright rectangle holding the area.
     static bool Covers(const DrawCommand& command, const PixelRect& area, const Texture& target);
+    // The same on a width x height target that is not the command's texture.
+    static bool Covers(const DrawCommand& command, const PixelRect& area, int width, int height);
 
     // The pixels a command can touch on a width x height target: its
     // vertices' box, cut by its clip rectangle and the target. Empty for a

@@ -53,6 +53,11 @@ public:
     // turns the platform's text input, and its input method, on and off.
     virtual void SetTextInput(bool /*active*/) {}
 
+    // Shows the frame over the whole display, or back in its window. Where
+    // there is no window the request is logged and nothing changes.
+    virtual void SetFullScreen(bool fullScreen);
+    virtual bool IsFullScreen() const { return false; }
+
     // Pointer readings in screen pixels, raised from PumpEvents.
     Event<const PointerSample&> OnPointer;
     // Key presses, and typed text (UTF-8) while text input is on, raised

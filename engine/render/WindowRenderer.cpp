@@ -14,10 +14,20 @@
 #include "engine/core/Player.h"
 #include "engine/input/Clipboard.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/render/SdlDrawer.h"
 
 namespace engine {
 namespace {
+
+// Mesa's GL drivers keep allocations of their one-time set-up (the
+// context, the first compile of each shader) and unload before the leak
+// check: they are theirs, not ours. Held around every call into them.
+struct DriverCalls {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler disabled;
+#endif
+};
 
 KeyCode KeyOf(SDL_Keycode sym) {
     if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (sym - SDLK_a));
@@ -62,20 +72,26 @@ std::string SdlError() {
     return e && *e ? e : "unknown error";
 }
 
+// The GL driver's own name of what draws ("llvmpipe ...", a GPU's model),
+// or empty when the renderer is not OpenGL's.
+std::string GlRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return {};
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
 // Mesa's CPU drivers call themselves accelerated; they are not a GPU.
 bool RunsOnTheCpu(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0) return true;
     if (!(info.flags & SDL_RENDERER_ACCELERATED) || std::string_view(info.name) == "software") return true;
-    if (std::string_view(info.name).starts_with("opengl")) {
-        using GetString = const unsigned char* (*)(unsigned);
-        constexpr unsigned kGlRenderer = 0x1F01;
-        auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-        const unsigned char* name = get ? get(kGlRenderer) : nullptr;
-        std::string_view gl = name ? reinterpret_cast<const char*>(name) : "";
-        for (std::string_view cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
-            if (gl.find(cpu) != std::string_view::npos) return true;
-        }
+    const std::string gl = GlRendererName(renderer);
+    for (std::string_view cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+        if (gl.find(cpu) != std::string::npos) return true;
     }
     return false;
 }
@@ -116,33 +132,34 @@ WindowRenderer::WindowRenderer(WindowOptions options) : offscreen_(options.width
     // Drawn on the CPU, nor should the window's own framebuffer go through OpenGL.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, software ? "0" : "1");
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, SDL_WINDOW_SHOWN);
-    if (window_ && !software && !OpenGpu()) {
+    // Asked for by name, the GPU path takes any accelerated renderer, a GL
+    // driver running on the CPU included; Auto only a real GPU.
+    if (window_ && !software && !OpenGpu(options.renderer == RendererKind::Gpu)) {
         if (options.renderer == RendererKind::Gpu) {
-            Debug::LogWarning("quillmarsh: no GPU renderer here; the window draws in software.");
+            Debug::LogWarning("quillmarsh: no accelerated renderer here; the window draws in software.");
         }
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
-    // In software the frame is finished on the CPU; SDL's software renderer
-    // only copies it to the window, with no GPU driver to differ by, or to need.
-    if (window_ && !drawer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (drawer_) {
-        texture_ = nullptr;
-    } else if (renderer_) {
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, offscreen_.Width(),
-                                     offscreen_.Height());
+        [[maybe_unused]] DriverCalls driver;
+        const std::string gl = GlRendererName(renderer_);
+        Debug::Log("quillmarsh: the window draws through SDL's " + RendererName() + " renderer" + (gl.empty() ? "" : " (" + gl + ")") +
+                   ".");
     }
-    if (!texture_ && !drawer_) {
+    // In software the frame is finished on the CPU and fitted into the
+    // window's own framebuffer, with no renderer and no GPU driver to
+    // differ by, or to need.
+    if (window_ && !drawer_ && !SDL_GetWindowSurface(window_)) {
         std::string reason = SdlError();
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (window_) SDL_DestroyWindow(window_);
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
         ShutDownVideo();
         throw WindowError("Cannot open the window: " + reason + ".");
     }
-    // The frame is opaque; its alpha must not blend with the back buffer.
-    if (texture_) {
-        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-        const Texture& frame = *offscreen_.FrameTexture();
-        SDL_UpdateTexture(texture_, nullptr, frame.Pixels().data(), frame.Width() * 4);
+    if (!window_) {
+        std::string reason = SdlError();
+        ShutDownVideo();
+        throw WindowError("Cannot open the window: " + reason + ".");
     }
     windowId_ = SDL_GetWindowID(window_);
     wakeEvent_ = SDL_RegisterEvents(1);
@@ -156,21 +173,23 @@ WindowRenderer::WindowRenderer(WindowOptions options) : offscreen_(options.width
                             return out;
                         },
                         [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }});
-    Show();
+    if (drawer_) {
+        Show();
+    } else {
+        ShowAll();
+    }
 }
 
-// An accelerated renderer that is a real GPU, or false (and none kept).
-bool WindowRenderer::OpenGpu() {
-    {
-#if defined(__SANITIZE_ADDRESS__)
-        // Mesa's GL drivers keep an allocation from their one-time set-up and
-        // unload before the leak check; it is theirs, not ours.
-        __lsan::ScopedDisabler driverSetUp;
-#endif
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    }
+// An accelerated renderer, one that is a real GPU unless `anyAccelerated`,
+// or false (and none kept).
+bool WindowRenderer::OpenGpu(bool anyAccelerated) {
+    [[maybe_unused]] DriverCalls driver;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) return false;
-    if (RunsOnTheCpu(renderer_)) {
+    SDL_RendererInfo info;
+    const bool accelerated = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) &&
+                             std::string_view(info.name) != "software";
+    if (anyAccelerated ? !accelerated : RunsOnTheCpu(renderer_)) {
         SDL_DestroyRenderer(renderer_);
         renderer_ = nullptr;
         return false;
@@ -180,15 +199,16 @@ bool WindowRenderer::OpenGpu() {
 }
 
 std::string WindowRenderer::RendererName() const {
+    if (!renderer_) return "software";
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "unknown";
 }
 
 WindowRenderer::~WindowRenderer() {
+    [[maybe_unused]] DriverCalls driver;
     Clipboard::Disconnect();
     drawer_.reset();
-    SDL_DestroyTexture(texture_);
-    SDL_DestroyRenderer(renderer_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     ShutDownVideo();
 }
@@ -197,19 +217,78 @@ void WindowRenderer::Present(const DrawList& list) {
     if (drawer_) {
         changed_ = !gpuFrames_.Update(list, Width(), Height()).empty();
         offscreenStale_ = offscreenStale_ || changed_;
-    } else {
-        offscreen_.Present(list);
-        changed_ = offscreen_.FrameChanged();
-        // Only what was drawn anew goes up to the window's picture.
-        const Texture& frame = *offscreen_.FrameTexture();
-        for (const PixelRect& r : offscreen_.Damage()) {
-            SDL_Rect rect{r.x0, r.y0, r.Width(), r.Height()};
-            SDL_UpdateTexture(texture_, &rect, frame.Pixels().data() + static_cast<std::size_t>(r.y0) * frame.Width() + r.x0,
-                              frame.Width() * 4);
-        }
+        if (changed_ || exposed_) Show();
+        exposed_ = false;
+        return;
     }
-    if (changed_ || exposed_) Show();
-    exposed_ = false;
+    offscreen_.Present(list);
+    changed_ = offscreen_.FrameChanged();
+    if (exposed_) {
+        exposed_ = false;
+        ShowAll();
+        return;
+    }
+    // Only what was drawn anew is fitted into the window again and sent.
+    std::vector<PixelRect> areas;
+    for (const PixelRect& r : offscreen_.Damage()) {
+        PixelRect a = WindowArea(r);
+        if (!a.Empty()) areas.push_back(a);
+    }
+    ShowAreas(areas);
+}
+
+// The window pixels whose fitted picture can read the frame pixels of `r`:
+// its box scaled, with the filter's reach around it.
+PixelRect WindowRenderer::WindowArea(const PixelRect& r) const {
+    const SDL_Rect fit = FitRect(shown_.Width(), shown_.Height(), Width(), Height());
+    const double sx = static_cast<double>(fit.w) / Width(), sy = static_cast<double>(fit.h) / Height();
+    const int reachX = static_cast<int>(std::ceil(sx)) + 1, reachY = static_cast<int>(std::ceil(sy)) + 1;
+    PixelRect a{fit.x + static_cast<int>(std::floor(r.x0 * sx)) - reachX, fit.y + static_cast<int>(std::floor(r.y0 * sy)) - reachY,
+                fit.x + static_cast<int>(std::ceil(r.x1 * sx)) + reachX, fit.y + static_cast<int>(std::ceil(r.y1 * sy)) + reachY};
+    return a.Intersect({fit.x, fit.y, fit.x + fit.w, fit.y + fit.h});
+}
+
+// Fits the frame into the window pixels of each area (the rasteriser's
+// filter, so each pixel comes out as a whole fit would give it) and sends
+// them to the window.
+void WindowRenderer::ShowAreas(const std::vector<PixelRect>& areas) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface || areas.empty()) return;
+    const SDL_Rect fit = FitRect(shown_.Width(), shown_.Height(), Width(), Height());
+    DrawCommand blit;
+    const Vector2 corners[4] = {{static_cast<float>(fit.x), static_cast<float>(fit.y)},
+                                {static_cast<float>(fit.x + fit.w), static_cast<float>(fit.y)},
+                                {static_cast<float>(fit.x + fit.w), static_cast<float>(fit.y + fit.h)},
+                                {static_cast<float>(fit.x), static_cast<float>(fit.y + fit.h)}};
+    DrawList quad;
+    blit = quad.AddQuad(corners, {0, 0}, {1, 1}, Color::White(), offscreen_.FrameTexture());
+    blit.clip = true;
+    std::vector<SDL_Rect> sent;
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    auto& pixels = shown_.MutablePixels();
+    for (const PixelRect& a : areas) {
+        for (int y = a.y0; y < a.y1; ++y) {
+            Texture::FillPixels(pixels.data() + static_cast<std::size_t>(y) * shown_.Width() + a.x0, static_cast<std::size_t>(a.Width()),
+                                ClearColor);
+        }
+        blit.clipRect = {static_cast<float>(a.x0), static_cast<float>(a.y0), static_cast<float>(a.Width()), static_cast<float>(a.Height())};
+        Rasterizer::Draw(blit, shown_);
+        const auto* from = pixels.data() + static_cast<std::size_t>(a.y0) * shown_.Width() + a.x0;
+        auto* to = static_cast<unsigned char*>(surface->pixels) + static_cast<std::size_t>(a.y0) * surface->pitch +
+                   static_cast<std::size_t>(a.x0) * surface->format->BytesPerPixel;
+        SDL_ConvertPixels(a.Width(), a.Height(), SDL_PIXELFORMAT_RGBA32, from, shown_.Width() * 4, surface->format->format, to, surface->pitch);
+        sent.push_back({a.x0, a.y0, a.Width(), a.Height()});
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size()));
+}
+
+// The whole window again: its framebuffer may be new, of another size.
+void WindowRenderer::ShowAll() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    if (shown_.Width() != surface->w || shown_.Height() != surface->h) shown_.Resize(surface->w, surface->h, ClearColor);
+    ShowAreas({{0, 0, surface->w, surface->h}});
 }
 
 TexturePtr WindowRenderer::FrameTexture() const {
@@ -239,6 +318,19 @@ void WindowRenderer::SetTextInput(bool active) {
     }
 }
 
+void WindowRenderer::SetFullScreen(bool fullScreen) {
+    // The desktop's own mode: the frame is scaled to fit, the display's
+    // resolution stays.
+    if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Debug::LogWarning(std::string("The window cannot go full screen: ") + SDL_GetError());
+    }
+    exposed_ = true;
+}
+
+bool WindowRenderer::IsFullScreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
 void WindowRenderer::Wake() {
     if (wakeEvent_ == static_cast<unsigned>(-1) || wakeEvent_ == 0) return;
     SDL_Event e{};
@@ -246,21 +338,18 @@ void WindowRenderer::Wake() {
     SDL_PushEvent(&e);
 }
 
-// Copies the frame, fitted, onto the renderer's back buffer.
+// Draws the frame, fitted, onto the renderer's back buffer (GPU).
 void WindowRenderer::DrawToBackBuffer() const {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     SDL_Rect target = FitRect(ow, oh, Width(), Height());
     SDL_SetRenderDrawColor(renderer_, ClearColor.r, ClearColor.g, ClearColor.b, 255);
     SDL_RenderClear(renderer_);
-    if (drawer_) {
-        drawer_->Draw(gpuFrames_.Last(), Width(), Height(), {target.x, target.y, target.w, target.h});
-        return;
-    }
-    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+    drawer_->Draw(gpuFrames_.Last(), Width(), Height(), {target.x, target.y, target.w, target.h});
 }
 
 void WindowRenderer::Show() const {
+    [[maybe_unused]] DriverCalls driver;
     DrawToBackBuffer();
     SDL_RenderPresent(renderer_);
 }
@@ -279,8 +368,23 @@ Vector2 WindowRenderer::WindowToScreen(Vector2 p) const {
 }
 
 Texture WindowRenderer::ReadWindowPixels() const {
+    if (!drawer_) {
+        // The window's framebuffer holds what it shows.
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        if (!surface) throw WindowError("Cannot read the window's pixels: " + SdlError() + ".");
+        Texture shot(surface->w, surface->h);
+        if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+        const int failed = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                                             SDL_PIXELFORMAT_RGBA32, shot.MutablePixels().data(), surface->w * 4);
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        if (failed != 0) throw WindowError("Cannot read the window's pixels: " + SdlError() + ".");
+        // The framebuffer keeps no alpha.
+        for (Color32& c : shot.MutablePixels()) c.a = 255;
+        return shot;
+    }
     // The back buffer is undefined after a present: draw the frame again
     // and read it before presenting.
+    [[maybe_unused]] DriverCalls driver;
     DrawToBackBuffer();
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);

@@ -12,7 +12,6 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
-struct SDL_Texture;
 union SDL_Event;
 
 namespace engine {
@@ -26,8 +25,9 @@ public:
 };
 
 // How a window draws its frames: with the software rasteriser, as the
-// headless renderer does, or through the GPU (SDL's accelerated renderer);
-// Auto takes the GPU when SDL offers a real one.
+// headless renderer does, or through the GPU (SDL's accelerated renderer,
+// whichever SDL offers, a GL driver on the CPU included); Auto takes the
+// GPU only when SDL offers a real one.
 enum class RendererKind { Software, Gpu, Auto };
 // "software", "gpu" or "auto"; none for another word.
 std::optional<RendererKind> ParseRendererKind(std::string_view name);
@@ -42,8 +42,9 @@ struct WindowOptions {
 };
 
 // A desktop window through SDL2. In software, frames are drawn by the
-// rasteriser exactly as the headless renderer draws them and what changed
-// is uploaded and shown, so both give the same pixels. Through the GPU the
+// rasteriser exactly as the headless renderer draws them, and what changed
+// is fitted into the window's framebuffer and sent, so both give the same
+// pixels and an animation small on the screen costs little. Through the GPU the
 // draw list goes to SDL_RenderGeometry (SdlDrawer); screenshots still come
 // from the rasteriser. A frame that changed nothing is not shown again.
 // PumpEvents reports the window's events as the phone's player reports its
@@ -70,6 +71,8 @@ public:
     void WaitForEvents(double seconds) override;
     void Wake() override;
     void SetTextInput(bool active) override;
+    void SetFullScreen(bool fullScreen) override;
+    bool IsFullScreen() const override;
 
     void SaveScreenshot(const std::filesystem::path& path) const;
     // Whether frames go through the GPU, and SDL's name of the renderer.
@@ -93,15 +96,18 @@ private:
     void HandleEvent(const SDL_Event& event);
     void DrawToBackBuffer() const;
     void Show() const;
+    PixelRect WindowArea(const PixelRect& frameArea) const;
+    void ShowAreas(const std::vector<PixelRect>& windowAreas);
+    void ShowAll();
     void EmitPointer(PointerSample::Kind kind, int windowX, int windowY);
     void LeaveForeground();
     void QuitAsAPhoneDoes();
-    bool OpenGpu();
+    bool OpenGpu(bool anyAccelerated);
 
     mutable HeadlessRenderer offscreen_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;      // software: the frame
+    SDL_Renderer* renderer_ = nullptr;   // GPU
+    Texture shown_;                      // software: what the window's framebuffer shows
     std::unique_ptr<SdlDrawer> drawer_;  // GPU
     FrameDamage gpuFrames_;               // GPU: the list last shown
     mutable bool offscreenStale_ = false;  // GPU: the rasteriser's frame lags the shown one

@@ -15,24 +15,27 @@ namespace engine {
 class Camera : public Component {
 public:
     bool Orthographic() const { return orthographic_; }
-    void SetOrthographic(bool v) { orthographic_ = v; }
+    void SetOrthographic(bool v) { SceneChanges::Set(orthographic_, v); }
     // Half the view's height in world units (orthographic).
     float OrthographicSize() const { return orthographicSize_; }
-    void SetOrthographicSize(float v) { orthographicSize_ = v; }
+    void SetOrthographicSize(float v) { SceneChanges::Set(orthographicSize_, v); }
     // Vertical, degrees (perspective).
     float FieldOfView() const { return fieldOfView_; }
-    void SetFieldOfView(float v) { fieldOfView_ = v; }
+    void SetFieldOfView(float v) { SceneChanges::Set(fieldOfView_, v); }
     float NearClipPlane() const { return nearClipPlane_; }
-    void SetNearClipPlane(float v) { nearClipPlane_ = v; }
+    void SetNearClipPlane(float v) { SceneChanges::Set(nearClipPlane_, v); }
     float FarClipPlane() const { return farClipPlane_; }
-    void SetFarClipPlane(float v) { farClipPlane_ = v; }
+    void SetFarClipPlane(float v) { SceneChanges::Set(farClipPlane_, v); }
 
     // A camera with a target draws into it, when rendered, instead of onto
     // the screen (see UIRenderer::RenderCamera); its canvases leave the frame.
     const RenderTexturePtr& TargetTexture() const { return targetTexture_; }
-    void SetTargetTexture(RenderTexturePtr target) { targetTexture_ = std::move(target); }
+    void SetTargetTexture(RenderTexturePtr target) {
+        targetTexture_ = std::move(target);
+        SceneChanges::NoteStructure();
+    }
     Color BackgroundColor() const { return backgroundColor_; }
-    void SetBackgroundColor(Color color) { backgroundColor_ = color; }
+    void SetBackgroundColor(Color color) { SceneChanges::Set(backgroundColor_, color); }
 
     engine::Rect PixelRect() const;
     float Aspect() const;

@@ -4,6 +4,7 @@
 
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace engine {
 

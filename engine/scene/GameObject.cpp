@@ -31,7 +31,11 @@ GameObject* GameObject::CreateUI(std::string name, Transform* parent) {
 GameObject::~GameObject() {
     MarkDestroyed();
     children_.clear();
-    while (!components_.empty()) components_.pop_back();  // the transform last
+    while (!components_.empty()) {  // the transform last
+        ForgetTypes();
+        components_.pop_back();
+    }
+    ForgetTypes();
 }
 
 void GameObject::SetActive(bool active) {
@@ -42,7 +46,7 @@ void GameObject::SetActive(bool active) {
 
 Transform* GameObject::GetTransform() const { return static_cast<Transform*>(components_.front().get()); }
 
-RectTransform* GameObject::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+RectTransform* GameObject::GetRectTransform() const { return hasRect_ ? static_cast<RectTransform*>(GetTransform()) : nullptr; }
 
 GameObject* GameObject::GetChild(int index) const {
     if (index < 0 || index >= ChildCount()) {
@@ -65,6 +69,8 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, const std::s
     raw->typeName_ = typeName;
     raw->clone_ = clone;
     components_.push_back(std::move(component));
+    ForgetTypes();
+    SceneChanges::NoteStructure();
     Scene::Instance().ComponentAttached(raw);
     return raw;
 }
@@ -84,6 +90,9 @@ RectTransform* GameObject::MakeRectTransform() {
     raw->SetLocalScale(old->LocalScale());
     old->MarkDestroyed();
     components_.front() = std::move(rect);
+    hasRect_ = true;
+    ForgetTypes();
+    SceneChanges::NoteStructure();
     raw->SetLocalPosition(position);
     return raw;
 }

@@ -82,6 +82,31 @@ public:
     int ComponentCount() const { return static_cast<int>(components_.size()); }
     Component* ComponentAt(int index) const { return components_[static_cast<std::size_t>(index)].get(); }
 
+    // The components that are a T, in order, without a cast on each call:
+    // the list is made at the first call and kept until a component is
+    // added or removed. The view is good until then.
+    struct TypedItem {
+        void* item;            // a T*
+        Component* component;  // the same object
+    };
+    template <class T>
+    class TypedView {
+    public:
+        TypedView(const TypedItem* items, std::size_t size) : items_(items), size_(size) {}
+        std::size_t size() const { return size_; }
+        bool empty() const { return size_ == 0; }
+        T* operator[](std::size_t i) const { return static_cast<T*>(items_[i].item); }
+        T* front() const { return size_ ? (*this)[0] : nullptr; }
+        // The i-th as a component (T may be an interface).
+        Component* ComponentAt(std::size_t i) const { return items_[i].component; }
+
+    private:
+        const TypedItem* items_;
+        std::size_t size_;
+    };
+    template <class T>
+    TypedView<T> ComponentsOfType() const;
+
 private:
     friend class Scene;
     friend class Transform;
@@ -91,11 +116,19 @@ private:
     RectTransform* MakeRectTransform();
     template <class T>
     void CollectInChildren(bool includeInactive, std::vector<T*>& out, bool firstOnly) const;
+    void ForgetTypes() { types_.clear(); }
+
+    struct TypedList {
+        const std::type_info* type;
+        std::vector<TypedItem> items;
+    };
 
     std::string name_;
+    mutable std::vector<TypedList> types_;
     std::vector<std::unique_ptr<Component>> components_;  // [0] is the transform
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;  // freed before the components
+    bool hasRect_ = false;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool persistent_ = false;
@@ -127,30 +160,41 @@ T* GameObject::AddComponent(Args&&... args) {
 }
 
 template <class T>
-T* GameObject::GetComponent() const {
-    for (auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+GameObject::TypedView<T> GameObject::ComponentsOfType() const {
+    // One executable: a type has one type_info, so its address names it.
+    const std::type_info* type = &typeid(T);
+    for (const TypedList& list : types_) {
+        if (list.type == type) return {list.items.data(), list.items.size()};
     }
-    return nullptr;
+    TypedList list{type, {}};
+    for (auto& c : components_) {
+        if (auto* t = dynamic_cast<T*>(c.get())) list.items.push_back({static_cast<void*>(t), c.get()});
+    }
+    types_.push_back(std::move(list));
+    return {types_.back().items.data(), types_.back().items.size()};
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    return ComponentsOfType<T>().front();
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
+    const TypedView<T> view = ComponentsOfType<T>();
     std::vector<T*> out;
-    for (auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-    }
+    out.reserve(view.size());
+    for (std::size_t i = 0; i < view.size(); ++i) out.push_back(view[i]);
     return out;
 }
 
 template <class T>
 void GameObject::CollectInChildren(bool includeInactive, std::vector<T*>& out, bool firstOnly) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) {
-            out.push_back(t);
-            if (firstOnly) return;
-        }
+    const TypedView<T> view = ComponentsOfType<T>();
+    for (std::size_t i = 0; i < view.size(); ++i) {
+        out.push_back(view[i]);
+        if (firstOnly) return;
     }
     for (auto& child : children_) {
         child->CollectInChildren(includeInactive, out, firstOnly);

@@ -7,21 +7,31 @@ float& At(Vector2& v, int i) { return i == 0 ? v.x : v.y; }
 }  // namespace
 
 void RectTransform::Sync() const {
-    if (!driver_ || syncing_) return;
+    if (!driver_ || syncing_ || syncedAt_ == SceneChanges::Count()) return;
     struct Guard {
         bool& flag;
         ~Guard() { flag = false; }
     } guard{syncing_};
     syncing_ = true;
     DrivenPlacement d;
-    if (!driver_->DrivePlacement(*this, d)) return;
-    anchorMin_ = anchorMax_ = {0, 0};
-    pivot_ = {0.5f, 0.5f};
-    sizeDelta_ = d.sizeDelta;
-    localEuler_ = d.localEulerAngles;
-    localScale_ = d.localScale;
-    anchoredPosition_ = d.localPosition.XY() - AnchorReference();
-    localPosition_.z = d.localPosition.z;
+    if (driver_->DrivePlacement(*this, d)) {
+        SceneChanges::Set(anchorMin_, Vector2{0, 0});
+        SceneChanges::Set(anchorMax_, Vector2{0, 0});
+        SceneChanges::Set(pivot_, Vector2{0.5f, 0.5f});
+        SceneChanges::Set(sizeDelta_, d.sizeDelta);
+        SceneChanges::Set(localEuler_, d.localEulerAngles);
+        SceneChanges::Set(localScale_, d.localScale);
+        SceneChanges::Set(anchoredPosition_, d.localPosition.XY() - AnchorReference());
+        SceneChanges::Set(localPosition_.z, d.localPosition.z);
+    }
+    syncedAt_ = SceneChanges::Count();
+}
+
+void RectTransform::SetDriver(const Driver* driver) {
+    if (driver_ == driver) return;
+    driver_ = driver;
+    syncedAt_ = 0;
+    SceneChanges::Note();
 }
 
 Vector2 RectTransform::AnchorMin() const {
@@ -57,27 +67,32 @@ Vector2 RectTransform::OffsetMax() const {
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 offset = v - OffsetMin();
-    sizeDelta_ -= offset;
-    anchoredPosition_ += Vector2::Scale(offset, Vector2::One() - pivot_);
+    SceneChanges::Set(sizeDelta_, sizeDelta_ - offset);
+    SceneChanges::Set(anchoredPosition_, anchoredPosition_ + Vector2::Scale(offset, Vector2::One() - pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 offset = v - OffsetMax();
-    sizeDelta_ += offset;
-    anchoredPosition_ += Vector2::Scale(offset, pivot_);
+    SceneChanges::Set(sizeDelta_, sizeDelta_ + offset);
+    SceneChanges::Set(anchoredPosition_, anchoredPosition_ + Vector2::Scale(offset, pivot_));
 }
 
 engine::Rect RectTransform::ParentRect() const {
-    auto* parent = dynamic_cast<const RectTransform*>(Parent());
-    return parent ? parent->GetRect() : engine::Rect{};
+    GameObject* parent = GetGameObject()->Parent();
+    const RectTransform* rect = parent ? parent->GetRectTransform() : nullptr;
+    return rect ? rect->GetRect() : engine::Rect{};
 }
 
 engine::Rect RectTransform::GetRect() const {
-    Sync();
-    engine::Rect parent = ParentRect();
-    float w = parent.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
-    float h = parent.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
-    return {-pivot_.x * w, -pivot_.y * h, w, h};
+    if (rectAt_ != SceneChanges::Count()) {
+        Sync();
+        engine::Rect parent = ParentRect();
+        float w = parent.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
+        float h = parent.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
+        rect_ = {-pivot_.x * w, -pivot_.y * h, w, h};
+        rectAt_ = SceneChanges::Count();
+    }
+    return rect_;
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -94,8 +109,8 @@ Vector3 RectTransform::LocalPosition() const {
 
 void RectTransform::SetLocalPosition(Vector3 position) {
     Sync();
-    anchoredPosition_ = position.XY() - AnchorReference();
-    localPosition_.z = position.z;
+    SceneChanges::Set(anchoredPosition_, position.XY() - AnchorReference());
+    SceneChanges::Set(localPosition_.z, position.z);
 }
 
 void RectTransform::GetLocalCorners(Vector3 (&corners)[4]) const {
@@ -116,7 +131,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Sync();
     int i = static_cast<int>(axis);
     Vector2 parent = ParentRect().size();
-    At(sizeDelta_, i) = size - At(parent, i) * (At(anchorMax_, i) - At(anchorMin_, i));
+    SceneChanges::Set(At(sizeDelta_, i), size - At(parent, i) * (At(anchorMax_, i) - At(anchorMin_, i)));
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
@@ -124,11 +139,11 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     int i = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
     bool fromEnd = edge == Edge::Top || edge == Edge::Right;
     float anchor = fromEnd ? 1.0f : 0.0f;
-    At(anchorMin_, i) = anchor;
-    At(anchorMax_, i) = anchor;
-    At(sizeDelta_, i) = size;
+    SceneChanges::Set(At(anchorMin_, i), anchor);
+    SceneChanges::Set(At(anchorMax_, i), anchor);
+    SceneChanges::Set(At(sizeDelta_, i), size);
     float pivot = At(pivot_, i);
-    At(anchoredPosition_, i) = fromEnd ? -inset - size * (1.0f - pivot) : inset + size * pivot;
+    SceneChanges::Set(At(anchoredPosition_, i), fromEnd ? -inset - size * (1.0f - pivot) : inset + size * pivot);
 }
 
 void RectTransform::CopyPlacementFrom(const Transform& other) {
@@ -137,14 +152,14 @@ void RectTransform::CopyPlacementFrom(const Transform& other) {
         Transform::CopyPlacementFrom(other);
         return;
     }
-    anchorMin_ = rect->AnchorMin();
-    anchorMax_ = rect->AnchorMax();
-    pivot_ = rect->Pivot();
-    anchoredPosition_ = rect->AnchoredPosition();
-    sizeDelta_ = rect->SizeDelta();
-    localPosition_.z = rect->LocalPosition().z;
-    localEuler_ = rect->LocalEulerAngles();
-    localScale_ = rect->LocalScale();
+    SceneChanges::Set(anchorMin_, rect->AnchorMin());
+    SceneChanges::Set(anchorMax_, rect->AnchorMax());
+    SceneChanges::Set(pivot_, rect->Pivot());
+    SceneChanges::Set(anchoredPosition_, rect->AnchoredPosition());
+    SceneChanges::Set(sizeDelta_, rect->SizeDelta());
+    SceneChanges::Set(localPosition_.z, rect->LocalPosition().z);
+    SceneChanges::Set(localEuler_, rect->LocalEulerAngles());
+    SceneChanges::Set(localScale_, rect->LocalScale());
 }
 
 }  // namespace engine

@@ -31,15 +31,15 @@ public:
     };
 
     Vector2 AnchorMin() const;
-    void SetAnchorMin(Vector2 v) { anchorMin_ = v; }
+    void SetAnchorMin(Vector2 v) { SceneChanges::Set(anchorMin_, v); }
     Vector2 AnchorMax() const;
-    void SetAnchorMax(Vector2 v) { anchorMax_ = v; }
+    void SetAnchorMax(Vector2 v) { SceneChanges::Set(anchorMax_, v); }
     Vector2 Pivot() const;
-    void SetPivot(Vector2 v) { pivot_ = v; }
+    void SetPivot(Vector2 v) { SceneChanges::Set(pivot_, v); }
     Vector2 AnchoredPosition() const;
-    void SetAnchoredPosition(Vector2 v) { anchoredPosition_ = v; }
+    void SetAnchoredPosition(Vector2 v) { SceneChanges::Set(anchoredPosition_, v); }
     Vector2 SizeDelta() const;
-    void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+    void SetSizeDelta(Vector2 v) { SceneChanges::Set(sizeDelta_, v); }
     // Lower-left and upper-right corners relative to their anchors.
     Vector2 OffsetMin() const;
     void SetOffsetMin(Vector2 v);
@@ -63,7 +63,7 @@ public:
     // Anchors to one edge of the parent, `inset` from it, `size` long.
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
-    void SetDriver(const Driver* driver) { driver_ = driver; }
+    void SetDriver(const Driver* driver);
     const Driver* GetDriver() const { return driver_; }
 
 protected:
@@ -80,6 +80,10 @@ private:
     mutable Vector2 sizeDelta_{100, 100};
     const Driver* driver_ = nullptr;
     mutable bool syncing_ = false;
+    // The rectangle, and the driver's placement, as of a count of scene
+    // changes: everything a driver reads notes its changes.
+    mutable engine::Rect rect_;
+    mutable std::uint64_t rectAt_ = 0, syncedAt_ = 0;
 };
 
 }  // namespace engine

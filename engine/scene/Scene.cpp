@@ -203,6 +203,7 @@ void Scene::DisableComponent(Component* c) {
 }
 
 void Scene::SetComponentEnabled(Component* c, bool enabled) {
+    if (c->enabled_ != enabled) SceneChanges::NoteStructure();
     c->enabled_ = enabled;
     if (!c->gameObject_->activeInHierarchy_) return;
     if (enabled) {
@@ -216,6 +217,7 @@ void Scene::RefreshActive(GameObject* go) {
     bool parentActive = go->parent_ ? go->parent_->activeInHierarchy_ : true;
     bool active = parentActive && go->activeSelf_ && !go->destroying_;
     if (active == go->activeInHierarchy_) return;
+    SceneChanges::NoteStructure();
     if (active) {
         Activate(go);
     } else {
@@ -307,6 +309,7 @@ void Scene::DestroyObjectNow(GameObject* go) {
         for (auto& c : o->components_) c->MarkDestroyed();
     }
     GameObject* parent = go->parent_;
+    SceneChanges::NoteStructure();
     Detach(go).reset();
     if (parent && !parent->destroying_) NotifyChildrenChanged(parent);
 }
@@ -323,6 +326,8 @@ void Scene::DestroyComponentNow(Component* c) {
         if (it->get() != c) continue;
         std::unique_ptr<Component> owned = std::move(*it);
         list.erase(it);
+        c->gameObject_->ForgetTypes();
+        SceneChanges::NoteStructure();
         owned->MarkDestroyed();
         return;
     }
@@ -347,12 +352,15 @@ std::unique_ptr<GameObject> Scene::Detach(GameObject* go) {
 }
 
 void Scene::Reparent(GameObject* go, GameObject* parent) {
+    SceneChanges::NoteStructure();
     auto owned = Detach(go);
     go->parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(std::move(owned));
 }
 
 void Scene::NotifyChildrenChanged(GameObject* parent) {
+    // Sibling order is drawing order.
+    SceneChanges::NoteStructure();
     if (!parent) return;
     for (auto& ref : SnapshotComponents(parent)) {
         if (Component* c = ref.Get(); c && c->live_) CallHook(c, &Component::OnTransformChildrenChanged);
@@ -385,6 +393,8 @@ GameObject* Scene::CreateGameObject(std::string name, Transform* parent, bool re
     transform->gameObject_ = go;
     transform->isTransform_ = true;
     go->components_.push_back(std::move(transform));
+    go->hasRect_ = rectTransform;
+    SceneChanges::NoteStructure();
     GameObject* p = parent ? parent->GetGameObject() : nullptr;
     go->parent_ = p;
     (p ? p->children_ : roots_).push_back(std::move(owned));

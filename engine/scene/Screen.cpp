@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/scene/SceneChanges.h"
+
 namespace engine {
 
 namespace {
@@ -32,12 +34,22 @@ void Screen::SetSize(int width, int height) {
     s.width = width;
     s.height = height;
     s.safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+    SceneChanges::Note();  // canvases follow the screen
 }
 
-void Screen::SetSafeArea(Rect area) { S().safeArea = area; }
+void Screen::SetSafeArea(Rect area) {
+    S().safeArea = area;
+    SceneChanges::Note();
+}
 
-void Screen::SetDpi(float dpi) { S().dpi = dpi; }
+void Screen::SetDpi(float dpi) {
+    S().dpi = dpi;
+    SceneChanges::Note();
+}
 
-void Screen::Reset() { S() = State{}; }
+void Screen::Reset() {
+    S() = State{};
+    SceneChanges::Note();
+}
 
 }  // namespace engine

@@ -106,21 +106,21 @@ Vector3 Transform::LocalPosition() const {
     return localPosition_;
 }
 
-void Transform::SetLocalPosition(Vector3 position) { localPosition_ = position; }
+void Transform::SetLocalPosition(Vector3 position) { SceneChanges::Set(localPosition_, position); }
 
 Vector3 Transform::LocalEulerAngles() const {
     Sync();
     return localEuler_;
 }
 
-void Transform::SetLocalEulerAngles(Vector3 degrees) { localEuler_ = degrees; }
+void Transform::SetLocalEulerAngles(Vector3 degrees) { SceneChanges::Set(localEuler_, degrees); }
 
 Vector3 Transform::LocalScale() const {
     Sync();
     return localScale_;
 }
 
-void Transform::SetLocalScale(Vector3 scale) { localScale_ = scale; }
+void Transform::SetLocalScale(Vector3 scale) { SceneChanges::Set(localScale_, scale); }
 
 Vector3 Transform::Position() const { return LocalToWorldMatrix().GetPosition(); }
 
@@ -150,13 +150,21 @@ void Transform::SetEulerAngles(Vector3 degrees) {
 Vector3 Transform::LossyScale() const { return LocalToWorldMatrix().LossyScale(); }
 
 Matrix4x4 Transform::LocalMatrix() const {
-    return Matrix4x4::TRS(LocalPosition(), LocalEulerAngles(), LocalScale());
+    if (localAt_ != SceneChanges::Count()) {
+        localMatrix_ = Matrix4x4::TRS(LocalPosition(), LocalEulerAngles(), LocalScale());
+        localAt_ = SceneChanges::Count();
+    }
+    return localMatrix_;
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
-    Matrix4x4 m = LocalMatrix();
-    for (Transform* p = Parent(); p; p = p->Parent()) m = p->LocalMatrix() * m;
-    return m;
+    if (worldAt_ != SceneChanges::Count()) {
+        Matrix4x4 m = LocalMatrix();
+        for (Transform* p = Parent(); p; p = p->Parent()) m = p->LocalMatrix() * m;
+        worldMatrix_ = m;
+        worldAt_ = SceneChanges::Count();
+    }
+    return worldMatrix_;
 }
 
 Matrix4x4 Transform::WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
@@ -173,8 +181,8 @@ Vector3 Transform::InverseTransformVector(Vector3 world) const {
 
 void Transform::CopyPlacementFrom(const Transform& other) {
     SetLocalPosition(other.LocalPosition());
-    localEuler_ = other.LocalEulerAngles();
-    localScale_ = other.LocalScale();
+    SceneChanges::Set(localEuler_, other.LocalEulerAngles());
+    SceneChanges::Set(localScale_, other.LocalScale());
 }
 
 void Transform::SetWorldMatrix(const Matrix4x4& world) {
@@ -186,8 +194,8 @@ void Transform::SetWorldMatrix(const Matrix4x4& world) {
     Vector3 oldEuler = LocalEulerAngles();
     Vector3 euler = local.EulerAngles();
     auto same = [](float a, float b) { return std::fabs(WrapDegrees(a) - WrapDegrees(b)) < 1e-3f; };
-    if (!(same(euler.x, oldEuler.x) && same(euler.y, oldEuler.y) && same(euler.z, oldEuler.z))) localEuler_ = euler;
-    localScale_ = scale;
+    if (!(same(euler.x, oldEuler.x) && same(euler.y, oldEuler.y) && same(euler.z, oldEuler.z))) SceneChanges::Set(localEuler_, euler);
+    SceneChanges::Set(localScale_, scale);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Matrix4x4.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace engine {
 
@@ -71,6 +72,12 @@ protected:
     mutable Vector3 localPosition_;
     mutable Vector3 localEuler_;
     mutable Vector3 localScale_{1, 1, 1};
+
+private:
+    // Worked out once while the scene stays the same (SceneChanges).
+    mutable Matrix4x4 localMatrix_;
+    mutable Matrix4x4 worldMatrix_;
+    mutable std::uint64_t localAt_ = 0, worldAt_ = 0;
 };
 
 }  // namespace engine

@@ -55,9 +55,20 @@ void ThreadPool::WorkerLoop() {
             if (queue_.empty()) return;  // stopping, and every queued job has run
             job = std::move(queue_.front());
             queue_.pop_front();
+            ++running_;
         }
         job();
+        {
+            std::lock_guard lock(mutex_);
+            --running_;
+            if (running_ == 0 && queue_.empty()) idle_.notify_all();
+        }
     }
+}
+
+bool ThreadPool::WaitIdle(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    return idle_.wait_for(lock, limit, [this] { return running_ == 0 && queue_.empty(); });
 }
 
 }  // namespace engine

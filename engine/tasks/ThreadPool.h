@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -148,6 +149,10 @@ public:
 
     std::size_t WorkerCount() const { return workers_.size(); }
 
+    // Blocks until no job is queued or running, or `limit` passed; whether
+    // the pool went idle. Not from a worker.
+    bool WaitIdle(std::chrono::milliseconds limit);
+
 private:
     void Enqueue(std::function<void()> job);
     void WorkerLoop();
@@ -155,6 +160,8 @@ private:
     std::mutex mutex_;
     std::condition_variable queued_;
     std::deque<std::function<void()>> queue_;
+    std::condition_variable idle_;
+    std::size_t running_ = 0;
     bool stopping_ = false;
     std::vector<std::thread> workers_;
 };

@@ -32,7 +32,7 @@ float Canvas::ScaleFactor() const {
 
 void Canvas::SetScaleFactor(float factor) {
     if (!(factor > 0)) throw std::invalid_argument("a canvas scale factor must be positive");
-    scaleFactor_ = factor;
+    SceneChanges::Set(scaleFactor_, factor);
 }
 
 float Canvas::ReferencePixelsPerUnit() const {

@@ -23,16 +23,19 @@ public:
 
     // A nested canvas reports its root's mode.
     RenderMode GetRenderMode() const;
-    void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+    void SetRenderMode(RenderMode mode) { SceneChanges::SetStructure(renderMode_, mode); }
     Camera* WorldCamera() const { return worldCamera_.Get(); }
-    void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
+    void SetWorldCamera(Camera* camera) {
+        worldCamera_ = camera;
+        SceneChanges::NoteStructure();
+    }
     // Distance from the camera to a camera canvas, in world units.
     float PlaneDistance() const { return planeDistance_; }
-    void SetPlaneDistance(float distance) { planeDistance_ = distance; }
+    void SetPlaneDistance(float distance) { SceneChanges::Set(planeDistance_, distance); }
     bool OverrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool v) { overrideSorting_ = v; }
+    void SetOverrideSorting(bool v) { SceneChanges::SetStructure(overrideSorting_, v); }
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int v) { sortingOrder_ = v; }
+    void SetSortingOrder(int v) { SceneChanges::SetStructure(sortingOrder_, v); }
 
     // Screen pixels per canvas unit: the scaler's on the root canvas when it
     // has an enabled one, else the canvas's own; nested canvases use the root's.

@@ -11,9 +11,10 @@ template <class Fn>
 void ForEachGroup(const GameObject* object, Fn fn) {
     for (const GameObject* o = object; o; o = o->Parent()) {
         bool stop = false;
-        for (int i = 0; i < o->ComponentCount(); ++i) {
-            auto* g = dynamic_cast<const CanvasGroup*>(o->ComponentAt(i));
-            if (!g || !g->Enabled()) continue;
+        const auto groups = o->ComponentsOfType<CanvasGroup>();
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+            const CanvasGroup* g = groups[i];
+            if (!g->Enabled()) continue;
             fn(*g);
             stop = stop || g->IgnoreParentGroups();
         }
@@ -22,7 +23,7 @@ void ForEachGroup(const GameObject* object, Fn fn) {
 }
 }  // namespace
 
-void CanvasGroup::SetAlpha(float alpha) { alpha_ = math::Clamp01(alpha); }
+void CanvasGroup::SetAlpha(float alpha) { SceneChanges::Set(alpha_, math::Clamp01(alpha)); }
 
 float CanvasGroup::EffectiveAlpha(const GameObject* object) {
     float alpha = 1;

@@ -11,11 +11,11 @@ public:
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha);  // clamped to 0..1
     bool Interactable() const { return interactable_; }
-    void SetInteractable(bool v) { interactable_ = v; }
+    void SetInteractable(bool v) { SceneChanges::Set(interactable_, v); }
     bool BlocksRaycasts() const { return blocksRaycasts_; }
-    void SetBlocksRaycasts(bool v) { blocksRaycasts_ = v; }
+    void SetBlocksRaycasts(bool v) { SceneChanges::Set(blocksRaycasts_, v); }
     bool IgnoreParentGroups() const { return ignoreParentGroups_; }
-    void SetIgnoreParentGroups(bool v) { ignoreParentGroups_ = v; }
+    void SetIgnoreParentGroups(bool v) { SceneChanges::Set(ignoreParentGroups_, v); }
 
     static float EffectiveAlpha(const GameObject* object);
     static bool EffectiveInteractable(const GameObject* object);

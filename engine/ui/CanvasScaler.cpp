@@ -9,12 +9,12 @@ void CanvasScaler::SetReferenceResolution(Vector2 resolution) {
     if (!(resolution.x > 0 && resolution.y > 0)) {
         throw std::invalid_argument("a reference resolution needs a positive width and height");
     }
-    referenceResolution_ = resolution;
+    SceneChanges::Set(referenceResolution_, resolution);
 }
 
 void CanvasScaler::SetScaleFactor(float factor) {
     if (!(factor > 0)) throw std::invalid_argument("a canvas scale factor must be positive");
-    scaleFactor_ = factor;
+    SceneChanges::Set(scaleFactor_, factor);
 }
 
 float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {

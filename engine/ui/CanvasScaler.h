@@ -15,19 +15,19 @@ public:
     };
 
     ScaleMode UiScaleMode() const { return mode_; }
-    void SetUiScaleMode(ScaleMode mode) { mode_ = mode; }
+    void SetUiScaleMode(ScaleMode mode) { SceneChanges::Set(mode_, mode); }
     Vector2 ReferenceResolution() const { return referenceResolution_; }
     void SetReferenceResolution(Vector2 resolution);  // throws unless both sides are positive
     ScreenMatchMode GetScreenMatchMode() const { return matchMode_; }
-    void SetScreenMatchMode(ScreenMatchMode mode) { matchMode_ = mode; }
+    void SetScreenMatchMode(ScreenMatchMode mode) { SceneChanges::Set(matchMode_, mode); }
     // 0 matches the width, 1 the height.
     float MatchWidthOrHeight() const { return match_; }
-    void SetMatchWidthOrHeight(float match) { match_ = math::Clamp01(match); }
+    void SetMatchWidthOrHeight(float match) { SceneChanges::Set(match_, math::Clamp01(match)); }
     // The factor in constant pixel size mode.
     float ScaleFactor() const { return scaleFactor_; }
     void SetScaleFactor(float factor);  // throws unless positive
     float ReferencePixelsPerUnit() const { return referencePixelsPerUnit_; }
-    void SetReferencePixelsPerUnit(float v) { referencePixelsPerUnit_ = v; }
+    void SetReferencePixelsPerUnit(float v) { SceneChanges::Set(referencePixelsPerUnit_, v); }
 
     float ComputeScaleFactor(Vector2 screenSize) const;
 

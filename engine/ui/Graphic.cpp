@@ -13,8 +13,8 @@ void Graphic::SetColor(Color color) {
 
 Canvas* Graphic::GetCanvas() const {
     for (GameObject* o = GetGameObject(); o; o = o->Parent()) {
-        auto* c = o->GetComponent<Canvas>();
-        if (c && c->Enabled()) return c;
+        const auto canvases = o->ComponentsOfType<Canvas>();
+        if (!canvases.empty() && canvases[0]->Enabled()) return canvases[0];
     }
     return nullptr;
 }
@@ -26,6 +26,7 @@ const UIMesh& Graphic::UpdateMesh() {
         OnPopulateMesh(mesh_);
         builtRect_ = rect;
         dirty_ = false;
+        ++meshVersion_;
     }
     return mesh_;
 }

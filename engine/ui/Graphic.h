@@ -28,16 +28,16 @@ public:
     Color GetColor() const { return color_; }
     void SetColor(Color color);
     UIMaterial GetMaterial() const { return material_; }
-    void SetMaterial(UIMaterial material) { material_ = material; }
+    void SetMaterial(UIMaterial material) { SceneChanges::Set(material_, material); }
     // Whether pointer raycasts can hit it.
     bool RaycastTarget() const { return raycastTarget_; }
-    void SetRaycastTarget(bool v) { raycastTarget_ = v; }
+    void SetRaycastTarget(bool v) { SceneChanges::Set(raycastTarget_, v); }
     // The nearest enabled canvas on or above this object.
     Canvas* GetCanvas() const;
 
-    void SetVerticesDirty() { dirty_ = true; }
-    void SetMaterialDirty() { dirty_ = true; }
-    void SetAllDirty() { dirty_ = true; }
+    void SetVerticesDirty() { MarkDirty(); }
+    void SetMaterialDirty() { MarkDirty(); }
+    void SetAllDirty() { MarkDirty(); }
     bool IsDirty() const { return dirty_; }
     // The local geometry, rebuilt first when dirty or the rectangle changed.
     const UIMesh& UpdateMesh();
@@ -52,14 +52,45 @@ protected:
     // graphic, a blend mode chosen per frame ...).
     virtual void OnEmit(DrawCommand& command, const UIDrawContext& context) const;
 
+    // Whether the commands made of this graphic follow from its mesh and
+    // what the draw pass knows of it alone, so that they can be kept while
+    // those stay (not so when OnEmit reads other objects).
+    virtual bool KeepsCommands() const { return true; }
+
 private:
     friend class UIRenderer;
+    void MarkDirty() {
+        dirty_ = true;
+        SceneChanges::Note();
+    }
+
+    // The draw pass's commands for this graphic and what they were made
+    // from; a copy of the graphic starts without them.
+    struct Emitted {
+        Emitted() = default;
+        Emitted(const Emitted&) {}
+        Emitted& operator=(const Emitted&) { return *this; }
+
+        bool valid = false;
+        std::uint64_t mesh = 0;
+        Matrix4x4 world;
+        float alpha = 0;
+        const Camera* camera = nullptr;
+        float screenHeight = 0;
+        int width = 0, height = 0;
+        UIMaterial material = UIMaterial::Default;
+        ClipState clip;
+        std::vector<DrawCommand> commands;
+    };
+
     Color color_ = Color::White();
     UIMaterial material_ = UIMaterial::Default;
     bool raycastTarget_ = true;
     bool dirty_ = true;
     Rect builtRect_;
+    std::uint64_t meshVersion_ = 0;  // one more at each rebuild of the mesh
     UIMesh mesh_;
+    Emitted emitted_;
 };
 
 }  // namespace engine

@@ -25,10 +25,10 @@ float Property(const RectTransform* rect, int axis, int which, float fallback) {
     float best = fallback;
     int bestPriority = INT_MIN;
     GameObject* go = rect->GetGameObject();
-    for (int i = 0; i < go->ComponentCount(); ++i) {
-        Component* c = go->ComponentAt(i);
-        auto* e = dynamic_cast<ILayoutElement*>(c);
-        if (!e || !c->Enabled()) continue;
+    const auto elements = go->ComponentsOfType<ILayoutElement>();
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        ILayoutElement* e = elements[i];
+        if (!elements.ComponentAt(i)->Enabled()) continue;
         float v = 0;
         switch (which) {
             case 0: v = axis == 0 ? e->MinWidth() : e->MinHeight(); break;
@@ -369,6 +369,12 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
 }
 
 void LayoutRebuilder::RebuildAll() {
+    // A layout of a scene that did not change since the last pass is that
+    // pass's result. The count is taken before the pass, so that what the
+    // pass itself moves is laid out once more, as it would be every frame.
+    static std::uint64_t laidOutAt = 0;
+    if (SceneChanges::Count() == laidOutAt) return;
+    laidOutAt = SceneChanges::Count();
     std::set<GameObject*> roots;
     std::vector<GameObject*> order;
     auto add = [&](Component* c) {

@@ -14,13 +14,13 @@ class LayoutElement : public Component, public ILayoutElement {
 public:
     static constexpr bool kRequiresRectTransform = true;
     bool IgnoreLayout() const { return ignoreLayout_; }
-    void SetIgnoreLayout(bool v) { ignoreLayout_ = v; }
-    void SetMinWidth(float v) { minWidth_ = v; }
-    void SetMinHeight(float v) { minHeight_ = v; }
-    void SetPreferredWidth(float v) { preferredWidth_ = v; }
-    void SetPreferredHeight(float v) { preferredHeight_ = v; }
-    void SetFlexibleWidth(float v) { flexibleWidth_ = v; }
-    void SetFlexibleHeight(float v) { flexibleHeight_ = v; }
+    void SetIgnoreLayout(bool v) { SceneChanges::Set(ignoreLayout_, v); }
+    void SetMinWidth(float v) { SceneChanges::Set(minWidth_, v); }
+    void SetMinHeight(float v) { SceneChanges::Set(minHeight_, v); }
+    void SetPreferredWidth(float v) { SceneChanges::Set(preferredWidth_, v); }
+    void SetPreferredHeight(float v) { SceneChanges::Set(preferredHeight_, v); }
+    void SetFlexibleWidth(float v) { SceneChanges::Set(flexibleWidth_, v); }
+    void SetFlexibleHeight(float v) { SceneChanges::Set(flexibleHeight_, v); }
 
     float MinWidth() const override { return minWidth_; }
     float PreferredWidth() const override { return preferredWidth_; }
@@ -59,9 +59,9 @@ class LayoutGroup : public Component, public ILayoutElement {
 public:
     static constexpr bool kRequiresRectTransform = true;
     RectOffset Padding() const { return padding_; }
-    void SetPadding(RectOffset p) { padding_ = p; }
+    void SetPadding(RectOffset p) { SceneChanges::Set(padding_, p); }
     TextAnchor ChildAlignment() const { return childAlignment_; }
-    void SetChildAlignment(TextAnchor a) { childAlignment_ = a; }
+    void SetChildAlignment(TextAnchor a) { SceneChanges::Set(childAlignment_, a); }
 
     virtual void CalculateLayoutInputHorizontal();
     virtual void CalculateLayoutInputVertical() = 0;
@@ -97,16 +97,16 @@ private:
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return spacing_; }
-    void SetSpacing(float s) { spacing_ = s; }
+    void SetSpacing(float s) { SceneChanges::Set(spacing_, s); }
     bool ChildForceExpandWidth() const { return forceExpand_[0]; }
-    void SetChildForceExpandWidth(bool v) { forceExpand_[0] = v; }
+    void SetChildForceExpandWidth(bool v) { SceneChanges::Set(forceExpand_[0], v); }
     bool ChildForceExpandHeight() const { return forceExpand_[1]; }
-    void SetChildForceExpandHeight(bool v) { forceExpand_[1] = v; }
+    void SetChildForceExpandHeight(bool v) { SceneChanges::Set(forceExpand_[1], v); }
     // Whether the group sets its children's sizes, or only places them.
     bool ChildControlWidth() const { return control_[0]; }
-    void SetChildControlWidth(bool v) { control_[0] = v; }
+    void SetChildControlWidth(bool v) { SceneChanges::Set(control_[0], v); }
     bool ChildControlHeight() const { return control_[1]; }
-    void SetChildControlHeight(bool v) { control_[1] = v; }
+    void SetChildControlHeight(bool v) { SceneChanges::Set(control_[1], v); }
 
 protected:
     void CalcAlongAxis(int axis, bool isVertical);
@@ -144,17 +144,17 @@ public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     Vector2 CellSize() const { return cellSize_; }
-    void SetCellSize(Vector2 v) { cellSize_ = v; }
+    void SetCellSize(Vector2 v) { SceneChanges::Set(cellSize_, v); }
     Vector2 Spacing() const { return spacing_; }
-    void SetSpacing(Vector2 v) { spacing_ = v; }
+    void SetSpacing(Vector2 v) { SceneChanges::Set(spacing_, v); }
     Corner StartCorner() const { return startCorner_; }
-    void SetStartCorner(Corner c) { startCorner_ = c; }
+    void SetStartCorner(Corner c) { SceneChanges::Set(startCorner_, c); }
     Axis StartAxis() const { return startAxis_; }
-    void SetStartAxis(Axis a) { startAxis_ = a; }
+    void SetStartAxis(Axis a) { SceneChanges::Set(startAxis_, a); }
     Constraint GetConstraint() const { return constraint_; }
-    void SetConstraint(Constraint c) { constraint_ = c; }
+    void SetConstraint(Constraint c) { SceneChanges::Set(constraint_, c); }
     int ConstraintCount() const { return constraintCount_; }
-    void SetConstraintCount(int n) { constraintCount_ = n < 1 ? 1 : n; }
+    void SetConstraintCount(int n) { SceneChanges::Set(constraintCount_, n < 1 ? 1 : n); }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
@@ -177,9 +177,9 @@ public:
     static constexpr bool kRequiresRectTransform = true;
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
     FitMode HorizontalFit() const { return fit_[0]; }
-    void SetHorizontalFit(FitMode m) { fit_[0] = m; }
+    void SetHorizontalFit(FitMode m) { SceneChanges::Set(fit_[0], m); }
     FitMode VerticalFit() const { return fit_[1]; }
-    void SetVerticalFit(FitMode m) { fit_[1] = m; }
+    void SetVerticalFit(FitMode m) { SceneChanges::Set(fit_[1], m); }
     void SetLayout(int axis);
 
 protected:

@@ -15,6 +15,7 @@ void RectMask2D::ClipDescendants(ClipState& state, const UIDrawContext& context)
 void SoftMask::SetHole(std::size_t index, const Hole& hole) {
     if (index >= holes_.size()) holes_.resize(index + 1);
     holes_[index] = hole;
+    SceneChanges::Note();
 }
 
 std::vector<DrawHole> SoftMask::ScreenHoles(const CanvasProjection& projection) const {

@@ -33,10 +33,19 @@ public:
     SoftMask(const SoftMask& other) = default;
 
     const std::vector<Hole>& Holes() const { return holes_; }
-    void AddHole(const Hole& hole) { holes_.push_back(hole); }
+    void AddHole(const Hole& hole) {
+        holes_.push_back(hole);
+        SceneChanges::Note();
+    }
     void SetHole(std::size_t index, const Hole& hole);
-    void ClearHoles() { holes_.clear(); }
-    std::vector<Hole>& MutableHoles() { return holes_; }
+    void ClearHoles() {
+        holes_.clear();
+        SceneChanges::Note();
+    }
+    std::vector<Hole>& MutableHoles() {
+        SceneChanges::Note();
+        return holes_;
+    }
 
     // The holes in draw-list pixels (y down) as the canvas shows them now.
     std::vector<DrawHole> ScreenHoles(const CanvasProjection& projection) const;
@@ -46,6 +55,8 @@ public:
 
 protected:
     void OnEmit(DrawCommand& command, const UIDrawContext& context) const override;
+    // The holes follow other objects.
+    bool KeepsCommands() const override { return false; }
     void RemapReferences(const CloneMap& map) override;
 
 private:

@@ -80,9 +80,9 @@ float Text::PreferredHeight() const {
 void Text::OnPopulateMesh(UIMesh& mesh) {
     const TextGenerator& gen = CachedTextGenerator();
     std::vector<IVertexModifier*> modifiers;
-    for (Component* c : GetGameObject()->Components()) {
-        auto* m = dynamic_cast<IVertexModifier*>(c);
-        if (m && c->Enabled()) modifiers.push_back(m);
+    const auto found = GetGameObject()->ComponentsOfType<IVertexModifier>();
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (found.ComponentAt(i)->Enabled()) modifiers.push_back(found[i]);
     }
     std::vector<TextVertex> verts = TextRenderer::ModifiedVertices(gen, modifiers);
     float toUnits = 1.0f / gen.Settings().scaleFactor;

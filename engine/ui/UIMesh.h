@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -24,6 +25,9 @@ struct UIMeshPart {
     bool alphaTexture = false;  // the texture is coverage (glyphs)
     bool grey = false;
     BlendMode blend = BlendMode::Alpha;
+    // Only what falls inside this rectangle (local space, as the vertices)
+    // is drawn, within the canvas's own clipping.
+    std::optional<Rect> clip;
 };
 
 // The geometry a graphic builds for itself; the draw pass maps it to screen.

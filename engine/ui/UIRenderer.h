@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/render/DrawList.h"
@@ -14,7 +16,9 @@ class Graphic;
 // canvases (by sorting: camera canvases, then overlay ones, each by sorting
 // order, ties in hierarchy order) and their graphics in hierarchy order,
 // and fills one draw list for the frame; a renderer back end takes it from
-// Frame() or OnFrameReady.
+// Frame() or OnFrameReady. A frame in which nothing in the scene changed
+// (SceneChanges) keeps the last list; otherwise each graphic whose mesh,
+// placement, alpha and clip stayed gives the commands it gave before.
 class UIRenderer {
 public:
     static UIRenderer& Instance();
@@ -42,11 +46,16 @@ public:
 
 private:
     UIRenderer();
+    void RenderFrame();
     // Only canvases whose camera is `camera`, or, when null, those whose
-    // camera draws to the screen.
-    void BuildFor(DrawList& out, const Camera* camera);
+    // camera draws to the screen. With `keep`, graphics keep what they made
+    // for the next time.
+    void BuildFor(DrawList& out, const Camera* camera, bool keep);
     void VisitGraphics(const Visitor& visit, const Camera* camera, bool filter);
     DrawList frame_;
+    std::uint64_t frameBuiltAt_ = 0;  // the scene's count of changes then
+    std::vector<const DrawCommand*> queued_;
+    std::vector<DrawCommand> scratch_;
 };
 
 }  // namespace engine

@@ -13,6 +13,8 @@ engine::EventHandle modeHandle = 0;
 void Follow(Environment mode) {
     if (mode == Environment::Production) {
         Pryglass::DebugBox::Stop();
+    } else if (Pryglass::DebugBox::LegacyPreferred()) {
+        Pryglass::DebugBox::RunLegacy();
     } else {
         Pryglass::DebugBox::Run();
     }

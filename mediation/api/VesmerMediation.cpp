@@ -20,6 +20,7 @@
 #include "mediation/bridge/plugin/AppInfo.h"
 #include "mediation/bridge/plugin/PluginManagerHelper.h"
 #include "mediation/engine/core/Mediation.h"
+#include "mediation/engine/database/DatabaseHandler.h"
 #include "mediation/engine/exceptions/ExceptionHandler.h"
 #include "mediation/engine/log/L.h"
 #include "mediation/engine/models/TriggerData.h"
@@ -121,7 +122,7 @@ void VesmerMediation::AdClickedEvent(const Core::MediationAdPtr& ad) {
     auto& event = OnAdClickedEvent();
     if (!ad || event.Count() == 0) return;
     const auto trigger = ad->TriggerData();
-    const auto info = MediationAd2AdInfo(*ad, trigger ? trigger->Scene : std::string());
+    const auto info = MediationAd2AdInfo(*ad, trigger ? trigger->Scene() : std::string());
     event.Invoke(&info);
 }
 
@@ -192,6 +193,7 @@ void VesmerMediation::Reset() {
     Plugins2::Android::AndroidAdBridge::Reset();
     PlatformExtension::Reset();
     Extension::UmpController::Reset();
+    Core::DatabaseHandler::Reset();
     Core::Mediation::Reset();
 }
 

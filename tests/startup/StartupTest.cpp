@@ -13,11 +13,13 @@
 #include "core/runtime/TypeRegistry.h"
 #include "core/settings/GameServiceSettings.h"
 #include "core/settings/SettingStore.h"
+#include "core/settings/debugging/SettingsPanel.h"
 #include "debugbox/ConsolePanel.h"
 #include "debugbox/DebugBox.h"
 #include "debugbox/DebugInjectorAttribute.h"
 #include "debugbox/LogCache.h"
 #include "debugbox/OptionsPanel.h"
+#include "debugbox/environment/EnvironmentPanel.h"
 #include "analytics/experiments/ExperimentUIPanel.h"
 #include "archive/debugging/ArchiveDebugInjector.h"
 #include "core/haptics/VibrationPanel.h"
@@ -26,6 +28,7 @@
 #include "engine/ui/Text.h"
 #include "engine/core/AppInfo.h"
 #include "platform/android/AndroidBridge.h"
+#include "mediation/api/debugger/MediationDebugPanel.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "startup/Manifest.h"
 #include "startup/Startup.h"
@@ -140,14 +143,28 @@ TEST_F(StartupTest, StartUpMarksTheDebugBoxPages) {
     Initializer::Manifest::Boost();
     std::vector<std::string> titles;
     for (const auto& page : Pryglass::Annotation::DebugInjectorAttribute::CreatePanels()) titles.push_back(page->Title());
-    EXPECT_EQ(titles, (std::vector<std::string>{"游戏选项", "系统日志", "振动调试", "存档", "分组实验"}));
+    // The mediation's page is a debug package's only, and this is one.
+    EXPECT_EQ(titles, (std::vector<std::string>{"游戏选项", "系统日志", "振动调试", "存档", "分组实验", "开发环境", "公共库配置",
+                                                "Mediation"}));
     titles.clear();
     for (const auto& page : Pryglass::Annotation::DebugInjectorAttribute::CreateLegacyPanels()) {
         titles.push_back(page->Title());
     }
-    EXPECT_EQ(titles, (std::vector<std::string>{"分组实验"})) << "the immediate-mode box has its own pages";
+    EXPECT_EQ(titles, (std::vector<std::string>{"分组实验", "系统日志", "开发环境", "公共库配置"}))
+        << "the immediate-mode box has its own pages";
     Initializer::Manifest::RegisterDebugPages();
-    EXPECT_EQ(Pryglass::Annotation::DebugInjectorAttribute::CreatePanels().size(), 5u) << "a page is marked once";
+    EXPECT_EQ(Pryglass::Annotation::DebugInjectorAttribute::CreatePanels().size(), 8u) << "a page is marked once";
+}
+
+TEST_F(StartupTest, DebugboxLegacyIsTakenAsTheChoiceOfBox) {
+    Initializer::Manifest::Boost();
+    Pryglass::DebugBox::SetLegacyPreferred(false);
+    qmtest::LogCapture log;
+    EXPECT_TRUE(AppRuntime::ExecuteCommand("-debugbox legacy"));
+    EXPECT_TRUE(Pryglass::DebugBox::LegacyPreferred());
+    EXPECT_FALSE(AppRuntime::ExecuteCommand("-debugbox other")) << "only the one value";
+    EXPECT_TRUE(log.Contains("Unrecognized command [-debugbox other]"));
+    Pryglass::DebugBox::SetLegacyPreferred(false);
 }
 
 // Whether the window shows some text of its page inside its own view and
@@ -179,12 +196,15 @@ TEST_F(StartupTest, EveryMarkedPageShowsInAWindowOfItsOwnWithinTheScreen) {
     Initializer::Manifest::Boost();
     Start();
     Frames(3);
-    EXPECT_EQ(Pryglass::Annotation::DebugInjectorAttribute::CreatePanels().size(), 5u) << "each is below";
+    EXPECT_EQ(Pryglass::Annotation::DebugInjectorAttribute::CreatePanels().size(), 8u) << "each is below";
     ExpectShown<Pryglass::OptionsPanel>("options");
     ExpectShown<Pryglass::Box::ConsolePanel>("console, 1000 high");
     ExpectShown<Kit::Vibrate::VibrationPanel>("vibration");
     ExpectShown<Archive::Debugging::ArchiveDebugInjector>("archive");
     ExpectShown<Experiment::ExperimentUIPanel>("experiments");
+    ExpectShown<Tarnwick::Core::Debugger::MediationDebugPanel>("mediation");
+    ExpectShown<Pryglass::Box::EnvironmentPanel>("environment");
+    ExpectShown<Plinthar::GameServices::SettingsPanel>("settings");
 }
 
 TEST_F(StartupTest, AStoreBuildOpensNoDebugBoxAndCachesNoLine) {

@@ -1,6 +1,7 @@
 #include "mediation/api/debugger/MediationDebugPanel.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -79,9 +80,12 @@ void MediationDebugPanel::OnCreateView(engine::RectTransform* parent) {
     auto* row = UIFactory::Add(root, UIFactory::CreateElement(DebugWidget::Kind::Element, "PlacementButtons"));
     row->row = true;
     // The numbers of the plug-in's command: 0 pause, 1 resume for ever, 2 once.
-    Button(row, "Pause")->clicked.Add([this] { SetPlacementState(0); });
-    Button(row, "Resume forever")->clicked.Add([this] { SetPlacementState(1); });
-    Button(row, "Resume once")->clicked.Add([this] { SetPlacementState(2); });
+    const std::pair<const char*, int> actions[] = {{"Pause", 0}, {"Resume forever", 1}, {"Resume once", 2}};
+    for (const auto& [text, state] : actions) {
+        auto* button = Button(row, text);
+        button->flexGrow = 1;  // the row's width shared, so each label fits
+        button->clicked.Add([this, state = state] { SetPlacementState(state); });
+    }
     auto* states = UIFactory::Add(root, UIFactory::CreateLabel());
     states->GetGameObject()->SetName("PlacementStates");
     states->wrap = true;

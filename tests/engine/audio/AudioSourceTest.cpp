@@ -209,16 +209,20 @@ TEST_F(AudioSourceTest, DeviceAndSilentOutputsShowTheSameState) {
 TEST_F(AudioSourceTest, DefaultOutputFallsBackToSilentWithALogLine) {
     const char* old = std::getenv("SDL_AUDIODRIVER");
     std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
-    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    qmtest::LogCapture log;
-    AudioSystem::Instance().UseDefaultBackend();
+    // No such driver, or SDL's dummy one that plays nothing: no sound is mixed.
+    for (const char* driver : {"no-such-driver", "dummy"}) {
+        SCOPED_TRACE(driver);
+        ::setenv("SDL_AUDIODRIVER", driver, 1);
+        qmtest::LogCapture log;
+        AudioSystem::Instance().UseDefaultBackend();
+        EXPECT_EQ(AudioSystem::Instance().Backend().Name(), "silent");
+        EXPECT_TRUE(log.Contains("no output device"));
+    }
     if (saved) {
         ::setenv("SDL_AUDIODRIVER", saved->c_str(), 1);
     } else {
         ::unsetenv("SDL_AUDIODRIVER");
     }
-    EXPECT_EQ(AudioSystem::Instance().Backend().Name(), "silent");
-    EXPECT_TRUE(log.Contains("no output device"));
 
     AudioSource source;
     source.SetClip(Clip(0.2));

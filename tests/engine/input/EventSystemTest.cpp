@@ -81,6 +81,16 @@ TEST_F(EventSystemTest, RaycastsListEverythingUnderThePointNearestFirst) {
     EXPECT_EQ(es.RaycastAllNames({455, 500}), (Names{"Back"}));
     EXPECT_TRUE(es.RaycastAllNames({800, 800}).empty());
 
+    // Asked again at the same point, the answer follows what moved under it
+    // and what was resized there.
+    front->GetRectTransform()->SetAnchoredPosition({520, 700});
+    EXPECT_EQ(es.RaycastAllNames({510, 500}), (Names{"Back"}));
+    front->GetRectTransform()->SetAnchoredPosition({520, 500});
+    EXPECT_EQ(es.RaycastAllNames({510, 500}), (Names{"Child", "Front", "Back"}));
+    child->GetRectTransform()->SetSizeDelta({4, 4});
+    EXPECT_EQ(es.RaycastAllNames({510, 500}), (Names{"Front", "Back"}));
+    child->GetRectTransform()->SetSizeDelta({100, 100});
+
     child->SetRaycastTarget(false);
     EXPECT_EQ(es.RaycastAllNames({510, 500}), (Names{"Front", "Back"}));
     front->GetGameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);

@@ -127,6 +127,72 @@ TEST(FrameDamageTest, RedrawingTheDamageGivesTheWholeRedrawsPixels) {
     }
 }
 
+TEST(FrameDamageTest, AChangeUnderAPictureThatHidesItDamagesNothing) {
+    // A screen fading in under a loading picture that covers it: nothing
+    // shows until the picture goes. Over it, or beside it, a change shows.
+    auto opaque = std::make_shared<Texture>(8, 8, Color32{40, 160, 90, 255});
+    auto screen = [&](float fade, Rect badge, bool coverFirst) {
+        DrawList list;
+        if (coverFirst) Quad(list, {0, 0, kW, kH}, Color::White(), opaque);
+        Quad(list, {-4, -4, kW + 8, kH + 8}, Color(fade, fade, fade, 1), Picture());
+        if (!coverFirst) Quad(list, {0, 0, kW, kH}, Color::White(), opaque);
+        Quad(list, badge, Color(1, 0.5f, 0, 0.6f));
+        return list;
+    };
+    struct Case {
+        const char* name;
+        bool coverFirst;
+        Rect before, after;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"fading under the picture", false, {30, 70, 30, 30}, {30, 70, 30, 30}, false},
+        {"fading over the picture", true, {30, 70, 30, 30}, {30, 70, 30, 30}, true},
+        {"fading under, a badge moving over", false, {30, 70, 30, 30}, {34, 70, 30, 30}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameDamage damage;
+        damage.Update(screen(0.2f, c.before, c.coverFirst), kW, kH);
+        const auto& rects = damage.Update(screen(0.6f, c.after, c.coverFirst), kW, kH);
+        EXPECT_EQ(!rects.empty(), c.damaged);
+        if (!c.coverFirst && c.damaged) {
+            EXPECT_FALSE(Touches(rects, {100, 0, 200, 60})) << "only the badge's place";
+        }
+        HeadlessRenderer kept(kW, kH);
+        kept.Present(screen(0.2f, c.before, c.coverFirst));
+        kept.Present(screen(0.6f, c.after, c.coverFirst));
+        HeadlessRenderer fresh(kW, kH);
+        fresh.Present(screen(0.6f, c.after, c.coverFirst));
+        EXPECT_TRUE(qmtest::SameImage(*kept.FrameTexture(), *fresh.FrameTexture(), 0, c.name));
+    }
+}
+
+TEST(FrameDamageTest, FramesDrawnOnlyWhenLookedAtGiveEveryFramesPixels) {
+    // Drawn on demand, frames nobody reads are only kept as lists; the
+    // picture read at any frame is the one drawing every frame gives.
+    const TexturePtr picture = Picture();
+    HeadlessRenderer every(kW, kH);
+    HeadlessRenderer onDemand(kW, kH);
+    onDemand.SetDrawOnDemand(true);
+    for (int frame = 0; frame < 30; ++frame) {
+        DrawList list = Screen(picture);
+        for (int i = 0; i < 5; ++i) {
+            float x = static_cast<float>((i * 41 + frame * (i + 2) * 5) % (kW + 30)) - 15.5f;
+            Quad(list, {x, 8.25f + 9 * i, 14.5f, 7.75f}, Color(0.2f * i, 0.5f, 0.8f, 0.4f + 0.1f * i), i % 2 ? picture : nullptr);
+        }
+        if (frame % 5 == 2) picture->SetPixel(frame % 3, 2, {0, static_cast<std::uint8_t>(frame * 7), 0, 255});
+        every.Present(list);
+        onDemand.Present(list);
+        if (frame % 4 == 3 || frame == 12 || frame == 13) {
+            ASSERT_TRUE(qmtest::SameImage(*onDemand.FrameTexture(), *every.FrameTexture(), 0, "on-demand-" + std::to_string(frame)));
+        }
+    }
+    // Asked again without a new frame, the picture stands.
+    const Texture shown = *onDemand.FrameTexture();
+    EXPECT_TRUE(qmtest::SameImage(*onDemand.FrameTexture(), shown, 0, "on-demand-again"));
+}
+
 TEST(FrameDamageTest, AFrameWrittenByAnyoneElseIsDrawnWhole) {
     const TexturePtr picture = Picture();
     HeadlessRenderer renderer(kW, kH);

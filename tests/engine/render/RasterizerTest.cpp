@@ -692,3 +692,122 @@ TEST(RasterizerTest, QuickSpansGiveTheGeneralPathsPixels) {
         EXPECT_FALSE(qmtest::SameImage(quick, Runs(kW, kH), 0, "")) << "drew nothing";
     }
 }
+
+TEST(RasterizerTest, EveryVectorLevelGivesTheScalarPixels) {
+    // A picture with no two neighbours alike, soft and opaque parts, so
+    // every lane of a vector step computes something of its own.
+    auto varied = std::make_shared<Texture>(37, 23);
+    for (int y = 0; y < 23; ++y) {
+        for (int x = 0; x < 37; ++x) {
+            const auto a = static_cast<std::uint8_t>(x > 12 && x < 30 ? 255 : (x * 29 + y * 13) % 256);
+            varied->SetPixel(x, y, {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(255 - y * 11), static_cast<std::uint8_t>((x * y) % 256), a});
+        }
+    }
+    struct Case {
+        const char* name;
+        Color color;
+        bool textured, coverage, grey, turned;
+        BlendMode blend;
+        Vector2 uv0, uv1;
+        bool hole;
+    };
+    const Case cases[] = {
+        {"plain picture drawn larger", Color::White(), true, false, false, false, BlendMode::Alpha, {0.05f, 0.1f}, {0.9f, 0.8f}, false},
+        {"plain picture drawn smaller", Color::White(), true, false, false, false, BlendMode::Alpha, {0, 0}, {1, 1}, false},
+        {"tinted picture", Color(0.9f, 0.7f, 0.4f, 1), true, false, false, false, BlendMode::Alpha, {0.05f, 0.1f}, {0.9f, 0.8f}, false},
+        {"translucent tint", Color(0.3f, 0.8f, 1, 0.6f), true, false, false, false, BlendMode::Alpha, {0, 0}, {1, 1}, false},
+        {"picture turned a quarter", Color::White(), true, false, false, true, BlendMode::Alpha, {0.05f, 0.1f}, {0.9f, 0.8f}, false},
+        {"tint turned a quarter", Color(0.9f, 0.7f, 0.4f, 0.8f), true, false, false, true, BlendMode::Alpha, {0, 0}, {1, 1}, false},
+        {"glyph coverage", Color(0.1f, 0.2f, 0.3f, 1), true, true, false, false, BlendMode::Alpha, {0.05f, 0.1f}, {0.7f, 0.9f}, false},
+        {"grey additive picture", Color(0.8f, 0.3f, 0.9f, 0.7f), true, false, true, false, BlendMode::Additive, {0, 0}, {0.6f, 0.6f}, false},
+        {"translucent fill", Color(0.2f, 0.9f, 0.5f, 0.45f), false, false, false, false, BlendMode::Alpha, {0, 0}, {1, 1}, false},
+        {"additive fill", Color(0.5f, 0.1f, 0.2f, 0.8f), false, false, false, false, BlendMode::Additive, {0, 0}, {1, 1}, false},
+        {"shade with a soft hole", Color(0, 0, 0, 0.65f), false, false, false, false, BlendMode::Alpha, {0, 0}, {1, 1}, true},
+        {"picture with a soft hole", Color(1, 1, 1, 0.9f), true, false, false, false, BlendMode::Alpha, {0, 0}, {1, 1}, true},
+    };
+    constexpr int kW = 157, kH = 41;
+    const Rasterizer::Simd best = Rasterizer::BestSimd();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        DrawCommand cmd;
+        cmd.texture = c.textured ? varied : nullptr;
+        cmd.alphaTexture = c.coverage;
+        cmd.grey = c.grey;
+        cmd.blend = c.blend;
+        const Vector2 p[4] = {{-2.3f, 1.6f}, {153.7f, 1.6f}, {153.7f, 39.1f}, {-2.3f, 39.1f}};
+        const Vector2 uv[4] = {c.uv0, {c.turned ? c.uv0.x : c.uv1.x, c.turned ? c.uv1.y : c.uv0.y}, c.uv1,
+                               {c.turned ? c.uv1.x : c.uv0.x, c.turned ? c.uv0.y : c.uv1.y}};
+        for (int i = 0; i < 4; ++i) cmd.vertices.push_back({p[i], uv[i], c.color});
+        cmd.indices = {0, 1, 2, 0, 2, 3};
+        if (c.hole) cmd.holes.push_back({DrawHole::Shape::Ellipse, {30.5f, 4.25f, 70, 30}, 0, 9});
+        list.Add(cmd);
+        Rasterizer::UseSimd(Rasterizer::Simd::Scalar);
+        Texture scalar = Runs(kW, kH);
+        Rasterizer::Draw(list, scalar, 1);
+        for (auto level : {Rasterizer::Simd::Sse2, Rasterizer::Simd::Avx2}) {
+            if (level > best) continue;
+            Rasterizer::UseSimd(level);
+            Texture vector = Runs(kW, kH);
+            Rasterizer::Draw(list, vector, 1);
+            EXPECT_TRUE(qmtest::SameImage(vector, scalar, 0, std::string(c.name) + (level == Rasterizer::Simd::Avx2 ? " avx2" : " sse2")));
+        }
+        Rasterizer::UseSimd(best);
+    }
+}
+
+TEST(RasterizerTest, DeepInsideAHoleTheCommandLeavesThePixelsAsTheyWere) {
+    // A shade over a busy background with a soft hole of each shape: where
+    // the hole clears it wholly nothing is blended, not even a pixel's
+    // rounding; around the hole the shade shows.
+    constexpr int kW = 160, kH = 90;
+    struct Case {
+        const char* name;
+        DrawHole::Shape shape;
+        float radius, feather;
+        float insetX, insetY;  // from the hole's edges: the centres surely cleared
+    };
+    const Case cases[] = {
+        {"rectangle", DrawHole::Shape::Rect, 0, 6, 6.5f, 6.5f},
+        {"rounded rectangle", DrawHole::Shape::RoundedRect, 12, 4, 16.5f, 16.5f},
+        {"capsule", DrawHole::Shape::RoundedRect, 30, 4, 30.5f, 4.5f},
+        {"hard rectangle", DrawHole::Shape::Rect, 0, 0, 0.5f, 0.5f},
+        {"ellipse", DrawHole::Shape::Ellipse, 0, 3, 25, 15},
+    };
+    const Rect hole{30.25f, 12.5f, 100, 60};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        Quad(list, {0, 0, kW, kH}, Color(0.1f, 0.05f, 0.2f, 0.65f)).holes.push_back({c.shape, hole, c.radius, c.feather});
+        const Texture before = Runs(kW, kH);
+        Texture shaded = before;
+        Rasterizer::Draw(list, shaded, 1);
+        const float insetX = c.insetX, insetY = c.insetY;
+        int deep = 0;
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x) {
+                const float px = x + 0.5f, py = y + 0.5f;
+                if (px < hole.xMin() + insetX || px > hole.xMax() - insetX || py < hole.yMin() + insetY || py > hole.yMax() - insetY) {
+                    continue;
+                }
+                ++deep;
+                ASSERT_EQ(shaded.GetPixel(x, y), before.GetPixel(x, y)) << x << ", " << y;
+            }
+        }
+        EXPECT_GT(deep, 500);
+        EXPECT_NE(shaded.GetPixel(5, 5), before.GetPixel(5, 5)) << "the shade shows outside";
+        if (c.shape != DrawHole::Shape::Rect || c.feather == 0) continue;
+        // In the soft ring, short of full coverage, the shade shows.
+        int ring = 0;
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x) {
+                const float px = x + 0.5f, py = y + 0.5f;
+                const float inside = std::min({px - hole.xMin(), hole.xMax() - px, py - hole.yMin(), hole.yMax() - py});
+                if (inside <= 0 || inside / c.feather > 0.9f || before.GetPixel(x, y) != Color32{30, 60, 90, 255}) continue;
+                ++ring;
+                ASSERT_NE(shaded.GetPixel(x, y), before.GetPixel(x, y)) << x << ", " << y;
+            }
+        }
+        EXPECT_GT(ring, 500);
+    }
+}

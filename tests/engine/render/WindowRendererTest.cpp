@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -120,6 +122,25 @@ DrawList SampleFrame() {
     hole.rect = {45, 70, 20, 30};
     hole.feather = 4;
     glow.holes.push_back(hole);
+    return list;
+}
+
+// The debug box's kind of frame over the sample: a window face and glyphs
+// from a coverage texture, each cut to a clip rectangle.
+DrawList ClippedCoverageFrame() {
+    DrawList list = SampleFrame();
+    auto glyphs = std::make_shared<Texture>(8, 8);
+    auto& texels = glyphs->MutablePixels();
+    for (std::size_t i = 0; i < texels.size(); ++i) texels[i] = {255, 255, 255, static_cast<std::uint8_t>((i * 37) % 256)};
+    auto clipped = [&](Rect r, Rect clip, Color c, TexturePtr texture) {
+        const Vector2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
+        auto& cmd = list.AddQuad(corners, {0, 0}, {1, 1}, c, std::move(texture));
+        cmd.clip = true;
+        cmd.clipRect = clip;
+        return &cmd;
+    };
+    clipped({4, 30, 88, 90}, {8, 36, 80, 70}, Color(0.16f, 0.27f, 0.22f, 1), nullptr);
+    clipped({10, 50, 60, 40}, {14, 54, 40, 24}, Color(1, 1, 1, 1), glyphs)->alphaTexture = true;
     return list;
 }
 
@@ -362,6 +383,29 @@ TEST_F(WindowRendererTest, AFrameThatChangedNothingIsNotShownAgain) {
     EXPECT_TRUE(qmtest::SameImage(window.ReadWindowPixels(), *headless.FrameTexture(), 0, "window-unchanged"));
 }
 
+TEST_F(WindowRendererTest, AScaledWindowShownPieceByPieceShowsWhatAWholeFitShows) {
+    // The design size does not fit the display: the window shows the frame
+    // scaled, and after the first frame fits only what changed again.
+    auto picture = std::make_shared<Texture>(64, 96);
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 64; ++x) picture->SetPixel(x, y, {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 2), static_cast<std::uint8_t>((x ^ y) * 4), 255});
+    auto frame = [&](float x) {
+        DrawList list;
+        const Vector2 screen[4] = {{0, 0}, {1080, 0}, {1080, 2135}, {0, 2135}};
+        list.AddQuad(screen, {0, 0}, {1, 1}, Color::White(), picture);
+        const Vector2 square[4] = {{x, 700.5f}, {x + 90.25f, 700.5f}, {x + 90.25f, 790}, {x, 790}};
+        list.AddQuad(square, {0, 0}, {1, 1}, Color(1, 0.8f, 0.1f, 0.6f));
+        return list;
+    };
+    WindowRenderer moved({"", 1080, 2135});
+    moved.Present(frame(100));
+    moved.Present(frame(131.5f));
+    WindowRenderer whole({"", 1080, 2135});
+    whole.Present(frame(131.5f));
+    ASSERT_LT(whole.WindowSize().y, 2135);
+    EXPECT_TRUE(qmtest::SameImage(moved.ReadWindowPixels(), whole.ReadWindowPixels(), 0, "window-pieces"));
+}
+
 TEST_F(WindowRendererTest, TheMouseActsAsOneFingerInScreenPixels) {
     WindowRenderer window({"", 100, 200});  // fits the display: one window pixel per screen pixel
     window.PumpEvents();
@@ -467,8 +511,9 @@ TEST_F(WindowRendererTest, UnderAnXServerShowsTheHeadlessPixels) {
 }
 
 TEST_F(WindowRendererTest, ThroughTheGpuShowsNearlyTheHeadlessPixels) {
-    // Needs a GPU: SDL's accelerated renderer on real hardware, not one of
-    // Mesa's CPU drivers. Under Xvfb when the tests run with a display.
+    // Needs an accelerated renderer: asked for by name, a GPU or one of
+    // Mesa's GL drivers on the CPU will do. Under Xvfb when the tests run
+    // without a display.
     std::optional<XvfbServer> server;
     std::optional<ScopedEnv> driver, display, wayland, bus;
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
@@ -485,12 +530,16 @@ TEST_F(WindowRendererTest, ThroughTheGpuShowsNearlyTheHeadlessPixels) {
     } catch (const WindowError& e) {
         GTEST_SKIP() << "no window, so no GPU to test: " << e.what();
     }
-    if (!window->UsesGpu()) GTEST_SKIP() << "no GPU here (SDL offers no accelerated renderer that is not a CPU driver)";
+    if (!window->UsesGpu()) GTEST_SKIP() << "SDL offers no accelerated renderer here";
     HeadlessRenderer headless(96, 160);
     window->PumpEvents();
-    window->Present(SampleFrame());
-    headless.Present(SampleFrame());
-    EXPECT_TRUE(qmtest::NearlySameImage(window->ReadWindowPixels(), *headless.FrameTexture(), 12, 0.03, "gpu-shown"));
-    EXPECT_TRUE(qmtest::SameImage(*window->FrameTexture(), *headless.FrameTexture(), 0, "gpu-screenshot"))
-        << "screenshots still come from the rasteriser";
+    for (const auto& [frame, name] : {std::pair{SampleFrame(), "gpu"}, std::pair{ClippedCoverageFrame(), "gpu-box"}}) {
+        window->Present(frame);
+        headless.Present(frame);
+        EXPECT_TRUE(qmtest::NearlySameImage(window->ReadWindowPixels(), *headless.FrameTexture(), 12, 0.03,
+                                            std::string(name) + "-shown"));
+        EXPECT_TRUE(qmtest::SameImage(*window->FrameTexture(), *headless.FrameTexture(), 0,
+                                      std::string(name) + "-screenshot"))
+            << "screenshots still come from the rasteriser";
+    }
 }

@@ -225,4 +225,58 @@ TEST_F(HierarchyTest, RectTransformReplacesThePlainTransform) {
     EXPECT_EQ(rect->ChildCount(), 1);
 }
 
+struct Marker {
+    virtual ~Marker() = default;
+};
+struct Marked : Component, Marker {};
+struct Plain : Component {};
+
+TEST_F(HierarchyTest, ComponentsFoundByTypeFollowEveryAddAndRemove) {
+    auto* go = GameObject::Create("Go");
+    EXPECT_EQ(go->GetComponent<Marked>(), nullptr);  // asked once: the empty list is kept
+    auto* first = go->AddComponent<Marked>();
+    go->AddComponent<Plain>();
+    auto* second = go->AddComponent<Marked>();
+    EXPECT_EQ(go->GetComponent<Marked>(), first);
+    EXPECT_EQ(go->GetComponents<Marked>(), (std::vector<Marked*>{first, second}));
+    const auto markers = go->ComponentsOfType<Marker>();  // an interface, as a cross-cast finds it
+    ASSERT_EQ(markers.size(), 2u);
+    EXPECT_EQ(markers[1], static_cast<Marker*>(second));
+    EXPECT_EQ(markers.ComponentAt(1), second);
+    Object::DestroyImmediate(first);
+    EXPECT_EQ(go->GetComponent<Marked>(), second);
+    EXPECT_EQ(go->ComponentsOfType<Marker>().size(), 1u);
+    EXPECT_EQ(go->GetComponent<RectTransform>(), nullptr);
+    auto* rect = go->AddComponent<RectTransform>();
+    EXPECT_EQ(go->GetComponent<Transform>(), rect) << "the transform replaced is no longer found";
+    EXPECT_EQ(go->GetRectTransform(), rect);
+}
+
+TEST_F(HierarchyTest, PlacementsWorkedOutOnceFollowEveryChangeAbove) {
+    // Matrices and rectangles are kept between changes: each change
+    // anywhere above must still show below.
+    auto* root = GameObject::CreateUI("Root");
+    auto* mid = GameObject::CreateUI("Mid", root->GetTransform());
+    auto* leaf = GameObject::CreateUI("Leaf", mid->GetTransform());
+    root->GetRectTransform()->SetSizeDelta({400, 200});
+    mid->GetRectTransform()->SetAnchorMin({0, 0});
+    mid->GetRectTransform()->SetAnchorMax({1, 1});
+    mid->GetRectTransform()->SetSizeDelta({0, 0});
+    leaf->GetRectTransform()->SetAnchorMin({1, 1});
+    leaf->GetRectTransform()->SetAnchorMax({1, 1});
+    leaf->GetRectTransform()->SetSizeDelta({10, 10});
+    ExpectNear(leaf->GetTransform()->Position(), {200, 100, 0}, "the leaf at the root's corner");
+    EXPECT_EQ(mid->GetRectTransform()->GetRect(), (Rect{-200, -100, 400, 200}));
+    root->GetRectTransform()->SetSizeDelta({600, 200});
+    ExpectNear(leaf->GetTransform()->Position(), {300, 100, 0}, "after the root grew");
+    EXPECT_EQ(mid->GetRectTransform()->GetRect(), (Rect{-300, -100, 600, 200}));
+    root->GetTransform()->SetLocalScale({2, 2, 1});
+    ExpectNear(leaf->GetTransform()->Position(), {600, 200, 0}, "after the root was scaled");
+    root->GetTransform()->SetLocalEulerAngles({0, 0, 90});
+    ExpectNear(leaf->GetTransform()->Position(), {-200, 600, 0}, "after the root turned");
+    mid->GetTransform()->SetParent(nullptr, false);
+    ExpectNear(leaf->GetTransform()->Position(), {0, 0, 0}, "after the middle left its parent");
+    EXPECT_EQ(mid->GetRectTransform()->GetRect(), (Rect{0, 0, 0, 0}));
+}
+
 }  // namespace

@@ -216,6 +216,41 @@ TEST_F(UIRendererTest, ClippersNarrowTheirDescendants) {
     EXPECT_EQ(list.Commands().size(), 1u) << "nothing is queued for an empty clip";
 }
 
+TEST_F(UIRendererTest, AnUnchangedSceneKeepsItsListAndAMoveRenewsWhatMovedAlone) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    MakeBox(1, canvas->GetTransform(), {-200, 0});
+    Box* moving = MakeBox(2, canvas->GetTransform(), {200, 0});
+    Step();
+    const DrawList& frame = UIRenderer::Instance().Frame();
+    ASSERT_EQ(frame.Commands().size(), 2u);
+    const std::uint64_t revision = frame.Revision();
+    const std::uint64_t still = frame.Commands()[0].stamp, moved = frame.Commands()[1].stamp;
+    moving->GetRectTransform()->SetAnchoredPosition({200, 0});  // the same value changes nothing
+    Step();
+    Step();
+    EXPECT_EQ(frame.Revision(), revision) << "nothing changed: the list stands";
+    moving->GetRectTransform()->SetAnchoredPosition({210, 0});
+    Step();
+    EXPECT_NE(frame.Revision(), revision);
+    EXPECT_EQ(frame.Commands()[0].stamp, still) << "what stayed keeps its commands";
+    EXPECT_NE(frame.Commands()[1].stamp, moved);
+    EXPECT_EQ(frame.Commands()[1].vertices[0].position.x, 660);
+    EXPECT_EQ(moving->builds, 1) << "a move maps the same geometry again";
+    // Every other change shows too.
+    moving->GetGameObject()->SetActive(false);
+    Step();
+    EXPECT_EQ(Order(), (std::vector<int>{1}));
+    EXPECT_EQ(frame.Commands().size(), 1u);
+    moving->GetGameObject()->SetActive(true);
+    moving->SetMaterial(UIMaterial::Grey);
+    Step();
+    ASSERT_EQ(frame.Commands().size(), 2u);
+    EXPECT_TRUE(frame.Commands()[1].grey);
+    canvas->GetGameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    Step();
+    EXPECT_FLOAT_EQ(frame.Commands()[0].vertices[0].color.a, 0.5f);
+}
+
 TEST_F(UIRendererTest, TheFramesDrawListIsFilledInTheRenderPhase) {
     Canvas* canvas = MakeCanvas("Canvas");
     MakeBox(1, canvas->GetTransform());
