@@ -12,6 +12,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/AppInfo.h"
 #include "engine/core/Format.h"
+#include "engine/core/Player.h"
 #include "engine/tasks/Waits.h"
 #include "mediation/api/PlatformExtension.h"
 #include "mediation/api/debugger/AdMonitorHelper.h"
@@ -115,8 +116,14 @@ Mediation::Mediation() : _mediationApiImpl(std::make_shared<Api::MediationApiImp
 }
 
 Mediation::~Mediation() {
+    if (_quitHandle != 0) engine::Player::Instance().OnQuit.Remove(_quitHandle);
+    EndRun();
+}
+
+void Mediation::EndRun() {
     *_alive = false;
     auto waits = std::move(_onReset);
+    _onReset.clear();
     for (auto& end : waits) end();
 }
 
@@ -205,6 +212,7 @@ void Mediation::InitializeAsync(std::function<void()> onCompleted) {
     _initializeCalled = true;
     L::I("InitializeAsync -> 开始");
     _initializedCallback = std::move(onCompleted);
+    _quitHandle = engine::Player::Instance().OnQuit.Add([this] { EndRun(); });
     (void)MediationBehavior::Instance();
     auto core = CoreModule();
     core.OnCompleted([this, alive = std::weak_ptr<bool>(_alive), core] {

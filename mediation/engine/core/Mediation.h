@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analytics/events/MediationAdEvents.h"
+#include "engine/core/Event.h"
 #include "engine/tasks/Task.h"
 #include "mediation/api/AdPosition.h"
 #include "mediation/api/Platform.h"
@@ -164,6 +165,10 @@ private:
     // ads, so no identifier leaves before consent.
     void MaybeStartRefresh();
     void FinishInitialize();
+    // Ends the run's waits and stops its modules at their next step: at a
+    // reset, and when the game quits, so no start-up step queues work that
+    // nothing is left to finish.
+    void EndRun();
     // Before a successful start-up a load is answered at once with 10000.
     bool RefusedBeforeStart(const Api::RequestParameterPtr& request, const Api::SessionCallback& onSessionCallback) const;
 
@@ -183,6 +188,7 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     // Ends the waits of a run that is dropped, so none waits for ever.
     std::vector<std::function<void()>> _onReset;
+    engine::EventHandle _quitHandle = 0;
 
     bool _testMode = false;
     std::atomic<bool> _debugMode{false};

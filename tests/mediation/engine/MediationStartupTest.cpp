@@ -8,6 +8,7 @@
 
 #include "engine/core/AppInfo.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Player.h"
 #include "mediation/api/VesmerMediation.h"
 #include "mediation/api/internal/MediationApiImpl.h"
 #include "mediation/engine/core/Mediation.h"
@@ -181,6 +182,19 @@ TEST_F(MediationStartupTest, RefusedConsentEndsTheStartUpWithoutStartingAnyNetwo
     EXPECT_TRUE(InitializeCalls().empty());
     EXPECT_EQ(SentCount("lib_ad_config_result"), 0) << "nothing is asked before consent";
     EXPECT_EQ(RewardLoadCode(), 10000);
+}
+
+// A quit while the core waits for its settings ends the start-up there: a
+// step that went on would queue file work after the last the game settles.
+TEST_F(MediationStartupTest, AQuitEndsTheStartUpAtItsNextStep) {
+    UseResources();
+    VesmerMediation::InitializeAsync([this] { ++completed_; });
+    engine::Player::Instance().SendQuit();
+    Settle(30);
+    EXPECT_EQ(Mediation::Instance().AppId(), "") << "the core stopped after its first wait";
+    EXPECT_EQ(Mediation::Instance().State(), MediationState::Uninitialize);
+    EXPECT_TRUE(InitializeCalls().empty());
+    EXPECT_EQ(completed_, 0);
 }
 
 TEST_F(MediationStartupTest, WithoutAConfigurationHostTheRefreshFailsAtOnceAndIsReported) {
