@@ -8,60 +8,29 @@
 #include "mediation/api/InterstitialLoader.h"
 #include "mediation/api/PlatformExtension.h"
 #include "mediation/api/VesmerMediation.h"
-#include "mediation/api/ads/ExtraData.h"
 #include "mediation/api/debugger/MediationDebugger.h"
 #include "mediation/api/internal/AdParameter.h"
 #include "mediation/api/internal/RequestParameter.h"
 #include "mediation/engine/core/Mediation.h"
 #include "mediation/engine/prefs/AdPrefs.h"
+#include "mediation/MediationAdStub.h"
 #include "mediation/MediationFixture.h"
 
 using namespace Tarnwick::Api;
 
 namespace {
 
-// A filled ad as the loaders hand it over.
-class FakeAd : public Tarnwick::Core::IMediationAd {
-public:
-    FakeAd(AdFormat format, Platform platform, double value) : value_(value) {
-        Tarnwick::Core::PlatformMedium medium;
-        medium.platform_id = static_cast<int>(platform);
-        medium.placement_id = "unit-1";
-        adParam_ = std::make_shared<Tarnwick::Core::Api::AdParameter>(nullptr, "unit-1", medium);
-        reqParam_ = std::make_shared<Tarnwick::Core::Api::RequestParameter>(format, "level_win", "27748");
-        reqParam_->SetCallByUser(true);
-    }
-    engine::Event<>& OnWinnerEvent() override { return event_; }
-    engine::Event<>& OnCallShowMethodEvent() override { return event_; }
-    engine::Event<Tarnwick::Core::RequestFacebookCreativeReason>& OnBiddingCreativeRequestEvent() override {
-        return creative_;
-    }
-    std::shared_ptr<Tarnwick::Core::IRequest> Request() const override { return nullptr; }
-    Tarnwick::Core::PluginAdPtr PluginAd() const override { return nullptr; }
-    std::shared_ptr<Tarnwick::Core::Api::RequestParameter> ReqParam() const override { return reqParam_; }
-    std::shared_ptr<Tarnwick::Core::Api::AdParameter> AdParam() const override { return adParam_; }
-    Tarnwick::Core::ExtraData& ExtraData() override { return extra_; }
-    bool IsDuplicateAd() const override { return duplicate; }
-    bool IsWinner() const override { return true; }
-    void SetIsWinner(bool) override {}
-    bool IsReady() override { return true; }
-    std::int64_t GetCreatedTime() const override { return 0; }
-    std::int64_t GetCallShowTime() const override { return 0; }
-    bool Invalidate() const override { return false; }
-    double GetValue() const override { return value_; }
-    std::shared_ptr<Tarnwick::Core::TriggerData> TriggerData() const override { return nullptr; }
-    std::string ToSimpleString() const override { return "fake"; }
-
-    bool duplicate = false;
-
-private:
-    double value_;
-    engine::Event<> event_;
-    engine::Event<Tarnwick::Core::RequestFacebookCreativeReason> creative_;
-    std::shared_ptr<Tarnwick::Core::Api::AdParameter> adParam_;
-    std::shared_ptr<Tarnwick::Core::Api::RequestParameter> reqParam_;
-    Tarnwick::Core::ExtraData extra_;
-};
+// A filled ad as the loaders hand it over: an interstitial or banner of the
+// game's level-win scene, called by the player.
+std::shared_ptr<qmtest::MediationAdStub> FilledAd(AdFormat format, Platform platform, bool duplicate = false) {
+    Tarnwick::Core::PlatformMedium medium;
+    medium.platform_id = static_cast<int>(platform);
+    medium.placement_id = "unit-1";
+    auto unit = std::make_shared<Tarnwick::Core::Api::AdParameter>(nullptr, "unit-1", medium);
+    auto request = std::make_shared<Tarnwick::Core::Api::RequestParameter>(format, "level_win", "27748");
+    request->SetCallByUser(true);
+    return std::make_shared<qmtest::MediationAdStub>(request, unit, 2.5, duplicate);
+}
 
 class VesmerMediationTest : public qmtest::MediationTest {};
 
@@ -159,11 +128,10 @@ TEST_F(VesmerMediationTest, TheLoadedNotificationsLeaveOutFacebookWinnersBannerW
     std::vector<AdInfo> loaded, winners;
     auto a = face.OnAdLoadedEvent().Add([&](const AdInfo* info) { loaded.push_back(*info); });
     auto b = face.OnWinnerAdLoadedEvent().Add([&](const AdInfo* info) { winners.push_back(*info); });
-    auto facebook = std::make_shared<FakeAd>(AdFormat::Interstitial, Platform::Facebook, 2.5);
-    auto banner = std::make_shared<FakeAd>(AdFormat::Banner, Platform::Admob, 2.5);
-    auto admob = std::make_shared<FakeAd>(AdFormat::Interstitial, Platform::Admob, 2.5);
-    auto duplicate = std::make_shared<FakeAd>(AdFormat::Interstitial, Platform::Admob, 2.5);
-    duplicate->duplicate = true;
+    auto facebook = FilledAd(AdFormat::Interstitial, Platform::Facebook);
+    auto banner = FilledAd(AdFormat::Banner, Platform::Admob);
+    auto admob = FilledAd(AdFormat::Interstitial, Platform::Admob);
+    auto duplicate = FilledAd(AdFormat::Interstitial, Platform::Admob, true);
     for (const auto& ad : std::vector<Tarnwick::Core::MediationAdPtr>{facebook, banner, admob, duplicate}) {
         face.AdLoadedEvent(ad);
         face.WinnerAdLoadedEvent(ad);
