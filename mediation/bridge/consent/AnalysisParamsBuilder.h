@@ -27,9 +27,10 @@ public:
 
     std::vector<Corvelle::Analysis::EventParameter> BuildParams() const {
         std::vector<Corvelle::Analysis::EventParameter> params;
-        for (const auto& [name, value] : _entries) {
-            if (!value) continue;
-            std::visit([&](const auto& v) { params.emplace_back(name, v); }, *value);
+        // A plain pair, not a structured binding: clang 14 cannot capture those.
+        for (const auto& entry : _entries) {
+            if (!entry.second) continue;
+            std::visit([&](const auto& v) { params.emplace_back(entry.first, v); }, *entry.second);
         }
         return params;
     }
