@@ -53,9 +53,10 @@ private:
 };
 
 // Plays an input script on the running player, a line at the start of its
-// frame (before components update). A click whose button does not exist
-// yet is tried again every frame for up to 10 s of game time, then logged
-// and dropped; it holds back no other line.
+// frame (before components update); until its last line has run, each
+// frame asks for the next, so a window does not idle between lines. A click
+// whose button does not exist yet is tried again every frame for up to 10 s
+// of game time, then logged and dropped; it holds back no other line.
 class ScriptRunner {
 public:
     static constexpr double kClickRetrySeconds = 10.0;
