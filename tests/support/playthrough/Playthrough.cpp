@@ -336,6 +336,7 @@ private:
         std::weak_ptr<UI::UIWindow> window;
         std::string name;
         double since = 0;
+        bool late = false;  // reported as not closing
     };
 
     double Now() const { return time_; }
@@ -561,7 +562,7 @@ bool Playthrough::Impl::Click(const std::string& name, const std::string& why, c
     engine::EventSystem::Instance().Click(button->GetGameObject());
     if (!scriptClosed_) script_.push_back({time_, "click " + name});
     lastProgress_ = time_;
-    nextActAt_ = time_ + 0.6;  // past the screens' click gates
+    nextActAt_ = time_ + 0.55;  // past the screens' click gates
     return true;
 }
 
@@ -586,7 +587,7 @@ void Playthrough::Impl::SwipeCells(const WordMap& map, MapPosition from, MapPosi
     const Vector2 a = CellDesignPoint(map, from);
     const Vector2 b = CellDesignPoint(map, to);
     const int cells = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y)) + 1;
-    const int ms = 250 + 50 * cells;
+    const int ms = 150 + 40 * cells;
     // The board must be where its metrics say.
     if (auto* view = LevelView()) {
         if (auto* board = view->Board()) {
@@ -612,7 +613,7 @@ void Playthrough::Impl::SwipeCells(const WordMap& map, MapPosition from, MapPosi
                                       std::to_string(ms)});
     }
     lastProgress_ = time_;
-    nextActAt_ = time_ + ms / 1000.0 + 0.25;
+    nextActAt_ = time_ + ms / 1000.0 + 0.1;
 }
 
 std::optional<WordLine> Playthrough::Impl::FindBonusLine(const LevelManager& level) const {
@@ -641,6 +642,7 @@ std::optional<WordLine> Playthrough::Impl::FindBonusLine(const LevelManager& lev
 }
 
 void Playthrough::Impl::Shot(const std::string& what) {
+    if (!options_.screenshots) return;
     char prefix[16];
     std::snprintf(prefix, sizeof prefix, "%03d_", ++shotCount_);
     std::string name = prefix + what;
@@ -674,6 +676,11 @@ void Playthrough::Impl::Run() {
     Boot();
     lastProgress_ = 0;
     while (!finished_ && !stopped_) {
+        // A run told to end (a signal) ends, as the game does.
+        if (engine::Player::Instance().QuitRequested()) {
+            Fail("the run ends on its own", Where(), "it was told to quit");
+            break;
+        }
         Frame();
         Observe();
         if (finished_ || stopped_) break;
@@ -738,18 +745,26 @@ void Playthrough::Impl::Observe() {
         }
     }
 
-    // A pop-up left by its way on closes.
+    // A pop-up left by its way on closes. One whose coins still fly in is
+    // waited for, not pressed again: it closes when they have landed.
     if (pendingClose_) {
         auto window = pendingClose_->window.lock();
+        auto* ui = UI::UIManager::Instance();
+        auto flight = ui ? ui->GetWindow("UICoinEffect") : nullptr;
+        const bool coins = flight && flight->IsShown() && time_ - pendingClose_->since < kStuckSeconds;
         if (!window || !window->IsShown()) {
             pendingClose_.reset();
-        } else if (time_ - pendingClose_->since > kCloseSeconds) {
-            auto* ui = UI::UIManager::Instance();
-            const bool coins = ui && ui->GetWindow("UICoinEffect");
+        } else if (time_ - pendingClose_->since > kCloseSeconds && !pendingClose_->late) {
             Fail("every pop-up closes", pendingClose_->name,
                  "still open " + Fixed(kCloseSeconds) + " s after its way on" + (coins ? " while its coins fly in" : ""));
-            pendingClose_.reset();
+            pendingClose_->late = true;
         }
+        if (pendingClose_ && pendingClose_->late && !coins) {
+            // The flight is over: a player looks again, then presses again.
+            pendingClose_.reset();
+            nextActAt_ = std::max(nextActAt_, time_ + 0.5);
+        }
+        if (pendingClose_ && coins) lastProgress_ = time_;
     }
 
     if (emptyLevel_) SkipEmptyLevel();
@@ -787,7 +802,7 @@ void Playthrough::Impl::Observe() {
         }
         const std::size_t found = level->GetFoundAnswerLines().size();
         if (found > level_.foundChecked && level_.foundAt < 0) level_.foundAt = time_;
-        if (found > level_.foundChecked && time_ - level_.foundAt >= 0.45) {
+        if (found > level_.foundChecked && time_ - level_.foundAt >= 0.35) {
             level_.foundChecked = found;
             level_.foundAt = -1;
             CheckFoundWords();
@@ -812,7 +827,7 @@ void Playthrough::Impl::Act() {
         topWindow_ = top;
         topSince_ = time_;
     }
-    if (time_ - topSince_ < 0.5) return;
+    if (time_ - topSince_ < 0.3) return;
     // Pressed once, a way on is given its time to close its screen.
     if (pendingClose_ && pendingClose_->window.lock() == top) return;
     const std::string name = top->ClassName();

@@ -20,6 +20,7 @@ struct PlaythroughOptions {
     int lastClassicLevel = 25;         // stop once this level is won
     bool playDaily = true;             // and a daily level, when it opens
     int scriptWins = 10;               // the script ends after this many wins
+    bool screenshots = true;
 };
 
 // One failed check: what was checked, where, and what was seen.
