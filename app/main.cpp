@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -24,6 +25,7 @@
 #include "engine/ui/ScreenPresenter.h"
 #include "game/root/GameApp.h"
 #include "game/root/StartScene.h"
+#include "platform/system/UrlOpener.h"
 
 namespace {
 
@@ -54,7 +56,7 @@ std::unique_ptr<engine::RenderBackend> OpenBackend(const engine::CommandLine& op
 constexpr int kStartupFailed = 1;  // start-up ended on an error the game showed
 constexpr int kNoDataFolder = 1;   // the data folder cannot be written
 
-int Run(const engine::CommandLine& options) {
+int Run(const engine::CommandLine& options, std::optional<engine::InputScript> inputScript) {
     options.ApplyToAppInfo();
     Plinthar::Initializer::Startup::ApplyBuildIdentifier(options);
     const engine::Rect safeArea = options.SafeArea();  // a usage error comes first
@@ -75,6 +77,8 @@ int Run(const engine::CommandLine& options) {
     }
 
     auto backend = OpenBackend(options);
+    // A player at a window has a desktop to open links and mail on.
+    platform::UrlOpener::SetLaunching(!options.Has("headless"));
     engine::ScreenPresenter presenter(*backend);
     engine::Screen::SetSafeArea(safeArea);
 
@@ -109,9 +113,7 @@ int Run(const engine::CommandLine& options) {
         ~ScreenshotHook() { engine::ScriptRunner::SetScreenshotHandler({}); }
     } hook(presenter);
     std::unique_ptr<engine::ScriptRunner> script;
-    if (auto file = options.Text("script")) {
-        script = std::make_unique<engine::ScriptRunner>(engine::InputScript::Load(*file));
-    }
+    if (inputScript) script = std::make_unique<engine::ScriptRunner>(std::move(*inputScript));
 
     player.Run(options.Count("frames").value_or(-1));
     int status = startupFailed ? kStartupFailed : 0;
@@ -152,9 +154,16 @@ int main(int argc, char** argv) {
             std::fputs(engine::CommandLine::Usage().c_str(), stdout);
             return 0;
         }
-        return Run(options);
+        // A script that cannot be played is a bad command line: it is read
+        // and checked before anything starts.
+        std::optional<engine::InputScript> script;
+        if (auto file = options.Text("script")) script = engine::InputScript::Load(*file);
+        return Run(options, std::move(script));
     } catch (const engine::CommandLineError& e) {
         std::fprintf(stderr, "%s\n", e.what());
+        return 2;
+    } catch (const engine::InputScriptError& e) {
+        std::fprintf(stderr, "quillmarsh: %s\n", e.what());
         return 2;
     } catch (const NoDisplayError& e) {
         std::fprintf(stderr, "quillmarsh: %s.\nRun with --headless to draw off-screen instead.\n", e.what());

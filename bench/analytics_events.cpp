@@ -76,11 +76,11 @@ void Run(benchmark::State& state, const std::string& identifier) {
 
 // The release identifier: no naming checks.
 void BM_SendEventRelease(benchmark::State& state) { Run(state, "com.quillmarsh.wordsearch"); }
-BENCHMARK(BM_SendEventRelease)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SendEventRelease)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 // The debug identifier checks every name, key and text value.
 void BM_SendEventDebug(benchmark::State& state) { Run(state, "com.quillmarsh.wordsearch.inner"); }
-BENCHMARK(BM_SendEventDebug)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SendEventDebug)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

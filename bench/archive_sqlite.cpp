@@ -144,7 +144,7 @@ void BM_InsertAll10000FillRecords(benchmark::State& state) {
     Orm::DatabasePool::Reset();
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_InsertAll10000FillRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertAll10000FillRecords)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

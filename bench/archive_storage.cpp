@@ -67,7 +67,7 @@ void BM_EncodeJsonRecord4KB(benchmark::State& state) {
     }
     state.counters["bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_EncodeJsonRecord4KB);
+BENCHMARK(BM_EncodeJsonRecord4KB)->MeasureProcessCPUTime();
 
 // One Save of a JSON archive from the call to its completion: encoding on
 // the main thread, the backup move, the atomic write with its flushes to
@@ -84,7 +84,7 @@ void BM_SaveJsonArchive4KB(benchmark::State& state) {
         if (!saved.Result()) state.SkipWithError("the save failed");
     }
 }
-BENCHMARK(BM_SaveJsonArchive4KB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveJsonArchive4KB)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 // Bursts of N sets of a preference archive (in-place overwrites of N long
 // keys, as the analytics timestamps are), each burst waited for until it is
@@ -145,7 +145,7 @@ void BM_PreferenceSetsToDisk(benchmark::State& state) {
     state.counters["raw_appends_per_s"] = appendsPerSecond;
     state.counters["ratio"] = appendsPerSecond / setsPerSecond;
 }
-BENCHMARK(BM_PreferenceSetsToDisk)->Arg(1)->Arg(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PreferenceSetsToDisk)->MeasureProcessCPUTime()->Arg(1)->Arg(64)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Cost of one frame of the demo screen headless, at the design size: the
 // player's phases, the canvas draw pass (an animator, a particle burst, an
-// image, texts and a button) and rasterising the frame.
+// image, texts and a button) and rasterising the frame; CPU time of the
+// whole process, with the frame write of the same run to compare.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Player.h"
@@ -8,8 +9,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScreenPresenter.h"
 #include "support/DemoScene.h"
+#include "support/FrameCost.h"
 
 namespace {
+
+QM_FRAME_BASELINES(engine::RenderBackend::DefaultWidth, engine::RenderBackend::DefaultHeight);
 
 void BM_DemoSceneFrame(benchmark::State& state) {
     auto& player = engine::Player::Instance();
@@ -26,8 +30,13 @@ void BM_DemoSceneFrame(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_DemoSceneFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DemoSceneFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return qmbench::RunFrameBenchmarks(argc, argv, [] {
+        engine::Scene::Instance().Reset();
+        engine::Player::Instance().Reset();
+    });
+}

@@ -44,7 +44,7 @@ void BM_LexiconLoad(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
-BENCHMARK(BM_LexiconLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LexiconLoad)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // One swipe's question: half of the words are in the lexicon, half not.
 void BM_LexiconLookUp(benchmark::State& state) {
@@ -56,7 +56,7 @@ void BM_LexiconLookUp(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_LexiconLookUp);
+BENCHMARK(BM_LexiconLookUp)->MeasureProcessCPUTime();
 
 // A level's word map from its file: catalogue load, unscramble, JSON, model.
 void BM_LevelLoad(benchmark::State& state) {
@@ -67,7 +67,7 @@ void BM_LevelLoad(benchmark::State& state) {
         benchmark::DoNotOptimize(map.CharID.data());
     }
 }
-BENCHMARK(BM_LevelLoad)->Arg(1)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelLoad)->MeasureProcessCPUTime()->Arg(1)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,7 +2,8 @@
 // a shipped classic level is in play (the frame loop, the level's timers,
 // the save hand-over, the level screen with its whole heads-up display);
 // and of the tutorial's filter on one board touch while level 1's guide is
-// open.
+// open. CPU time of the whole process, with the frame write of the same run
+// to compare.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -30,8 +31,14 @@
 #include "game/puzzle/session/LevelManager.h"
 #include "game/screens/UILevelMainView.h"
 #include "game/services/BiReport.h"
+#include "support/FrameCost.h"
+#include "support/GameToLevel.h"
 
 namespace {
+
+QM_FRAME_BASELINES(1080, 2135);
+
+std::filesystem::path DataFolder() { return std::filesystem::temp_directory_path() / "quillmarsh_bench_level_play"; }
 
 // One level in play on a manual clock, built once for the program.
 LevelManager& LevelInPlay() {
@@ -40,7 +47,7 @@ LevelManager& LevelInPlay() {
         player.Reset();
         player.UseManualClock(1.0 / 60.0);
         engine::Random::InitState(7);
-        auto data = std::filesystem::temp_directory_path() / "quillmarsh_bench_level_play";
+        auto data = DataFolder();
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);
         engine::AppInfo::SetPersistentDataPath(data.string());
@@ -75,7 +82,7 @@ void BM_JudgeOneSwipe(benchmark::State& state) {
         level.OnSearchWordFinishEvent(line, "QZXQ");
     }
 }
-BENCHMARK(BM_JudgeOneSwipe);
+BENCHMARK(BM_JudgeOneSwipe)->MeasureProcessCPUTime();
 
 // One swipe's report as the analytics reporter sends it: the swipe, board
 // and location groups, the eleven user properties and the event through
@@ -96,7 +103,7 @@ void BM_ReportOneSwipe(benchmark::State& state) {
     auto& bi = BiReport::Instance();
     for (auto _ : state) bi.ReportInvalidSwipe("QZXQ", line);
 }
-BENCHMARK(BM_ReportOneSwipe);
+BENCHMARK(BM_ReportOneSwipe)->MeasureProcessCPUTime();
 
 // The screen's answer to one found answer, as the answer event runs it:
 // sounds, board, combo, counter and the letters' flight, with the frames up
@@ -117,14 +124,14 @@ void BM_AnswerWithItsLetterFlight(benchmark::State& state) {
         for (int i = 0; i < 600 && window->View()->AnimatedTextCount() > 0; ++i) player.RunFrame();
     }
 }
-BENCHMARK(BM_AnswerWithItsLetterFlight);
+BENCHMARK(BM_AnswerWithItsLetterFlight)->MeasureProcessCPUTime();
 
 void BM_FrameOfALevelInPlay(benchmark::State& state) {
     LevelInPlay();
     auto& player = engine::Player::Instance();
     for (auto _ : state) player.RunFrame();
 }
-BENCHMARK(BM_FrameOfALevelInPlay);
+BENCHMARK(BM_FrameOfALevelInPlay)->MeasureProcessCPUTime();
 
 // One touch on the board while level 1's first guide step is up: the
 // raycast of the touch filter and the projection onto the guided word, as
@@ -161,8 +168,13 @@ void BM_GuidedBoardTouch(benchmark::State& state) {
         benchmark::DoNotOptimize(guide.GetMousePositionProjection(p.x, p.y));
     }
 }
-BENCHMARK(BM_GuidedBoardTouch);
+BENCHMARK(BM_GuidedBoardTouch)->MeasureProcessCPUTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return qmbench::RunFrameBenchmarks(argc, argv, [] {
+        qmbench::EndGame();
+        std::filesystem::remove_all(DataFolder());
+    });
+}

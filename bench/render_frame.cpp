@@ -1,230 +1,220 @@
-// Cost of drawing one 1080 x 2135 frame.
+// Cost of the game's frames at 1080 x 2135, on its real screens as a new
+// player meets them: classic level 1 with its tutorial's shade and hand, a
+// finger dragging along the guided word; the settle screen once level 1 is
+// done; the home; classic level 15 with a swipe in progress, a coin flight
+// and a toast. Every figure is the CPU time of the whole process (all its
+// threads) and is printed as a multiple of one frame write measured in the
+// same run, with the resident memory.
 //
-// The game's own frames: classic level 1 as it opens, and a busy one (a
-// swipe in progress with its bubble, a coin flight, a toast), each drawn
-// whole by our rasteriser and by SDL2's software renderer from the same
-// draw list, side by side, with the ratios printed at the end; CPU time of
-// every thread of the process. The busy frame alternates with the frame
-// after it, as a swipe's frames follow each other; the fresh ones are a
-// screen's first frame, its background not kept from before. Then what a frame
-// costs the headless renderer when nothing changed, and while a swipe
-// drags.
+// For each screen: the whole frame drawn again (what the rasteriser keeps
+// between frames still kept; a moving screen alternates with the frame
+// after it, as a swipe's frames follow each other), and its first frame
+// (nothing kept of the screen before). For the moving screens, a real
+// frame: only what changed is drawn again. Then a whole game frame in which
+// nothing changed (update, UI, draw list, compare), and a long run of busy
+// frames on level 15 with its resident memory at the start and the end.
 //
-// A synthetic screen: a full background picture, panels, a letter grid
-// with its letters, lines of text, buttons (one grey), an additive glow
-// and, optionally, the tutorial's dimming layer with a feathered hole.
+// Last, the busy frame of level 15 under the debug box expanded on its
+// console (10,000 lines in its cache) against the same moment with the box
+// hidden: what the box adds to a frame.
+//
+// --busy_frames=N sets that run's length (60000); --pictures=DIR writes
+// each screen's picture there, to look at what was measured.
 #include <benchmark/benchmark.h>
 
-#include <SDL2/SDL.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
-#include <cmath>
 #include <cstdio>
-#include <map>
+#include <filesystem>
+#include <memory>
 #include <string>
 
+#include "debugbox/DebugBoxToolKit.h"
+#include "debugbox/DebugController.h"
+#include "debugbox/LogCache.h"
+#include "debugbox/UIFactory.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/Rasterizer.h"
-#include "engine/render/SdlDrawer.h"
+#include "engine/tasks/BackgroundWork.h"
 #include "engine/ui/UIRenderer.h"
-#include "game/ui/shell/ToastManager.h"
+#include "game/data/DataCenter.h"
+#include "game/features/guide/GuideMgr.h"
 #include "game/ui/effects/UICoinEffectView.h"
-#include "game/ui/window/UIManager.h"
+#include "game/ui/shell/ToastManager.h"
+#include "support/FrameCost.h"
 #include "support/GameToLevel.h"
 
+extern char** environ;
+
 using namespace engine;
+using qmbench::WordLine;
+using qmbench::WordMap;
 
 namespace {
 
 constexpr int kWidth = 1080;
 constexpr int kHeight = 2135;
 
-TexturePtr MakeTexture(int w, int h, Color32 (*pixel)(int x, int y, int w, int h)) {
-    auto t = std::make_shared<Texture>(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) t->SetPixel(x, y, pixel(x, y, w, h));
-    return t;
-}
+QM_FRAME_BASELINES(kWidth, kHeight);
 
-Color32 Landscape(int x, int y, int w, int h) {
-    return {static_cast<std::uint8_t>(x * 255 / w), static_cast<std::uint8_t>(y * 255 / h), static_cast<std::uint8_t>((x ^ y) & 255), 255};
-}
+std::filesystem::path gPictures;
 
-Color32 Disc(int x, int y, int w, int h) {
-    float dx = (x + 0.5f) / w - 0.5f, dy = (y + 0.5f) / h - 0.5f;
-    float d = std::sqrt(dx * dx + dy * dy) * 2;
-    return {255, 255, 255, static_cast<std::uint8_t>(std::clamp(1.0f - d, 0.0f, 1.0f) * 255)};
-}
+enum ScreenId { kLevel1Tutorial, kSettle, kHome, kLevel15, kScreenCount };
+const char* const kScreenNames[kScreenCount] = {"level1_tutorial", "settle", "home", "level15"};
 
-Color32 Glyph(int x, int y, int w, int h) {
-    bool stroke = std::abs(x - w / 2) < w / 6 || std::abs(y - h / 3) < h / 10;
-    return {255, 255, 255, stroke ? std::uint8_t{255} : std::uint8_t{0}};
-}
-
-void Quad(DrawList& list, Rect r, Color color, TexturePtr texture = nullptr, Vector2 uv0 = {0, 0}, Vector2 uv1 = {1, 1}) {
-    const Vector2 c[4] = {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
-    list.AddQuad(c, uv0, uv1, color, std::move(texture));
-}
-
-DrawList BuildFrame(bool tutorial) {
-    static TexturePtr background = MakeTexture(1080, 2280, Landscape);
-    static TexturePtr disc = MakeTexture(128, 128, Disc);
-    static TexturePtr glyph = MakeTexture(32, 40, Glyph);
-
-    DrawList list;
-    // The background keeps its 1080 : 2280 proportion and is cropped.
-    float crop = (1.0f - static_cast<float>(kHeight) / 2280.0f) / 2;
-    Quad(list, {0, 0, kWidth, kHeight}, Color::White(), background, {0, crop}, {1, 1 - crop});
-    Quad(list, {0, 0, kWidth, 220}, Color(0, 0, 0, 0.45f));
-    Quad(list, {40, 1500, 1000, 560}, Color(1, 1, 1, 0.85f));
-
-    // A 7 x 7 board of round cells, each with its letter.
-    for (int row = 0; row < 7; ++row) {
-        for (int col = 0; col < 7; ++col) {
-            Rect cell(75.0f + col * 135.0f, 420.0f + row * 135.0f, 120, 120);
-            Quad(list, cell, Color(0.95f, 0.9f, 0.8f, 1), disc);
-            Quad(list, {cell.x + 30, cell.y + 20, 60, 80}, Color(0.2f, 0.1f, 0.05f, 1), glyph);
-            list.Commands().back().alphaTexture = true;
-        }
-    }
-
-    // Lines of text: one command of many glyph quads, as a text mesh is.
-    DrawCommand text;
-    text.texture = glyph;
-    text.alphaTexture = true;
-    for (int line = 0; line < 10; ++line) {
-        for (int i = 0; i < 30; ++i) {
-            float x = 60.0f + i * 32.0f, y = 1530.0f + line * 50.0f;
-            auto base = static_cast<std::uint32_t>(text.vertices.size());
-            Color ink(0.1f, 0.1f, 0.1f, 1);
-            text.vertices.push_back({{x, y}, {0, 0}, ink});
-            text.vertices.push_back({{x + 28, y}, {1, 0}, ink});
-            text.vertices.push_back({{x + 28, y + 40}, {1, 1}, ink});
-            text.vertices.push_back({{x, y + 40}, {0, 1}, ink});
-            text.indices.insert(text.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-        }
-    }
-    list.Add(std::move(text));
-
-    for (int i = 0; i < 6; ++i) {
-        Quad(list, {60.0f + (i % 3) * 330.0f, 2080.0f - (i / 3) * 140.0f - 120.0f, 300, 120}, Color(0.3f, 0.6f, 1, 1), disc);
-        if (i == 4) list.Commands().back().grey = true;
-    }
-    Quad(list, {340, 250, 400, 400}, Color(1, 0.8f, 0.3f, 0.8f), disc);
-    list.Commands().back().blend = BlendMode::Additive;
-
-    if (tutorial) {
-        Quad(list, {0, 0, kWidth, kHeight}, Color(0, 0, 0, 0.7f));
-        DrawHole hole;
-        hole.shape = DrawHole::Shape::RoundedRect;
-        hole.rect = {60, 400, 960, 300};
-        hole.cornerRadius = 40;
-        hole.feather = 12;
-        list.Commands().back().holes.push_back(hole);
-    }
-    return list;
-}
-
-void BM_RasterizeFrame(benchmark::State& state) {
-    DrawList list = BuildFrame(state.range(0) != 0);
-    const int threads = static_cast<int>(state.range(1));
-    Texture target(kWidth, kHeight);
-    for (auto _ : state) {
-        target.Fill({0, 0, 0, 255});
-        Rasterizer::Draw(list, target, threads);
-        benchmark::DoNotOptimize(target.Pixels().data());
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-// threads 0: as the renderers draw (Rasterizer::DefaultThreads()).
-BENCHMARK(BM_RasterizeFrame)
-    ->ArgsProduct({{0, 1}, {1, 0}})
-    ->ArgNames({"tutorial", "threads"})
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-
-// A whole frame, as after a change of screen (every frame is drawn anew).
-void BM_HeadlessPresent(benchmark::State& state) {
-    DrawList list = BuildFrame(false);
-    HeadlessRenderer renderer(kWidth, kHeight);
-    for (auto _ : state) {
-        renderer.Invalidate();
-        renderer.Present(list);
-        benchmark::DoNotOptimize(renderer.FrameTexture()->Pixels().data());
-    }
-}
-BENCHMARK(BM_HeadlessPresent)->UseRealTime()->Unit(benchmark::kMillisecond);
-
-// The game's frames, captured once.
-struct GameFrames {
-    bool ok = false;
-    DrawList level;   // level 1, nothing moving
-    DrawList busy;    // a swipe, a coin flight, a toast
-    DrawList busy2;   // the same a frame later: the finger moved on
+struct Screen {
+    DrawList frame;
+    DrawList next;  // a frame later
 };
 
-const GameFrames& Frames() {
-    static GameFrames frames = [] {
-        GameFrames f;
-        static qmbench::Game game;
-        if (!qmbench::StartToLevel(game)) return f;
-        auto& player = Player::Instance();
-        for (int i = 0; i < 120; ++i) player.RunFrame();  // the level's opening is over
-        f.level = UIRenderer::Instance().Frame();
-        // Down on the second column's C, then slowly on towards its W (screen
-        // points, y up).
-        ScriptedInput::Swipe({420, 2135 - 1006}, {420, 2135 - 1715}, 4.0);
-        for (int i = 0; i < 50; ++i) player.RunFrame();
-        auto coins = UI::UIManager::Instance()->OpenWindow<UICoinEffect>();
-        coins->PlayCoinFlyAnimation({540, 1200}, {90, 90}, {980, 2060}, {60, 60}, 50, [] {}, [](int) {});
-        ToastManager::Instance().ShowToast("Already found");
-        for (int i = 0; i < 20; ++i) player.RunFrame();
-        f.busy = UIRenderer::Instance().Frame();
-        player.RunFrame();
-        f.busy2 = UIRenderer::Instance().Frame();
-        f.ok = !f.level.Commands().empty() && !f.busy.Commands().empty();
-        return f;
-    }();
-    return frames;
+struct Screens {
+    std::string failure;  // empty when every screen was reached
+    Screen screen[kScreenCount];
+    WordLine nothing;  // a line of level 15's board that finds no answer
+};
+
+qmbench::Game gGame;
+std::unique_ptr<Screens> gScreens;
+
+Screen Take() {
+    Screen s;
+    s.frame = UIRenderer::Instance().Frame();
+    Player::Instance().RunFrame();
+    s.next = UIRenderer::Instance().Frame();
+    return s;
 }
 
-const DrawList* GameFrame(int which) {
-    const GameFrames& f = Frames();
-    if (!f.ok) return nullptr;
-    return which == 0 ? &f.level : &f.busy;
+bool GuideShown() {
+    const auto& guide = GuideMgr::Instance().GuideUI();
+    return guide && guide->IsShowGuide && UI::UIManager::Instance()->IsInputEnabled();
 }
 
-const char* FrameName(int which) { return which == 0 ? "level1" : "busy"; }
+// Three cells in a row, from the top-left, that are no answer either way.
+WordLine NoAnswer(const WordMap& map) {
+    for (int y = 0; y < map.Row; ++y) {
+        for (int x = 0; x + 2 < map.Column; ++x) {
+            WordLine line({x, y}, {x + 2, y}), back({x + 2, y}, {x, y});
+            if (!map.ContainWordLine(line) && !map.ContainWordLine(back)) return line;
+        }
+    }
+    return WordLine({0, 0}, {0, 0});
+}
+
+std::string Play(Screens& s) {
+    auto& player = Player::Instance();
+    if (!qmbench::StartToLevel(gGame)) return "the game did not reach level 1";
+
+    // Level 1 as a new player meets it: the tutorial over the board.
+    if (!qmbench::RunUntil(GuideShown, 900)) return "level 1's tutorial did not show";
+    for (int i = 0; i < 120; ++i) player.RunFrame();
+    const auto [from, to] = GuideMgr::Instance().GuideUI()->GetScreenPos();
+    ScriptedInput::Swipe(from, to, 4.0);
+    for (int i = 0; i < 50; ++i) player.RunFrame();
+    if (!GuideShown()) return "level 1's tutorial went during the swipe";
+    s.screen[kLevel1Tutorial] = Take();
+    qmbench::RunUntil([] { return !ScriptedInput::Busy(); });
+
+    // Every word, as the tutorial guides them, to the settle screen.
+    auto* level = gGame.app->Level();
+    const auto lines = level->GetWordMap()->Lines;
+    for (const auto& line : lines) {
+        qmbench::RunUntil([] { return !GuideMgr::Instance().IsGuiding() || GuideShown(); });
+        if (!qmbench::SwipeLine(line, 0.3)) break;
+        qmbench::RunUntil([] { return !ScriptedInput::Busy(); });
+        for (int i = 0; i < 30; ++i) player.RunFrame();
+    }
+    if (!qmbench::RunUntil([] { return GameApp::Instance().IsInSettle(); }, 1200)) return "level 1 did not settle";
+    for (int i = 0; i < 600; ++i) player.RunFrame();  // its coins and badges land
+    s.screen[kSettle] = Take();
+
+    // On to level 2, and back from it to the home.
+    if (!qmbench::Click("btn_Play") || !qmbench::RunUntil([] { return qmbench::LevelWindow() != nullptr; })) {
+        return "the settle screen's play did not open level 2";
+    }
+    for (int i = 0; i < 120; ++i) player.RunFrame();
+    if (!qmbench::Click("SkinnedButton")) return "level 2's back button did not take";
+    for (int i = 0; i < 240; ++i) player.RunFrame();
+    if (qmbench::LevelWindow()) return "level 2 did not go back to the home";
+    s.screen[kHome] = Take();
+
+    // Level 15 from the home's play, a player who passed the ones before.
+    DataCenter::Instance().PassClassicLevel(14);
+    if (!qmbench::Click("btn_Play") || !qmbench::RunUntil([] { return qmbench::InLevel(GameApp::Instance()); })) {
+        return "the home's play did not open level 15";
+    }
+    for (int i = 0; i < 240; ++i) player.RunFrame();
+    // Its tutorial lifts the lightning out of the shade: the player taps it.
+    if (GuideMgr::Instance().IsGuiding()) {
+        const bool tapped = qmbench::RunUntil(GuideShown) && qmbench::Click("Dian");
+        if (!tapped || !qmbench::RunUntil([] { return !GuideMgr::Instance().IsGuiding(); })) {
+            return "level 15's tutorial did not end";
+        }
+    }
+    for (int i = 0; i < 300; ++i) player.RunFrame();
+    s.nothing = NoAnswer(*gGame.app->Level()->GetWordMap());
+    if (!qmbench::SwipeLine(s.nothing, 4.0)) return "no board on level 15";
+    for (int i = 0; i < 50; ++i) player.RunFrame();
+    auto coins = UI::UIManager::Instance()->OpenWindow<UICoinEffect>();
+    coins->PlayCoinFlyAnimation({540, 1200}, {90, 90}, {980, 2060}, {60, 60}, 50, [] {}, [](int) {});
+    ToastManager::Instance().ShowToast("Already found");
+    for (int i = 0; i < 20; ++i) player.RunFrame();
+    s.screen[kLevel15] = Take();
+    qmbench::RunUntil([] { return !ScriptedInput::Busy(); });
+    return {};
+}
+
+const Screens& Captured() {
+    if (gScreens) return *gScreens;
+    gScreens = std::make_unique<Screens>();
+    Screens& s = *gScreens;
+    s.failure = Play(s);
+    if (s.failure.empty() && !gPictures.empty()) {
+        std::filesystem::create_directories(gPictures);
+        for (int i = 0; i < kScreenCount; ++i) {
+            HeadlessRenderer picture(kWidth, kHeight);
+            picture.Present(s.screen[i].frame);
+            picture.SaveScreenshot(gPictures / (std::string(kScreenNames[i]) + ".png"));
+        }
+    }
+    return s;
+}
+
+const Screen* ScreenOf(benchmark::State& state) {
+    const Screens& s = Captured();
+    if (!s.failure.empty()) {
+        state.SkipWithError(s.failure.c_str());
+        return nullptr;
+    }
+    return &s.screen[state.range(0)];
+}
 
 // Another screen's full picture: drawn, it makes the rasteriser forget
 // what it kept of the game's frames.
-const DrawList& OtherScreen() {
+void ForgetKept() {
     static const DrawList other = [] {
         DrawList list;
         const Vector2 corners[4] = {{0, 0}, {kWidth, 0}, {kWidth, kHeight}, {0, kHeight}};
         list.AddQuad(corners, {0, 0}, {1, 1}, Color::White(), std::make_shared<Texture>(2, 2, Color32{20, 40, 60, 255}));
         return list;
     }();
-    return other;
-}
-
-void ForgetKept() {
     static Texture scratch(kWidth, kHeight);
-    Rasterizer::Draw(OtherScreen(), scratch, 1);
+    Rasterizer::Draw(other, scratch, 1);
 }
 
-// Whole frames by our rasteriser; threads 0: as the renderers draw. The
-// busy frame alternates with the one after it, as a swipe's frames follow
-// each other (what stays the same under the finger is kept between them).
-void BM_GameFrameOurs(benchmark::State& state) {
-    const int which = static_cast<int>(state.range(0));
-    const DrawList* list = GameFrame(which);
-    if (!list) {
-        state.SkipWithError("the game did not reach level 1");
-        return;
-    }
-    const DrawList* next = which == 1 ? &Frames().busy2 : list;
-    // As the headless renderer draws a whole frame: cleared, then drawn.
+void Finish(benchmark::State& state, int screen) {
+    state.SetLabel(kScreenNames[screen]);
+    state.counters["rss_mib"] = qmbench::ResidentMiB();
+}
+
+// The whole frame drawn again; threads 0: as the renderers draw.
+void BM_WholeFrame(benchmark::State& state) {
+    const Screen* screen = ScreenOf(state);
+    if (!screen) return;
     HeadlessRenderer renderer(kWidth, kHeight);
     renderer.SetThreads(static_cast<int>(state.range(1)));
     // From nothing kept, as after a change of screen, through a few frames.
@@ -232,157 +222,273 @@ void BM_GameFrameOurs(benchmark::State& state) {
     bool second = false;
     for (int i = 0; i < 6; ++i, second = !second) {
         renderer.Invalidate();
-        renderer.Present(second ? *next : *list);
+        renderer.Present(second ? screen->next : screen->frame);
     }
     for (auto _ : state) {
         renderer.Invalidate();
-        renderer.Present(second ? *next : *list);
+        renderer.Present(second ? screen->next : screen->frame);
         second = !second;
         benchmark::DoNotOptimize(renderer.FrameTexture()->Pixels().data());
     }
-    state.SetLabel(FrameName(which));
-    state.counters["commands"] = static_cast<double>(list->Commands().size());
+    state.counters["commands"] = static_cast<double>(screen->frame.Commands().size());
+    Finish(state, static_cast<int>(state.range(0)));
 }
-BENCHMARK(BM_GameFrameOurs)
-    ->ArgsProduct({{0, 1}, {1, 0}})
-    ->ArgNames({"frame", "threads"})
+BENCHMARK(BM_WholeFrame)
+    ->ArgsProduct({{kLevel1Tutorial, kSettle, kHome, kLevel15}, {1, 0}})
+    ->ArgNames({"screen", "threads"})
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
-// The first frame of a screen: nothing kept of an earlier one's background
-// or of what lay over it (another screen's picture drawn in between,
-// untimed), so the background too is drawn from its picture; text still
-// finds its coverage.
-void BM_GameFrameFresh(benchmark::State& state) {
-    const int which = static_cast<int>(state.range(0));
-    const DrawList* list = GameFrame(which);
-    if (!list) {
-        state.SkipWithError("the game did not reach level 1");
-        return;
-    }
+// A screen's first frame: nothing kept of an earlier one's background or
+// of what lay over it (another screen drawn in between, untimed).
+void BM_FirstFrame(benchmark::State& state) {
+    const Screen* screen = ScreenOf(state);
+    if (!screen) return;
     HeadlessRenderer renderer(kWidth, kHeight);
-    renderer.SetThreads(1);
     for (auto _ : state) {
         state.PauseTiming();
         ForgetKept();
         renderer.Invalidate();
         state.ResumeTiming();
-        renderer.Present(*list);
+        renderer.Present(screen->frame);
         benchmark::DoNotOptimize(renderer.FrameTexture()->Pixels().data());
     }
-    state.SetLabel(FrameName(which));
+    Finish(state, static_cast<int>(state.range(0)));
 }
-BENCHMARK(BM_GameFrameFresh)->ArgNames({"frame"})->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFrame)
+    ->ArgName("screen")
+    ->DenseRange(0, kScreenCount - 1)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
-// The same lists through SDL's software renderer into a surface, pictures
-// uploaded once (as a window keeps them).
-void BM_GameFrameSdl(benchmark::State& state) {
-    const DrawList* list = GameFrame(static_cast<int>(state.range(0)));
-    if (!list) {
-        state.SkipWithError("the game did not reach level 1");
-        return;
-    }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (!renderer) {
-        state.SkipWithError(SDL_GetError());
-        if (surface) SDL_FreeSurface(surface);
-        return;
-    }
-    {
-        SdlDrawer drawer(renderer);
-        for (auto _ : state) {
-            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-            SDL_RenderClear(renderer);
-            drawer.Draw(*list, kWidth, kHeight, {0, 0, kWidth, kHeight});
-            SDL_RenderFlush(renderer);
-            benchmark::DoNotOptimize(surface->pixels);
-        }
-    }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-    state.SetLabel(FrameName(static_cast<int>(state.range(0))));
-}
-BENCHMARK(BM_GameFrameSdl)->ArgNames({"frame"})->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-
-// A frame in which nothing changed: the renderer compares and draws nothing.
-void BM_UnchangedFrame(benchmark::State& state) {
-    const DrawList* list = GameFrame(0);
-    if (!list) {
-        state.SkipWithError("the game did not reach level 1");
-        return;
-    }
-    HeadlessRenderer renderer(kWidth, kHeight);
-    renderer.Present(*list);
-    for (auto _ : state) {
-        renderer.Present(*list);
-        benchmark::DoNotOptimize(renderer.FrameChanged());
-    }
-}
-BENCHMARK(BM_UnchangedFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
-
-// A swipe dragging: each frame the finger has moved on, and the renderer
-// draws again what that changed.
+// A finger dragging: each frame it has moved on, and the renderer draws
+// again what that changed.
 void BM_SwipeFrame(benchmark::State& state) {
-    const GameFrames& f = Frames();
-    if (!f.ok) {
-        state.SkipWithError("the game did not reach level 1");
-        return;
-    }
+    const Screen* screen = ScreenOf(state);
+    if (!screen) return;
     HeadlessRenderer renderer(kWidth, kHeight);
-    renderer.Present(f.busy);
+    renderer.Present(screen->frame);
     bool second = false;
     for (auto _ : state) {
         second = !second;
-        renderer.Present(second ? f.busy2 : f.busy);
+        renderer.Present(second ? screen->next : screen->frame);
         benchmark::DoNotOptimize(renderer.FrameTexture()->Pixels().data());
     }
+    Finish(state, static_cast<int>(state.range(0)));
 }
-BENCHMARK(BM_SwipeFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwipeFrame)->ArgName("screen")->Arg(kLevel1Tutorial)->Arg(kLevel15)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
-// Keeps each run's CPU time per iteration, to print ours against SDL's.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) cpu_[run.benchmark_name()] = run.GetAdjustedCPUTime();
-        }
+// A whole game frame on level 15 in which nothing moves: the player's
+// phases, the UI, the draw list and the renderer's comparison. A frame that
+// changed is not this case, and says so.
+void BM_UnchangedGameFrame(benchmark::State& state) {
+    if (!Captured().failure.empty()) {
+        state.SkipWithError(Captured().failure.c_str());
+        return;
     }
-    void PrintRatios() const {
-        std::printf("\nOur rasteriser against SDL's software renderer, CPU time of the process per frame:\n");
-        for (int frame = 0; frame < 2; ++frame) {
-            std::string sdl = "BM_GameFrameSdl/frame:" + std::to_string(frame) + "/process_time";
-            auto s = cpu_.find(sdl);
-            if (s == cpu_.end()) continue;
-            for (int threads : {1, 0}) {
-                auto o = cpu_.find("BM_GameFrameOurs/frame:" + std::to_string(frame) + "/threads:" + std::to_string(threads) +
-                                   "/process_time");
-                if (o == cpu_.end()) continue;
-                std::printf("  %-7s ours (%s) %.2f ms, SDL %.2f ms: %.2f of SDL's\n", FrameName(frame),
-                            threads == 1 ? "one thread" : "pool", o->second, s->second, o->second / s->second);
-            }
-            auto f = cpu_.find("BM_GameFrameFresh/frame:" + std::to_string(frame) + "/process_time");
-            if (f != cpu_.end()) {
-                std::printf("  %-7s ours (first frame of a screen) %.2f ms, SDL %.2f ms: %.2f of SDL's\n", FrameName(frame), f->second,
-                            s->second, f->second / s->second);
-            }
-        }
+    auto& player = Player::Instance();
+    int still = 0;
+    qmbench::RunUntil([&] { return (gGame.renderer->FrameChanged() ? still = 0 : ++still) >= 10; }, 1800);
+    int changed = 0;
+    for (auto _ : state) {
+        player.RunFrame();
+        changed += gGame.renderer->FrameChanged() ? 1 : 0;
     }
+    if (changed > 0) state.SkipWithError("the frame changed: level 15 did not keep still");
+    state.counters["rss_mib"] = qmbench::ResidentMiB();
+}
+BENCHMARK(BM_UnchangedGameFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
-private:
-    std::map<std::string, double> cpu_;
+// Busy frames as the game draws them: on level 15, swipe after swipe over
+// cells that find nothing (0.5 s each, then a breath), every frame
+// presented. Run in a process of its own, this program again, so that
+// nothing the other cases keep is counted: it plays the same way to level
+// 15, keeps no screen, and reports its resident memory at the start, at
+// the end and at its most during the run, and the CPU time of the run, all
+// threads.
+struct BusyResult {
+    double startMiB = 0, endMiB = 0, peakMiB = 0, cpuSeconds = 0;
+    int swipes = 0;
 };
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+int BusyChild(int frames, int fd) {
+    Screens s;
+    s.failure = Play(s);
+    BusyResult result;
+    if (s.failure.empty()) {
+        for (Screen& screen : s.screen) screen = {};
+        auto& player = Player::Instance();
+        for (int i = 0; i < 120; ++i) player.RunFrame();
+        result.startMiB = qmbench::ResidentMiB();
+        qmbench::ResetPeakResident();
+        const double cpu = ProcessCpuSeconds();
+        for (int i = 0; i < frames; ++i) {
+            if (!ScriptedInput::Busy() && i % 40 == 0) {
+                qmbench::SwipeLine(s.nothing, 0.5);
+                ++result.swipes;
+            }
+            player.RunFrame();
+            benchmark::DoNotOptimize(gGame.renderer->FrameTexture()->Pixels().data());
+        }
+        result.cpuSeconds = ProcessCpuSeconds() - cpu;
+        result.endMiB = qmbench::ResidentMiB();
+        result.peakMiB = qmbench::PeakResidentMiB();
+        (void)!::write(fd, &result, sizeof result);
+    }
+    gGame.End();
+    return s.failure.empty() ? 0 : 1;
+}
+
+void BM_BusyFrames(benchmark::State& state) {
+    const int frames = static_cast<int>(state.range(0));
+    BusyResult result;
+    for (auto _ : state) {
+        int fds[2];
+        if (::pipe(fds) != 0) {
+            state.SkipWithError("no pipe");
+            return;
+        }
+        const std::string framesArg = "--busy_child=" + std::to_string(frames);
+        const std::string fdArg = "--busy_fd=" + std::to_string(fds[1]);
+        std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+        char* argv[] = {self.data(), const_cast<char*>(framesArg.c_str()), const_cast<char*>(fdArg.c_str()), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        // The game's log is not this program's output.
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        pid_t pid = -1;
+        const int rc = ::posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(fds[1]);
+        const bool read = rc == 0 && ::read(fds[0], &result, sizeof result) == static_cast<ssize_t>(sizeof result);
+        ::close(fds[0]);
+        int status = 0;
+        if (rc == 0) ::waitpid(pid, &status, 0);
+        if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the busy frames' process failed");
+            return;
+        }
+        state.SetIterationTime(result.cpuSeconds);
+    }
+    state.counters[qmbench::FrameCostReporter::kFramesPerIteration] = frames;
+    state.counters["swipes"] = result.swipes;
+    state.counters["cpu_ms_per_frame"] = result.cpuSeconds * 1000.0 / frames;
+    state.counters["rss_start_mib"] = result.startMiB;
+    state.counters["rss_end_mib"] = result.endMiB;
+    state.counters["rss_peak_mib"] = result.peakMiB;
+    state.counters["rss_growth_mib"] = result.endMiB - result.startMiB;
+}
+
+// Level 15's busy frame with the debug box over it and without, frames in
+// pairs a frame apart, as a swipe's follow each other. The box opens after
+// the screens above are taken, so it is in none of them.
+struct BoxFrames {
+    std::string failure;
+    DrawList without, without2, with, with2;
+};
+
+const BoxFrames& WithBox() {
+    static const BoxFrames frames = [] {
+        BoxFrames b;
+        const Screens& s = Captured();
+        if (!s.failure.empty()) {
+            b.failure = s.failure;
+            return b;
+        }
+        auto& player = Player::Instance();
+        Pryglass::Box::LogCache::SetIsEnable(true);
+        for (int i = 0; i < 10000; ++i) {
+            Pryglass::Box::LogCache::PushLog(4, "Bench", "line " + std::to_string(i) + " of the console's cache",
+                                             std::nullopt);
+        }
+        Pryglass::DebugBoxToolKit::Run({0, 0});
+        SettleBackgroundWork();
+        for (int i = 0; i < 3; ++i) player.RunFrame();
+        auto* box = Pryglass::DebugBoxToolKit::Debugger();
+        if (!box) {
+            b.failure = "the debug box did not open";
+            return b;
+        }
+        box->ExpandPanel();
+        const auto tabs = box->Tabs();
+        for (std::size_t i = 0; i < tabs.size(); ++i) {
+            if (tabs[i]->text == "系统日志") box->SelectTab(static_cast<int>(i));
+        }
+        for (int i = 0; i < 40; ++i) player.RunFrame();  // the enter animation is over
+        if (!qmbench::SwipeLine(s.nothing, 4.0)) {
+            b.failure = "no board on level 15";
+            return b;
+        }
+        for (int i = 0; i < 20; ++i) player.RunFrame();
+        auto* overlay = Pryglass::DebugBoxToolKit::Overlay()->GetGameObject();
+        overlay->SetActive(false);
+        player.RunFrame();
+        b.without = UIRenderer::Instance().Frame();
+        player.RunFrame();
+        b.without2 = UIRenderer::Instance().Frame();
+        overlay->SetActive(true);
+        player.RunFrame();
+        b.with = UIRenderer::Instance().Frame();
+        player.RunFrame();
+        b.with2 = UIRenderer::Instance().Frame();
+        Pryglass::DebugBoxToolKit::CloseAll();
+        qmbench::RunUntil([] { return !ScriptedInput::Busy(); });
+        if (b.with.Commands().size() <= b.without.Commands().size()) b.failure = "the box did not open over the busy frame";
+        return b;
+    }();
+    return frames;
+}
+
+void BM_BoxFrame(benchmark::State& state) {
+    const BoxFrames& b = WithBox();
+    if (!b.failure.empty()) {
+        state.SkipWithError(b.failure.c_str());
+        return;
+    }
+    const bool box = state.range(0) != 0;
+    const DrawList& first = box ? b.with : b.without;
+    const DrawList& second = box ? b.with2 : b.without2;
+    HeadlessRenderer renderer(kWidth, kHeight);
+    ForgetKept();
+    bool other = false;
+    for (int i = 0; i < 6; ++i, other = !other) {
+        renderer.Invalidate();
+        renderer.Present(other ? second : first);
+    }
+    for (auto _ : state) {
+        renderer.Invalidate();
+        renderer.Present(other ? second : first);
+        other = !other;
+        benchmark::DoNotOptimize(renderer.FrameTexture()->Pixels().data());
+    }
+    state.SetLabel(box ? "level15 busy under the box on its console" : "level15 busy");
+    state.counters["commands"] = static_cast<double>(first.Commands().size());
+    state.counters["rss_mib"] = qmbench::ResidentMiB();
+}
+BENCHMARK(BM_BoxFrame)->ArgName("box")->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
-    benchmark::Shutdown();
-    Player::Instance().SendQuit();
-    return 0;
+    const std::string child = qmbench::TakeFlag(argc, argv, "busy_child", "");
+    if (!child.empty()) return BusyChild(std::stoi(child), std::stoi(qmbench::TakeFlag(argc, argv, "busy_fd", "-1")));
+    const int busyFrames = std::stoi(qmbench::TakeFlag(argc, argv, "busy_frames", "60000"));
+    gPictures = qmbench::TakeFlag(argc, argv, "pictures", "");
+    benchmark::RegisterBenchmark("BM_BusyFrames", BM_BusyFrames)
+        ->Arg(busyFrames)
+        ->ArgName("frames")
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kSecond);
+    return qmbench::RunFrameBenchmarks(argc, argv, [] {
+        gGame.End();
+        gScreens.reset();
+    });
 }

@@ -39,7 +39,7 @@ void BM_SnapshotAndEncodeUserData(benchmark::State& state) {
         benchmark::DoNotOptimize(bytes.data());
     }
 }
-BENCHMARK(BM_SnapshotAndEncodeUserData);
+BENCHMARK(BM_SnapshotAndEncodeUserData)->MeasureProcessCPUTime();
 
 void BM_EncodeLevelRecord(benchmark::State& state) {
     ClassicLevelData level = PlayedLevel();
@@ -48,7 +48,7 @@ void BM_EncodeLevelRecord(benchmark::State& state) {
         benchmark::DoNotOptimize(bytes.data());
     }
 }
-BENCHMARK(BM_EncodeLevelRecord);
+BENCHMARK(BM_EncodeLevelRecord)->MeasureProcessCPUTime();
 
 void BM_DecodeLevelRecord(benchmark::State& state) {
     ClassicLevelData level = PlayedLevel();
@@ -59,7 +59,7 @@ void BM_DecodeLevelRecord(benchmark::State& state) {
         benchmark::DoNotOptimize(out.LevelID);
     }
 }
-BENCHMARK(BM_DecodeLevelRecord);
+BENCHMARK(BM_DecodeLevelRecord)->MeasureProcessCPUTime();
 
 // The whole write the save worker does for one record, flush to disk included.
 void BM_AtomicWriteOfUserData(benchmark::State& state) {
@@ -70,7 +70,7 @@ void BM_AtomicWriteOfUserData(benchmark::State& state) {
     for (auto _ : state) SaveSerializer::WriteTree(user.Key(), user.ToTree(), settings);
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_AtomicWriteOfUserData)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AtomicWriteOfUserData)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

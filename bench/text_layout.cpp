@@ -36,7 +36,7 @@ void BM_LayoutParagraph(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(g.CharacterCount()));
 }
-BENCHMARK(BM_LayoutParagraph);
+BENCHMARK(BM_LayoutParagraph)->MeasureProcessCPUTime();
 
 // The same paragraph fitted into a box that forces best fit well below its maximum.
 void BM_LayoutParagraphBestFit(benchmark::State& state) {
@@ -53,7 +53,7 @@ void BM_LayoutParagraphBestFit(benchmark::State& state) {
     }
     state.counters["size"] = g.FontSizeUsedForBestFit();
 }
-BENCHMARK(BM_LayoutParagraphBestFit);
+BENCHMARK(BM_LayoutParagraphBestFit)->MeasureProcessCPUTime();
 
 }  // namespace
 

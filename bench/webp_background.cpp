@@ -62,7 +62,7 @@ void BM_LoadWebpBackground(benchmark::State& state) {
     AppInfo::Reset();
     std::filesystem::remove_all(root);
 }
-BENCHMARK(BM_LoadWebpBackground)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadWebpBackground)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

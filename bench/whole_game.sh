@@ -2,7 +2,8 @@
 # whole_game.sh [QUILLMARSH] : the release game as a whole process, headless
 # at the design size on a fresh data folder: start-up, the privacy answer
 # (frame 300), classic level 1, then 3,600 frames (a minute) in the level.
-# Prints the process's CPU time. Build first: scripts/build.sh release.
+# Prints the CPU time of the game process, all its threads. Build first:
+# scripts/build.sh release.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 game="${1:-$root/build/release/app/quillmarsh}"
@@ -28,6 +29,8 @@ events = open(f"{work}/data/analytics/events.jsonl").read()
 if '"game_new_start"' not in events:
     sys.exit("level 1 was never started")
 u = resource.getrusage(resource.RUSAGE_CHILDREN)
+cpu = u.ru_utime + u.ru_stime
 print(f"quillmarsh headless, {frames} frames (level 1 from about frame 400): "
-      f"CPU {u.ru_utime + u.ru_stime:.2f} s (user {u.ru_utime:.2f} s, system {u.ru_stime:.2f} s), wall {wall:.2f} s")
+      f"process CPU (all threads) {cpu:.2f} s (user {u.ru_utime:.2f} s, system {u.ru_stime:.2f} s), "
+      f"{cpu * 1000 / int(frames):.2f} ms a frame, wall {wall:.2f} s")
 PY

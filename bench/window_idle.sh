@@ -5,7 +5,11 @@
 # level has opened, the game's CPU over 20 s while nobody touches it.
 # 2. Drag: a second start on the same folder; a slow swipe across the grid,
 # and the frame rate while the finger moves, from the times of screenshots
-# 180 frames apart, less what writing one costs (one taken a frame later). RENDERER is software, gpu or auto (default).
+# 180 frames apart, less what writing one costs (one taken a frame later),
+# with the CPU it takes meanwhile. Every CPU figure is the game process's,
+# all its threads. RENDERER is software, gpu or auto (default).
+# QM_GAME_ARGS adds arguments to both starts, e.g. an inner build with its
+# debug box collapsed: QM_GAME_ARGS="--app-id com.quillmarsh.wordsearch.inner -mode d".
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 game="${1:-$root/build/release/app/quillmarsh}"
@@ -26,8 +30,9 @@ def cpu(pid):
 def start(script, name):
     open(f"{work}/{name}.script", "w").write(script)
     log = open(f"{work}/{name}.log", "w")
+    extra = os.environ.get("QM_GAME_ARGS", "").split()
     return subprocess.Popen([game, "--renderer", renderer, "--frames", "100000", "--data-dir", f"{work}/data",
-                             "--script", f"{work}/{name}.script"], stdout=log, stderr=subprocess.STDOUT)
+                             "--script", f"{work}/{name}.script"] + extra, stdout=log, stderr=subprocess.STDOUT)
 
 def wait_for_level(p, timeout=120):
     events = f"{work}/data/analytics/events.jsonl"
@@ -62,18 +67,25 @@ idle = (c1 - c0) / (t1 - t0) * 100
 starts = 1
 p = start(f"600 swipe 420 1006 420 1715 4000\n640 screenshot {work}/a.png\n641 screenshot {work}/a2.png\n"
           f"821 screenshot {work}/b.png\n", "drag")
+# The process's CPU as each of the drag's screenshots appears.
+seen = {}
 end = time.monotonic() + 180
-while not os.path.exists(f"{work}/b.png") and time.monotonic() < end and p.poll() is None:
-    time.sleep(0.1)
+while "b" not in seen and time.monotonic() < end and p.poll() is None:
+    for name in ("a", "a2", "b"):
+        if name not in seen and os.path.exists(f"{work}/{name}.png"):
+            seen[name] = cpu(p.pid)
+    time.sleep(0.01)
 stop(p)
-if not os.path.exists(f"{work}/b.png"):
+if len(seen) < 3:
     sys.exit("the swipe's screenshots never came")
 at = lambda name: os.stat(f"{work}/{name}.png").st_mtime
 shot = max(0.0, at("a2") - at("a") - 1 / 60)  # one screenshot's writing, past its frame
 dt = at("b") - at("a2") - shot
-print(f"window ({renderer}), level 1 idle for 20 s: {idle:.2f} % of a core; "
+# Less one screenshot's CPU too (it and a frame lie between the first two).
+drag = max(0.0, seen["b"] - seen["a2"] - (seen["a2"] - seen["a"])) / dt * 100
+print(f"window ({renderer}), process CPU (all threads): level 1 idle for 20 s: {idle:.2f} % of a core; "
       f"dragging a swipe: {180 / dt:.1f} frames a second (180 frames in {dt:.2f} s, "
-      f"a screenshot's {shot * 1000:.0f} ms left out)")
+      f"a screenshot's {shot * 1000:.0f} ms left out) at {drag:.1f} % of a core")
 PY
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
   DBUS_SESSION_BUS_ADDRESS=disabled: python3 "$work/measure.py" "$game" "$renderer" "$work"

@@ -13,7 +13,9 @@ if(QM_SANITIZE)
   # release build keeps the warning.
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -O1
                       -Wno-maybe-uninitialized)
-  add_link_options(-fsanitize=address,undefined)
+  # Every test program links the whole game with its debug information;
+  # compressed, a build tree takes a fraction of the disk.
+  add_link_options(-fsanitize=address,undefined -Wl,--compress-debug-sections=zlib)
 endif()
 
 # The layers, lowest first (cmake/layers.txt): QM_LAYER_FOLDERS and, in the

@@ -1,32 +1,27 @@
 #include "debugbox/DebugBoxToolKit.h"
 
 #include <algorithm>
-#include <cstdint>
 
-#include "debugbox/UIFactory.h"
+#include "debugbox/DebugController.h"
+#include "debugbox/MessageController.h"
+#include "debugbox/WindowController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 
 namespace Pryglass {
 namespace {
 
-struct Dialog {
-    std::uint64_t id;
-    std::shared_ptr<MessageSlice> slice;
-    engine::EventHandle closeHandler;
-};
-
 struct State {
-    std::vector<std::unique_ptr<WindowController>> windows;
     std::vector<AlertMessage> alerts;
-    std::vector<Dialog> dialogs;
-    std::uint64_t nextDialog = 0;
     engine::Ref<engine::GameObject> overlay;
-    engine::Ref<engine::GameObject> layer;
-    engine::Ref<engine::GameObject> shrink;
+    engine::Ref<engine::GameObject> boxLayer;
+    engine::Ref<engine::GameObject> windowLayer;
+    engine::Ref<engine::GameObject> dialogLayer;
+    engine::Ref<DebugController> debugger;
     engine::Event<const AlertMessage&> alertRaised;
 };
 
@@ -37,21 +32,23 @@ State& S() {
     return *s;
 }
 
-void CloseDialog(std::uint64_t id) {
-    auto& dialogs = S().dialogs;
-    auto it = std::find_if(dialogs.begin(), dialogs.end(), [&](const Dialog& d) { return d.id == id; });
-    if (it == dialogs.end()) return;
-    auto closing = std::move(*it);
-    dialogs.erase(it);
-    if (closing.slice) closing.slice->CloseEvent().Remove(closing.closeHandler);
-}
-
 // Above the game's windows, but under its toasts (999), so the toast an
 // option shows stays readable. The box's sizes are its own small ones, so it
 // draws at half the game's design size: twice as large on screen.
 constexpr int kOverlayOrder = 998;
 
-engine::GameObject* Overlay() {
+engine::GameObject* Layer(engine::GameObject* overlay, const char* name) {
+    auto* layer = engine::GameObject::CreateUI(name);
+    layer->GetTransform()->SetParent(overlay->GetTransform(), false);
+    auto* rect = layer->GetRectTransform();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+    return layer;
+}
+
+engine::GameObject* MakeOverlay() {
     if (auto* overlay = S().overlay.Get()) return overlay;
     auto* overlay = engine::GameObject::CreateUI("DebugBoxCanvas");
     overlay->SetActive(false);
@@ -63,128 +60,139 @@ engine::GameObject* Overlay() {
     scaler->SetReferenceResolution({540, 1068});
     scaler->SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight);
     scaler->SetMatchWidthOrHeight(0.5f);
-    auto* layer = engine::GameObject::CreateUI("Windows");
-    layer->GetTransform()->SetParent(overlay->GetTransform(), false);
-    auto* rect = layer->GetRectTransform();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({1, 1});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
+    S().boxLayer = Layer(overlay, "Box");
+    S().windowLayer = Layer(overlay, "Windows");
+    S().dialogLayer = Layer(overlay, "Dialogs");
+    engine::Scene::Instance().DontDestroyOnLoad(overlay);
     overlay->SetActive(true);
     S().overlay = overlay;
-    S().layer = layer;
     return overlay;
 }
 
-}  // namespace
-
-namespace {
-
-// On the right edge, clear of the game's top bar; with a window open, in the
-// window's title bar beside its close button, so it covers no row.
-void PlaceShrink() {
-    auto* shrink = S().shrink.Get();
-    if (!shrink) return;
-    auto* rect = shrink->GetRectTransform();
-    if (S().windows.empty()) {
-        rect->SetAnchorMin({1, 0.7f});
-        rect->SetAnchorMax({1, 0.7f});
-        rect->SetOffsetMin({-70, -32});
-        rect->SetOffsetMax({-6, 32});
-    } else {
-        rect->SetAnchorMin({1, 1});
-        rect->SetAnchorMax({1, 1});
-        rect->SetOffsetMin({-164, -186});
-        rect->SetOffsetMax({-100, -122});
+template <typename T>
+std::vector<T*> Open(engine::GameObject* layer) {
+    std::vector<T*> open;
+    if (!layer) return open;
+    for (int i = 0; i < layer->ChildCount(); ++i) {
+        auto* window = layer->GetChild(i)->GetComponent<T>();
+        if (window && !window->IsClosed()) open.push_back(window);
     }
+    return open;
 }
 
 }  // namespace
 
-engine::Transform* DebugBoxToolKit::WindowLayer() {
-    Overlay();
-    return S().layer.Get()->GetTransform();
+engine::RectTransform* DebugBoxToolKit::Overlay() { return MakeOverlay()->GetRectTransform(); }
+
+engine::RectTransform* DebugBoxToolKit::BoxLayer() {
+    MakeOverlay();
+    return S().boxLayer.Get()->GetRectTransform();
 }
 
-void DebugBoxToolKit::ShowShrink(bool show, std::function<void()> onClick) {
-    if (!show) {
-        if (auto* shrink = S().shrink.Get()) {
-            shrink->SetActive(false);
-            engine::Object::Destroy(shrink);
-        }
-        S().shrink = nullptr;
+engine::RectTransform* DebugBoxToolKit::WindowLayer() {
+    MakeOverlay();
+    return S().windowLayer.Get()->GetRectTransform();
+}
+
+engine::RectTransform* DebugBoxToolKit::DialogLayer() {
+    MakeOverlay();
+    return S().dialogLayer.Get()->GetRectTransform();
+}
+
+DebugController* DebugBoxToolKit::Debugger() {
+    auto* box = S().debugger.Get();
+    return box && !box->IsDestroy() ? box : nullptr;
+}
+
+void DebugBoxToolKit::Run(engine::Vector2 position) {
+    if (auto* box = Debugger()) {
+        box->MoveShrink(position);
         return;
     }
-    if (S().shrink.Get()) return;
-    auto* button = Box::UIFactory::CreateButton();
-    auto* object = button->GetGameObject();
-    object->SetName("Shrink");
-    object->GetTransform()->SetParent(Overlay()->GetTransform(), false);  // after the windows: above them
-    button->picture = "ItemButton/1/Settings.png";
-    if (onClick) button->clicked.Add(std::move(onClick));
-    button->Present();
-    S().shrink = object;
-    PlaceShrink();
+    auto* object = engine::GameObject::CreateUI("Pryglass", BoxLayer());
+    auto* box = object->AddComponent<DebugController>();
+    S().debugger = box;
+    box->MoveShrink(position);
 }
 
-engine::GameObject* DebugBoxToolKit::Shrink() { return S().shrink.Get(); }
+void DebugBoxToolKit::DestroyBox() {
+    auto* box = Debugger();
+    S().debugger = nullptr;
+    if (!box) return;
+    // Gone for every caller now; its objects at the frame's end, since this
+    // may run inside a click of its own.
+    box->Dismantle();
+    box->GetGameObject()->SetActive(false);
+    engine::Object::Destroy(box->GetGameObject());
+}
+
+void DebugBoxToolKit::Forget(const DebugController* box) {
+    // None: whichever box there is.
+    if (!box || S().debugger.Get() == box || !S().debugger.Get()) S().debugger = nullptr;
+}
 
 void DebugBoxToolKit::OpenWindow(std::unique_ptr<Box::IUIDebugPanel> panel) {
-    auto window = std::make_unique<WindowController>();
-    auto* raw = window.get();
-    S().windows.push_back(std::move(window));
-    raw->AttachPanel(std::move(panel));
-    PlaceShrink();
+    auto* object = engine::GameObject::CreateUI(panel->Title(), WindowLayer());
+    object->AddComponent<WindowController>()->AttachPanel(std::move(panel));
 }
 
 void DebugBoxToolKit::Alert(const std::string& message, MessageType type) {
-    S().alerts.push_back({message, type});
-    const AlertMessage shown = S().alerts.back();  // a listener may alert again
+    auto& alerts = S().alerts;
+    alerts.push_back({message, type});
+    if (alerts.size() > kKeptAlerts) alerts.erase(alerts.begin(), alerts.end() - kKeptAlerts);
+    const AlertMessage shown = alerts.back();  // a listener may alert again
     S().alertRaised.Invoke(shown);
+    auto* object = engine::GameObject::CreateUI("AlertDialog", DialogLayer());
+    object->AddComponent<MessageController>()->SetMessage(shown.message, shown.type);
+}
+
+void DebugBoxToolKit::Message(std::shared_ptr<MessageSlice> slice) {
+    auto* object = engine::GameObject::CreateUI("AlertDialog", DialogLayer());
+    object->AddComponent<MessageController>()->SetMessage(std::move(slice));
 }
 
 engine::Event<const AlertMessage&>& DebugBoxToolKit::AlertRaised() { return S().alertRaised; }
 
-const std::vector<std::unique_ptr<WindowController>>& DebugBoxToolKit::Windows() { return S().windows; }
+std::vector<WindowController*> DebugBoxToolKit::Windows() { return Open<WindowController>(S().windowLayer.Get()); }
+
+std::vector<MessageController*> DebugBoxToolKit::Dialogs() { return Open<MessageController>(S().dialogLayer.Get()); }
 
 void DebugBoxToolKit::CloseWindow(const WindowController* window) {
-    auto& windows = S().windows;
-    auto it = std::find_if(windows.begin(), windows.end(), [&](const auto& w) { return w.get() == window; });
-    if (it == windows.end()) return;
-    auto closing = std::move(*it);  // its panel's hooks may open or close other windows
-    windows.erase(it);
-    PlaceShrink();
-}
-
-void DebugBoxToolKit::Message(std::shared_ptr<MessageSlice> slice) {
-    const auto id = ++S().nextDialog;
-    engine::EventHandle handler = 0;
-    if (slice) handler = slice->CloseEvent().Add([id] { CloseDialog(id); });
-    S().dialogs.push_back({id, std::move(slice), handler});
+    for (auto* layer : {S().windowLayer.Get(), S().dialogLayer.Get()}) {
+        for (auto* open : Open<WindowController>(layer)) {
+            if (open == window) open->Close();
+        }
+    }
 }
 
 const std::vector<AlertMessage>& DebugBoxToolKit::Alerts() { return S().alerts; }
 
 std::vector<std::shared_ptr<MessageSlice>> DebugBoxToolKit::Messages() {
     std::vector<std::shared_ptr<MessageSlice>> slices;
-    for (const auto& d : S().dialogs) slices.push_back(d.slice);
+    for (auto* dialog : Dialogs()) slices.push_back(dialog->Slice());
     return slices;
 }
 
 void DebugBoxToolKit::CloseMessage(std::size_t index) {
-    if (index < S().dialogs.size()) CloseDialog(S().dialogs[index].id);
+    auto dialogs = Dialogs();
+    if (index < dialogs.size()) dialogs[index]->Close();
+}
+
+void DebugBoxToolKit::CloseAll() {
+    for (auto* window : Windows()) window->Close();
+    for (auto* dialog : Dialogs()) dialog->Close();
+    DestroyBox();
 }
 
 void DebugBoxToolKit::Reset() {
-    auto windows = std::move(S().windows);
-    S().windows.clear();
-    windows.clear();
+    CloseAll();
     S().alerts.clear();
-    while (!S().dialogs.empty()) CloseDialog(S().dialogs.front().id);
     if (auto* overlay = S().overlay.Get()) engine::Object::DestroyImmediate(overlay);
     S().overlay = nullptr;
-    S().layer = nullptr;
-    S().shrink = nullptr;
+    S().boxLayer = nullptr;
+    S().windowLayer = nullptr;
+    S().dialogLayer = nullptr;
+    S().debugger = nullptr;
 }
 
 }  // namespace Pryglass

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -6,17 +7,21 @@
 #include <vector>
 
 #include "debugbox/IUIDebugPanel.h"
+#include "debugbox/MessageController.h"
 #include "debugbox/MessageSlice.h"
 #include "debugbox/MessageType.h"
 #include "debugbox/WindowController.h"
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class GameObject;
-class Transform;
+class RectTransform;
 }  // namespace engine
 
 namespace Pryglass {
+
+class DebugController;
 
 // An alert the box was asked to show.
 struct AlertMessage {
@@ -24,30 +29,46 @@ struct AlertMessage {
     MessageType type = MessageType::Info;
 };
 
-// What the debug box holds: its single-panel windows, its alerts and its
-// open dialogs. Main thread only.
+// What the box holds: the one box ("Pryglass"), the single windows above it
+// and the dialogs ("AlertDialog") above those, all on the box's overlay, a
+// canvas above the game's windows that outlives scene loads. Main thread only.
 class DebugBoxToolKit {
 public:
-    // Opens a new window with a panel made by T's parameterless constructor;
-    // false when T is abstract or not a panel. Each call opens a new window.
+    static constexpr std::size_t kKeptAlerts = 100;
+
+    // The box, none before Run or once destroyed.
+    static DebugController* Debugger();
+    // Makes the box (once) and moves its collapsed button by `position`.
+    static void Run(engine::Vector2 position);
+    // Destroys the box at once.
+    static void DestroyBox();
+    // The box forgets `box` when it is its own.
+    static void Forget(const DebugController* box);
+
+    // Opens a new window with a page made by T's parameterless constructor;
+    // false when T is abstract or not a page. Each call opens a new window.
     template <typename T>
     static bool OpenUIPanel() {
         if constexpr (std::is_abstract_v<T> || !std::is_base_of_v<Box::IUIDebugPanel, T> ||
                       !std::is_default_constructible_v<T>) {
             return false;
         } else {
-            OpenWindow(std::make_unique<T>());
+            std::unique_ptr<Box::IUIDebugPanel> panel = std::make_unique<T>();
+            OpenWindow(std::move(panel));
             return true;
         }
     }
 
+    // Keeps the alert (the newest 100), raises AlertRaised and opens a dialog.
     static void Alert(const std::string& message, MessageType type);
-    // Opens a dialog over `slice` (none: a dialog with no message and no
-    // buttons); it stays open until the slice is closed or CloseMessage.
+    // Opens a dialog over `slice` (none: "无提示消息" and no buttons).
     static void Message(std::shared_ptr<MessageSlice> slice);
 
-    static const std::vector<std::unique_ptr<WindowController>>& Windows();
-    // Closes the window (the panel is disabled, then destroyed).
+    // The open single windows, oldest first (dialogs not among them).
+    static std::vector<WindowController*> Windows();
+    // The open dialogs, oldest first.
+    static std::vector<MessageController*> Dialogs();
+    // Closes a window or dialog, as its close button does.
     static void CloseWindow(const WindowController* window);
     static const std::vector<AlertMessage>& Alerts();
     // Raised with each alert as it is shown.
@@ -57,14 +78,15 @@ public:
     static std::vector<std::shared_ptr<MessageSlice>> Messages();
     // Closes the `index`th open dialog, as its close button does.
     static void CloseMessage(std::size_t index);
+    // Closes every window and dialog and destroys the box.
+    static void CloseAll();
 
-    // Where the windows go: a layer of the box's overlay, a canvas drawn
-    // above the game's, made on first use.
-    static engine::Transform* WindowLayer();
-    // The box's button above every window, made or removed; `onClick` runs on
-    // a tap. Shown is none once removed.
-    static void ShowShrink(bool show, std::function<void()> onClick = {});
-    static engine::GameObject* Shrink();
+    // The overlay's layers, made on first use: the box, its windows above,
+    // the dialogs above those.
+    static engine::RectTransform* Overlay();
+    static engine::RectTransform* BoxLayer();
+    static engine::RectTransform* WindowLayer();
+    static engine::RectTransform* DialogLayer();
 
     // Closes everything and removes the overlay (tests).
     static void Reset();

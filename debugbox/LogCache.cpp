@@ -4,6 +4,7 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "debugbox/RegexFilter.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/MainThreadDispatcher.h"
 
@@ -38,6 +39,12 @@ LogLevel LevelOfEngine(engine::LogType type) {
     throw std::out_of_range("type");
 }
 
+bool IsBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
 }  // namespace
 
 bool LogCache::IsEnable() { return S().isEnable; }
@@ -57,10 +64,38 @@ LogLevel LogCache::LevelOf(int priority) {
     }
 }
 
+std::string LogCache::FormatStackTrace(const StackTrace& stackTrace) {
+    std::string text;
+    for (const auto& frame : stackTrace) {
+        if (frame.moduleName.rfind("Scrivlet", 0) == 0) continue;  // the logger's own frames
+        const std::string& type = !frame.reflectedType.empty()   ? frame.reflectedType
+                                  : !frame.declaringType.empty() ? frame.declaringType
+                                                                 : std::string("Unknown");
+        text += type + ":" + frame.method + " (";
+        for (std::size_t i = 0; i < frame.parameterTypes.size(); ++i) {
+            if (i > 0) text += ",";
+            text += frame.parameterTypes[i];
+        }
+        text += ") ";
+        if (!frame.fileName.empty()) {
+            const std::string line = std::to_string(frame.lineNumber);
+            text += "(at <a href=\"" + frame.fileName + "\" line=\"" + line + "\">" + frame.fileName + ":" + line +
+                    "</a>)";
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+void LogCache::PushLog(int priority, const std::string& tag, const std::string& message,
+                       const StackTrace& stackTrace) {
+    if (!S().isEnable) return;
+    PushLog(priority, tag, message, std::optional<std::string>(FormatStackTrace(stackTrace)));
+}
+
 void LogCache::PushLog(int priority, const std::string& tag, const std::string& message,
                        const std::optional<std::string>& stackTrace) {
-    auto& s = S();
-    if (!s.isEnable) return;
+    if (!S().isEnable) return;
     LogEntry entry;
     entry.level = LevelOf(priority);
     entry.tag = tag;
@@ -80,7 +115,9 @@ void LogCache::PushLog(int priority, const std::string& tag, const std::string& 
 void LogCache::PushLog(LogEntry entry) {
     auto& s = S();
     if (!s.isEnable) return;
-    if (!entry.debugLog && s.maxCacheSize > 0 && static_cast<int>(s.entries.size()) >= s.maxCacheSize) {
+    // Every push trims, engine lines too: a flood of them would otherwise
+    // grow the cache without end.
+    if (s.maxCacheSize > 0 && static_cast<int>(s.entries.size()) >= s.maxCacheSize) {
         auto drop = std::min<std::size_t>(10, s.entries.size());
         s.entries.erase(s.entries.begin(), s.entries.begin() + static_cast<std::ptrdiff_t>(drop));
     }
@@ -97,6 +134,33 @@ void LogCache::LogCallback(engine::LogType type, const std::string& message) {
     entry.message = message;
     entry.debugLog = true;
     PushLog(std::move(entry));
+}
+
+std::optional<std::string> LogCache::GetLogEntries(std::vector<LogEntry>& listEntries, int logLevel, bool isRegex,
+                                                   const std::string& searchFilter, bool virtualLog, bool debugLog) {
+    listEntries.clear();
+    const bool all = IsBlank(searchFilter);
+    std::optional<RegexFilter> regex;
+    if (isRegex && !all) {
+        regex.emplace(searchFilter);
+        if (auto error = regex->Error()) return error;
+    }
+    for (const auto& entry : S().entries) {
+        if ((static_cast<int>(entry.level) & logLevel) == 0) continue;
+        if (entry.debugLog ? !debugLog : !virtualLog) continue;
+        bool pass = all;
+        if (!pass && regex) {
+            pass = (!entry.tag.empty() && regex->Find(entry.tag)) || regex->Find(entry.message);
+            if (auto error = regex->Error()) {
+                listEntries.clear();
+                return error;
+            }
+        } else if (!pass) {
+            pass = (!entry.tag.empty() && Contains(entry.tag, searchFilter)) || Contains(entry.message, searchFilter);
+        }
+        if (pass) listEntries.push_back(entry);
+    }
+    return std::nullopt;
 }
 
 void LogCache::Start() {

@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Pryglass::Box {
 
@@ -15,6 +17,8 @@ enum class LogLevel {
     Assert = 32,
 };
 inline constexpr int kAllLogLevels = 63;
+inline constexpr std::array<LogLevel, 6> AllLogLevels = {LogLevel::Verbose, LogLevel::Debug,   LogLevel::Info,
+                                                         LogLevel::Warning, LogLevel::Error, LogLevel::Assert};
 
 // One line of the in-game console.
 struct LogEntry {
@@ -25,5 +29,17 @@ struct LogEntry {
     std::optional<std::string> stacktrace;
     bool debugLog = false;  // true for an engine console line, false for a logger line
 };
+
+// One frame of a captured call stack, as the console formats it.
+struct StackFrame {
+    std::string moduleName;
+    std::string reflectedType;  // full names; empty when unknown
+    std::string declaringType;
+    std::string method;
+    std::vector<std::string> parameterTypes;  // short names
+    std::string fileName;                     // empty: no source position
+    int lineNumber = 0;
+};
+using StackTrace = std::vector<StackFrame>;
 
 }  // namespace Pryglass::Box

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/text/TextAnchor.h"
 
 namespace engine {
@@ -49,11 +50,18 @@ public:
     engine::Color outlineColor{0, 0, 0, 0};
     float outlineWidth = 0;
     bool wrap = false;  // a label's text wraps at white space
+    bool richText = true;  // a label reads <b>, <color=...> as markup
+    // A label's text is cut, with "…", past this many characters (a list
+    // row's one line, a 1 MB message); 0: never.
+    int ellipsis = 0;
     std::string styleClass;
     std::string picture;  // a button's own picture (a catalogue address) in place of its style's
     float maxHeight = -1;        // none
+    float minHeight = -1;        // none
+    float height = -1;           // a fixed height; none
     float minWidth = -1;         // none
     float labelMinWidth = -1;    // none
+    float labelMarginLeft = 0;
     float borderTopWidth = 0;
     engine::Color borderTopColor{0, 0, 0, 0};
     // Layout, as the box's flexible rows and columns read it.
@@ -61,7 +69,10 @@ public:
     std::string justifyContent = "flex-start";  // or "space-between"
     float flexGrow = 0, flexShrink = 1;
     float marginTop = 0, marginBottom = 0, marginLeft = 0, marginRight = 0;
-    float paddingLeft = 0, paddingBottom = 0;
+    float paddingLeft = 0, paddingBottom = 0, paddingTop = 0, paddingRight = 0;
+    engine::TextAnchor childAlignment = engine::TextAnchor::UpperLeft;  // a row or column's items
+    // Which ways a scroll view scrolls; a scroll view clips what it holds.
+    bool horizontalScroll = false, verticalScroll = true;
     engine::Color backgroundColor{0, 0, 0, 0};
     float borderRadius = 0;
     float opacity = 1;
@@ -72,14 +83,33 @@ public:
     engine::Event<> clicked;
     engine::Event<const std::optional<std::string>&> changed;
 
-    // A list view's rows, one per item, each fixedItemHeight high: made by
-    // makeItem, filled by bindItem with the item's index. Refresh brings the
-    // rows to itemCount and binds each again.
+    // A list view of itemCount items, each fixedItemHeight high. Only the
+    // rows in view exist: made by makeItem as the view needs them, and filled
+    // by bindItem with the item's index whenever a row shows another item.
+    // Refresh takes a new itemCount and binds the rows in view again.
     float fixedItemHeight = -1;
     std::function<DebugWidget*()> makeItem;
     std::function<void(DebugWidget* row, int index)> bindItem;
     int itemCount = 0;
     void Refresh();
+    // The rows in view, in item order.
+    std::vector<DebugWidget*> Rows() const;
+    // The item a row of this list shows; -1 for none.
+    int IndexOf(const DebugWidget* row) const;
+    // Rows made so far, in view or kept for reuse.
+    int CreatedRows() const;
+    // A tap on a row selects its item; an index outside the items clears
+    // the selection (-1). Raised with the new selection.
+    int selectedIndex = -1;
+    engine::Event<int> selectionChanged;
+    void Select(int index);
+    // Scrolls so the item is in view (first, or last for ScrollToEnd).
+    void ScrollToIndex(int index);
+    void ScrollToEnd();
+    // Scrolls a list or scroll view by whole views (negative: up).
+    void ScrollPages(int pages);
+    // The first item in view; 0 when none.
+    int FirstVisibleIndex() const;
 
     // What the user does. A toggle's click flips its value ("True" /
     // "False") and raises changed; an enumeration field's moves to the next
@@ -101,8 +131,11 @@ public:
 
     // The first widget named `name` under this one, at any depth; none.
     DebugWidget* Find(const std::string& name) const;
-    // The widgets directly under this one, in order.
+    // The widgets directly under this one (a scroll view's or list's: under
+    // its content), in order.
     std::vector<DebugWidget*> Children() const;
+    // Where children go: a scroll view's or list's content, else itself.
+    engine::RectTransform* ContentRect() const;
     // Removes and destroys everything under this one, at once.
     void Clear();
 
@@ -111,8 +144,13 @@ protected:
 
 private:
     void Dress();
+    void DressScroll();
     void Sync();
+    void SyncScroll();
+    engine::RectTransform* Content() const;
     bool dressed_ = false;
+    engine::Ref<engine::GameObject> content_;  // a scroll view's or list's
+    engine::Ref<engine::GameObject> input_;    // an entry field's, named as the widget
 };
 
 // Builders of the box's styled widgets. Each returns a new, unattached
@@ -132,19 +170,24 @@ public:
     // Middle-left, white, size 24.
     static DebugWidget* CreateLabel();
     // A True/False switch shown as a button: text centred, white, size 24,
-    // at most 40 high, style class "CommonButton"; starts "False".
+    // at most 40 high, style class "CommonButton"; starts on ("True"). With a
+    // text it shows "☑ text" or "☐ text", else its value.
     static DebugWidget* CreateToggle();
-    // A one-line entry of `kind` (TextField, IntegerField, FloatField); its
-    // label has no minimum width, size 24, white.
+    // A one-line entry of `kind` (TextField, IntegerField, FloatField): black
+    // text middle-left, size 24, growing to fill, on a white face rounded by
+    // 12; its label 6 from the left edge, the entry itself bare.
     static DebugWidget* CreateTextField(DebugWidget::Kind kind = DebugWidget::Kind::TextField);
 
     // A picture of the box by catalogue address, loaded once; none when the
     // catalogue lacks it.
     static engine::SpritePtr Picture(const std::string& address);
 
-    // Plain elements the builders above do not style.
+    // Plain elements the builders above do not style. Style classes
+    // "BorderBox" (a framed box) and "Divider" (a rule down the left side)
+    // give an element its look.
     static DebugWidget* CreateElement(DebugWidget::Kind kind, std::string name);
-    // Puts `widget` last under `parent` (a null parent leaves it on its own).
+    // Puts `widget` last under `parent` (a null parent leaves it on its own);
+    // under a scroll view or list, into its content.
     static DebugWidget* Add(engine::RectTransform* parent, DebugWidget* widget);
     static DebugWidget* Add(DebugWidget* parent, DebugWidget* widget);
 };

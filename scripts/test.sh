@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, checks the layers, builds and runs every test: the unit and flow
-# tests under AddressSanitizer and UndefinedBehaviorSanitizer, then the
-# release game headless for a few frames, installed under a prefix and run
-# from another folder, then each fuzz harness for 10 seconds.
+# tests under AddressSanitizer and UndefinedBehaviorSanitizer, then each
+# benchmark once, briefly, and the release game headless for a few frames,
+# installed under a prefix and run from another folder, then each fuzz
+# harness for 10 seconds.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
@@ -19,6 +20,8 @@ bash "$root/scripts/build.sh" sanitize
 ctest --test-dir "$root/build/sanitize" --output-on-failure -j "$jobs" --timeout 300
 
 bash "$root/scripts/build.sh" release
+# Each benchmark once, for one short iteration: it runs and exits 0.
+ctest --test-dir "$root/build/release" -L bench --output-on-failure -j "$jobs" --timeout 300
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 "$root/build/release/app/quillmarsh" --headless --frames 3 --data-dir "$work/data"

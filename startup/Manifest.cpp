@@ -15,6 +15,7 @@
 #include "analytics/remoteconfig/RemoteConfigModule.h"
 #include "archive/debugging/ArchiveDebugInjector.h"
 #include "core/audio/AudioModule.h"
+#include "core/environment/AppRuntime.h"
 #include "core/haptics/VibrationModule.h"
 #include "core/haptics/VibrationPanel.h"
 #include "core/io/LoggerModule.h"
@@ -24,7 +25,9 @@
 #include "startup/AutoRegistryCompat.h"
 #include "core/threading/MainThreadContext.h"
 #include "debugbox/ConsolePanel.h"
+#include "debugbox/DebugBox.h"
 #include "debugbox/DebugInjectorAttribute.h"
+#include "debugbox/OptionsPanel.h"
 
 namespace Plinthar::Initializer {
 
@@ -41,6 +44,10 @@ void Manifest::Boost() {
 
 void Manifest::RegisterDebugPages() {
     using Pryglass::Annotation::DebugInjectorAttribute;
+    // Testers' tools: never on a store build.
+    Pryglass::DebugBox::SetAvailability(
+        [] { return GameServices::AppRuntime::Current() != GameServices::Environment::Production; });
+    DebugInjectorAttribute::Register<Pryglass::OptionsPanel>();
     DebugInjectorAttribute::Register<Pryglass::Box::ConsolePanel>();
     DebugInjectorAttribute::Register<Kit::Vibrate::VibrationPanel>();
     DebugInjectorAttribute::Register<Archive::Debugging::ArchiveDebugInjector>();

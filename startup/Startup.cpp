@@ -12,6 +12,7 @@
 #include "engine/core/AppInfo.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/RuntimeInitialize.h"
+#include "platform/android/AdPluginClasses.h"
 #include "platform/android/DeviceClasses.h"
 #include "platform/native/RuntimeHandles.h"
 
@@ -22,6 +23,7 @@ using engine::RuntimeInitializeLoadType;
 
 void Startup::Install() {
     platform::android::DeviceClasses::Install();
+    platform::android::AdPluginClasses::Install();
     Settings::Injections::Register();
     Generated::AutoRegistry::Register();
     RuntimeInitialize::Register(RuntimeInitializeLoadType::AfterAssembliesLoaded, [] {
@@ -49,6 +51,12 @@ void Startup::SendStartupCommands() {
     auto words = engine::AppInfo::StartupArguments();
     for (std::size_t i = 0; i + 1 < words.size(); ++i) {
         if (words[i].empty() || words[i][0] != '-') continue;
+        // The launch URL is the engine's (a deep link, read where it is
+        // needed), not a command; its query may hold identifiers.
+        if (words[i] == "-launchUrl") {
+            ++i;
+            continue;
+        }
         platform::native::RuntimeHandles::Send(words[i] + " " + words[i + 1]);
         ++i;  // the value is not a key
     }

@@ -15,6 +15,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/File.h"
 #include "engine/core/Format.h"
+#include "engine/core/PercentEncoding.h"
 #include "engine/net/WebRequest.h"
 #include "platform/android/AndroidJavaClass.h"
 #include "platform/android/ReferrerClasses.h"
@@ -45,23 +46,6 @@ std::optional<std::string> ConversionHost() {
     } catch (const std::exception&) {
         return std::nullopt;
     }
-}
-
-std::string PercentEncode(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                          c == '.' || c == '_' || c == '~';
-        if (unreserved) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
 }
 
 // The click id in logs: its first two and last two characters.
@@ -169,7 +153,7 @@ std::string FirebaseReferrerCallback::RequestText(const std::string& path, doubl
     char buffer[64];
     auto end = std::to_chars(buffer, buffer + sizeof buffer, timestamp).ptr;  // shortest round-trip form
     return path + "&app_event_type=first_open" + "&timestamp=" + std::string(buffer, end) + "&eea=0" +
-           "&market_referrer_gclid=" + PercentEncode(clickId) + "&pkg=" + pkg;
+           "&market_referrer_gclid=" + engine::PercentEncode(clickId) + "&pkg=" + engine::PercentEncode(pkg);
 }
 
 engine::Task<> FirebaseReferrerCallback::CaseGclid(std::string referrer) {

@@ -22,7 +22,8 @@ public:
 
     engine::Event<const CampaignObj&> _campaignDelegate;
 
-    // The request text after "/mcc"; the click id is percent-encoded.
+    // The request text after "/mcc"; the click id and the package name are
+    // percent-encoded.
     static std::string RequestText(const std::string& path, double timestamp, const std::string& clickId,
                                    const std::string& pkg);
 

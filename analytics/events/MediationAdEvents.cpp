@@ -3,6 +3,23 @@
 #include <exception>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Format.h"
+
+namespace Tarnwick::Api {
+
+std::string ToString(AdFormat format) {
+    switch (format) {
+        case AdFormat::UnKnown: return "UnKnown";
+        case AdFormat::Banner: return "Banner";
+        case AdFormat::Interstitial: return "Interstitial";
+        case AdFormat::Reward: return "Reward";
+    }
+    return std::to_string(static_cast<int>(format));
+}
+
+std::string AdValue::ToString() const { return engine::Format("{0}: {1}, {2}: {3}", "Value", Value, "CurrencyCode", CurrencyCode); }
+
+}  // namespace Tarnwick::Api
 
 namespace Corvelle::Analysis {
 

@@ -12,11 +12,16 @@
 namespace Tarnwick::Api {
 
 enum class AdFormat { UnKnown = -1, Banner = 0, Interstitial = 1, Reward = 2 };
+// The member's name ("Banner"); the number for a value outside the enumeration.
+std::string ToString(AdFormat format);
 
 struct AdValue {
     // Micro-units of the currency.
     std::int64_t Value = 0;
     std::string CurrencyCode;
+
+    // "Value: 1500, CurrencyCode: USD".
+    std::string ToString() const;
 };
 
 struct AdInfo {

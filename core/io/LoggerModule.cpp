@@ -41,7 +41,9 @@ void LoggerModule::Init() {
 
 bool CommandReceiver::OnReceiveCmd(const std::vector<std::string>& args) {
     if (args.size() != 2 || args[0] != "-virtualLog") return false;
-    if (args[1] == "1") return Pryglass::DebugBox::OpenUIPanel<Pryglass::Box::ConsolePanel>();
+    // Taken either way: a store build refuses to open the console, with its
+    // own line, and the command is still known.
+    if (args[1] == "1") Pryglass::DebugBox::OpenUIPanel<Pryglass::Box::ConsolePanel>();
     return true;
 }
 

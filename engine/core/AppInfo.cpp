@@ -65,8 +65,11 @@ std::string NoTrailingSlash(std::string path) {
     return path;
 }
 
+// HOME when it is an absolute path; a relative one would put the data
+// under whatever folder the game was started from, so the account's own
+// home is taken instead.
 fs::path Home() {
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') return home;
     if (const passwd* pw = ::getpwuid(::getuid()); pw != nullptr && pw->pw_dir != nullptr) return pw->pw_dir;
     throw FileError("Cannot find the home folder for the app's data; pass --data-dir", {});
 }
@@ -238,6 +241,15 @@ std::vector<std::string> AppInfo::StartupArguments() {
 void AppInfo::SetStartupArguments(std::vector<std::string> arguments) {
     std::lock_guard lock(Mutex());
     S().arguments = std::move(arguments);
+}
+
+std::string AppInfo::AbsoluteURL() {
+    std::lock_guard lock(Mutex());
+    const auto& words = S().arguments;
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        if (words[i] == "-launchUrl") return words[i + 1];
+    }
+    return {};
 }
 
 void AppInfo::Reset() {

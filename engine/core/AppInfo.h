@@ -58,6 +58,9 @@ public:
     // "-mode" "d"); the engine's options are not among them.
     static std::vector<std::string> StartupArguments();
     static void SetStartupArguments(std::vector<std::string> arguments);
+    // The URL the app was launched with (a deep link): the value after the
+    // start-up argument "-launchUrl"; empty when there is none.
+    static std::string AbsoluteURL();
 
     // Back to the defaults above (tests).
     static void Reset();

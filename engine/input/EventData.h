@@ -1,5 +1,8 @@
 #pragma once
+#include <string_view>
+
 #include "engine/core/Math.h"
+#include "engine/input/KeyCode.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
@@ -91,6 +94,14 @@ class IDeselectHandler {
 public:
     virtual ~IDeselectHandler() = default;
     virtual void OnDeselect(BaseEventData& data) = 0;
+};
+// The selected object gets the keyboard first: what a handler takes (true)
+// is not seen by Input's key and text readings.
+class IKeyboardHandler {
+public:
+    virtual ~IKeyboardHandler() = default;
+    virtual bool OnKeyPress(const KeySample& key) = 0;
+    virtual bool OnTextInput(std::string_view utf8) = 0;
 };
 
 // Sending an event to the components of an object.

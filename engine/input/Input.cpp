@@ -20,6 +20,12 @@ struct Queued {
     int finger;
 };
 
+// A key press or typed text, in arrival order.
+struct KeyboardItem {
+    KeySample key;
+    std::string text;  // typed text when not empty
+};
+
 struct Finger {
     bool down = false;
     Vector2 position;
@@ -32,8 +38,14 @@ struct State {
     std::vector<Touch> touches;
     bool mouseHeld = false, mouseDown = false, mouseUp = false;
     Vector2 mousePosition;
+    std::vector<KeyboardItem> keyboard;
+    std::vector<KeySample> keys;  // this frame's, not taken
+    std::string text;             // this frame's, not taken
+    bool textInput = false;
     RenderBackend* backend = nullptr;
     EventHandle backendHandle = 0;
+    EventHandle keyHandle = 0;
+    EventHandle textHandle = 0;
     Event<> beforeRead;
     Event<> read;
     bool hooked = false;
@@ -105,6 +117,24 @@ void ReadFrame() {
         s.touches.clear();
     }
     EventSystem::Instance().Process();
+    // After the pointers: a tap that focuses a field gets the keys of its frame.
+    s.keys.clear();
+    s.text.clear();
+    auto keyboard = std::move(s.keyboard);
+    s.keyboard.clear();
+    for (const KeyboardItem& item : keyboard) {
+        GameObject* selected = EventSystem::Instance().CurrentSelectedGameObject();
+        bool taken = false;
+        ExecuteEvents::Execute<IKeyboardHandler>(selected, [&](IKeyboardHandler& h) {
+            if (!taken) taken = item.text.empty() ? h.OnKeyPress(item.key) : h.OnTextInput(item.text);
+        });
+        if (taken) continue;
+        if (item.text.empty()) {
+            s.keys.push_back(item.key);
+        } else {
+            s.text += item.text;
+        }
+    }
     s.read.Invoke();
 }
 
@@ -141,6 +171,32 @@ bool Input::GetMouseButtonDown(int button) { return button == 0 && S().mouseDown
 bool Input::GetMouseButtonUp(int button) { return button == 0 && S().mouseUp; }
 Vector2 Input::MousePosition() { return S().mousePosition; }
 
+bool Input::GetKeyDown(KeyCode key) {
+    const auto& keys = S().keys;
+    return std::any_of(keys.begin(), keys.end(), [key](const KeySample& k) { return k.key == key; });
+}
+
+const std::vector<KeySample>& Input::KeyPresses() { return S().keys; }
+const std::string& Input::InputString() { return S().text; }
+
+void Input::PushKey(const KeySample& key) {
+    Hook();
+    if (key.key != KeyCode::None) S().keyboard.push_back({key, {}});
+}
+
+void Input::PushText(std::string_view utf8) {
+    Hook();
+    if (!utf8.empty()) S().keyboard.push_back({{}, std::string(utf8)});
+}
+
+void Input::SetTextInputActive(bool active) {
+    State& s = S();
+    s.textInput = active;
+    if (s.backend) s.backend->SetTextInput(active);
+}
+
+bool Input::TextInputActive() { return S().textInput; }
+
 void Input::Push(const PointerSample& sample, int finger) {
     Hook();
     S().queue.push_back({sample, finger});
@@ -153,13 +209,20 @@ void Input::Connect(RenderBackend& backend) {
     s.backend = &backend;
     s.touchSupported = backend.HasTouch();
     s.backendHandle = backend.OnPointer.Add([](const PointerSample& sample) { Push(sample); });
+    s.keyHandle = backend.OnKey.Add([](const KeySample& key) { PushKey(key); });
+    s.textHandle = backend.OnText.Add([](const std::string& text) { PushText(text); });
+    backend.SetTextInput(s.textInput);
 }
 
 void Input::Disconnect() {
     State& s = S();
-    if (s.backend) s.backend->OnPointer.Remove(s.backendHandle);
+    if (s.backend) {
+        s.backend->OnPointer.Remove(s.backendHandle);
+        s.backend->OnKey.Remove(s.keyHandle);
+        s.backend->OnText.Remove(s.textHandle);
+    }
     s.backend = nullptr;
-    s.backendHandle = 0;
+    s.backendHandle = s.keyHandle = s.textHandle = 0;
 }
 
 Event<>& Input::OnBeforeRead() {
@@ -181,6 +244,10 @@ void Input::Reset() {
     s.touches.clear();
     s.mouseHeld = s.mouseDown = s.mouseUp = false;
     s.mousePosition = {};
+    s.keyboard.clear();
+    s.keys.clear();
+    s.text.clear();
+    s.textInput = false;
     s.beforeRead.Clear();
     s.read.Clear();
     ScriptedInput::Reset();

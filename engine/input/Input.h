@@ -1,9 +1,12 @@
 #pragma once
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/input/KeyCode.h"
 #include "engine/render/PointerSample.h"
 
 namespace engine {
@@ -43,10 +46,24 @@ public:
     static bool GetMouseButtonUp(int button);
     static Vector2 MousePosition();
 
+    // The keyboard. Presses and typed text go first to the selected object
+    // (a focused text field takes them); what it leaves is read here for
+    // the frame it arrived in.
+    static bool GetKeyDown(KeyCode key);
+    static const std::vector<KeySample>& KeyPresses();
+    // Text typed this frame that no field took.
+    static const std::string& InputString();
+    // Queues a key press or typed text (UTF-8) for the next frame, in order.
+    static void PushKey(const KeySample& key);
+    static void PushText(std::string_view utf8);
+    // Asks the back end for typed text while a field has the focus.
+    static void SetTextInputActive(bool active);
+    static bool TextInputActive();
+
     // Queues a reading for the next frame. Samples are window pixels
     // (origin top-left, y down); `finger` tells fingers apart (a mouse is 0).
     static void Push(const PointerSample& sample, int finger = 0);
-    // Takes the back end's pointer samples and its touch flag.
+    // Takes the back end's pointer samples, keys, text and its touch flag.
     static void Connect(RenderBackend& backend);
     static void Disconnect();
 
@@ -62,8 +79,8 @@ public:
     // dispatches pointer events here).
     static Event<>& OnRead();
 
-    // Forgets every reading, queued sample and scripted gesture, the touch
-    // flag and the event system's state (tests).
+    // Forgets every reading, queued sample, key and text and scripted
+    // gesture, the touch flag and the event system's state (tests).
     static void Reset();
 };
 

@@ -9,11 +9,13 @@
 #include "engine/core/File.h"
 #include "engine/core/Player.h"
 #include "engine/core/Time.h"
+#include "engine/core/Utf8.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -44,6 +46,17 @@ bool ParseNumber(std::string_view text, T& out) {
     return ec == std::errc() && ptr == text.data() + text.size();
 }
 
+// Printable UTF-8: tabs are the only control characters a line may hold.
+bool IsTextLine(std::string_view line) {
+    for (std::size_t pos = 0; pos < line.size();) {
+        const std::size_t start = pos;
+        const char32_t c = Utf8::Next(line, pos);
+        if (c == Utf8::ReplacementCharacter && line.substr(start, pos - start) != "\xEF\xBF\xBD") return false;
+        if ((c < 0x20 && c != '\t') || c == 0x7F) return false;
+    }
+    return true;
+}
+
 ScriptRunner::ScreenshotHandler& Screenshots() {
     static ScriptRunner::ScreenshotHandler handler;
     return handler;
@@ -69,10 +82,11 @@ InputScript InputScript::Parse(std::string_view text, const std::string& source)
         std::string_view line = Trim(text.substr(pos, end - pos));
         pos = end + 1;
         ++lineNumber;
-        if (line.empty() || line.front() == '#') continue;
         auto fail = [&](const std::string& problem) -> InputScriptError {
             return InputScriptError(source + ":" + std::to_string(lineNumber) + ": " + problem);
         };
+        if (!IsTextLine(line)) throw fail("not a line of text (control characters or broken UTF-8); is this a script?");
+        if (line.empty() || line.front() == '#') continue;
         ScriptCommand c;
         c.line = lineNumber;
         std::string_view rest = line;
@@ -85,6 +99,21 @@ InputScript InputScript::Parse(std::string_view text, const std::string& source)
             c.kind = verb == "click" ? ScriptCommand::Kind::Click : ScriptCommand::Kind::Screenshot;
             c.argument = std::string(rest);
             if (c.argument.empty()) throw fail(std::string(verb) + " needs " + (verb == "click" ? "an object name" : "a file"));
+        } else if (verb == "type") {
+            c.kind = ScriptCommand::Kind::Type;
+            c.argument = std::string(Word(rest));
+            c.text = std::string(rest);
+            if (c.argument.empty() || c.text.empty()) throw fail("type needs a field name and the text to type");
+        } else if (verb == "key") {
+            c.kind = ScriptCommand::Kind::Key;
+            std::string_view name = Word(rest);
+            auto key = ParseKeySample(name);
+            if (!key || !rest.empty()) {
+                throw fail("key takes one key (Enter, Escape, Backspace, Delete, Tab, Left, Right, Up, Down, Home, End, "
+                           "PageUp, PageDown or a letter, after optional Ctrl+ or Shift+), got \"" +
+                           std::string(name) + (rest.empty() ? "" : " " + std::string(rest)) + "\"");
+            }
+            c.key = *key;
         } else if (verb == "swipe") {
             c.kind = ScriptCommand::Kind::Swipe;
             float* coords[4] = {&c.x1, &c.y1, &c.x2, &c.y2};
@@ -108,7 +137,8 @@ InputScript InputScript::Parse(std::string_view text, const std::string& source)
                                         : ScriptCommand::Kind::Quit;
             if (!rest.empty()) throw fail(std::string(verb) + " takes nothing after it");
         } else {
-            throw fail("unknown command \"" + std::string(verb) + "\" (click, swipe, pause, resume, focus, screenshot, quit)");
+            throw fail("unknown command \"" + std::string(verb) +
+                       "\" (click, swipe, type, key, pause, resume, focus, screenshot, quit)");
         }
         script.commands_.push_back(std::move(c));
     }
@@ -154,10 +184,11 @@ void ScriptRunner::OnFrame() {
     double now = Time::UnscaledTime();
     // Clicks still waiting for their button.
     for (auto it = clicks_.begin(); it != clicks_.end();) {
-        if (TryClick(it->command.argument)) {
+        if (TryPending(it->command)) {
             it = clicks_.erase(it);
         } else if (now - it->since >= kClickRetrySeconds) {
-            Debug::LogWarning("script line " + std::to_string(it->command.line) + ": no active button named \"" +
+            const char* what = it->command.kind == ScriptCommand::Kind::Type ? "text field" : "button";
+            Debug::LogWarning("script line " + std::to_string(it->command.line) + ": no active " + what + " named \"" +
                               it->command.argument + "\" after 10 s; going on");
             it = clicks_.erase(it);
         } else {
@@ -179,12 +210,36 @@ bool ScriptRunner::TryClick(const std::string& name) {
     return false;
 }
 
+// Taps the field, as a player does before typing, then types into it
+// through the keyboard's own path.
+bool ScriptRunner::TryType(const ScriptCommand& c) {
+    auto& events = EventSystem::Instance();
+    if (!events.InputEnabled()) return false;
+    for (InputField* field : Scene::Instance().FindObjectsOfType<InputField>()) {
+        if (field->Name() != c.argument || !field->IsInteractable()) continue;
+        events.Click(field->GetGameObject());
+        if (!field->IsFocused()) field->ActivateInputField();
+        if (!field->IsFocused()) return false;
+        Input::PushText(c.text);
+        return true;
+    }
+    return false;
+}
+
+bool ScriptRunner::TryPending(const ScriptCommand& c) {
+    return c.kind == ScriptCommand::Kind::Type ? TryType(c) : TryClick(c.argument);
+}
+
 void ScriptRunner::Run(const ScriptCommand& c) {
     auto& player = Player::Instance();
     switch (c.kind) {
         case ScriptCommand::Kind::Click:
             if (!TryClick(c.argument)) clicks_.push_back({c, Time::UnscaledTime()});
             break;
+        case ScriptCommand::Kind::Type:
+            if (!TryType(c)) clicks_.push_back({c, Time::UnscaledTime()});
+            break;
+        case ScriptCommand::Kind::Key: Input::PushKey(c.key); break;
         case ScriptCommand::Kind::Swipe:
             ScriptedInput::Swipe(DesignToScreen(c.x1, c.y1), DesignToScreen(c.x2, c.y2), c.milliseconds / 1000.0);
             break;

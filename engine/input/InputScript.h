@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/input/KeyCode.h"
 
 namespace engine {
 
@@ -19,10 +20,12 @@ public:
 
 // One line of an input script.
 struct ScriptCommand {
-    enum class Kind { Click, Swipe, Pause, Resume, Focus, Screenshot, Quit };
+    enum class Kind { Click, Swipe, Type, Key, Pause, Resume, Focus, Screenshot, Quit };
     int frame = 1;
     Kind kind = Kind::Quit;
-    std::string argument;            // click: the object name; screenshot: the file
+    std::string argument;            // click, type: the object name; screenshot: the file
+    std::string text;                // type
+    KeySample key;                   // key
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // swipe, design units, y down
     int milliseconds = 0;            // swipe
     bool focus = false;              // focus
@@ -32,6 +35,11 @@ struct ScriptCommand {
 // The lines of a `--script FILE`, one command a line:
 //   FRAME click NAME            the first active, interactable button named NAME
 //   FRAME swipe X1 Y1 X2 Y2 MS  one finger, design units of the 1080 x 2135 canvas, y down
+//   FRAME type NAME TEXT        taps the first active text field named NAME and
+//                               types TEXT (to the line's end) into it
+//   FRAME key KEY               one key press: Enter, Escape, Backspace, Delete,
+//                               Tab, Left, Right, Up, Down, Home, End, PageUp,
+//                               PageDown or a letter, after optional Ctrl+ / Shift+
 //   FRAME pause | FRAME resume  as a phone sends them (focus lost, then pause;
 //                               pause ended, then focus gained)
 //   FRAME focus 0|1
@@ -39,6 +47,7 @@ struct ScriptCommand {
 //   FRAME quit
 // FRAME counts from 1 (the first frame), as --frames does. Blank lines and
 // lines starting with '#' are skipped; names and files run to the line's end.
+// The text must be UTF-8 without control characters.
 class InputScript {
 public:
     // Throws InputScriptError.
@@ -55,8 +64,9 @@ private:
 // Plays an input script on the running player, a line at the start of its
 // frame (before components update); until its last line has run, each
 // frame asks for the next, so a window does not idle between lines. A click
-// whose button does not exist yet is tried again every frame for up to 10 s
-// of game time, then logged and dropped; it holds back no other line.
+// (or a type) whose button (or field) does not exist yet is tried again
+// every frame for up to 10 s of game time, then logged and dropped; it
+// holds back no other line.
 class ScriptRunner {
 public:
     static constexpr double kClickRetrySeconds = 10.0;
@@ -83,6 +93,8 @@ private:
     void OnFrame();
     void Run(const ScriptCommand& command);
     bool TryClick(const std::string& name);
+    bool TryType(const ScriptCommand& command);
+    bool TryPending(const ScriptCommand& command);
     void TakeScreenshot(const ScriptCommand& command);
 
     InputScript script_;

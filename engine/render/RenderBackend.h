@@ -1,6 +1,9 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/input/KeyCode.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PointerSample.h"
 #include "engine/render/Texture.h"
@@ -46,8 +49,16 @@ public:
     // Ends a WaitForEvents early; callable from any thread.
     virtual void Wake() {}
 
+    // Whether typed text is wanted (a text field has the focus): a window
+    // turns the platform's text input, and its input method, on and off.
+    virtual void SetTextInput(bool /*active*/) {}
+
     // Pointer readings in screen pixels, raised from PumpEvents.
     Event<const PointerSample&> OnPointer;
+    // Key presses, and typed text (UTF-8) while text input is on, raised
+    // from PumpEvents.
+    Event<const KeySample&> OnKey;
+    Event<const std::string&> OnText;
 };
 
 }  // namespace engine

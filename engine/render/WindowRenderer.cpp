@@ -12,11 +12,33 @@
 #include "engine/core/Debug.h"
 #include "engine/core/File.h"
 #include "engine/core/Player.h"
+#include "engine/input/Clipboard.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/SdlDrawer.h"
 
 namespace engine {
 namespace {
+
+KeyCode KeyOf(SDL_Keycode sym) {
+    if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (sym - SDLK_a));
+    switch (sym) {
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_DELETE: return KeyCode::Delete;
+        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return KeyCode::Return;
+        case SDLK_ESCAPE: return KeyCode::Escape;
+        case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_HOME: return KeyCode::Home;
+        case SDLK_END: return KeyCode::End;
+        case SDLK_PAGEUP: return KeyCode::PageUp;
+        case SDLK_PAGEDOWN: return KeyCode::PageDown;
+        default: return KeyCode::None;
+    }
+}
 
 // Where a w x h frame lands, centred and kept in proportion, in an outer
 // area of ow x oh.
@@ -124,6 +146,16 @@ WindowRenderer::WindowRenderer(WindowOptions options) : offscreen_(options.width
     }
     windowId_ = SDL_GetWindowID(window_);
     wakeEvent_ = SDL_RegisterEvents(1);
+    // SDL starts with text input on; typed text is wanted only while a
+    // field has the focus (and an input method's window only then).
+    SDL_StopTextInput();
+    Clipboard::Connect({[] {
+                            char* text = SDL_GetClipboardText();
+                            std::string out = text ? text : "";
+                            SDL_free(text);
+                            return out;
+                        },
+                        [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }});
     Show();
 }
 
@@ -153,6 +185,7 @@ std::string WindowRenderer::RendererName() const {
 }
 
 WindowRenderer::~WindowRenderer() {
+    Clipboard::Disconnect();
     drawer_.reset();
     SDL_DestroyTexture(texture_);
     SDL_DestroyRenderer(renderer_);
@@ -195,6 +228,15 @@ void WindowRenderer::SaveScreenshot(const std::filesystem::path& path) const {
 void WindowRenderer::WaitForEvents(double seconds) {
     int ms = static_cast<int>(std::ceil(std::clamp(seconds, 0.0, 10.0) * 1000.0));
     if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+}
+
+void WindowRenderer::SetTextInput(bool active) {
+    if (active == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (active) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
 }
 
 void WindowRenderer::Wake() {
@@ -295,11 +337,20 @@ void WindowRenderer::HandleEvent(const SDL_Event& event) {
         case SDL_QUIT:
             if (!player.QuitRequested()) QuitAsAPhoneDoes();
             break;
-        case SDL_KEYDOWN:
-            if (event.key.windowID == windowId_ && event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL) != 0 &&
-                !player.QuitRequested()) {
-                QuitAsAPhoneDoes();
+        case SDL_KEYDOWN: {
+            if (event.key.windowID != windowId_) break;
+            const bool ctrl = (event.key.keysym.mod & KMOD_CTRL) != 0;
+            if (event.key.keysym.sym == SDLK_q && ctrl) {
+                if (!player.QuitRequested()) QuitAsAPhoneDoes();
+                break;
             }
+            const KeyCode key = KeyOf(event.key.keysym.sym);
+            if (key != KeyCode::None) OnKey.Invoke({key, ctrl, (event.key.keysym.mod & KMOD_SHIFT) != 0});
+            break;
+        }
+        case SDL_TEXTINPUT:
+            if (event.text.windowID != windowId_) break;
+            OnText.Invoke(std::string(event.text.text));
             break;
         case SDL_WINDOWEVENT:
             if (event.window.windowID != windowId_) break;

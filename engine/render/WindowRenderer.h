@@ -50,7 +50,9 @@ struct WindowOptions {
 // own: closing the window or Ctrl+Q is the phone's quit (the app goes to
 // the background, focus lost then pause, and the player quits); minimising
 // is the app going to the background and restoring its return (unpause,
-// then focus); the mouse acts as one finger, in screen pixels.
+// then focus); the mouse acts as one finger, in screen pixels; key presses
+// go out as keys, typed text (while a field wants it) as text, and the
+// clipboard is the desktop's.
 class WindowRenderer final : public RenderBackend {
 public:
     // Throws WindowError when SDL cannot open a window.
@@ -67,6 +69,7 @@ public:
     bool WaitsWhenIdle() const override { return true; }
     void WaitForEvents(double seconds) override;
     void Wake() override;
+    void SetTextInput(bool active) override;
 
     void SaveScreenshot(const std::filesystem::path& path) const;
     // Whether frames go through the GPU, and SDL's name of the renderer.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/MainThreadDispatcher.h"
+#include "engine/tasks/TaskScheduler.h"
 
 namespace engine {
 namespace detail {
@@ -9,6 +10,7 @@ namespace detail {
 TaskStateBase::~TaskStateBase() {
     if (done && exception && !observed && !IsCanceledException()) {
         Debug::LogError("Unobserved task exception: " + Debug::DescribeException(exception));
+        TaskScheduler::RaiseUnobservedTaskException(exception);
     }
 }
 

@@ -1,8 +1,25 @@
 #include "engine/tasks/TaskScheduler.h"
 
+#include <mutex>
+#include <utility>
+
 #include "engine/core/Debug.h"
 
 namespace engine {
+namespace {
+
+struct UnobservedListeners {
+    std::mutex mutex;
+    EventHandle nextId = 0;
+    std::vector<std::pair<EventHandle, TaskScheduler::UnobservedTaskExceptionHandler>> handlers;
+};
+
+UnobservedListeners& Unobserved() {
+    static UnobservedListeners listeners;
+    return listeners;
+}
+
+}  // namespace
 
 TaskScheduler& TaskScheduler::Instance() {
     static TaskScheduler s;
@@ -39,6 +56,51 @@ void TaskScheduler::Tick() {
 void TaskScheduler::Clear() {
     active_.clear();
     incoming_.clear();
+}
+
+}  // namespace engine
+
+namespace engine {
+
+EventHandle TaskScheduler::AddUnobservedTaskException(UnobservedTaskExceptionHandler handler) {
+    if (!handler) return 0;
+    auto& l = Unobserved();
+    std::lock_guard lock(l.mutex);
+    auto id = ++l.nextId;
+    l.handlers.emplace_back(id, std::move(handler));
+    return id;
+}
+
+void TaskScheduler::RemoveUnobservedTaskException(EventHandle handle) {
+    auto& l = Unobserved();
+    std::lock_guard lock(l.mutex);
+    std::erase_if(l.handlers, [&](const auto& entry) { return entry.first == handle; });
+}
+
+void TaskScheduler::RaiseUnobservedTaskException(std::exception_ptr exception) {
+    if (!exception) return;
+    decltype(Unobserved().handlers) handlers;
+    {
+        auto& l = Unobserved();
+        std::lock_guard lock(l.mutex);
+        handlers = l.handlers;
+    }
+    if (handlers.empty()) return;
+    std::vector<std::exception_ptr> inner{exception};
+    try {
+        std::rethrow_exception(exception);
+    } catch (const AggregateException& aggregate) {
+        inner = aggregate.InnerExceptions();
+    } catch (...) {
+    }
+    const AggregateException aggregate(std::move(inner));
+    for (auto& [id, handler] : handlers) {
+        try {
+            handler(aggregate);
+        } catch (...) {
+            // A listener's failure must not end the thread that dropped the task.
+        }
+    }
 }
 
 }  // namespace engine

@@ -1,7 +1,11 @@
 #pragma once
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/tasks/AggregateException.h"
 
 namespace engine {
 
@@ -16,6 +20,16 @@ public:
     void Tick();
     void Clear();
     std::size_t Count() const { return active_.size() + incoming_.size(); }
+
+    // A failed task whose exception nobody observed is reported here, on
+    // the thread that dropped it, once it is gone: the exception as an
+    // AggregateException (an aggregate one keeps its inner exceptions).
+    // Listeners run outside the lock; one that throws is skipped. Safe from
+    // any thread.
+    using UnobservedTaskExceptionHandler = std::function<void(const AggregateException&)>;
+    static EventHandle AddUnobservedTaskException(UnobservedTaskExceptionHandler handler);
+    static void RemoveUnobservedTaskException(EventHandle handle);
+    static void RaiseUnobservedTaskException(std::exception_ptr exception);
 
 private:
     TaskScheduler() = default;

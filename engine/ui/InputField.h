@@ -9,12 +9,16 @@ namespace engine {
 
 class Text;
 class Graphic;
+class RectTransform;
 
-// A one-field text entry: the text shows in its text component, the
-// placeholder while it is empty. A press focuses it (selects it); a press
-// elsewhere, or DeactivateInputField, ends the edit. Typed text arrives
-// through AppendText / Backspace (the platform's keyboard feeds them).
-class InputField : public Selectable, public IPointerClickHandler {
+// A one-line text entry: the text shows in its text component, the
+// placeholder while it is empty. A press focuses it (selects it) and turns
+// the platform's text input on; a press elsewhere, Enter, Escape or
+// DeactivateInputField ends the edit. While focused it takes the keyboard:
+// typed text goes in at the caret (a bar drawn in the text's colour),
+// Backspace and Delete remove a character, the arrows, Home, End, PageUp
+// and PageDown move the caret, Ctrl+V pastes and Ctrl+C copies the text.
+class InputField : public Selectable, public IPointerClickHandler, public IKeyboardHandler {
 public:
     InputField() = default;
     InputField(const InputField& other);
@@ -39,9 +43,17 @@ public:
     bool IsFocused() const { return focused_; }
     void ActivateInputField();
     void DeactivateInputField();
-    // Editing while focused.
-    void AppendText(std::string_view utf8);
+    // Editing while focused, at the caret. Line breaks and tabs go in as
+    // blanks; other control characters and broken UTF-8 are dropped. Text
+    // past the character limit is not taken.
+    void InsertText(std::string_view utf8);
     void Backspace();
+    void Delete();
+    // The caret, in characters from the start (0 to the text's length).
+    int CaretPosition() const;
+    void SetCaretPosition(int characters);
+    // The caret's bar, while focused; none before the first focus.
+    RectTransform* Caret() const;
 
     Event<const std::string&> OnValueChanged;
     // The text when an edit ends.
@@ -50,22 +62,29 @@ public:
     Event<bool> OnFocusChanged;
 
     void OnPointerClick(PointerEventData& data) override;
+    bool OnKeyPress(const KeySample& key) override;
+    bool OnTextInput(std::string_view utf8) override;
     void OnSelect(BaseEventData& data) override;
     void OnDeselect(BaseEventData& data) override;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
     void RemapReferences(const CloneMap& map) override;
 
 private:
     void Apply(std::string text, bool notify);
     void UpdateLabel();
+    void EndEdit();
+    void PlaceCaret();
 
     std::string text_;
     int characterLimit_ = 0;
     Ref<Text> textComponent_;
     Ref<Graphic> placeholder_;
+    Ref<GameObject> caret_;
+    std::size_t caretByte_ = 0;  // on a character boundary of text_
     bool focused_ = false;
     bool shouldHideMobileInput_ = false;
 };

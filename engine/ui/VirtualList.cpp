@@ -147,9 +147,15 @@ GameObject* VirtualList::TakeRow() {
         spare_.pop_back();
         if (row) return row;
     }
-    GameObject* t = template_.Get();
     RectTransform* content = ContentRect();
-    if (!t || !content) return nullptr;
+    if (!content) return nullptr;
+    if (MakeRow) {
+        GameObject* made = MakeRow(content);
+        if (made) ++created_;
+        return made;
+    }
+    GameObject* t = template_.Get();
+    if (!t) return nullptr;
     GameObject* row = Scene::Instance().Instantiate(t, content);
     ++created_;
     return row;

@@ -42,6 +42,9 @@ public:
     }
 
     std::function<void(GameObject* item, int index)> OnItemUpdate;
+    // Makes a row under the content in place of copying the template (rows
+    // whose components cannot be copied); none: the template is copied.
+    std::function<GameObject*(RectTransform* content)> MakeRow;
 
     int TotalCount() const { return totalCount_; }
     // Sizes the content for `count` rows and refills the view where it is.

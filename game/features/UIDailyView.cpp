@@ -88,8 +88,10 @@ UIDailyView::UIDaily::~UIDaily() {
 
 void UIDailyView::UIDaily::CloseClick() {
     auto self = shared_from_this();  // the home may open over this window
-    if (auto* level = LevelManager::Instance()) level->ExitLevel();
-    if (auto* nav = Wired<ILevelNavigator>::Get()) nav->GotoHome();
+    if (auto* nav = Wired<ILevelNavigator>::Get()) {
+        nav->ExitLevel();
+        nav->GotoHome();
+    }
     Close();
 }
 

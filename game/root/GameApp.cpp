@@ -23,6 +23,7 @@
 #include "game/ui/audio/VibrationManager.h"
 #include "game/data/config/ConfigTables.h"
 #include "game/data/DataCenter.h"
+#include "game/data/records/DailyChallengeData.h"
 #include "game/data/levels/LevelDataManager.h"
 #include "game/features/ActivityManager.h"
 #include "game/root/LevelFlow.h"
@@ -33,6 +34,7 @@
 #include "game/services/BiReport.h"
 #include "game/services/NotificationManager.h"
 #include "game/services/UIPrivacyView.h"
+#include "game/ui/shell/ToastManager.h"
 
 namespace {
 
@@ -211,15 +213,51 @@ bool GameApp::IsInSettle() const { return _levelManager && _levelManager->LevelS
 // last handle, so entering and leaving a level ask nothing more of either.
 void GameApp::GotoLevel(int levelID, LevelMode levelMode) {
     if (levelMode == LevelMode::Classic && levelID > LevelDataManager::GetMaxClassicLevelID()) return;
-    if (!_levelManager) _levelManager = std::make_unique<LevelFlow>();
-    _levelManager->EnterLevel(levelID, levelMode);
-    if (_levelManager->LevelStatus() == ::LevelStatus::None) {
-        // The level was skipped (its error is logged): the player goes on
-        // from the home screen rather than from an empty one. Nothing of the
-        // level was shown, so there is nothing to close or report.
-        _levelManager.reset();
-        if (auto* ui = UI::UIManager::Instance()) ui->OpenWindow<UIHome>();
+    const bool daily = levelMode == LevelMode::DailyChallenge;
+    const int first = daily ? LevelDataManager::GetMinDailyChallengeLevelID() : LevelDataManager::GetMinClassicLevelID();
+    const int last = daily ? LevelDataManager::GetMaxDailyChallengeLevelID() : LevelDataManager::GetMaxClassicLevelID();
+    if (levelID < first || levelID > last) {
+        // A caller's fault, not the content's: nothing starts, and the
+        // player is not left on a screen that has already gone.
+        engine::Debug::LogError("GameApp: there is no level " + std::to_string(levelID) +
+                                (daily ? " (daily challenge)" : " (classic)") + " to enter");
+        if (auto* ui = UI::UIManager::Instance(); ui && !IsInLevel()) ui->OpenWindow<UIHome>();
+        return;
     }
+    for (auto id = PlayableLevel(levelID, levelMode); id; id = PlayableLevel(*id, levelMode)) {
+        if (!_levelManager) _levelManager = std::make_unique<LevelFlow>();
+        _levelManager->EnterLevel(*id, levelMode);
+        if (_levelManager->LevelStatus() != ::LevelStatus::None) {
+            // Today's challenge moves past a damaged one for good.
+            if (levelMode == LevelMode::DailyChallenge && *id != levelID) {
+                DataCenter::Instance().DailyChallengeData().SetDailyLevel(*id);
+            }
+            return;
+        }
+        // Skipped, its error logged: the next one of the mode is offered
+        // and this one is not tried again in this run. Nothing of it was
+        // shown, so there is nothing to close or report.
+        _unplayableLevels.insert({levelMode, *id});
+        _levelManager.reset();
+    }
+    // Not one level of the mode can be played: the player goes on from the
+    // home screen, told why, rather than from an empty one.
+    if (auto* ui = UI::UIManager::Instance()) ui->OpenWindow<UIHome>();
+    const auto& strings = GameFramework::Config::ConfigTables::Instance().StringTableDict();
+    if (auto it = strings.find(kNoPlayableLevelText); it != strings.end()) ToastManager::Instance().ShowToast(it->second.description);
+}
+
+std::optional<int> GameApp::PlayableLevel(int levelID, LevelMode levelMode) const {
+    const bool daily = levelMode == LevelMode::DailyChallenge;
+    const int count = daily ? LevelDataManager::GetMaxDailyChallengeLevelID() - LevelDataManager::GetMinDailyChallengeLevelID() + 1
+                            : LevelDataManager::GetMaxClassicLevelID() - levelID + 1;
+    int id = levelID;
+    for (int tried = 0; tried < count; ++tried) {
+        if (!_unplayableLevels.count({levelMode, id})) return id;
+        // Daily levels come round again after the last one.
+        id = LevelDataManager::GetNextLevelID(id, levelMode);
+    }
+    return std::nullopt;
 }
 
 void GameApp::GotoNewestClassicLevel() { GotoLevel(DataCenter::Instance().GetNewestClassicLevelID(), LevelMode::Classic); }

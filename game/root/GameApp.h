@@ -1,6 +1,9 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "engine/core/Event.h"
 #include "engine/tasks/Cancellation.h"
@@ -21,6 +24,8 @@ enum class GameStatus { Init = 0, Loading = 1, Run = 2, Pause = 3 };
 class GameApp : public ComponentSingleton<GameApp> {
 public:
     static constexpr bool kCloneable = false;
+    // The string shown when no level of a mode can be loaded.
+    static constexpr int kNoPlayableLevelText = 2101;
 
     // The scene's root; one is made when the scene has none (tests). Made
     // that way it still runs start-up on its first frame unless the status
@@ -40,7 +45,10 @@ public:
     bool IsInSettle() const;
 
     // Creates the level session on first use and enters the level; a
-    // classic id beyond the catalogue does nothing.
+    // classic id beyond the catalogue does nothing. A level that cannot be
+    // loaded is skipped for the next playable one of its mode (and not
+    // tried again in this run); when none is left the home screen opens
+    // with a message.
     void GotoLevel(int levelID, LevelMode levelMode);
     void GotoNewestClassicLevel();
     void ExitLevel();
@@ -81,10 +89,13 @@ private:
     engine::Task<> RunStartup();
 
     void FailStartup(const std::string& message);
+    // levelID itself or the next level of the mode not found unplayable.
+    std::optional<int> PlayableLevel(int levelID, LevelMode levelMode) const;
 
     ::GameStatus _gameStatus = ::GameStatus::Init;
     std::string _startupError;
     std::unique_ptr<LevelManager> _levelManager;
+    std::set<std::pair<LevelMode, int>> _unplayableLevels;
     double _initStartTime = 0;
     engine::EventHandle _pauseHandle = 0;
     // Cancelled when the component goes, so a start-up cut short ends its

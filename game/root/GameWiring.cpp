@@ -116,6 +116,7 @@ public:
     void GotoHome() override {
         if (auto* ui = UI::UIManager::Instance()) ui->OpenWindow<UIHome>();
     }
+    void ExitLevel() override { GameApp::Instance().ExitLevel(); }
 };
 
 // The level screen's answer-word pop-up, when it is open.

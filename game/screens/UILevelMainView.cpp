@@ -9,6 +9,8 @@
 #include "game/data/config/EffectManager.h"
 #include "game/ui/window/UIManager.h"
 #include "game/data/config/GameConfig.h"
+#include "game/common/Wired.h"
+#include "game/puzzle/session/ILevelNavigator.h"
 #include "game/puzzle/session/LevelManager.h"
 #include "game/puzzle/prompter/WordPrompterRenderer.h"
 #include "game/screens/RectAutoSize.h"
@@ -486,8 +488,12 @@ void UILevelMainView::UILevelMain::OnClickBackButton() {
     if (IsDaily(*level)) ui->OpenWindow<UIDaily>();
     else ui->OpenWindow<UIHome>();
     if (auto* prompter = Prompter()) prompter->ResetFaileAndTime();
-    // Closes this window: nothing may touch it after.
-    level->ExitLevel();
+    // Closes this window and ends the session: nothing may touch either after.
+    if (auto* nav = Wired<ILevelNavigator>::Get()) {
+        nav->ExitLevel();
+    } else {
+        level->ExitLevel();
+    }
 }
 
 void UILevelMainView::UILevelMain::UpdateBounds() {

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/AppInfo.h"
+#include "engine/core/PercentEncoding.h"
 #include "game/data/config/ConfigTables.h"
 #include "game/services/BiReport.h"
 #include "game/services/UIFeedbackView.h"
@@ -12,7 +13,8 @@
 using GameFramework::Config::ConfigTables;
 
 std::string UIScoreView::StorePageUrl() {
-    return "https://play.google.com/store/apps/details?id=" + engine::AppInfo::Identifier();
+    // The identifier comes from the command line: one value, whatever it holds.
+    return "https://play.google.com/store/apps/details?id=" + engine::PercentEncode(engine::AppInfo::Identifier());
 }
 
 void UIScoreView::RegisterMethods() {

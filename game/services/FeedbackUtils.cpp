@@ -5,6 +5,7 @@
 
 #include "engine/core/AppInfo.h"
 #include "engine/core/Format.h"
+#include "engine/core/PercentEncoding.h"
 #include "engine/core/Utf8.h"
 #include "platform/system/UrlOpener.h"
 
@@ -29,30 +30,11 @@ std::string Rule() {
     return rule;
 }
 
-bool Unreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~';
-}
-
-// Every byte of the text's UTF-8 form except the unreserved characters (and
-// `keep`) as %XX. The text is decoded first, so broken UTF-8 goes out as
-// U+FFFD rather than as bytes a mail program cannot read.
+// The text's UTF-8 form percent-encoded but for `keep`. The text is
+// decoded first, so broken UTF-8 goes out as U+FFFD rather than as bytes a
+// mail program cannot read.
 std::string Escape(const std::string& text, const char* keep = "") {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    const std::string utf8 = engine::Utf8::Encode(engine::Utf8::Decode(text));
-    std::string out;
-    out.reserve(utf8.size() * 3);
-    for (const char ch : utf8) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (Unreserved(c) || std::string_view(keep).find(ch) != std::string_view::npos) {
-            out += ch;
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0x0F];
-        }
-    }
-    return out;
+    return engine::PercentEncode(engine::Utf8::Encode(engine::Utf8::Decode(text)), keep);
 }
 
 }  // namespace

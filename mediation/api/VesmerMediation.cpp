@@ -7,6 +7,16 @@
 #include "engine/core/Player.h"
 #include "engine/core/Time.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "mediation/api/debugger/MediationDebugger.h"
+#include "mediation/bridge/analytics/AnalysisModule.h"
+#include "mediation/engine/core/Mediation.h"
+#include "mediation/engine/exceptions/ExceptionHandler.h"
+#include "mediation/engine/log/L.h"
+#include "mediation/engine/prefs/AdPrefs.h"
+#include "mediation/engine/prefs/PrefsManager.h"
+#include "mediation/engine/remoteconfig/URemoteConfig.h"
+#include "mediation/engine/sampling/LoadLatencyEventHelper.h"
+#include "mediation/engine/sampling/SamplerHelper.h"
 
 namespace Tarnwick::Api {
 
@@ -18,6 +28,8 @@ VesmerMediation& VesmerMediation::Instance() {
 void VesmerMediation::InitializeAsync(std::function<void()> onCompleted) {
     auto& self = Instance();
     self.Record({"mediation", "InitializeAsync", {}, {}, false});
+    // Made here at the latest, so its launch hook reads the launch link.
+    (void)Core::Mediation::Instance();
     if (self._initStarted) return;
     self._initStarted = true;
     PostToLaterFrame([onCompleted = std::move(onCompleted)] {
@@ -32,10 +44,11 @@ void VesmerMediation::InitializeAsync(std::function<void()> onCompleted) {
 void VesmerMediation::SetDebugMode(bool debug) {
     auto& self = Instance();
     self._debugMode = debug;
+    Core::Mediation::Instance().SetDebugMode(debug);
     self.Record({"mediation", "SetDebugMode", {}, {}, debug});
 }
 
-bool VesmerMediation::TestMode() { return Instance()._scenario.TestMode; }
+bool VesmerMediation::TestMode() { return Core::Mediation::Instance().TestMode(); }
 
 bool VesmerMediation::UmpPrivacyOptionsRequired() const { return _scenario.PrivacyOptionsRequired; }
 
@@ -61,6 +74,17 @@ void VesmerMediation::Reset() {
     _initStarted = false;
     _initialized = false;
     _debugMode = false;
+    // Every static of the mediation, as a new process would have it.
+    Core::URemoteConfig::Reset();
+    Core::SamplerHelper::Reset();
+    Core::LoadLatencyEventHelper::Reset();
+    Core::ExceptionHandler::Reset();
+    Core::Debugger::MediationDebugger::Reset();
+    Core::AdPrefs::Reset();
+    Core::PrefsManager::Reset();
+    Core::L::Reset();
+    Extension::Analytics::AnalysisModule::Reset();
+    Core::Mediation::Reset();
 }
 
 void PostToLaterFrame(std::function<void()> step) {

@@ -25,7 +25,6 @@ public:
         bool AdReady = false;
         RewardOutcome Reward = RewardOutcome::Rewarded;
         bool PrivacyOptionsRequired = false;
-        bool TestMode = false;
     };
 
     // One call of the game, with the loader's extra parameters of that moment.
@@ -52,6 +51,7 @@ public:
     // Starts the initialisation once; `onCompleted` comes on a later frame.
     static void InitializeAsync(std::function<void()> onCompleted);
     static void SetDebugMode(bool debug);
+    // A debug package, or the test runner's.
     static bool TestMode();
     bool UmpPrivacyOptionsRequired() const;
     void ShowUmpPrivacyOptionsForm();
@@ -65,7 +65,8 @@ public:
     // The calls of one loader and method, oldest first.
     std::vector<Call> CallsOf(const std::string& loader, const std::string& method) const;
     void Record(Call call);
-    // Back to a mediation that was never started, for a fresh test.
+    // Back to a mediation that was never started, for a fresh test: every
+    // static of the mediation too (the stored preferences stay).
     void Reset();
 
 private:

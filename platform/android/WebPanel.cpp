@@ -4,6 +4,7 @@
 
 #include "platform/android/AndroidBridge.h"
 #include "platform/android/JavaValue.h"
+#include "platform/system/UrlOpener.h"
 
 namespace platform::android {
 namespace {
@@ -30,8 +31,12 @@ void WebPanel::Install() {
             S().callback = callback;
         });
         panel->Method("LoadURL", [](const std::string& url) {
-            std::lock_guard lock(S().mutex);
-            S().url = url;
+            {
+                std::lock_guard lock(S().mutex);
+                S().url = url;
+            }
+            // No web panel here: in a window the desktop's browser shows the page.
+            UrlOpener::OpenURL(url);
         });
         panel->Method("Destroy", [] {});
         return panel;

@@ -6,8 +6,9 @@ namespace platform::android {
 
 // Stands in for the native web panel "com.web.WebPanel": the bridge records
 // its constructor, "Init" (style, top, bottom, the "com.web.IWebCallback"
-// object), "LoadURL" and "Destroy"; the last panel's callback is kept so that
-// tests press its buttons as the panel would, from a thread of its own.
+// object), "LoadURL" (handed on to UrlOpener, so a window's desktop shows the
+// page) and "Destroy"; the last panel's callback is kept so that tests press
+// its buttons as the panel would, from a thread of its own.
 class WebPanel {
 public:
     static constexpr const char* ClassName = "com.web.WebPanel";

@@ -1,10 +1,12 @@
 #include "platform/sdk/AnalyticsSdk.h"
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -40,6 +42,15 @@ void AppendLine(const std::string& file, const nlohmann::ordered_json& line) {
     std::filesystem::path path = file;
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
+    // A long session must not fill the device: past the limit the file
+    // becomes NAME.1 (replacing the older one) and a new one begins.
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size >= AnalyticsSdk::FileLimit) {
+        std::filesystem::path old = path;
+        old += ".1";
+        std::filesystem::rename(path, old, ec);
+        if (ec) engine::Debug::LogError("AnalyticsSdk: cannot move " + path.string() + " aside: " + ec.message());
+    }
     std::ofstream out(path, std::ios::app | std::ios::binary);
     out << text;
     out.flush();
@@ -47,6 +58,13 @@ void AppendLine(const std::string& file, const nlohmann::ordered_json& line) {
 }
 
 std::string Folder() { return engine::AppInfo::PersistentDataPath() + "/analytics"; }
+
+constexpr std::size_t kInstanceIdLength = 32;
+
+bool IsInstanceId(std::string_view id) {
+    return id.size() == kInstanceIdLength &&
+           std::all_of(id.begin(), id.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
 
 }  // namespace
 
@@ -104,13 +122,17 @@ engine::Task<std::string> AnalyticsSdk::GetAnalyticsInstanceIdAsync() {
     const std::filesystem::path path = Folder() + "/instance_id";
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) {
-        auto id = engine::File::ReadAllText(path);
-        if (!id.empty()) co_return id;
+        // Only the form written below is taken: the file is outside input,
+        // and the id goes on into archives, requests and the log.
+        const auto size = std::filesystem::file_size(path, ec);
+        std::string id = !ec && size == kInstanceIdLength ? engine::File::ReadAllText(path) : std::string();
+        if (IsInstanceId(id)) co_return id;
+        engine::Debug::LogWarning("AnalyticsSdk: " + path.string() + " holds no instance id of 32 hexadecimal digits; a new one is made");
     }
     // Firebase's instance ids are 32 hexadecimal digits.
     auto id = engine::Guid::NewGuid().ToString("N");
     std::filesystem::create_directories(path.parent_path(), ec);
-    engine::File::WriteAllText(path, id);
+    engine::File::WriteAtomic(path, id);
     co_return id;
 }
 

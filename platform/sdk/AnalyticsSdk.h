@@ -34,6 +34,8 @@ struct AnalyticsCall {
 // {"time": Unix milliseconds, "name": ..., "parameters": [[key, value], ...]},
 // and every user property to "analytics/user_properties.jsonl" as
 // {"time", "key", "value"}, so checks from outside read what the game sent.
+// A file that has reached FileLimit bytes moves to "NAME.1" before the next
+// line, so a long session keeps at most about twice the limit of each.
 // Every call is recorded in order. Safe from any thread.
 class AnalyticsSdk {
 public:
@@ -47,6 +49,8 @@ public:
     enum class InstanceIdOutcome { Result, Canceled, Faulted };
     static engine::Task<std::string> GetAnalyticsInstanceIdAsync();
     static void SetInstanceIdOutcome(InstanceIdOutcome outcome);
+
+    static constexpr std::uintmax_t FileLimit = 8u << 20;
 
     // The files the events and properties go to.
     static std::string EventsPath();

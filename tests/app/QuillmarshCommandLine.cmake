@@ -86,6 +86,26 @@ foreach(bad "--size;99999x99999" "--data-dir;")
   endif()
 endforeach()
 
+# A script that cannot be played is a bad command line: one line naming the
+# file (and the line), status 2, before anything starts (no data folder).
+file(WRITE "${WORK}/malformed.script" "10 click btn_Close\n20 jump\n")
+foreach(case "missing.script;cannot read the input script" "malformed.script;malformed.script:2: unknown command"
+             "binary;:1: not a line of text")
+  list(GET case 0 name)
+  list(GET case 1 expected)
+  set(script "${WORK}/${name}")
+  if(name STREQUAL "binary")
+    set(script "${QUILLMARSH}")  # the program itself: no text
+  endif()
+  execute_process(COMMAND "${QUILLMARSH}" --headless --frames 60 --data-dir "${WORK}/script-data" --script "${script}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(STRIP "${err}" line)
+  if(NOT rc EQUAL 2 OR NOT line MATCHES "^quillmarsh: " OR NOT line MATCHES "${expected}" OR line MATCHES "\n"
+     OR EXISTS "${WORK}/script-data")
+    message(FATAL_ERROR "a bad script (${name}): status ${rc}, output: ${out}${err}")
+  endif()
+endforeach()
+
 # A data folder that cannot be written: one line, a failure status, and
 # nothing of the game ran.
 file(WRITE "${WORK}/not-a-folder" "x")

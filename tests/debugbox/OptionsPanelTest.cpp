@@ -75,7 +75,7 @@ protected:
 
     OptionsPanel* Open() {
         EXPECT_TRUE(DebugBox::OpenUIPanel<OptionsPanel>());
-        window_ = DebugBoxToolKit::Windows().back().get();
+        window_ = DebugBoxToolKit::Windows().back();
         return dynamic_cast<OptionsPanel*>(window_->SubPanel());
     }
     DebugWidget* Widget(const std::string& name) const {
@@ -150,10 +150,9 @@ TEST_F(OptionsPanelTest, RowsWriteThroughTheRegistryAndShowTheValueAgain) {
     EXPECT_EQ(Value("IsWinningStreak")->value, "True");
 
     // Typed text arrives when the edit ends.
-    auto* field = Value("AddCoin")->GetTransform()->FindDeep("_Input");
-    ASSERT_NE(field, nullptr);
-    auto* input = field->GetGameObject()->GetComponent<engine::InputField>();
+    auto* input = Value("AddCoin")->GetGameObject()->GetComponentInChildren<engine::InputField>();
     ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->Name(), "Value") << "named as its widget, for a script's typing";
     input->ActivateInputField();
     input->SetText("7");
     input->DeactivateInputField();
@@ -188,35 +187,13 @@ TEST_F(OptionsPanelTest, AWindowTakesItsObjectsWithIt) {
     Open();
     engine::Ref<engine::GameObject> container = window_->SubContainer()->GetGameObject();
     EXPECT_EQ(container->Name(), "SubContainer");
-    ASSERT_TRUE(Press(window_->WindowObject()->GetTransform()->FindDeep("DebugClose")->GetGameObject()));
+    Frames(40);  // past the enter animation, when its close button works
+    ASSERT_TRUE(Press(window_->GetTransform()->FindDeep("Close")->GetGameObject()));
     EXPECT_TRUE(DebugBoxToolKit::Windows().empty());
     EXPECT_FALSE(container->ActiveInHierarchy()) << "hidden at once";
     Step();
     EXPECT_EQ(container.Get(), nullptr);
     options_.PropertyChanged.Invoke(&options_, "AddCoin");  // nobody listens any more
-}
-
-TEST_F(OptionsPanelTest, ShrinkOpensTheOptionsOneWindowAtATime) {
-    EXPECT_FALSE(DebugBox::IsRunning());
-    DebugBox::Run();
-    DebugBox::Run();
-    ASSERT_TRUE(DebugBox::IsRunning());
-    auto* shrink = DebugBoxToolKit::Shrink();
-    EXPECT_EQ(shrink->Name(), "Shrink");
-    ASSERT_TRUE(Press(shrink));
-    ASSERT_EQ(DebugBoxToolKit::Windows().size(), 1u);
-    EXPECT_EQ(DebugBoxToolKit::Windows()[0]->Title(), "游戏选项");
-    EXPECT_GT(shrink->GetTransform()->GetSiblingIndex(),
-              DebugBoxToolKit::Windows()[0]->WindowObject()->GetTransform()->Parent()->GetSiblingIndex())
-        << "above every window";
-    ASSERT_TRUE(Press(shrink));
-    EXPECT_TRUE(DebugBoxToolKit::Windows().empty());
-
-    ASSERT_TRUE(Press(shrink));
-    DebugBox::Stop();
-    EXPECT_FALSE(DebugBox::IsRunning());
-    EXPECT_TRUE(DebugBoxToolKit::Windows().empty());
-    EXPECT_EQ(DebugBoxToolKit::Shrink(), nullptr);
 }
 
 }  // namespace

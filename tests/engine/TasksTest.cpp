@@ -4,6 +4,7 @@
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/Time.h"
 #include "engine/tasks/Task.h"
+#include "engine/tasks/TaskScheduler.h"
 #include "engine/tasks/Waits.h"
 #include "support/PlayerFixture.h"
 
@@ -135,6 +136,27 @@ TEST_F(TasksTest, ForgottenTaskExceptionIsLoggedOnce) {
     int hits = 0;
     for (auto& l : log.Lines()) hits += l.text.find("boom in task") != std::string::npos;
     EXPECT_EQ(hits, 1);
+}
+
+TEST_F(TasksTest, AnUnobservedFailureIsRaisedOnceWhenTheTaskGoesAndAnObservedOneNever) {
+    std::vector<std::vector<std::string>> seen;
+    auto handle = TaskScheduler::AddUnobservedTaskException([&](const AggregateException& e) {
+        std::vector<std::string> inner;
+        for (auto& x : e.InnerExceptions()) inner.push_back(Debug::DescribeException(x));
+        seen.push_back(inner);
+    });
+    engine::Debug::SetEcho(false);
+    {
+        (void)Task<>::FromException(std::make_exception_ptr(std::runtime_error("lost")));
+        auto observed = Task<>::FromException(std::make_exception_ptr(std::runtime_error("seen")));
+        (void)observed.Exception();
+        std::vector<std::exception_ptr> three;
+        for (const char* m : {"a", "b", "c"}) three.push_back(std::make_exception_ptr(std::runtime_error(m)));
+        (void)Task<>::FromException(std::make_exception_ptr(AggregateException(three)));
+    }
+    engine::Debug::SetEcho(true);
+    TaskScheduler::RemoveUnobservedTaskException(handle);
+    EXPECT_EQ(seen, (std::vector<std::vector<std::string>>{{"lost"}, {"a", "b", "c"}}));
 }
 
 TEST_F(TasksTest, CompletionSourceFromWorkerResumesOnMainThread) {

@@ -41,6 +41,7 @@
 #include "game/services/AdManager.h"
 #include "mediation/api/VesmerMediation.h"
 #include "game/services/BiReport.h"
+#include "platform/android/AdPluginClasses.h"
 #include "platform/android/DeviceClasses.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "support/AnalyticsStandIns.h"
@@ -80,6 +81,8 @@ protected:
         PlayerTest::SetUp();
         engine::Random::InitState(20260101);
         engine::AppInfo::SetPersistentDataPath(dataDir_.Str());
+        // The ad mediation keeps its values in its plug-in's preferences.
+        platform::android::AdPluginClasses::Install();
         auto& catalog = engine::AssetCatalog::Instance();
         catalog.Reset();
         catalog.Initialize(AssetsRoot());

@@ -13,7 +13,17 @@
 #include "core/runtime/TypeRegistry.h"
 #include "core/settings/GameServiceSettings.h"
 #include "core/settings/SettingStore.h"
+#include "debugbox/ConsolePanel.h"
+#include "debugbox/DebugBox.h"
 #include "debugbox/DebugInjectorAttribute.h"
+#include "debugbox/LogCache.h"
+#include "debugbox/OptionsPanel.h"
+#include "analytics/experiments/ExperimentUIPanel.h"
+#include "archive/debugging/ArchiveDebugInjector.h"
+#include "core/haptics/VibrationPanel.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/Text.h"
 #include "engine/core/AppInfo.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/sdk/AnalyticsSdk.h"
@@ -130,14 +140,74 @@ TEST_F(StartupTest, StartUpMarksTheDebugBoxPages) {
     Initializer::Manifest::Boost();
     std::vector<std::string> titles;
     for (const auto& page : Pryglass::Annotation::DebugInjectorAttribute::CreatePanels()) titles.push_back(page->Title());
-    EXPECT_EQ(titles, (std::vector<std::string>{"系统日志", "振动调试", "存档", "分组实验"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"游戏选项", "系统日志", "振动调试", "存档", "分组实验"}));
     titles.clear();
     for (const auto& page : Pryglass::Annotation::DebugInjectorAttribute::CreateLegacyPanels()) {
         titles.push_back(page->Title());
     }
     EXPECT_EQ(titles, (std::vector<std::string>{"分组实验"})) << "the immediate-mode box has its own pages";
     Initializer::Manifest::RegisterDebugPages();
-    EXPECT_EQ(Pryglass::Annotation::DebugInjectorAttribute::CreatePanels().size(), 4u) << "a page is marked once";
+    EXPECT_EQ(Pryglass::Annotation::DebugInjectorAttribute::CreatePanels().size(), 5u) << "a page is marked once";
+}
+
+// Whether the window shows some text of its page inside its own view and
+// inside the screen.
+bool ShowsItsPage(Pryglass::WindowController& window) {
+    auto* view = window.SubContainer()->GetGameObject()->Parent()->GetRectTransform();
+    engine::Vector3 v[4];
+    view->GetWorldCorners(v);
+    if (v[0].y < 0 || v[1].y > engine::Screen::Height() || v[0].x < 0 || v[2].x > engine::Screen::Width()) return false;
+    for (auto* text : window.SubContainer()->GetGameObject()->GetComponentsInChildren<engine::Text>()) {
+        if (text->GetText().empty()) continue;
+        engine::Vector3 c[4];
+        text->GetRectTransform()->GetWorldCorners(c);
+        const bool inside = c[2].x > v[0].x && c[0].x < v[2].x && c[1].y > v[0].y && c[0].y < v[1].y;
+        if (inside && c[2].x - c[0].x > 1 && c[1].y - c[0].y > 1) return true;
+    }
+    return false;
+}
+
+template <typename T>
+void ExpectShown(const char* name) {
+    ASSERT_TRUE(Pryglass::DebugBox::OpenUIPanel<T>()) << name;
+    auto* window = Pryglass::DebugBoxToolKit::Windows().back();
+    EXPECT_TRUE(ShowsItsPage(*window)) << name << " shows nothing of its page within the screen";
+}
+
+TEST_F(StartupTest, EveryMarkedPageShowsInAWindowOfItsOwnWithinTheScreen) {
+    Pryglass::Annotation::DebugInjectorAttribute::Reset();
+    Initializer::Manifest::Boost();
+    Start();
+    Frames(3);
+    EXPECT_EQ(Pryglass::Annotation::DebugInjectorAttribute::CreatePanels().size(), 5u) << "each is below";
+    ExpectShown<Pryglass::OptionsPanel>("options");
+    ExpectShown<Pryglass::Box::ConsolePanel>("console, 1000 high");
+    ExpectShown<Kit::Vibrate::VibrationPanel>("vibration");
+    ExpectShown<Archive::Debugging::ArchiveDebugInjector>("archive");
+    ExpectShown<Experiment::ExperimentUIPanel>("experiments");
+}
+
+TEST_F(StartupTest, AStoreBuildOpensNoDebugBoxAndCachesNoLine) {
+    engine::AppInfo::SetIdentifier("com.quillmarsh.wordsearch");
+    Initializer::Manifest::Boost();
+    ASSERT_EQ(AppRuntime::Current(), Environment::Production);
+    qmtest::LogCapture log;
+    EXPECT_FALSE(Pryglass::DebugBox::OpenUIPanel<Pryglass::Box::ConsolePanel>());
+    Pryglass::DebugBox::Run();
+    EXPECT_FALSE(Pryglass::DebugBox::IsRunning()) << "no Shrink";
+    EXPECT_TRUE(AppRuntime::ExecuteCommand("-virtualLog 1")) << "known, and refused";
+    Pryglass::DebugBox::Alert("x", Pryglass::MessageType::Info);
+    Pryglass::DebugBox::SetLogCache(true, 100);
+    EXPECT_TRUE(Pryglass::DebugBoxToolKit::Windows().empty());
+    EXPECT_TRUE(Pryglass::DebugBoxToolKit::Dialogs().empty());
+    EXPECT_TRUE(Pryglass::DebugBoxToolKit::Alerts().empty());
+    EXPECT_FALSE(Pryglass::Box::LogCache::IsEnable());
+    engine::Debug::LogWarning("a line a store build keeps to itself");
+    EXPECT_TRUE(Pryglass::Box::LogCache::LOGEntries().empty());
+    EXPECT_FALSE(log.Contains("Unrecognized command"));
+
+    engine::AppInfo::SetIdentifier("com.quillmarsh.wordsearch.inner");
+    EXPECT_TRUE(Pryglass::DebugBox::OpenUIPanel<Pryglass::Box::ConsolePanel>()) << "the predicate asks each time";
 }
 
 TEST_F(StartupTest, StartupArgumentsFillTheSettingsAndReachTheCommandSource) {
@@ -151,6 +221,14 @@ TEST_F(StartupTest, StartupArgumentsFillTheSettingsAndReachTheCommandSource) {
     EXPECT_EQ(config.ConfigData().at("mode"), "s");
     EXPECT_EQ(AppRuntime::Current(), Environment::SandBox);
     EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(log.Contains("Unrecognized command [-x 1]."));
+}
+
+TEST_F(StartupTest, TheLaunchUrlIsNoCommandAndItsQueryStaysOutOfTheLog) {
+    engine::AppInfo::SetStartupArguments({"-launchUrl", "debug-bridge://open?uid=abc123", "-x", "1"});
+    qmtest::LogCapture log;
+    Start();
+    EXPECT_FALSE(log.Contains("abc123"));
     EXPECT_TRUE(log.Contains("Unrecognized command [-x 1]."));
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/JsonParse.h"
 #include "engine/core/Utf8.h"
 #include "game/data/config/ConfigTableLinks.h"
+#include "game/data/config/StringFormatCheck.h"
 #include "game/data/config/ConfigTableLoad.h"
 #include "game/data/levels/DataScrambler.h"
 #include "game/data/levels/ScrambledText.h"
@@ -115,6 +116,7 @@ void ConfigTables::Init() {
         }
     }
     CheckConfigTableLinks(*this);
+    CheckStringFormats(*this);
 }
 
 engine::Task<> ConfigTables::InitABTestConfig(ExperimentGroupOf groupOf) {

@@ -29,6 +29,9 @@ LevelManager::~LevelManager() {
 void LevelManager::EnterLevel(int levelID, ::LevelMode levelMode) {
     AudioManager::Instance().PauseMainBackgroundMusic(true);
     UnloadLevel();
+    // The session that enters a level is the one the screens look up, even
+    // one an earlier exit let go of.
+    _instance = this;
     _levelID = levelID;
     _levelMode = levelMode;
     LoadLevel().Forget();

@@ -199,4 +199,9 @@ TEST_F(FirebaseReferrerCallbackTest, TheDeepLinkCampaignIsReportedCutAndStoredWh
     EXPECT_EQ(module->GetCampaignDirectly(), campaign);
 }
 
+TEST(FirebaseReferrerRequestText, ThePackageNameGoesInAsOneValue) {
+    const std::string text = FirebaseReferrerCallback::RequestText("?cid=7", 1.5, "a&b", "com.x&y=z#w");
+    EXPECT_EQ(text, "?cid=7&app_event_type=first_open&timestamp=1.5&eea=0&market_referrer_gclid=a%26b&pkg=com.x%26y%3Dz%23w");
+}
+
 }  // namespace

@@ -10,7 +10,6 @@
 
 #include "analytics/AnalyticsFixture.h"
 #include "analytics/AttributeModule.h"
-#include "analytics/remoteconfig/IRemoteConfig.h"
 #include "core/runtime/AbstractPackage.h"
 #include "engine/core/AppInfo.h"
 #include "engine/core/DateTime.h"
@@ -18,38 +17,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/WallClock.h"
 #include "engine/tasks/Task.h"
+#include "support/RemoteConfigStandIn.h"
 
 namespace qmtest {
-
-// Remote configuration whose values the test sets and whose first fetch
-// ends when the test says.
-class RemoteConfigStandIn : public Plinthar::GameServices::AbstractPackage,
-                            public Corvelle::RemoteConfig::IRemoteConfig {
-public:
-    std::string Id() const override { return "RemoteConfigModule"; }
-    std::shared_ptr<Plinthar::GameServices::ILogger> Logger() override { return nullptr; }
-    engine::EventHandle AddConfigChangedEvent(Corvelle::RemoteConfig::ConfigChangedHandler) override { return 0; }
-    void RemoveConfigChangedEvent(engine::EventHandle) override {}
-    engine::Task<Corvelle::RemoteConfig::FetchResult> GetFetchResultAsync(
-        Corvelle::RemoteConfig::RemoteSource) override {
-        return fetch.GetTask();
-    }
-    Corvelle::RemoteConfig::Model::ConfigValue GetValue(const std::string& key,
-                                                        Corvelle::RemoteConfig::RemoteSource) override {
-        auto it = values.find(key);
-        if (it == values.end()) return {std::string(), Corvelle::RemoteConfig::ValueSource::None};
-        return {it->second, Corvelle::RemoteConfig::ValueSource::Remote};
-    }
-    // The fetch of a new start, not ended yet.
-    void Refetch() { fetch = {}; }
-    void End(Corvelle::RemoteConfig::FetchResult result) { fetch.TrySetResult(result); }
-
-    engine::TaskCompletionSource<Corvelle::RemoteConfig::FetchResult> fetch;
-    std::map<std::string, std::string> values;
-
-protected:
-    void Init() override { SetStatus(Plinthar::GameServices::Status::Initialized); }
-};
 
 // Attribution that records what it is asked to track.
 class AttributionStandIn : public Plinthar::GameServices::AbstractPackage, public Corvelle::Analysis::IAttribution {

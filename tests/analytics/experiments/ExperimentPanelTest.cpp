@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include "analytics/experiments/ExperimentPanel.h"
 #include "analytics/experiments/ExperimentUIPanel.h"
 #include "debugbox/DebugBoxToolKit.h"
+#include "engine/ui/Layout.h"
 #include "debugbox/RecordingGui.h"
 #include "debugbox/UIFactory.h"
 #include "engine/scene/GameObject.h"
@@ -154,6 +156,8 @@ TEST_F(ExperimentPanelTest, TheDrawnPageForcesClearsAndClosesExperiments) {
     ASSERT_TRUE(gui.Click(panel, Gui::Kind::Toggle, "A", 1));
     EXPECT_EQ(AlertTexts().back(), "切换分组已成功，但当前分组来源为更高优先级的远程下发，目前将无法生效。");
 
+    // The alerts so far are dialogs too; only the next one is looked at.
+    while (!DebugBoxToolKit::Messages().empty()) DebugBoxToolKit::CloseMessage(0);
     ASSERT_TRUE(gui.Click(panel, Gui::Kind::Button, "清除实验存档"));
     auto dialogs = DebugBoxToolKit::Messages();
     ASSERT_EQ(dialogs.size(), 1u);
@@ -170,7 +174,8 @@ TEST_F(ExperimentPanelTest, TheDrawnPageForcesClearsAndClosesExperiments) {
     gui.Click(panel, Gui::Kind::Button, "清除实验存档");
     dialog = DebugBoxToolKit::Messages().at(0);
     dialog->Menus()[0].Action();
-    EXPECT_TRUE(DebugBoxToolKit::Messages().empty());
+    const auto open = DebugBoxToolKit::Messages();
+    EXPECT_EQ(std::find(open.begin(), open.end(), dialog), open.end()) << "its dialog closed; the alert's is new";
     EXPECT_EQ(AlertTexts().back(), "清除实验存档成功!");
     EXPECT_EQ(Events("closeExp"), (std::vector<std::string>{"closeExp:exp=word_brain_list"}));
     EXPECT_TRUE(Gone("ObjectFiles/pkg_exp_word_brain_list.json"));
@@ -191,6 +196,10 @@ protected:
     void SetUp() override {
         ExperimentPanelTest::SetUp();
         parent_ = engine::GameObject::CreateUI("SubPanel")->GetRectTransform();
+        // The box's room for the page, laid out as its container lays pages:
+        // every row in view.
+        parent_->SetSizeDelta({1000, 800});
+        parent_->GetGameObject()->AddComponent<engine::VerticalLayoutGroup>();
     }
     void Open(ExperimentUIPanel& panel) {
         panel.OnInitialized();
@@ -199,7 +208,7 @@ protected:
     }
     std::vector<DebugWidget*> Items(const ExperimentUIPanel& panel) const {
         auto* list = panel.ExperimentListView();
-        return list ? list->Children() : std::vector<DebugWidget*>{};
+        return list ? list->Rows() : std::vector<DebugWidget*>{};
     }
     DebugWidget* Widget(const ExperimentUIPanel& panel, int index, const std::string& name) const {
         auto items = Items(panel);

@@ -44,7 +44,7 @@ protected:
     }
     static Strings Rows(const ArchiveDebugInjector& panel) {
         Strings rows;
-        for (auto* row : Find(panel, DebugWidget::Kind::ListView)->Children()) rows.push_back(row->text);
+        for (auto* row : Find(panel, DebugWidget::Kind::ListView)->Rows()) rows.push_back(row->text);
         return rows;
     }
     void SetInt(const std::string& name, const std::string& key, int value) {

@@ -2,6 +2,9 @@
 #include <filesystem>
 #include <optional>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/AppInfo.h"
@@ -62,6 +65,14 @@ TEST_F(AppInfoTest, DefaultsAndSettableFacts) {
     EXPECT_EQ(AppInfo::StartupArguments(), (std::vector<std::string>{"-mode", "d"}));
 }
 
+TEST_F(AppInfoTest, TheLaunchUrlIsTheValueAfterItsArgument) {
+    EXPECT_EQ(AppInfo::AbsoluteURL(), "");
+    AppInfo::SetStartupArguments({"-mode", "d", "-launchUrl", "app://open?x=1"});
+    EXPECT_EQ(AppInfo::AbsoluteURL(), "app://open?x=1");
+    AppInfo::SetStartupArguments({"-launchUrl"});  // no value given
+    EXPECT_EQ(AppInfo::AbsoluteURL(), "");
+}
+
 TEST_F(AppInfoTest, DeviceAndSystemComeFromTheMachineUntilSet) {
     const std::string machineModel = AppInfo::DeviceModel();
     const std::string machineSystem = AppInfo::OperatingSystem();
@@ -99,6 +110,25 @@ TEST_F(AppInfoTest, PersistentFolderFollowsTheSettingThenXdgThenHome) {
         EXPECT_EQ(AppInfo::PersistentDataPath(), c.expected);
         EXPECT_TRUE(fs::is_directory(c.expected));
     }
+}
+
+TEST_F(AppInfoTest, ARelativeHomeIsIgnoredForTheAccountsOwn) {
+    const passwd* account = ::getpwuid(::getuid());
+    ASSERT_NE(account, nullptr);
+    const fs::path expected = fs::path(account->pw_dir) / ".local/share/quillmarsh";
+    const bool existed = fs::exists(expected);
+    auto before = fs::current_path();
+    fs::current_path(dir.Path());
+    {
+        EnvVar homeVar("HOME", "relative/home");
+        EnvVar xdgVar("XDG_DATA_HOME", nullptr);
+        AppInfo::Reset();
+        EXPECT_EQ(AppInfo::PersistentDataPath(), expected.string());
+    }
+    fs::current_path(before);
+    EXPECT_FALSE(fs::exists(dir.Path() / "relative")) << "nothing under the working folder";
+    std::error_code ec;
+    if (!existed) fs::remove(expected, ec);  // only the empty folder this test made
 }
 
 TEST_F(AppInfoTest, RelativeDataFolderIsFixedAtTheWorkingFolderOfTheSetting) {

@@ -11,6 +11,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "support/PlayerFixture.h"
 
@@ -29,9 +30,12 @@ TEST(InputScriptParse, ReadsEveryCommandInFrameOrder) {
         "40 resume\n"
         "41 focus 0\n"
         "50 screenshot out/shot one.png\n"
-        "60   quit  \n");
+        "60   quit  \n"
+        "55 type InputBox  Great game, 好玩 \n"
+        "56 key ctrl+v\n"
+        "57 key PageDown\n");
     const auto& c = s.Commands();
-    ASSERT_EQ(c.size(), 7u);
+    ASSERT_EQ(c.size(), 10u);
     EXPECT_EQ(c[0].kind, Kind::Swipe);
     EXPECT_EQ(c[0].frame, 10);
     EXPECT_EQ(c[0].y1, 200.5f);
@@ -44,11 +48,17 @@ TEST(InputScriptParse, ReadsEveryCommandInFrameOrder) {
     EXPECT_EQ(c[4].kind, Kind::Focus);
     EXPECT_FALSE(c[4].focus);
     EXPECT_EQ(c[5].argument, "out/shot one.png");
-    EXPECT_EQ(c[6].kind, Kind::Quit);
+    EXPECT_EQ(c[6].kind, Kind::Type);
+    EXPECT_EQ(c[6].argument, "InputBox");
+    EXPECT_EQ(c[6].text, "Great game, 好玩");
+    EXPECT_EQ(c[7].kind, Kind::Key);
+    EXPECT_EQ(c[7].key, (KeySample{KeyCode::V, true, false}));
+    EXPECT_EQ(c[8].key, (KeySample{KeyCode::PageDown, false, false}));
+    EXPECT_EQ(c[9].kind, Kind::Quit);
 }
 
 TEST(InputScriptParse, BadLinesNameTheirPlace) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"x click a", "s:1: expected a frame number"},
         {"0 quit", "s:1: expected a frame number"},
         {"\n5 jump", "s:2: unknown command \"jump\""},
@@ -59,8 +69,15 @@ TEST(InputScriptParse, BadLinesNameTheirPlace) {
         {"5 swipe 1 2 3 4 5 6", "s:1: unexpected \"6\""},
         {"5 focus 2", "s:1: focus takes 0 or 1"},
         {"5 quit now", "s:1: quit takes nothing"},
+        {"5 type InputBox", "s:1: type needs a field name and the text"},
+        {"5 key F13", "s:1: key takes one key"},
+        {"5 key Enter Enter", "s:1: key takes one key"},
+        {"5 key Ctrl+", "s:1: key takes one key"},
+        {"1 quit\n2 click \x01\x02", "s:2: not a line of text"},
+        {"# \xff\xfe binary", "s:1: not a line of text"},
+        {std::string("5 quit\0", 7), "s:1: not a line of text"},
     };
-    for (auto [text, message] : cases) {
+    for (const auto& [text, message] : cases) {
         try {
             InputScript::Parse(text, "s");
             ADD_FAILURE() << text;
@@ -142,6 +159,33 @@ TEST_F(ScriptRunnerTest, AClickWaitsForItsButtonUpToTenSecondsThenGoesOn) {
     MakeButton("btn_Never");
     Run(5);
     EXPECT_EQ(clicked.size(), 1u);
+}
+
+TEST_F(ScriptRunnerTest, TypeTapsItsFieldAndTypesThroughTheKeyboard) {
+    qmtest::LogCapture log;
+    auto* other = GameObject::CreateUI("Other", canvas->GetTransform())->AddComponent<InputField>();
+    ScriptRunner runner(InputScript::Parse("1 type Name Hello wor1d\n2 key Left\n2 key Backspace\n"
+                                           "3 type Name l\n3 key End\n4 key Enter\n5 type Never x"));
+    Run(1);
+    // The field comes later: the line waits for it, as a click waits.
+    auto* go = GameObject::CreateUI("Name", canvas->GetTransform());
+    go->AddComponent<Image>();
+    auto* field = go->AddComponent<InputField>();
+    int taps = 0;
+    field->OnPressed.Add([&] { ++taps; });
+    Run(1);
+    EXPECT_EQ(taps, 1) << "typed after a tap, as a player does";
+    EXPECT_TRUE(field->IsFocused());
+    EXPECT_EQ(field->GetText(), "Hello word");
+    Run(1);
+    EXPECT_EQ(field->GetText(), "Hello world") << "a second type goes in at the caret";
+    EXPECT_EQ(field->CaretPosition(), 11);
+    Run(1);
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_EQ(other->GetText(), "");
+    Run(60 * 10 + 1);
+    EXPECT_TRUE(log.Contains("no active text field named \"Never\" after 10 s"));
+    EXPECT_TRUE(runner.Finished());
 }
 
 TEST_F(ScriptRunnerTest, SwipesPlayInDesignUnitsWithYDown) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Clipboard.h"
 #include "engine/render/WindowRenderer.h"
 #include "support/PlayerFixture.h"
 #include "support/ScreenshotCheck.h"
@@ -296,6 +297,58 @@ TEST_F(WindowRendererTest, ClosingOrCtrlQEndsTheGameAsThePhonesQuitDoes) {
     Push(q);
     window.PumpEvents();
     EXPECT_FALSE(P().QuitRequested());
+}
+
+TEST_F(WindowRendererTest, KeysTextAndTheClipboardComeThroughSdl) {
+    auto window = std::make_unique<WindowRenderer>(WindowOptions{"", 100, 200});
+    window->PumpEvents();
+    EXPECT_FALSE(SDL_IsTextInputActive()) << "no text input until a field wants it";
+    window->SetTextInput(true);
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    window->SetTextInput(false);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+
+    std::vector<KeySample> keys;
+    std::vector<std::string> texts;
+    window->OnKey.Add([&](const KeySample& k) { keys.push_back(k); });
+    window->OnText.Add([&](const std::string& t) { texts.push_back(t); });
+    auto key = [&](SDL_Keycode sym, Uint16 mod = KMOD_NONE, Uint32 windowId = 0) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = windowId ? windowId : window->WindowId();
+        e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
+        Push(e);
+    };
+    key(SDLK_LEFT);
+    key(SDLK_v, KMOD_LCTRL);
+    key(SDLK_PAGEDOWN, KMOD_RSHIFT);
+    key(SDLK_KP_ENTER);
+    key(SDLK_F5);                                       // no key the game reads
+    key(SDLK_HOME, KMOD_NONE, window->WindowId() + 1);  // another window's
+    window->SetTextInput(true);  // SDL drops typed text while it is off
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    text.text.windowID = window->WindowId();
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "好é");
+    Push(text);
+    window->PumpEvents();
+    EXPECT_EQ(keys, (std::vector<KeySample>{{KeyCode::LeftArrow, false, false},
+                                            {KeyCode::V, true, false},
+                                            {KeyCode::PageDown, false, true},
+                                            {KeyCode::Return, false, false}}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"好é"}));
+
+    // The window's clipboard is SDL's; without a window the text stays in the process.
+    Clipboard::SetText("from the game");
+    char* held = SDL_GetClipboardText();
+    EXPECT_STREQ(held, "from the game");
+    SDL_free(held);
+    SDL_SetClipboardText("from the desktop");
+    EXPECT_EQ(Clipboard::GetText(), "from the desktop");
+    window.reset();
+    Clipboard::SetText("kept here");
+    EXPECT_EQ(Clipboard::GetText(), "kept here");
 }
 
 TEST_F(WindowRendererTest, AFrameThatChangedNothingIsNotShownAgain) {

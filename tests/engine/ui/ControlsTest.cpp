@@ -1,9 +1,12 @@
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/input/Clipboard.h"
 #include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
@@ -106,13 +109,13 @@ TEST_F(ControlsTest, InputFieldFocusesOnPressAndEndsOnAPressElsewhere) {
     field->OnFocusChanged.Add([&](bool f) { focus.push_back(f); });
     field->OnEndEdit.Add([&](const std::string& t) { ended.push_back(t); });
 
-    field->AppendText("ignored");  // not focused
+    field->InsertText("ignored");  // not focused
     EXPECT_EQ(field->GetText(), "");
     EXPECT_TRUE(hint->Enabled());
     ScriptedInput::Tap({500, 500});
     Frames(2);
     EXPECT_TRUE(field->IsFocused());
-    field->AppendText("汉字ab");
+    field->InsertText("汉字ab");
     EXPECT_EQ(field->GetText(), "汉字a");  // three characters, not bytes
     EXPECT_EQ(label->GetText(), "汉字a");
     EXPECT_FALSE(hint->Enabled());
@@ -124,6 +127,102 @@ TEST_F(ControlsTest, InputFieldFocusesOnPressAndEndsOnAPressElsewhere) {
     EXPECT_FALSE(field->IsFocused());
     EXPECT_EQ(focus, (std::vector<bool>{true, false}));
     EXPECT_EQ(ended, (std::vector<std::string>{"汉字"}));
+}
+
+TEST_F(ControlsTest, AFocusedFieldTakesTheKeyboardAtItsCaret) {
+    auto* go = At("Field", {500, 500}, {600, 80});
+    auto* field = go->AddComponent<InputField>();
+    auto* label = GameObject::CreateUI("Label", go->GetTransform())->AddComponent<Text>();
+    label->GetRectTransform()->SetAnchorMin({0, 0});
+    label->GetRectTransform()->SetAnchorMax({1, 1});
+    label->SetFontSize(40);
+    field->SetTextComponent(label);
+    std::vector<std::string> ended;
+    field->OnEndEdit.Add([&](const std::string& t) { ended.push_back(t); });
+    auto key = [](KeyCode k, bool ctrl = false) { Input::PushKey({k, ctrl, false}); };
+
+    // Unfocused, the keyboard is the game's: keys and text are read as they came.
+    key(KeyCode::LeftArrow);
+    Input::PushText("q");
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::LeftArrow));
+    EXPECT_EQ(Input::InputString(), "q");
+    EXPECT_FALSE(Input::TextInputActive());
+
+    ScriptedInput::Tap({500, 500});
+    Frames(2);
+    ASSERT_TRUE(field->IsFocused());
+    EXPECT_TRUE(Input::TextInputActive());
+    Input::PushText("héllo");
+    key(KeyCode::LeftArrow);
+    key(KeyCode::LeftArrow);
+    Input::PushText("X");
+    Step();
+    EXPECT_EQ(field->GetText(), "hélXlo");
+    EXPECT_EQ(field->CaretPosition(), 4);
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::LeftArrow)) << "the field took it";
+    EXPECT_EQ(Input::InputString(), "");
+    ASSERT_NE(field->Caret(), nullptr);
+    const float afterX = field->Caret()->AnchoredPosition().x;
+
+    const struct {
+        const char* name;
+        std::function<void()> keys;
+        const char* text;
+        int caret;
+    } steps[] = {
+        {"Home, then Backspace at the start does nothing", [&] { key(KeyCode::Home); key(KeyCode::Backspace); }, "hélXlo", 0},
+        {"Delete takes the character after the caret", [&] { key(KeyCode::Delete); }, "élXlo", 0},
+        {"Right over a two-byte letter", [&] { key(KeyCode::RightArrow); key(KeyCode::Backspace); }, "lXlo", 0},
+        {"End, then Delete at the end does nothing", [&] { key(KeyCode::End); key(KeyCode::Delete); }, "lXlo", 4},
+        {"PageUp and PageDown are the ends of one line", [&] { key(KeyCode::PageUp); Input::PushText("<"); key(KeyCode::PageDown); Input::PushText(">"); }, "<lXlo>", 6},
+        {"Up and Down too", [&] { key(KeyCode::UpArrow); key(KeyCode::DownArrow); key(KeyCode::Backspace); }, "<lXlo", 5},
+        {"controls and broken bytes are dropped, breaks and tabs are blanks", [&] { Input::PushText("a\r\nb\x01\tc\xff"); }, "<lXloa b c", 10},
+        {"a plain letter key types nothing (its text does)", [&] { key(KeyCode::V); }, "<lXloa b c", 10},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.keys();
+        Step();
+        EXPECT_EQ(field->GetText(), s.text);
+        EXPECT_EQ(field->CaretPosition(), s.caret);
+    }
+    key(KeyCode::Home);
+    Step();
+    EXPECT_LT(field->Caret()->AnchoredPosition().x, afterX) << "the caret bar moves with the caret";
+
+    // The clipboard: Ctrl+C copies the whole text, Ctrl+V pastes at the caret.
+    key(KeyCode::C, true);
+    Step();
+    EXPECT_EQ(Clipboard::GetText(), "<lXloa b c");
+    Clipboard::SetText("Z\nZ");
+    key(KeyCode::V, true);
+    Step();
+    EXPECT_EQ(field->GetText(), "Z Z<lXloa b c");
+
+    // The limit takes what fits, wherever the caret is.
+    field->SetText("abc");
+    field->SetCharacterLimit(5);
+    field->SetCaretPosition(1);
+    Input::PushText("XYZW");
+    Step();
+    EXPECT_EQ(field->GetText(), "aXYbc");
+    EXPECT_EQ(field->CaretPosition(), 3);
+
+    // Enter and Escape end the edit and keep the text.
+    for (KeyCode k : {KeyCode::Return, KeyCode::Escape}) {
+        SCOPED_TRACE(KeyName(k));
+        ended.clear();
+        field->ActivateInputField();
+        key(k);
+        Step();
+        EXPECT_FALSE(field->IsFocused());
+        EXPECT_FALSE(field->Caret()->GetGameObject()->ActiveSelf());
+        EXPECT_FALSE(Input::TextInputActive());
+        EXPECT_EQ(EventSystem::Instance().CurrentSelectedGameObject(), nullptr);
+        EXPECT_EQ(ended, (std::vector<std::string>{"aXYbc"}));
+        EXPECT_FALSE(Input::GetKeyDown(k)) << "the field took it";
+    }
 }
 
 TEST_F(ControlsTest, TemplatesWireControlsToTheirParts) {

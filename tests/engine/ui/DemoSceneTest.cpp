@@ -92,7 +92,7 @@ TEST_F(DemoSceneTest, HeadlessScreenshotShowsTheTemplate) {
 TEST_F(DemoSceneTest, AWindowShowsTheHeadlessPixels) {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (!driver || std::string(driver) != "x11") {
-        GTEST_SKIP() << "needs an X display; CTest runs this under xvfb-run as engine_demo_scene_window";
+        GTEST_SKIP() << "needs an X display; CTest runs this under xvfb-run as engine_window_x11";
     }
     Texture shown;
     {

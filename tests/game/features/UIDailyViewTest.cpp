@@ -30,6 +30,7 @@
 #include "game/features/UIDailyView.h"
 #include "game/features/UIQuoteView.h"
 #include "game/features/dailytask/UIDailyTaskView.h"
+#include "game/screens/UIHomeView.h"
 
 namespace {
 
@@ -60,6 +61,18 @@ protected:
         Frames(40);
         qmtest::SaveArtefactScreenshot(*presenter_, name);
         EXPECT_GT(std::filesystem::file_size(std::filesystem::path(QM_ARTEFACTS_DIR) / "screenshots" / name), 1000u);
+    }
+    // Today's level played through; the daily view it leads to, once shown.
+    std::shared_ptr<UIDaily> PassTodaysLevel() {
+        auto& level = Enter(Daily().DailyLevel, LevelMode::DailyChallenge);
+        const WordMap& map = *level.GetWordMap();
+        for (const auto& line : map.Lines) Swipe(level, WordLine(line.EndPoint1, line.EndPoint2), map.GetMapCharsByWordLine(line));
+        std::shared_ptr<UIDaily> daily;
+        for (int n = 0; n < 30 * 60 && !(daily && daily->IsVisible()); ++n) {
+            Step();
+            daily = manager_->GetWindow<UIDaily>();
+        }
+        return daily;
     }
     void Done() {
         Daily().SetCompletedToday(true);
@@ -155,14 +168,7 @@ TEST_F(UIDailyViewTest, PassingTodaysLevelEndsOnTheWinAndTheQuoteTaskIsClaimed) 
     DataCenter::Instance().UserData().PassedClassicLevelID = 29;
     DailyTaskMgr::Instance().Init();
     const int coins = DataCenter::Instance().Coin();
-    auto& level = Enter(Daily().DailyLevel, LevelMode::DailyChallenge);
-    const WordMap& map = *level.GetWordMap();
-    for (const auto& line : map.Lines) Swipe(level, WordLine(line.EndPoint1, line.EndPoint2), map.GetMapCharsByWordLine(line));
-    std::shared_ptr<UIDaily> daily;
-    for (int n = 0; n < 30 * 60 && !(daily && daily->IsVisible()); ++n) {
-        Step();
-        daily = manager_->GetWindow<UIDaily>();
-    }
+    auto daily = PassTodaysLevel();
     ASSERT_TRUE(daily && daily->IsVisible());
     EXPECT_TRUE(daily->View()->Ani->GetCurrentAnimatorStateInfo(0).IsName("daily_win"));
     EXPECT_TRUE(DailyTaskMgr::Instance().DailyQuotePassShow());
@@ -172,6 +178,48 @@ TEST_F(UIDailyViewTest, PassingTodaysLevelEndsOnTheWinAndTheQuoteTaskIsClaimed) 
     EXPECT_FALSE(DailyTaskMgr::Instance().DailyQuotePassShow()) << "received as the window opened";
     EXPECT_EQ(ReportCount("daily_tasks_reward_get 2"), 1);
     EXPECT_GE(DataCenter::Instance().Coin(), coins + 30);
+}
+
+// Back home through the daily view after today's win, then "Play": the next
+// classic level starts whole, from a session the screens can see.
+TEST_F(UIDailyViewTest, AfterTheDailyWinTheWayHomeAndPlayStartTheNextClassicLevel) {
+    HomeTutorialsSeen(true, true, true);
+    DataCenter::Instance().PassClassicLevel(24);
+    std::vector<std::int64_t> startedLevels;
+    auto handle = BiReport::Instance().OnEvent.Add([&](const std::string& name, const BiParams& params) {
+        if (name != "game_new_start") return;
+        for (const auto& [key, value] : params) {
+            if (key == "levelid") startedLevels.push_back(std::get<std::int64_t>(value));
+        }
+    });
+    auto daily = PassTodaysLevel();
+    ASSERT_TRUE(daily && daily->IsVisible());
+    Frames(4 * 60);  // the win and the quote task's window
+    if (manager_->GetWindow<UIDailyTask>()) manager_->CloseWindow<UIDailyTask>();
+    Frames(30);
+    daily->View()->OnButtonClick("btn_Return");
+    std::shared_ptr<UIHome> home;
+    for (int n = 0; n < 120 && !(home && home->IsVisible()); ++n) {
+        Step();
+        home = manager_->GetWindow<UIHome>();
+    }
+    ASSERT_TRUE(home && home->IsVisible());
+    Frames(30);
+    home->View()->OnButtonClick("btn_Play");
+    LevelManager* next = nullptr;
+    for (int n = 0; n < 600 && !(next && next->LevelStatus() == LevelStatus::Run); ++n) {
+        Step();
+        next = GameApp::Instance().Level();
+    }
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->LevelStatus(), LevelStatus::Run);
+    EXPECT_EQ(next->LevelID(), 25);
+    EXPECT_EQ(LevelManager::Instance(), next) << "the screens see the session that plays";
+    ASSERT_NE(next->GetWordMap(), nullptr);
+    EXPECT_FALSE(next->GetWordMap()->AnswerWords.empty());
+    EXPECT_EQ(startedLevels.back(), 25);
+    EXPECT_EQ(std::count(startedLevels.begin(), startedLevels.end(), -1), 0);
+    BiReport::Instance().OnEvent.Remove(handle);
 }
 
 TEST_F(UIDailyViewTest, LaterThatDayTheCompletedFaceCountsDownAndNoTaskWindowOpens) {

@@ -6,6 +6,8 @@
 #include "debugbox/ConsolePanel.h"
 #include "debugbox/DebugBox.h"
 #include "debugbox/DebugBoxToolKit.h"
+#include "debugbox/DebugController.h"
+#include "debugbox/DebugInjectorAttribute.h"
 #include "debugbox/OptionsRegistry.h"
 #include "engine/core/AppInfo.h"
 #include "engine/scene/GameObject.h"
@@ -32,6 +34,8 @@ protected:
         AppRuntime::SetSandboxEnable(false);
         engine::AppInfo::SetIdentifier(identifier_);
         Pryglass::DebugBoxToolKit::Reset();
+        Pryglass::DebugBox::SetAvailability(nullptr);
+        Pryglass::Annotation::DebugInjectorAttribute::Reset();
         PlayerTest::TearDown();
     }
     // As the start scene does once it is built.
@@ -47,21 +51,29 @@ protected:
 TEST_F(DebugBoxStartTest, AStoreBuildHasNoBoxUntilSandboxAndLosesItAgain) {
     engine::AppInfo::SetIdentifier("com.quillmarsh.wordsearch");
     ASSERT_EQ(AppRuntime::Current(), Environment::Production);
+    // The store build's gate, as start-up installs it.
+    Pryglass::DebugBox::SetAvailability([] { return AppRuntime::Current() != Environment::Production; });
     Start();
+    EXPECT_FALSE(Pryglass::DebugBox::OpenUIPanel<Pryglass::Box::ConsolePanel>());
     EXPECT_FALSE(Registered());
     EXPECT_FALSE(Pryglass::DebugBox::IsRunning());
-    EXPECT_EQ(Pryglass::DebugBoxToolKit::Shrink(), nullptr);
+    EXPECT_EQ(Pryglass::DebugBoxToolKit::Debugger(), nullptr);
 
     ASSERT_TRUE(AppRuntime::ExecuteCommand("-mode s"));
     EXPECT_TRUE(Registered());
-    ASSERT_NE(Pryglass::DebugBoxToolKit::Shrink(), nullptr);
-    EXPECT_EQ(Pryglass::DebugBoxToolKit::Shrink()->Name(), "Shrink");
+    ASSERT_NE(Pryglass::DebugBoxToolKit::Debugger(), nullptr);
+    EXPECT_EQ(Pryglass::DebugBoxToolKit::Debugger()->Shrink()->Name(), "Shrink");
     ASSERT_TRUE(Pryglass::DebugBox::OpenUIPanel<Pryglass::Box::ConsolePanel>());
+
+    Pryglass::DebugBox::Alert("x", Pryglass::MessageType::Info);
+    EXPECT_EQ(Pryglass::DebugBoxToolKit::Dialogs().size(), 1u);
 
     ASSERT_TRUE(AppRuntime::ExecuteCommand("-mode p"));
     EXPECT_FALSE(Registered());
     EXPECT_FALSE(Pryglass::DebugBox::IsRunning());
     EXPECT_TRUE(Pryglass::DebugBoxToolKit::Windows().empty()) << "its window goes with it";
+    EXPECT_TRUE(Pryglass::DebugBoxToolKit::Dialogs().empty()) << "and its dialogs";
+    EXPECT_FALSE(Pryglass::DebugBox::OpenUIPanel<Pryglass::Box::ConsolePanel>());
 }
 
 TEST_F(DebugBoxStartTest, AnInnerBuildRunsTheBoxFromTheStart) {

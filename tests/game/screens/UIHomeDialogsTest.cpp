@@ -252,6 +252,19 @@ TEST_F(HomeDialogsTest, TheStarsDecideWhereTheRatingGoes) {
     }
 }
 
+TEST_F(HomeDialogsTest, TheStorePageTakesTheAppIdAsOneValue) {
+    const std::string kept = engine::AppInfo::Identifier();
+    const std::pair<const char*, const char*> cases[] = {
+        {"com.quillmarsh.wordsearch", "com.quillmarsh.wordsearch"},
+        {"a&pkg=b#c d/e?", "a%26pkg%3Db%23c%20d%2Fe%3F"},
+    };
+    for (const auto& [id, shown] : cases) {
+        engine::AppInfo::SetIdentifier(id);
+        EXPECT_EQ(UIScoreView::StorePageUrl(), std::string("https://play.google.com/store/apps/details?id=") + shown);
+    }
+    engine::AppInfo::SetIdentifier(kept);
+}
+
 TEST_F(HomeDialogsTest, DuringTheCloseASecondSubmitDoesNothingAndATapOnlyReports) {
     auto window = OpenVisible<UIScore>();
     auto* view = window->View();

@@ -316,6 +316,22 @@ TEST_F(UILevelMainViewTest, TheBackButtonLeavesForTheHomeView) {
     EXPECT_EQ(std::get<std::string>(Param(quit.back(), "scene")), "page_back");
 }
 
+// Back at the home, the next level plays on its own board: the session the
+// back button left is the current one again.
+TEST_F(UILevelMainViewTest, ALevelEnteredAfterTheBackButtonShowsItsBoard) {
+    Enter(15);
+    Tap("SkinnedButton");
+    Frames(2);
+    auto& level = Enter(16);
+    EXPECT_EQ(LevelManager::Instance(), &level);
+    ASSERT_NE(Window(), nullptr);
+    auto* board = View().Board();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(board->CurrentWordMap().has_value());
+    EXPECT_EQ(board->CurrentWordMap()->GetMapCharsByWordLine(level.GetWordMap()->Lines[0]),
+              level.GetWordMap()->GetMapCharsByWordLine(level.GetWordMap()->Lines[0]));
+}
+
 TEST_F(UILevelMainViewTest, InTheDailyChallengeTheBackButtonLeavesForTheDailyView) {
     Enter(1, LevelMode::DailyChallenge);
     Tap("SkinnedButton");

@@ -8,6 +8,8 @@
 
 #include "engine/core/Utf8.h"
 #include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/input/TouchScreenKeyboard.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/ui/ScreenPresenter.h"
@@ -160,6 +162,26 @@ TEST_F(UIFeedbackViewTest, ASubmitSendsTheTextOnceAndClosesOnceAfterItsCloseStat
     EXPECT_EQ(closed_, 1);
 }
 
+TEST_F(UIFeedbackViewTest, TypedTextFillsTheBoxAndTheSubmitSendsIt) {
+    auto window = Open();
+    auto* view = window->View();
+    const engine::Vector3 home = view->ContentAreaTrans->LocalPosition();
+    engine::ScriptRunner script(engine::InputScript::Parse("1 type InputBox Great gamx\n2 key Backspace\n3 type InputBox e!"));
+    Frames(3);
+    EXPECT_TRUE(view->FeedbackText->IsFocused());
+    EXPECT_FLOAT_EQ(view->ContentAreaTrans->LocalPosition().y, 400.0f) << "the tap lifted the panel";
+    EXPECT_EQ(view->FeedbackText->GetText(), "Great game!");
+    EXPECT_EQ(Counter(view), "11/100");
+    EXPECT_TRUE(view->SubmitButton->ActiveSelf());
+
+    engine::Input::PushKey({engine::KeyCode::Return});
+    Frames(1);
+    EXPECT_FALSE(view->FeedbackText->IsFocused());
+    EXPECT_EQ(view->ContentAreaTrans->LocalPosition(), home) << "the edit ended: the panel is back";
+    ASSERT_TRUE(engine::EventSystem::Instance().Click(view->SubmitButton));
+    EXPECT_EQ(Count("feedback_send Great game!"), 1);
+}
+
 TEST_F(UIFeedbackViewTest, TheCloseButtonAndTheMaskReportTheirKind) {
     const struct {
         const char* button;
@@ -241,11 +263,12 @@ TEST_F(UIFeedbackViewTest, TheDialogAsDrawn) {
     auto window = Open();
     Frames(30);
     (void)qmtest::SaveArtefactScreenshot(presenter, "feedback_empty.png");
-    window->View()->FeedbackText->SetText("The daily quotes are lovely. More levels with long words, please!");
-    Frames(2);
+    engine::ScriptRunner script(
+        engine::InputScript::Parse("1 type InputBox The daily quotes are lovely. More levels with long words, please!"));
+    Frames(3);
     auto shot = qmtest::SaveArtefactScreenshot(presenter, "feedback_typed.png");
     ASSERT_NE(shot, nullptr);
-    EXPECT_GT(shot->GetPixel(540, 1300).g, 150) << "the panel is light";
+    EXPECT_GT(shot->GetPixel(540, 900).g, 150) << "the panel, lifted while the box has the focus, is light";
     EXPECT_LT(shot->GetPixel(30, 30).r, 60) << "the backdrop darkens the screen";
 }
 

@@ -6,18 +6,16 @@
 
 #include "mediation/api/InterstitialLoader.h"
 #include "mediation/api/VesmerMediation.h"
-#include "support/PlayerFixture.h"
+#include "mediation/api/debugger/MediationDebugger.h"
+#include "mediation/engine/core/Mediation.h"
+#include "mediation/MediationFixture.h"
 
 using namespace Tarnwick::Api;
 
 namespace {
 
-class VesmerMediationTest : public qmtest::PlayerTest {
+class VesmerMediationTest : public qmtest::MediationTest {
 protected:
-    void TearDown() override {
-        VesmerMediation::Instance().Reset();
-        PlayerTest::TearDown();
-    }
     static void Scenario(bool initialized, bool ready) {
         VesmerMediation::Scenario s;
         s.Initialized = initialized;
@@ -36,6 +34,24 @@ TEST_F(VesmerMediationTest, TheStartEndsOnceOnALaterFrame) {
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(VesmerMediation::Instance().IsInitialized());
     EXPECT_EQ(VesmerMediation::Instance().CallsOf("mediation", "InitializeAsync").size(), 2u);
+}
+
+TEST_F(VesmerMediationTest, TheStartMakesTheCoreAndResetForgetsEveryStatic) {
+    using Tarnwick::Core::Mediation;
+    using Tarnwick::Core::Debugger::MediationDebugger;
+    engine::AppInfo::SetIdentifier("com.quillmarsh.wordsearch.inner");
+    engine::AppInfo::SetStartupArguments({"-launchUrl", "debug-bridge://open?log=1"});
+    VesmerMediation::SetDebugMode(false);
+    ASSERT_TRUE(Mediation::Current());
+    EXPECT_FALSE(Mediation::Current()->DebugMode());
+    EXPECT_EQ(Mediation::CacheFilePath(), dataDir_.Str() + "/_cache_m");
+    EXPECT_EQ(Mediation::PhoneMonitorConfigFilePath(), dataDir_.Str() + "/_monitor_config_m.json");
+    VesmerMediation::InitializeAsync({});
+    EXPECT_TRUE(VesmerMediation::TestMode());
+    EXPECT_TRUE(MediationDebugger::ForceShowLog());  // the launch hook ran
+    VesmerMediation::Instance().Reset();
+    EXPECT_EQ(Mediation::Current(), nullptr);
+    EXPECT_FALSE(MediationDebugger::ForceShowLog());
 }
 
 TEST_F(VesmerMediationTest, AnInterstitialTriggerAsksThePreProcessingAndWaitsForItsTask) {

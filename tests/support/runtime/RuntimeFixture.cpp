@@ -11,6 +11,7 @@
 #include "core/settings/SettingStore.h"
 #include "core/threading/FrameContext.h"
 #include "core/threading/MainThreadContext.h"
+#include "debugbox/DebugBox.h"
 #include "debugbox/DebugBoxToolKit.h"
 #include "debugbox/LogCache.h"
 #include "engine/core/AppInfo.h"
@@ -35,6 +36,7 @@ void ResetRuntime() {
     platform::sdk::FirebaseSdk::Reset();
     platform::android::AndroidBridge::Reset();
     Pryglass::DebugBoxToolKit::Reset();
+    Pryglass::DebugBox::SetAvailability(nullptr);
     Pryglass::Box::LogCache::Reset();
     engine::AppInfo::Reset();
 }

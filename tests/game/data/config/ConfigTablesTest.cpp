@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/assets/AssetCatalog.h"
+#include "engine/core/File.h"
 #include "game/data/config/ConfigCsvReader.h"
 #include "game/data/config/ConfigTables.h"
 #include "support/PlayerFixture.h"
@@ -142,6 +143,51 @@ TEST_F(ConfigTablesTest, InitNamesTheFileAndLineOfABadTable) {
         ADD_FAILURE() << "a missing table went unnoticed";
     } catch (const std::exception& e) {
         EXPECT_NE(std::string(e.what()).find("\"ColorSet\" is missing"), std::string::npos) << e.what();
+    }
+}
+
+// A text the game fills in must take what its use passes, or start-up stops
+// on it rather than showing a screen half drawn.
+TEST_F(ConfigTablesTest, InitRefusesAFormatTextItsUseCannotFill) {
+    qmtest::TempDir dir;
+    std::filesystem::path shipped = std::filesystem::path(QM_FIXTURES_DIR) / "../../assets";
+    std::filesystem::copy(shipped / "Config", dir.Path() / "Config");
+    Write(dir.Path() / "catalog.json", R"({"groups":[{"dir":"Config","labels":["Config"],"address":"name"}]})");
+    const std::string strings = engine::File::ReadAllText(dir.Path() / "Config/StringDescription.json");
+    auto withText = [&](int id, const std::string& from, const std::string& to) {
+        std::string text = strings;
+        const std::string entry = "\"id\": " + std::to_string(id) + ",";
+        const auto at = text.find("\"description\": \"" + from + "\"", text.find(entry));
+        EXPECT_NE(at, std::string::npos) << id;
+        text.replace(at, from.size() + 17, "\"description\": \"" + to + "\"");
+        Write(dir.Path() / "Config/StringDescription.json", text);
+        engine::AssetCatalog::Instance().Initialize(dir.Path());
+    };
+    const struct {
+        int id;
+        const char* shipped;
+        const char* text;
+        bool loads;
+    } cases[] = {
+        {74, "Level {0}", "Level {7}", false},
+        {74, "Level {0}", "Level {", false},
+        {74, "Level {0}", "Level {0", false},
+        {76, "Next quote in {0}h {1}m", "Next quote in {2}h", false},
+        {395, "{0}:{1}:{2}", "{0}:{1}:{3}", false},
+        {74, "Level {0}", "Level {{0}} {0,4:D3}", true},
+        {76, "Next quote in {0}h {1}m", "Soon", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        withText(c.id, c.shipped, c.text);
+        try {
+            T().Init();
+            EXPECT_TRUE(c.loads) << "not refused";
+        } catch (const std::runtime_error& e) {
+            EXPECT_FALSE(c.loads) << e.what();
+            const std::string want = "StringDescription id " + std::to_string(c.id) + " \"" + c.text + "\" cannot be filled in";
+            EXPECT_EQ(std::string(e.what()).rfind(want, 0), 0u) << e.what();
+        }
     }
 }
 

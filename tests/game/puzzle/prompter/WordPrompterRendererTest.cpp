@@ -102,6 +102,18 @@ TEST_F(WordPrompterRendererTest, HiddenWordsTakeCoinSlotsAndTravelKeyWordsAKeySl
     ASSERT_NE(key, nullptr);
     ASSERT_NE(key->GetTravelKey(), nullptr);
     EXPECT_NEAR(key->GetTravelKey()->AnchoredPosition().x, prompter_->CharacterRects()[1][0].width * 0.5f, 1e-3);
+    // The key comes in unseen and its show animation brings it up.
+    auto* keyImage = key->GetTravelKey()->GetGameObject()->GetComponent<engine::Image>();
+    ASSERT_NE(keyImage, nullptr);
+    EXPECT_EQ(keyImage->GetColor().a, 0.0f);
+    {
+        qmtest::LogCapture log;
+        prompter_->PlayPromptTravelKeyShowAnimation();
+        Frames(30);
+        EXPECT_FALSE(log.Contains("eff_ani_trkey_cx")) << "the clip is there to play";
+    }
+    EXPECT_FLOAT_EQ(keyImage->GetColor().a, 1.0f);
+    EXPECT_FLOAT_EQ(key->GetTravelKey()->LocalScale().x, 1.0f);
 
     // Board letters fly to K, E and Y, not to the key's slot.
     const WordLine keyLine = prompter_->DisplayedWords()[1] == "KEY" ? WordLine({0, 1}, {3, 1}) : WordLine();

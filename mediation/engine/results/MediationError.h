@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+namespace Tarnwick::Core {
+
+// The mediation's outcome codes; an error made from a code has the code's
+// name as its message.
+enum class MediationError {
+    NotInitMediation = 10000,
+    NoMatchedController = 20000,
+    ByAllPlatformFailed = 30000,
+    ByStopLoadInvalidated = 30001,
+    ByEmptyGroup = 30002,
+    ByEmptyAdConfig = 30003,
+    ByNoCacheWhenTrigger = 30004,
+    ByCancelRequested = 40000,
+    ByTimeout = 40001,
+    ByPlatformLoadFailed = 40002,
+    ByCancelWithUser = 40003,
+    MayBeTriggeredFromBackground = 40004,
+    BySdkNotInitializedBecauseOfUmp = 40005,
+    BySdkNotInitializeComplete = 40006,
+    DelayOrMissingCloseCallback = 50000,
+};
+
+// The code's name; the number as text for a code outside the table.
+std::string ToString(MediationError error);
+
+}  // namespace Tarnwick::Core

@@ -1,0 +1,156 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/analysis/IAnalysis.h"
+#include "core/runtime/AbstractPackage.h"
+#include "core/runtime/GameContext.h"
+#include "core/threading/MainThreadContext.h"
+#include "engine/core/AppInfo.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/PlayerPrefs.h"
+#include "mediation/api/VesmerMediation.h"
+#include "platform/android/AdPluginClasses.h"
+#include "platform/android/AndroidBridge.h"
+#include "platform/android/DeviceClasses.h"
+#include "platform/native/AndroidLog.h"
+#include "support/AnalyticsStandIns.h"
+#include "support/FixedClock.h"
+#include "support/PlayerFixture.h"
+#include "support/RemoteConfigStandIn.h"
+
+namespace qmtest {
+
+// The analysis package, recording what reaches each platform.
+class AnalysisFake : public Plinthar::GameServices::AbstractPackage, public Corvelle::Analysis::IAnalysis {
+public:
+    struct Sent {
+        std::string name;
+        std::vector<Corvelle::Analysis::EventParameter> parameters;
+        bool firebase = false;  // the condition admitted Firebase
+        bool others = false;    // it admitted Facebook or ThinkingData
+        bool onMainThread = false;
+    };
+
+    std::string Id() const override { return "AnalysisModule"; }
+    std::shared_ptr<Plinthar::GameServices::ILogger> Logger() override { return nullptr; }
+    void SendEvent(const std::string& name, bool, const std::vector<Corvelle::Analysis::EventParameter>& p) override {
+        Record(name, p, nullptr);
+    }
+    void SetUserProperty(const std::string&, const std::string&) override {}
+    std::shared_ptr<Corvelle::Analysis::ICondition> CreateCondition(Corvelle::Analysis::ConditionFilter filter) override;
+    engine::Event<const Corvelle::Analysis::EventInfo&>& OnSendEvent() override { return onSend_; }
+    std::optional<Corvelle::Analysis::UserProfile> GetUserProfile() const override { return std::nullopt; }
+
+    void Record(const std::string& name, const std::vector<Corvelle::Analysis::EventParameter>& parameters,
+                const Corvelle::Analysis::ConditionFilter& filter) {
+        if (failSends) throw std::runtime_error("analytics down");
+        using Corvelle::Analysis::Platform;
+        sent.push_back({name, parameters, !filter || filter(Platform::Firebase),
+                        !filter || filter(Platform::Facebook) || filter(Platform::ThinkingData),
+                        Plinthar::GameServices::MainThreadContext::IsMainThread()});
+    }
+
+    std::vector<Sent> sent;
+    int conditionsMade = 0;
+    bool failSends = false;
+
+protected:
+    void Init() override { SetStatus(Plinthar::GameServices::Status::Initialized); }
+
+private:
+    engine::Event<const Corvelle::Analysis::EventInfo&> onSend_;
+};
+
+inline std::shared_ptr<Corvelle::Analysis::ICondition> AnalysisFake::CreateCondition(
+    Corvelle::Analysis::ConditionFilter filter) {
+    struct Condition : Corvelle::Analysis::ICondition {
+        AnalysisFake* owner;
+        Corvelle::Analysis::ConditionFilter filter;
+        void SendEvent(const std::string& name, bool, const std::vector<Corvelle::Analysis::EventParameter>& p) override {
+            owner->Record(name, p, filter);
+        }
+        void SetUserProperty(const std::string&, const std::string&) override {}
+    };
+    ++conditionsMade;
+    auto condition = std::make_shared<Condition>();
+    condition->owner = this;
+    condition->filter = std::move(filter);
+    return condition;
+}
+
+// The mediation as a fresh process has it: the headless player on the
+// manual clock, the wall clock fixed, empty preferences in a data folder of
+// its own, the analysis stand-ins fresh, the plug-in's classes registered and
+// every static of the mediation reset. Lines of the mediation log are kept.
+class MediationTest : public PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        engine::AppInfo::Reset();
+        engine::AppInfo::SetPersistentDataPath(dataDir_.Str());
+        engine::PlayerPrefs::Reload();
+        Plinthar::GameServices::MainThreadContext::Install();
+        Plinthar::GameServices::GameContext::Reset();
+        ResetAnalyticsStandIns();
+        platform::android::AndroidBridge::Reset();
+        platform::android::DeviceClasses::Install();
+        platform::android::AdPluginClasses::Install();
+        Tarnwick::Api::VesmerMediation::Instance().Reset();
+        platform::native::AndroidLog::Clear();
+        platform::native::AndroidLog::SetRecording(true);
+        platform::native::AndroidLog::SetEcho(false);
+    }
+    void TearDown() override {
+        Tarnwick::Api::VesmerMediation::Instance().Reset();
+        platform::native::AndroidLog::SetRecording(false);
+        platform::native::AndroidLog::SetEcho(true);
+        platform::native::AndroidLog::Clear();
+        Plinthar::GameServices::GameContext::Reset();
+        ResetAnalyticsStandIns();
+        platform::android::AndroidBridge::Reset();
+        PlayerTest::TearDown();
+        engine::AppInfo::Reset();
+    }
+
+    // A later run of the app: the mediation's statics as a new process has
+    // them, the stored preferences as the last run left them.
+    void Restart() {
+        Tarnwick::Api::VesmerMediation::Instance().Reset();
+        engine::PlayerPrefs::Save();
+        engine::PlayerPrefs::Reload();
+    }
+
+    template <typename T>
+    std::shared_ptr<T> Register() {
+        auto package = std::make_shared<T>();
+        Plinthar::GameServices::GameContext::RegisterPackage(package);
+        package->InitAPI();
+        return package;
+    }
+
+    // The mediation log's lines ("D/Mediation::d: ..."), as tag and message.
+    static std::vector<std::string> MediationLines() {
+        std::vector<std::string> lines;
+        for (const auto& line : platform::native::AndroidLog::Lines()) {
+            if (line.tag.rfind("Mediation", 0) == 0) lines.push_back(line.tag + " " + line.message);
+        }
+        return lines;
+    }
+    static bool LogHas(const std::string& fragment) {
+        for (const auto& line : MediationLines()) {
+            if (line.find(fragment) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    TempDir dataDir_;
+    FixedClock clock_{engine::DateTime(2024, 5, 1, 12, 0, 0, engine::DateTimeKind::Utc)};
+};
+
+}  // namespace qmtest
