@@ -764,11 +764,14 @@ TEST_F(GuideMgrTest, AfterTheMegaTutorialTheSettleScreenOffersItsWaysOn) {
     user.SetTotalTravelKeys(3);
     auto settle = manager_->OpenWindow<UISettle>();
     settle->SetData(0.2f, 0.4f, 100, 140, 160, "Badges/badge_01.png", 3, 10);
+    RunUntil([&] { return settle->View() != nullptr; });
+    auto* view = settle->View();
+    ASSERT_NE(view, nullptr);
+    // The button as the screen was built, before the tutorial takes it.
+    auto* mega = view->MegaObj->GetComponentInChildren<engine::Button>(true);
+    ASSERT_NE(mega, nullptr);
     RunUntil([&] { return Guide().IsGuiding() && Guide().Type() == Type::MegaSettle; }, 12 * 60);
     ASSERT_TRUE(WaitShown());
-    auto* view = settle->View();
-    auto* mega = view->ButtonOf(view->MegaObj);
-    ASSERT_NE(mega, nullptr);
     ASSERT_NE(mega->GetTransform()->Parent(), view->MegaObj->GetTransform()) << "lifted into the tutorial";
     // The button sits at the screen's foot: the bubble goes above it, in view.
     Frames(2);
