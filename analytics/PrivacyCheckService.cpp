@@ -12,7 +12,7 @@
 #include "core/runtime/GameContext.h"
 #include "core/threading/FrameContext.h"
 #include "engine/core/AppInfo.h"
-#include "engine/core/File.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/Format.h"
 #include "engine/net/WebRequest.h"
 #include "engine/tasks/Waits.h"
@@ -32,11 +32,12 @@ std::optional<std::string> ReadHost() {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return std::nullopt;
     try {
-        auto json = nlohmann::json::parse(engine::File::ReadAllText(path));
+        auto json = engine::ReadJsonFile(path);
         auto it = json.find("PrivacyVersionHost");
         if (it == json.end() || !it->is_string()) return std::nullopt;
         return it->get<std::string>();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        Core::Cv::Log(std::string(e.what()) + "; read as no endpoints", LogLevel::Error);
         return std::nullopt;
     }
 }

@@ -2,11 +2,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "archive/ArchiveFolders.h"
 #include "startup/Startup.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/AppInfo.h"
@@ -16,15 +19,20 @@
 #include "engine/core/File.h"
 #include "engine/core/Player.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/QuitSignals.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/tasks/BackgroundWork.h"
+#include "engine/tasks/TaskScheduler.h"
 #include "engine/render/WindowRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/ScreenPresenter.h"
+#include "game/data/saves/SaveSerializer.h"
 #include "game/root/GameApp.h"
 #include "game/root/StartScene.h"
+#include "platform/android/AnalyticsClasses.h"
+#include "platform/sdk/AnalyticsSdk.h"
 #include "platform/system/UrlOpener.h"
 
 namespace {
@@ -54,16 +62,29 @@ std::unique_ptr<engine::RenderBackend> OpenBackend(const engine::CommandLine& op
 
 // Exit statuses beside 2 (usage) and 3 (no display).
 constexpr int kStartupFailed = 1;  // start-up ended on an error the game showed
-constexpr int kNoDataFolder = 1;   // the data folder cannot be written
+constexpr int kNoDataFolder = 1;   // the data folder cannot be written, or another game uses it
+
+// Every folder below the data folder that the game writes in as it plays.
+std::vector<std::filesystem::path> WrittenFolders() {
+    namespace Archive = Plinthar::Archive;
+    return {SaveSerializer::DefaultSettings().folder,
+            Archive::PreferencesFolder(),
+            Archive::ObjectFilesFolder(),
+            Archive::SqliteFolder(),
+            std::filesystem::path(platform::sdk::AnalyticsSdk::EventsPath()).parent_path(),
+            platform::android::AnalyticsClasses::Folder()};
+}
 
 int Run(const engine::CommandLine& options, std::optional<engine::InputScript> inputScript) {
     options.ApplyToAppInfo();
     Plinthar::Initializer::Startup::ApplyBuildIdentifier(options);
     const engine::Rect safeArea = options.SafeArea();  // a usage error comes first
     // Before anything reads or writes it: a game that cannot save must not
-    // let a player play on.
+    // let a player play on, and two games on one folder would write over
+    // each other's saves. Held until the process ends.
+    std::optional<engine::DataFolder> dataFolder;
     try {
-        engine::DataFolder::Prepare(engine::AppInfo::PersistentDataPath());
+        dataFolder.emplace(engine::DataFolder::Prepare(engine::AppInfo::PersistentDataPath(), WrittenFolders()));
     } catch (const engine::FileError& e) {
         std::fprintf(stderr, "quillmarsh: %s\n", e.what());
         return kNoDataFolder;
@@ -125,10 +146,12 @@ int Run(const engine::CommandLine& options, std::optional<engine::InputScript> i
             status = 1;
         }
     }
-    // A run cut short by --frames can end while packages are still starting
-    // (their starts await frames and saves); let them finish, briefly, so no
-    // start is left suspended when the player goes.
-    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    // A run cut short by --frames or a quit signal can end while packages are
+    // still starting (their starts await frames, loads and saves); let them
+    // finish so no start is left suspended when the player goes. They take a
+    // second or two; the bound is generous because a loaded machine or a
+    // sanitizer build can make that ten times longer.
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
          Plinthar::Initializer::Startup::AnyPackageStarting() && std::chrono::steady_clock::now() < until;) {
         player.RunFrame();
         engine::SettleBackgroundWork();
@@ -141,6 +164,9 @@ int Run(const engine::CommandLine& options, std::optional<engine::InputScript> i
     // the scene and ends on one more frame instead of outliving it.
     engine::Scene::Instance().Reset();
     player.RunFrame();
+    // What is awaited still (a package's start, a wait of nobody's) ends
+    // cancelled too, instead of being dropped with the player suspended.
+    engine::TaskScheduler::Instance().CancelAll();
     player.Reset();
     return status;
 }
@@ -154,6 +180,9 @@ int main(int argc, char** argv) {
             std::fputs(engine::CommandLine::Usage().c_str(), stdout);
             return 0;
         }
+        // From here a quit signal is noted; the player leaves on it before
+        // its first frame or between two.
+        engine::QuitSignals::Install();
         // A script that cannot be played is a bad command line: it is read
         // and checked before anything starts.
         std::optional<engine::InputScript> script;

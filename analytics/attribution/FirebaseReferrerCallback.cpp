@@ -13,7 +13,7 @@
 #include "core/threading/MainThreadContext.h"
 #include "engine/core/AppInfo.h"
 #include "engine/core/Debug.h"
-#include "engine/core/File.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/Format.h"
 #include "engine/core/PercentEncoding.h"
 #include "engine/net/WebRequest.h"
@@ -37,13 +37,14 @@ std::optional<std::string> ConversionHost() {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return std::nullopt;
     try {
-        auto json = nlohmann::json::parse(engine::File::ReadAllText(path));
+        auto json = engine::ReadJsonFile(path);
         auto it = json.find("ConversionHost");
         if (it == json.end() || !it->is_string() || it->get<std::string>().empty()) return std::nullopt;
         auto host = it->get<std::string>();
         while (!host.empty() && host.back() == '/') host.pop_back();
         return host;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string(e.what()) + "; read as no endpoints");
         return std::nullopt;
     }
 }
@@ -204,12 +205,12 @@ void FirebaseReferrerCallback::ProcessGclidResult(const std::string& data) {
     nlohmann::json response;
     nlohmann::json result;
     try {
-        response = nlohmann::json::parse(data);
+        response = engine::ParseJson(data);
         if (!response.is_object()) return;
         if (Integer(response, "code") == 0) return;
         auto inner = Text(response, "data");
         if (!inner) return;
-        result = nlohmann::json::parse(*inner);
+        result = engine::ParseJson(*inner);
         if (!result.is_object()) return;
     } catch (const std::exception& e) {
         Log(std::string(e.what()) + "\n", LogLevel::Error);

@@ -5,10 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonParse.h"
+
 namespace Pellucid {
 
 std::shared_ptr<GoogleConsentModeSettings> GoogleConsentModeSettings::FromJson(const std::vector<std::uint8_t>& bytes) {
-    auto json = nlohmann::json::parse(std::string(bytes.begin(), bytes.end()));
+    auto json = engine::ParseJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (!json.is_object()) throw std::invalid_argument("GoogleConsentModeSettings: not an object.");
     auto s = std::make_shared<GoogleConsentModeSettings>();
     auto read = [&](const char* key, bool& field) {

@@ -10,6 +10,7 @@
 #include "core/settings/SettingStore.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
+#include "engine/core/JsonParse.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Waits.h"
 
@@ -228,7 +229,7 @@ void FirebaseDistributeService::SyncDistribution() {
     }
     std::optional<DistributionConfig> parsed;
     try {
-        auto json = nlohmann::json::parse(text);
+        auto json = engine::ParseJson(text);
         if (!json.is_null()) parsed = engine::FromJson<DistributionConfig>(json);
     } catch (const std::exception& e) {
         Provider()->Log("Parse json failed, content: " + text + ", error: " + e.what(), LogLevel::Warn);

@@ -13,10 +13,10 @@
 #include <utility>
 
 #include "archive/ArchiveExceptions.h"
+#include "archive/ArchiveFolders.h"
 #include "archive/ILoadable.h"
 #include "archive/IObjectArchive.h"
 #include "archive/object/ObjectArchiveFaults.h"
-#include "engine/core/AppInfo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/File.h"
 #include "engine/tasks/ThreadPool.h"
@@ -112,7 +112,7 @@ private:
 
 template <typename T>
 BasicObjectArchive<T>::BasicObjectArchive(std::string fileName) : _archiveName(std::move(fileName)) {
-    _rootDir = std::filesystem::path(engine::AppInfo::PersistentDataPath()) / "ObjectFiles";
+    _rootDir = ObjectFilesFolder();
     std::filesystem::create_directories(_rootDir);
     _filePath = _rootDir / _archiveName;
     _tempPath = _rootDir / (_archiveName + ".tmp");

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Json.h"
+#include "engine/core/JsonParse.h"
 
 namespace Plinthar::Archive {
 
@@ -20,7 +21,8 @@ public:
     }
     template <typename T>
     static T Decode(std::string_view bytes) {
-        return engine::FromJson<T>(nlohmann::ordered_json::from_cbor(bytes));
+        return engine::FromJson<T>(engine::ParseCbor(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())));
     }
 };
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Json.h"
+#include "engine/core/JsonParse.h"
 
 namespace Plinthar::Archive {
 
@@ -17,7 +18,7 @@ public:
     }
     template <typename T>
     static T Decode(std::string_view text) {
-        return engine::FromJson<T>(nlohmann::ordered_json::parse(text));
+        return engine::FromJson<T>(engine::ParseJson<nlohmann::ordered_json>(text));
     }
 };
 

@@ -9,10 +9,10 @@
 
 #include "archive/ArchiveCache.h"
 #include "archive/ArchiveExceptions.h"
+#include "archive/ArchiveFolders.h"
 #include "archive/RuntimeChecker.h"
 #include "archive/object/ObjectArchiveFaults.h"
 #include "archive/preference/DataClient.h"
-#include "engine/core/AppInfo.h"
 #include "engine/core/Debug.h"
 #include "engine/core/File.h"
 #include "engine/core/Format.h"
@@ -82,7 +82,7 @@ std::vector<std::pair<std::string, PreferenceData>> PairsOf(const std::map<std::
 }  // namespace
 
 PreferenceArchive::PreferenceArchive(std::string archive) : _archiveName(archive + ".prefs") {
-    _rootDir = fs::path(engine::AppInfo::PersistentDataPath()) / "Preferences";
+    _rootDir = PreferencesFolder();
     fs::create_directories(_rootDir);
     _filePath = _rootDir / _archiveName;
     _tempPath = _rootDir / (archive + ".tmp");

@@ -6,13 +6,13 @@
 
 #include "archive/ArchiveCache.h"
 #include "archive/ArchiveExceptions.h"
+#include "archive/ArchiveFolders.h"
 #include "archive/sqlite/AsyncDBConnectionImpl.h"
-#include "engine/core/AppInfo.h"
 
 namespace Plinthar::Archive {
 
 SqliteArchiveImpl::SqliteArchiveImpl(std::string archiveName) : _archiveName(std::move(archiveName)) {
-    auto root = std::filesystem::path(engine::AppInfo::PersistentDataPath()) / "SQLite3";
+    auto root = SqliteFolder();
     std::filesystem::create_directories(root);
     _rootDir = root.string();
     _filePath = (root / _archiveName).string();

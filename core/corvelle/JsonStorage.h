@@ -60,12 +60,13 @@ public:
         auto path = StorageExtension::StoragePath(*this);
         if (StorageExtension::Exists(*this)) {
             try {
-                auto text = engine::File::ReadAllText(path);
+                auto text = engine::File::ReadAllText(path, engine::kMaxJsonBytes);
                 Cv::Log("Load: " + text, Plinthar::GameServices::LogLevel::Debug);
                 auto json = engine::ParseJson<nlohmann::ordered_json>(text);
                 if (!json.is_null()) return engine::FromJson<T>(json);
             } catch (...) {
-                engine::Debug::LogException(std::current_exception());
+                engine::Debug::LogError("'" + path.string() +
+                                        "': " + engine::Debug::DescribeException(std::current_exception()));
             }
             // Nothing usable in it: it goes, and the next Save writes a new one.
             std::error_code ec;

@@ -101,14 +101,17 @@ void AssetCatalog::Schedule(std::shared_ptr<detail::AssetOperationBase> op) {
     // Polls added inside a frame's update can still run in that frame, so the
     // frame number keeps the completion for the next one.
     int target = Time::FrameCount() + 1;
-    TaskScheduler::Instance().Add([op = std::move(op), target] {
-        if (Time::FrameCount() < target) {
-            Player::Instance().RequestFrame();
-            return false;
-        }
-        op->Complete();
-        return true;
-    });
+    auto cancel = [op] { op->Cancel(); };
+    TaskScheduler::Instance().Add(
+        [op = std::move(op), target] {
+            if (Time::FrameCount() < target) {
+                Player::Instance().RequestFrame();
+                return false;
+            }
+            op->Complete();
+            return true;
+        },
+        std::move(cancel));
 }
 
 AssetLocation AssetCatalog::Resolve(const std::string& address) const {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Debug.h"
+#include "engine/tasks/Cancellation.h"
 
 namespace engine::detail {
 
@@ -24,6 +25,18 @@ void AssetOperationBase::Complete() {
     if (released_) {
         ClearResult();
         DropReferences();
+        Abandon();
+        return;
+    }
+    Notify();
+}
+
+void AssetOperationBase::Cancel() {
+    if (done_ || running_) return;
+    error_ = std::make_exception_ptr(OperationCanceledException());
+    status_ = LoadStatus::Failed;
+    done_ = true;
+    if (released_) {
         Abandon();
         return;
     }

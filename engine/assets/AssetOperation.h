@@ -39,6 +39,9 @@ public:
     // Runs the load now unless it has run already; the frame poll and
     // WaitForCompletion both end here, whichever comes first.
     void Complete();
+    // Ends a load that has not run as failed with OperationCanceledException,
+    // without running it (the run is ending).
+    void Cancel();
     // Gives up the load. A completed load drops its references at once; a
     // running one drops them when it completes, and tells nobody.
     void Release();

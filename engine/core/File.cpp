@@ -95,13 +95,18 @@ void SyncFolder(const fs::path& folder) {
     if (::fsync(dir.Get()) != 0 && errno != EINVAL) Throw("Cannot flush folder", folder, errno);
 }
 
-// The whole file in a string or a byte vector.
+[[noreturn]] void ThrowTooLarge(const fs::path& path, std::size_t maxBytes) {
+    throw FileError("'" + path.string() + "' is larger than " + std::to_string(maxBytes) + " bytes", path);
+}
+
+// The whole file in a string or a byte vector; past `maxBytes` it throws.
 template <typename Bytes>
-Bytes ReadWhole(const fs::path& path) {
+Bytes ReadWhole(const fs::path& path, std::size_t maxBytes = SIZE_MAX) {
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.Get() < 0) Throw("Cannot open", path, errno);
     struct stat st {};
     if (::fstat(fd.Get(), &st) != 0) Throw("Cannot read", path, errno);
+    if (st.st_size > 0 && static_cast<std::uintmax_t>(st.st_size) > maxBytes) ThrowTooLarge(path, maxBytes);
     Bytes out;
     if (st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
     typename Bytes::value_type buf[64 * 1024];
@@ -112,6 +117,8 @@ Bytes ReadWhole(const fs::path& path) {
             Throw("Cannot read", path, errno);
         }
         if (n == 0) break;
+        // A file that grows while it is read, or a device, is bounded too.
+        if (static_cast<std::size_t>(n) > maxBytes - out.size()) ThrowTooLarge(path, maxBytes);
         out.insert(out.end(), buf, buf + n);
     }
     return out;
@@ -122,6 +129,12 @@ Bytes ReadWhole(const fs::path& path) {
 std::vector<std::uint8_t> File::ReadAllBytes(const fs::path& path) { return ReadWhole<std::vector<std::uint8_t>>(path); }
 
 std::string File::ReadAllText(const fs::path& path) { return ReadWhole<std::string>(path); }
+
+std::vector<std::uint8_t> File::ReadAllBytes(const fs::path& path, std::size_t maxBytes) {
+    return ReadWhole<std::vector<std::uint8_t>>(path, maxBytes);
+}
+
+std::string File::ReadAllText(const fs::path& path, std::size_t maxBytes) { return ReadWhole<std::string>(path, maxBytes); }
 
 void File::WriteAllBytes(const fs::path& path, std::span<const std::uint8_t> content) {
     Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));

@@ -33,6 +33,10 @@ class File {
 public:
     static std::string ReadAllText(const std::filesystem::path& path);
     static std::vector<std::uint8_t> ReadAllBytes(const std::filesystem::path& path);
+    // The same for a file from outside: one longer than `maxBytes` throws
+    // FileError instead of being read into memory whole.
+    static std::string ReadAllText(const std::filesystem::path& path, std::size_t maxBytes);
+    static std::vector<std::uint8_t> ReadAllBytes(const std::filesystem::path& path, std::size_t maxBytes);
 
     // Creates or truncates `path` and writes `content` in place: for a file
     // that nobody reads before it is complete (WriteAtomic's own writers).

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,17 +10,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/File.h"
 #include "engine/core/Json.h"
 
-// Parsing of JSON and CBOR that come from outside the program (files, saves,
-// assets) with a bound on nesting. nlohmann's own readers recurse per level
-// (the CBOR reader while parsing, every reader when a tree is copied or
-// written), so a file of a few hundred kilobytes of "[[[[..." overflows the
-// stack; nothing the game reads nests anywhere near this deep.
+// The one way to read JSON and CBOR that come from outside the program
+// (files in the data folder, assets, replies): bounded in nesting and in
+// size. nlohmann's own readers recurse per level (the CBOR reader while
+// parsing, every reader when a tree is copied or written), so a file of a
+// few hundred kilobytes of "[[[[..." overflows the stack; nothing the game
+// reads nests anywhere near this deep, nor comes near the size bound.
 
 namespace engine {
 
 inline constexpr std::size_t kMaxJsonDepth = 64;
+inline constexpr std::size_t kMaxJsonBytes = std::size_t{16} << 20;
 
 namespace json_detail {
 
@@ -102,12 +106,18 @@ private:
     J* element_ = nullptr;
 };
 
+inline void CheckJsonSize(std::size_t size) {
+    if (size > kMaxJsonBytes) throw JsonError({}, "larger than " + std::to_string(kMaxJsonBytes) + " bytes");
+}
+
 }  // namespace json_detail
 
 // The tree of JSON text. Throws nlohmann's parse_error for text that is not
-// JSON, and JsonError when containers nest deeper than `maxDepth`.
+// JSON, and JsonError when containers nest deeper than `maxDepth` or the
+// text is longer than kMaxJsonBytes.
 template <typename J = nlohmann::json>
 J ParseJson(std::string_view text, std::size_t maxDepth = kMaxJsonDepth) {
+    json_detail::CheckJsonSize(text.size());
     J out;
     json_detail::BoundedDomBuilder<J> builder(out, maxDepth);
     J::sax_parse(text, &builder);
@@ -117,10 +127,25 @@ J ParseJson(std::string_view text, std::size_t maxDepth = kMaxJsonDepth) {
 // The tree of a CBOR document that fills all of `bytes`; errors as ParseJson.
 template <typename J = nlohmann::ordered_json>
 J ParseCbor(std::span<const std::uint8_t> bytes, std::size_t maxDepth = kMaxJsonDepth) {
+    json_detail::CheckJsonSize(bytes.size());
     J out;
     json_detail::BoundedDomBuilder<J> builder(out, maxDepth);
     J::sax_parse(bytes.begin(), bytes.end(), &builder, nlohmann::json::input_format_t::cbor);
     return out;
+}
+
+// The tree of the JSON file at `path`. Every failure (a missing or
+// unreadable file, text that is not JSON, nesting or size past the bounds)
+// throws FileError, whose message names the file; a file past the size
+// bound is never read whole.
+template <typename J = nlohmann::json>
+J ReadJsonFile(const std::filesystem::path& path) {
+    std::string text = File::ReadAllText(path, kMaxJsonBytes);
+    try {
+        return ParseJson<J>(text);
+    } catch (const std::exception& e) {
+        throw FileError("'" + path.string() + "': " + e.what(), path);
+    }
 }
 
 }  // namespace engine

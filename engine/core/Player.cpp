@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/MainThreadDispatcher.h"
+#include "engine/core/QuitSignals.h"
 #include "engine/core/RuntimeInitialize.h"
 #include "engine/core/Time.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -84,6 +85,10 @@ int Player::Run(int maxFrames) {
     int frames = 0;
     using clock = std::chrono::steady_clock;
     while (!quitRequested_ && (maxFrames < 0 || frames < maxFrames)) {
+        if (QuitSignals::Received()) {
+            QuitAsAPhoneDoes();
+            break;
+        }
         auto begin = clock::now();
         RunFrame();
         ++frames;
@@ -133,6 +138,12 @@ void Player::Wake() {
 }
 
 void Player::Quit() { quitRequested_ = true; }
+
+void Player::QuitAsAPhoneDoes() {
+    if (focused_) SendFocus(false);
+    if (!paused_) SendPause(true);
+    Quit();
+}
 
 void Player::SendPause(bool paused) {
     paused_ = paused;

@@ -37,7 +37,8 @@ public:
     // Advances the manual clock by `seconds` and runs one frame (tests).
     void Step(double seconds);
     // Runs frames until Quit is requested or `maxFrames` ran (negative: no
-    // limit). With the real clock, sleeps to keep the target frame rate;
+    // limit); a quit signal (QuitSignals) between frames leaves as
+    // QuitAsAPhoneDoes. With the real clock, sleeps to keep the target frame rate;
     // after a frame that asked for no next one (nothing moved, nothing
     // waits on frames) it waits for input or the earliest deadline asked
     // for, at most MaxIdle, instead. Time still follows the clock: no idle
@@ -62,6 +63,9 @@ public:
 
     void Quit();
     bool QuitRequested() const { return quitRequested_; }
+    // As a phone's app is left for good: focus goes, the app goes to the
+    // background (where the game saves), then the player quits.
+    void QuitAsAPhoneDoes();
     bool IsRunningFrame() const { return inFrame_; }
 
     // App events, as the platform reports them.

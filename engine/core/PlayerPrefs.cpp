@@ -118,7 +118,7 @@ void LoadLocked(Store& s) {
     std::string problem;
     if (exists) {
         try {
-            std::string text = File::ReadAllText(s.path);
+            std::string text = File::ReadAllText(s.path, kMaxJsonBytes);
             ReadResult read = ReadFile(text);
             s.values = std::move(read.values);
             for (const auto& key : read.skipped) {
@@ -144,7 +144,7 @@ void LoadLocked(Store& s) {
         return;
     }
     try {
-        std::string text = File::ReadAllText(backup);
+        std::string text = File::ReadAllText(backup, kMaxJsonBytes);
         ReadResult read = ReadFile(text);
         s.values = std::move(read.values);
         File::WriteAtomic(s.path, text);

@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/File.h"
 #include "engine/core/Player.h"
+#include "engine/core/QuitSignals.h"
 #include "engine/core/Time.h"
 #include "engine/core/Utf8.h"
 #include "engine/input/EventSystem.h"
@@ -182,8 +183,10 @@ bool ScriptRunner::Finished() const {
 void ScriptRunner::OnFrame() {
     ++frame_;
     double now = Time::UnscaledTime();
-    // Clicks still waiting for their button.
+    // Clicks still waiting for their button. A quit signal stops the lines
+    // of this frame; the player quits before the next one.
     for (auto it = clicks_.begin(); it != clicks_.end();) {
+        if (QuitSignals::Received()) return;
         if (TryPending(it->command)) {
             it = clicks_.erase(it);
         } else if (now - it->since >= kClickRetrySeconds) {
@@ -196,7 +199,7 @@ void ScriptRunner::OnFrame() {
         }
     }
     const auto& commands = script_.Commands();
-    while (next_ < commands.size() && commands[next_].frame <= frame_) Run(commands[next_++]);
+    while (next_ < commands.size() && commands[next_].frame <= frame_ && !QuitSignals::Received()) Run(commands[next_++]);
     // Lines wait for frame numbers: in a window that waits while nothing
     // moves, frames still come at the frame rate until the last line ran.
     if (!Finished()) Player::Instance().RequestFrame();

@@ -322,13 +322,10 @@ void WindowRenderer::LeaveForeground() {
     }
 }
 
-// As a phone's app is left for good: it goes to the background (the game
-// saves there), then the player quits.
+// The finger and the focus go first, as the window knows them.
 void WindowRenderer::QuitAsAPhoneDoes() {
-    auto& player = Player::Instance();
     LeaveForeground();
-    if (!player.IsPaused()) player.SendPause(true);
-    player.Quit();
+    Player::Instance().QuitAsAPhoneDoes();
 }
 
 void WindowRenderer::HandleEvent(const SDL_Event& event) {

@@ -26,8 +26,8 @@ TaskScheduler& TaskScheduler::Instance() {
     return s;
 }
 
-void TaskScheduler::Add(std::function<bool()> poll) {
-    if (poll) incoming_.push_back(std::move(poll));
+void TaskScheduler::Add(std::function<bool()> poll, std::function<void()> cancel) {
+    if (poll) incoming_.push_back({std::move(poll), std::move(cancel)});
 }
 
 void TaskScheduler::Tick() {
@@ -37,16 +37,16 @@ void TaskScheduler::Tick() {
     incoming_.clear();
     auto batch = std::move(active_);
     active_.clear();
-    std::vector<std::function<bool()>> keep;
+    std::vector<Wait> keep;
     keep.reserve(batch.size());
-    for (auto& poll : batch) {
+    for (auto& wait : batch) {
         bool finished = true;
         try {
-            finished = poll();
+            finished = wait.poll();
         } catch (...) {
             Debug::LogException(std::current_exception());
         }
-        if (!finished) keep.push_back(std::move(poll));
+        if (!finished) keep.push_back(std::move(wait));
     }
     // Anything added while ticking waits in incoming_ for the next frame.
     active_ = std::move(keep);
@@ -56,6 +56,26 @@ void TaskScheduler::Tick() {
 void TaskScheduler::Clear() {
     active_.clear();
     incoming_.clear();
+}
+
+void TaskScheduler::CancelAll() {
+    if (ticking_) return;
+    // Unwinding code may wait again; a few rounds end what it adds.
+    for (int round = 0; round < 16 && Count() > 0; ++round) {
+        auto batch = std::move(active_);
+        active_.clear();
+        for (auto& wait : incoming_) batch.push_back(std::move(wait));
+        incoming_.clear();
+        for (auto& wait : batch) {
+            if (!wait.cancel) continue;
+            try {
+                wait.cancel();
+            } catch (...) {
+                Debug::LogException(std::current_exception());
+            }
+        }
+    }
+    Clear();
 }
 
 }  // namespace engine

@@ -16,9 +16,16 @@ class TaskScheduler {
 public:
     static TaskScheduler& Instance();
 
-    void Add(std::function<bool()> poll);
+    // `cancel`, when given, ends the wait early as cancelled (CancelAll).
+    void Add(std::function<bool()> poll, std::function<void()> cancel = {});
     void Tick();
+    // Drops every wait; whatever awaits one stays suspended (tests).
     void Clear();
+    // The run is ending: every wait that can be cancelled is, so whatever
+    // awaits it resumes and unwinds instead of staying suspended when the
+    // player goes; waits those add go the same way, and the rest are
+    // dropped. Outside a tick only.
+    void CancelAll();
     std::size_t Count() const { return active_.size() + incoming_.size(); }
 
     // A failed task whose exception nobody observed is reported here, on
@@ -32,9 +39,13 @@ public:
     static void RaiseUnobservedTaskException(std::exception_ptr exception);
 
 private:
+    struct Wait {
+        std::function<bool()> poll;
+        std::function<void()> cancel;
+    };
     TaskScheduler() = default;
-    std::vector<std::function<bool()>> active_;
-    std::vector<std::function<bool()>> incoming_;
+    std::vector<Wait> active_;
+    std::vector<Wait> incoming_;
     bool ticking_ = false;
 };
 

@@ -16,6 +16,7 @@ namespace {
 Task<> Schedule(std::function<bool()> ready, CancellationToken token, std::function<double()> dueIn = {}) {
     if (token.IsCancellationRequested()) return Task<>::FromCanceled();
     auto tcs = std::make_shared<TaskCompletionSource<>>();
+    auto cancel = [tcs] { tcs->TrySetCanceled(); };
     TaskScheduler::Instance().Add([tcs, ready = std::move(ready), token, dueIn = std::move(dueIn)]() -> bool {
         if (token.IsCancellationRequested()) {
             tcs->TrySetCanceled();
@@ -34,7 +35,7 @@ Task<> Schedule(std::function<bool()> ready, CancellationToken token, std::funct
             Player::Instance().RequestFrameIn(dueIn ? dueIn() : 0.0);
         }
         return done;
-    });
+    }, std::move(cancel));
     return tcs->GetTask();
 }
 

@@ -30,6 +30,7 @@ struct Subscriptions {
     engine::EventHandle sync = 0;
     engine::EventHandle streak = 0;
     engine::EventHandle quit = 0;
+    engine::EventHandle pause = 0;
 };
 Subscriptions& Hooks() {
     static Subscriptions hooks;
@@ -67,12 +68,21 @@ void DataCenter::Init() {
     hooks.timer = &timer;
     hooks.sync = timer.NewDayAction.Add([] { DataCenter::Instance().SyncDailyData(); });
     hooks.streak = timer.NewDayAction.Add([] { DataCenter::Instance().GetWinningStreakDate(); });
-    // What changed in the last frames reaches the disk before the process ends.
+    // What changed in the last frames reaches the disk before the process
+    // ends; a write that failed earlier (a full disk) is tried again on the
+    // way to the background and out.
     auto& player = engine::Player::Instance();
     player.OnQuit.Remove(hooks.quit);
     hooks.quit = player.OnQuit.Add([] {
         DataCenter::Instance().SaveData();
+        SaveManager::Instance().RetryFailed();
         SaveManager::Instance().Flush();
+    });
+    player.OnPause.Remove(hooks.pause);
+    hooks.pause = player.OnPause.Add([](bool paused) {
+        if (!paused) return;
+        DataCenter::Instance().SaveData();
+        SaveManager::Instance().RetryFailed();
     });
     LoadData();
 }
@@ -90,15 +100,17 @@ void DataCenter::LoadData() {
     records_->activitySaveData = saves.LoadData<::ActivitySaveData>();
 }
 
-engine::Task<> DataCenter::CreateDatas() {
+engine::Task<> DataCenter::CreateDatas(engine::CancellationToken token) {
     try {
         SyncDailyData();
-        co_await engine::NextFrame();
+        co_await engine::NextFrame(token);
         CalculateQuoteData();
-        co_await engine::NextFrame();
+        co_await engine::NextFrame(token);
         CalculateBadgeData();
-        co_await engine::NextFrame();
+        co_await engine::NextFrame(token);
         GetWinningStreakDate();
+    } catch (const engine::OperationCanceledException&) {
+        throw;  // the start-up that asked ended
     } catch (const std::exception& e) {
         engine::Debug::LogException(e);
     }
@@ -248,6 +260,11 @@ std::pair<int, int> DataCenter::MainLevelSettle(const Gridquest::LevelDataStruct
 
     const auto& tables = ConfigTables::Instance();
     const auto& bgSets = tables.BgSetTableDict();
+    // The place is taken from the level just passed, not from the last badge
+    // calculation: a level end whose chain never reached the badge panel
+    // (closed early, or left from the mega view) leaves that stale, and the
+    // next level would count for the old place as well as the new one.
+    if (const int place = PlaceOfLevel(records_->userData.PassedClassicLevelID); place > 0) CurrentBgSetId = place;
     int nextFirstLevel = MaxBadgeLevel + 1;
     if (CurrentBgSetId < static_cast<int>(tables.BgSetTable().size())) {
         if (auto next = bgSets.find(CurrentBgSetId + 1); next != bgSets.end()) nextFirstLevel = next->second.levelID;
@@ -267,6 +284,15 @@ std::pair<int, int> DataCenter::MainLevelSettle(const Gridquest::LevelDataStruct
     if (tasks) tasks->AddProgress(DailyTaskType::MainLevel, 1);
     if (GetNewestClassicLevelID() >= 6) records_->activitySaveData.SetDailyTaskUnlock(true);
     return {span, progressed};
+}
+
+int DataCenter::PlaceOfLevel(int level) const {
+    int place = 0;
+    for (const auto& row : ConfigTables::Instance().BgSetTable()) {
+        if (row.levelID > MaxBadgeLevel || row.levelID > level) break;
+        place = row.BgID;
+    }
+    return place;
 }
 
 void DataCenter::DailyLevelSettle() {

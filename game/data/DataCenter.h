@@ -9,6 +9,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
+#include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "game/common/Singleton.h"
 #include "game/data/levels/GridquestType.h"
@@ -73,8 +74,9 @@ public:
     // Hooks the new-day handlers and loads the records.
     void Init() override;
     void LoadData();
-    // Builds the collections, a frame apart; never fails to its awaiter.
-    engine::Task<> CreateDatas();
+    // Builds the collections, a frame apart; fails to its awaiter only as
+    // cancelled, once `token` is.
+    engine::Task<> CreateDatas(engine::CancellationToken token = {});
     void SaveData();
     // Debug only: deletes every record's file and backup and saves nothing
     // more until the records are loaded again; the live records stay.
@@ -104,8 +106,13 @@ public:
     void PassDailyChallengeLevel(int id);
     void PassLevel(int id, LevelMode mode);
 
-    // Settlement: (span, progressed) of the current background set.
+    // Settlement: (span, progressed) of the place of the level just passed,
+    // which becomes the current background set.
     std::pair<int, int> MainLevelSettle(const Gridquest::LevelDataStructure::WordMap& wordMap);
+    // The background set (place) a classic level is played in: the last row
+    // at or below the level limit whose first level is at most `level`; 0
+    // before the first.
+    int PlaceOfLevel(int level) const;
     void DailyLevelSettle();
     void SyncDailyData();
 

@@ -289,7 +289,10 @@ void UIWinningStreakView::UIWinningStreak::PlayCoinAnimation(int coinCount, engi
         return;
     }
     _animationPlaying = true;
-    _uiCoinComponent->GetTransform()->SetAsLastSibling();
+    // Raised over the boxes while the coins land, then back in its place.
+    auto* counterTransform = _uiCoinComponent->GetTransform();
+    const int siblingIndex = counterTransform->GetSiblingIndex();
+    counterTransform->SetAsLastSibling();
     _uiCoinComponent->SetCoinNumber(DataCenter::Instance().Coin() - coinCount);
     _uiCoinComponent->GetGameObject()->SetActive(true);
     engine::Vector2 startPosition;
@@ -302,10 +305,13 @@ void UIWinningStreakView::UIWinningStreak::PlayCoinAnimation(int coinCount, engi
     std::weak_ptr<UI::UIWindow> weak = weak_from_this();
     ui->OpenWindow<UICoinEffect>()->PlayCoinFlyAnimation(
         startPosition, startSize, _uiCoinComponent->GetCoinScreenPosition(), _uiCoinComponent->GetCoinSize(), coinCount,
-        [weak, success] {
+        [weak, success, siblingIndex] {
             if (auto self = std::static_pointer_cast<UIWinningStreak>(weak.lock())) {
                 self->_animationPlaying = false;
-                if (auto* c = UICoinComponent::GetCoinDisplay(CoinDisplayName)) c->SetCoinNumber(DataCenter::Instance().Coin());
+                if (auto* c = UICoinComponent::GetCoinDisplay(CoinDisplayName)) {
+                    c->SetCoinNumber(DataCenter::Instance().Coin());
+                    c->GetTransform()->SetSiblingIndex(siblingIndex);
+                }
             }
             if (success) success();
         },

@@ -107,53 +107,66 @@ void GameApp::FailStartup(const std::string& message) {
 }
 
 engine::Task<> GameApp::Initiate() {
+    // Every step below ends with the component: once it is gone (the scene
+    // ended, the game quits) no step goes on after its wait, as `this` is
+    // gone too; the token is the frame's own.
+    const engine::CancellationToken token = _cancel.Token();
     _initStartTime = engine::Time::RealtimeSinceStartup();
     co_await BiReport::Instance().InitAsync();
+    token.ThrowIfCancellationRequested();
     ReportInit(1);
     auto& catalog = engine::AssetCatalog::Instance();
     if (!catalog.IsInitialized()) co_await catalog.InitializeAsync(engine::AppInfo::AssetsPath());
+    token.ThrowIfCancellationRequested();
     ReportInit(2);
     DataCenter::Instance().Init();
     ReportInit(3);
     const double elapsed = engine::Time::RealtimeSinceStartup() - _initStartTime;
-    if (InitDuration > elapsed) co_await engine::WaitForSeconds(InitDuration - elapsed, false, _cancel.Token());
+    if (InitDuration > elapsed) co_await engine::WaitForSeconds(InitDuration - elapsed, false, token);
     ReportStart();
 }
 
 engine::Task<> GameApp::Loading() {
+    const engine::CancellationToken token = _cancel.Token();  // as in Initiate
     auto& tables = GameFramework::Config::ConfigTables::Instance();
     tables.Init();
     EffectManager::Instance().Init();
     co_await AudioManager::Instance().InitAsync();
+    token.ThrowIfCancellationRequested();
     ReportInit(4);
     UIAdapter::Init();
     AdManager::Instance().Init();
     GlobalTimer::Instance().Init();
     VibrationManager::Instance().Init();
     co_await ABTestManager::Instance().InitAsync();
+    token.ThrowIfCancellationRequested();
     co_await tables.InitABTestConfig(
         [](std::string_view experiment) { return ABTestManager::Instance().GetExperimentGroup(experiment); });
+    token.ThrowIfCancellationRequested();
     NotificationManager::Instance().Init();
-    co_await DataCenter::Instance().CreateDatas();
+    co_await DataCenter::Instance().CreateDatas(token);
+    token.ThrowIfCancellationRequested();
     ActivityManager::Instance().Init();
     ReportInit(5);
     BiReport::Instance().ReportAppUpdateIfNeeded();
 
     std::shared_ptr<UILoading> loading = co_await OpenUILoading();
+    token.ThrowIfCancellationRequested();
     if (auto* appStart = engine::Scene::Instance().FindObjectOfType<UIAppStart>(true)) appStart->Close();
     co_await OpenUIPrivacy();
+    token.ThrowIfCancellationRequested();
     ReportInit(6);
     loading->Load();
     auto* ui = UI::UIManager::Instance();
     std::shared_ptr<UIBackground> background = ui->OpenWindow<UIBackground>();
     loading->SetTopMost();
     {
-        engine::Task<> wait = WaitFor([background] { return background->IsVisible(); }, _cancel.Token());
+        engine::Task<> wait = WaitFor([background] { return background->IsVisible(); }, token);
         co_await wait;
     }
     ReportInit(7);
     {
-        engine::Task<> wait = WaitFor([loading] { return loading->IsLoadingComplete(); }, _cancel.Token());
+        engine::Task<> wait = WaitFor([loading] { return loading->IsLoadingComplete(); }, token);
         co_await wait;
     }
     if (DataCenter::Instance().GetNewestClassicLevelID() == 1) {

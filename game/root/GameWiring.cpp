@@ -6,6 +6,8 @@
 #include "game/common/Wired.h"
 #include "game/data/IDailyTaskProgress.h"
 #include "game/data/IRecordReporter.h"
+#include "game/data/config/ConfigTables.h"
+#include "game/data/saves/ISaveFailureNotice.h"
 #include "game/features/ActivityManager.h"
 #include "game/features/DailyTaskMgr.h"
 #include "game/features/badge/UIBadgeCheckView.h"
@@ -28,6 +30,7 @@
 #include "game/services/IGuideState.h"
 #include "game/ui/shell/IExperimentFlags.h"
 #include "game/ui/shell/IPlayerLocation.h"
+#include "game/ui/shell/ToastManager.h"
 #include "game/ui/widgets/IBadgePhotoHost.h"
 #include "game/ui/window/UIManager.h"
 
@@ -194,7 +197,19 @@ private:
     }
 };
 
+// A save that fails tells the player, in the string table's words.
+class SaveFailureToast final : public ISaveFailureNotice {
+public:
+    static constexpr int kTextId = 1801;
+    void SaveFailed() override {
+        if (UI::UIManager::Instance() == nullptr) return;  // no screen yet: the log has it
+        const std::string* text = GameFramework::Config::ConfigTables::Instance().FindString(kTextId);
+        if (text != nullptr) ToastManager::Instance().ShowToast(*text);
+    }
+};
+
 PlayerLocation playerLocation;
+SaveFailureToast saveFailureToast;
 DebugLevelHost debugLevelHost;
 BadgePhotoHost badgePhotoHost;
 LevelNavigator levelNavigator;
@@ -216,4 +231,5 @@ void WireGame() {
     Wired<IBadgePhotoHost>::Set([]() -> IBadgePhotoHost* { return &badgePhotoHost; });
     Wired<IDebugLevelHost>::Set([]() -> IDebugLevelHost* { return &debugLevelHost; });
     Wired<IAnswerWordTip>::Set([]() -> IAnswerWordTip* { return &answerWordTip; });
+    Wired<ISaveFailureNotice>::Set([]() -> ISaveFailureNotice* { return &saveFailureToast; });
 }

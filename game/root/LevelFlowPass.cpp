@@ -46,11 +46,12 @@ engine::Task<> LevelFlow::PassLevel() {
             _settleDataPlanTotalStart = user.TotalTravel;
             _settleDataPlanStart = data.GetTravelPlanValue();
             _settleDataPlanLastTarget = user.TargetTravel;
+            // (the levels the place needs, the levels done in it)
+            auto [count, badge] = data.MainLevelSettle(_levelRuntimeData->GetWordMap());
+            // The badge of the place the settlement counted for.
             const auto& sets = GameFramework::Config::ConfigTables::Instance().BgSetTableDict();
             auto set = sets.find(data.CurrentBgSetId);
             _settleDataBadgePath = set != sets.end() ? set->second.BadgeName : std::string();
-            // (the levels the place needs, the levels done in it)
-            auto [count, badge] = data.MainLevelSettle(_levelRuntimeData->GetWordMap());
             _settleDataPlanTotalEnd = user.TotalTravel;
             _settleDataPlanEnd = data.GetTravelPlanValue();
             _settleDataBadgeStart = badge - 1;

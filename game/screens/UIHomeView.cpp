@@ -250,7 +250,9 @@ void UIHomeView::UIHome::OnVisible() {
     auto& guide = GuideMgr::Instance();
     const bool w = ActivityManager::Instance().IsWordBrainActive() && guide.JudgeAndShowGuideForWordBrain();
     const bool d = !w && guide.JudgeAndShowGuideForDaily();
-    const bool s = SetWinStreakData(w || d);
+    // Only a daily tutorial keeps the streak's out by hand; after a word-brain
+    // one the guide manager, which runs one tutorial at a time, declines it.
+    const bool s = SetWinStreakData(d);
     const bool g = CheckDailyTaskGuide(w || d || s);
 
     const bool mega = ABTestManager::Instance().IsMegaTest();

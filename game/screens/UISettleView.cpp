@@ -24,6 +24,7 @@
 #include "game/data/DataCenter.h"
 #include "game/data/config/ConfigTables.h"
 #include "game/data/config/EffectManager.h"
+#include "game/data/records/ActivitySaveData.h"
 #include "game/data/records/DailyChallengeData.h"
 #include "game/data/records/UserData.h"
 #include "game/features/ActivityManager.h"
@@ -275,7 +276,12 @@ void UISettleView::UISettle::InitUIControls() {
         view->MegaObj->SetActive(_isMegaTest);
         SetInteractable(view->ButtonOf(view->MegaObj), false);
     }
-    if (view->PlayBtnObj) view->PlayBtnObj->GetTransform()->SetLocalScale({0, 0, 0});
+    if (view->PlayBtnObj) {
+        view->PlayBtnObj->GetTransform()->SetLocalScale({0, 0, 0});
+        // Hidden until the level buttons, and closed to clicks: a play before
+        // then would skip the rest of the chain, a won badge's panel with it.
+        SetPlayInteractable(false);
+    }
     SetInteractable(view->ButtonOf(view->DailyObj), false);
     const bool dailyDone = DataCenter::Instance().DailyChallengeData().CompletedToday;
     if (view->DailyObj) view->DailyObj->SetActive(!dailyDone);
@@ -417,6 +423,8 @@ engine::Task<> UISettleView::UISettle::TravelProgress(float from, float to, int 
 void UISettleView::UISettle::PlayBagAnimation() {
     auto* view = View();
     if (!view || !view->BagAnimation) return;
+    // Both clips from their start: a lap's win pose must not linger under the collect.
+    view->BagAnimation->Play(BagAnimationWinName, -1, 0.0f);
     view->BagAnimation->Play(BagAnimationName, -1, 0.0f);
 }
 
@@ -467,6 +475,8 @@ void UISettleView::UISettle::PlayGlowFlyAnimation() {
 
 void UISettleView::UISettle::TravelRewardReturn(int totalStart) {
     TravelRewardReturned = totalStart;
+    // The lap's coins landed on the reward's own counter, not on this one.
+    RefreshCoin();
     FinishTravel(totalStart, _source.Token()).Forget();
 }
 
@@ -519,6 +529,7 @@ void UISettleView::UISettle::JudgeAndShowDailyTask() {
     if (tasks->MainLevelPassShow(BadgeStart + 1 == BadgeCount)) {
         ui->OpenWindow<UIDailyTask>()->_isSettle = true;
         BiReport::Instance().ReportDailyTasksPv(kScene);
+        DataCenter::Instance().ActivitySaveData().SetHasRedDotForDailyTask(false);
         if (icon) icon->SetData(true);
         return;
     }
@@ -526,11 +537,26 @@ void UISettleView::UISettle::JudgeAndShowDailyTask() {
 }
 
 void UISettleView::UISettle::DailyTaskReturn() {
-    if (auto* view = View()) {
-        SetInteractable(view->ButtonOf(view->DailyTaskObj), false);
-        if (view->Coin) view->Coin->GetGameObject()->SetActive(false);
-    }
+    if (auto* view = View()) SetInteractable(view->ButtonOf(view->DailyTaskObj), false);
+    // The counter is a fixture of this screen from its first frame; hiding
+    // it here would leave the screen without one. It shows what the tasks paid.
+    RefreshCoin();
     JudgeAndShowMega();
+}
+
+void UISettleView::UISettle::SetPlayInteractable(bool value) {
+    auto* view = View();
+    if (!view || !view->PlayBtnObj) return;
+    for (auto* button : view->PlayBtnObj->GetComponentsInChildren<engine::Button>(true)) button->SetInteractable(value);
+}
+
+void UISettleView::UISettle::RefreshCoin() {
+    // The ad's own flight sets the counter as its coins land.
+    if (_hasCoinAni) return;
+    auto* coin = UICoinComponent::GetCoinDisplay(kCoinDisplay);
+    if (!coin) return;
+    coin->SetCoinNumber(DataCenter::Instance().Coin());
+    coin->GetGameObject()->SetActive(true);
 }
 
 void UISettleView::UISettle::JudgeAndShowMega() {
@@ -610,6 +636,7 @@ engine::Task<> UISettleView::UISettle::LevelButtonSteps(engine::CancellationToke
         if (!view) co_return;
     }
     AudioManager::Instance().PlaySound("se_button_show", false);
+    SetPlayInteractable(true);
     if (view->PlayBtnObj) {
         if (auto* ani = view->PlayBtnObj->GetComponent<engine::Animator>()) ani->Play("PlayBtn_show", -1, 0.0f);
         else view->PlayBtnObj->GetTransform()->SetLocalScale({1, 1, 1});
@@ -723,6 +750,14 @@ void UISettleView::UISettle::PlayDailyTask() {
     BiReport::Instance().ReportDailyTasksPv(kScene);
     auto& guide = GuideMgr::Instance();
     if (guide.IsGuiding() && guide.Type() == GuideMgr::GuideType::DailyTask) window->_isSettle = true;
+    auto& activity = DataCenter::Instance().ActivitySaveData();
+    if (activity.HasRedDotForDailyTaskIcon) {
+        activity.SetHasRedDotForDailyTask(false);
+        auto* view = View();
+        if (auto* icon = view && view->DailyTaskObj ? view->DailyTaskObj->GetComponentInChildren<DailyTaskIconCtrl>(true) : nullptr) {
+            icon->SetData(true);
+        }
+    }
     if (guide.IsGuiding() && View()) SetInteractable(View()->ButtonOf(View()->DailyObj), false);
 }
 

@@ -97,7 +97,10 @@ public:
         int TravelRewardReturned = -1;
 
         // ISettleHost: the feature windows over this screen hand back.
-        void WordBrainReturn() override { JudgeAndShowDailyTask(); }
+        void WordBrainReturn() override {
+            RefreshCoin();
+            JudgeAndShowDailyTask();
+        }
         void DailyTaskReturn() override;
         void MegaReturn() override;
         void LevelButtonAni() override;
@@ -167,6 +170,10 @@ public:
         engine::Task<> PlayDailySteps(engine::CancellationToken token);
         void PlayCoinAnimation(int coinCount);
         void CoinFlightEnded(int target);
+        // The screen's counter set to the coins held, after a window over it paid some.
+        void RefreshCoin();
+        // The play and coming-soon buttons.
+        void SetPlayInteractable(bool value);
         bool WordBrainActive() const;
         bool DailyTaskActive() const;
 

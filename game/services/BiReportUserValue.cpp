@@ -8,6 +8,7 @@
 #include "core/analysis/IAnalysis.h"
 #include "engine/core/AppInfo.h"
 #include "engine/core/Debug.h"
+#include "engine/core/JsonParse.h"
 #include "engine/net/WebRequest.h"
 #include "engine/tasks/Waits.h"
 #include "game/common/GameUtils.h"
@@ -168,7 +169,7 @@ engine::Task<> BiReport::PostUserValueAsync(std::string url, std::string body) {
             auto response = co_await engine::WebRequest::PostAsync(url, body, headers);
             if (response.Success) {
                 engine::Debug::Log("[USER_VALUE] 请求成功: " + response.Text);
-                auto reply = nlohmann::json::parse(response.Text);
+                auto reply = engine::ParseJson(response.Text);
                 const std::string status = reply.at("status").get<std::string>();
                 const double weight = reply.at("weight").get<double>();
                 engine::Debug::Log("[USER_VALUE] 请求成功: success == " + status + "   weight == " +

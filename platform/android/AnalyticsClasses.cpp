@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <mutex>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/AppInfo.h"
+#include "engine/core/Debug.h"
 #include "engine/core/File.h"
+#include "engine/core/JsonParse.h"
 #include "engine/core/Guid.h"
 #include "platform/android/AndroidBridge.h"
 
@@ -27,7 +27,7 @@ State& S() {
     return state;
 }
 
-std::filesystem::path Folder() { return std::filesystem::path(engine::AppInfo::PersistentDataPath()) / "android"; }
+std::filesystem::path Folder() { return AnalyticsClasses::Folder(); }
 
 std::int64_t NowMilliseconds() {
     using namespace std::chrono;
@@ -60,8 +60,10 @@ nlohmann::json PackageTimes() {
     nlohmann::json times;
     std::error_code ec;
     try {
-        if (std::filesystem::exists(path, ec)) times = nlohmann::json::parse(engine::File::ReadAllText(path));
-    } catch (const std::exception&) {
+        if (std::filesystem::exists(path, ec)) times = engine::ReadJsonFile(path);
+    } catch (const std::exception& e) {
+        // Written anew below, as on a first start.
+        engine::Debug::LogError(std::string("Package times: ") + e.what() + "; read as no file");
         times = nullptr;
     }
     const int code = engine::AppInfo::VersionCode();
@@ -83,6 +85,10 @@ nlohmann::json PackageTimes() {
 }
 
 }  // namespace
+
+std::filesystem::path AnalyticsClasses::Folder() {
+    return std::filesystem::path(engine::AppInfo::PersistentDataPath()) / "android";
+}
 
 void AnalyticsClasses::Install() {
     if (!AndroidBridge::FindClass(AppVersion)) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,8 @@ public:
 
     // Registers each class not registered yet.
     static void Install();
+    // Where the kept device id and package times are, in the data folder.
+    static std::filesystem::path Folder();
 
     // The device id answered instead of the kept one (none: the kept one;
     // an empty text answers none).

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonParse.h"
+
 namespace platform::sdk {
 namespace {
 
@@ -104,7 +106,12 @@ void AppsFlyer::OnInAppResponse(std::function<void(const AppsFlyerRequestEventAr
 
 std::map<std::string, std::optional<std::string>> AppsFlyer::CallbackStringToDictionary(const std::string& json) {
     std::map<std::string, std::optional<std::string>> out;
-    auto parsed = nlohmann::json::parse(json, nullptr, false);
+    nlohmann::json parsed;
+    try {
+        parsed = engine::ParseJson(json);
+    } catch (const std::exception&) {
+        return out;  // as the SDK answers a callback it cannot read
+    }
     if (!parsed.is_object()) return out;
     for (auto& [key, value] : parsed.items()) {
         if (value.is_null()) {

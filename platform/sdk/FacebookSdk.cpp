@@ -2,10 +2,9 @@
 
 #include <mutex>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/AppInfo.h"
-#include "engine/core/File.h"
+#include "engine/core/Debug.h"
+#include "engine/core/JsonParse.h"
 
 namespace platform::sdk {
 namespace {
@@ -33,10 +32,10 @@ void Record(FacebookCall call) {
 
 std::string ServiceKey(const char* name) {
     try {
-        auto keys = nlohmann::json::parse(
-            engine::File::ReadAllText(engine::AppInfo::AssetsPath() + "/Settings/ServiceKeys.json"));
+        auto keys = engine::ReadJsonFile(engine::AppInfo::AssetsPath() + "/Settings/ServiceKeys.json");
         if (keys.is_object() && keys.contains(name) && keys[name].is_string()) return keys[name].get<std::string>();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning(std::string("Service keys: ") + e.what());
     }
     return {};
 }

@@ -4,12 +4,10 @@
 #include <mutex>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/AppInfo.h"
-#include "engine/core/File.h"
 #include "engine/core/Number.h"
 #include "engine/tasks/Waits.h"
+#include "platform/sdk/RemoteConfigFile.h"
 
 namespace platform::sdk {
 namespace {
@@ -50,20 +48,8 @@ std::string Text(const DefaultValue& v) {
     return engine::ToString(std::get<bool>(v));
 }
 
-// The server's answer; none when offline or unreadable.
 std::optional<std::map<std::string, std::string>> ReadServer() {
-    std::error_code ec;
-    auto path = RemoteConfigSdk::ConfigPath();
-    if (!std::filesystem::exists(path, ec)) return std::nullopt;
-    try {
-        auto json = nlohmann::json::parse(engine::File::ReadAllText(path));
-        if (!json.is_object()) return std::nullopt;
-        std::map<std::string, std::string> values;
-        for (auto& [key, value] : json.items()) values[key] = value.is_string() ? value.get<std::string>() : value.dump();
-        return values;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    return RemoteConfigFile::Read(RemoteConfigSdk::ConfigPath());
 }
 
 void EndFetch(int generation, LastFetchStatus status, FetchFailureReason reason, engine::DateTime throttleEnd,

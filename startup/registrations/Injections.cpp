@@ -18,7 +18,6 @@
 #include "startup/Manifest.h"
 #include "engine/core/AppInfo.h"
 #include "engine/core/Debug.h"
-#include "engine/core/File.h"
 #include "engine/core/JsonParse.h"
 
 namespace Plinthar::Settings {
@@ -103,13 +102,13 @@ std::shared_ptr<Corvelle::Notifications::NotificationsSetting> Notifications() {
 // rest of the game can.
 std::string AttributionDevKey() {
     try {
-        auto keys = engine::ParseJson(engine::File::ReadAllText(Injections::ServiceKeysPath()));
+        auto keys = engine::ReadJsonFile(Injections::ServiceKeysPath());
         if (keys.is_object() && keys.contains("AppsFlyerDevKey") && keys["AppsFlyerDevKey"].is_string()) {
             return keys["AppsFlyerDevKey"].get<std::string>();
         }
         engine::Debug::LogWarning("Service keys: no \"AppsFlyerDevKey\" in " + Injections::ServiceKeysPath() + ".");
     } catch (const std::exception& e) {
-        engine::Debug::LogWarning("Service keys: cannot read " + Injections::ServiceKeysPath() + ": " + e.what());
+        engine::Debug::LogWarning(std::string("Service keys: ") + e.what());
     }
     return {};
 }

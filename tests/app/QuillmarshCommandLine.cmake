@@ -117,3 +117,59 @@ foreach(dir "${WORK}/not-a-folder" "${WORK}/not-a-folder/sub")
     message(FATAL_ERROR "an unwritable data folder ${dir}: status ${rc}, output: ${out}${err}")
   endif()
 endforeach()
+
+# So is a folder inside it that the game writes in: nothing else is made.
+file(MAKE_DIRECTORY "${WORK}/saves-a-file")
+file(WRITE "${WORK}/saves-a-file/Saves" "x")
+execute_process(COMMAND "${QUILLMARSH}" --headless --frames 60 --data-dir "${WORK}/saves-a-file"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+string(STRIP "${err}" line)
+if(rc EQUAL 0 OR NOT line STREQUAL "quillmarsh: cannot create the folder '${WORK}/saves-a-file/Saves': something that is not a folder is in its place"
+   OR out OR EXISTS "${WORK}/saves-a-file/analytics")
+  message(FATAL_ERROR "a file in the place of Saves: status ${rc}, output: ${out}${err}")
+endif()
+
+# Two games started together on one folder: one plays, the other says why
+# it cannot in one line and fails before it writes anything.
+execute_process(
+  COMMAND "${QUILLMARSH}" --headless --frames 60 --data-dir "${WORK}/shared"
+  COMMAND "${QUILLMARSH}" --headless --frames 60 --data-dir "${WORK}/shared"
+  RESULTS_VARIABLE codes OUTPUT_VARIABLE out ERROR_VARIABLE err)
+list(SORT codes)
+string(REGEX MATCHALL "[^\n]*in use by another game[^\n]*" refusals "${err}")
+list(LENGTH refusals refused)
+if(NOT codes STREQUAL "0;1" OR NOT refused EQUAL 1
+   OR NOT refusals MATCHES "^quillmarsh: the data folder '${WORK}/shared' is in use by another game$")
+  message(FATAL_ERROR "two games on one folder: statuses ${codes}: ${err}")
+endif()
+
+# SIGTERM while a frame is stuck on a million clicks that wait for a button:
+# the game leaves between two of them, as a closed window does, and exits 0.
+string(REPEAT "1 click btn_NoSuchButton\n" 1000000 clicks)
+file(WRITE "${WORK}/clicks.script" "${clicks}")
+find_program(TIMEOUT timeout REQUIRED)
+string(TIMESTAMP started "%s")
+execute_process(COMMAND "${TIMEOUT}" --preserve-status -k 120 8 "${QUILLMARSH}" --headless --frames 100000
+    --data-dir "${WORK}/signalled" --script "${WORK}/clicks.script"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+string(TIMESTAMP ended "%s")
+math(EXPR took "${ended} - ${started}")
+if(NOT rc EQUAL 0 OR took GREATER 60)
+  message(FATAL_ERROR "a game sent SIGTERM: status ${rc} after ${took} s: ${err}")
+endif()
+
+# A remote configuration nested 100,000 deep in a fresh data folder: one
+# line names the file, and the game plays on into level 1 as without it.
+string(REPEAT "[" 100000 open)
+string(REPEAT "]" 100000 close)
+file(WRITE "${WORK}/nested/remote_config.json" "{\"level_ab\": ${open}${close}}")
+file(WRITE "${WORK}/nested.script" "1 click btn_Close\n")
+execute_process(COMMAND "${QUILLMARSH}" --headless --frames 900 --data-dir "${WORK}/nested" --script "${WORK}/nested.script"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+string(REGEX MATCHALL "remote_config\\.json" named "${err}")
+list(LENGTH named lines)
+file(READ "${WORK}/nested/analytics/events.jsonl" events)
+if(NOT rc EQUAL 0 OR NOT lines EQUAL 1 OR NOT err MATCHES "remote_config\\.json': [^\n]*nesting deeper than 64 levels"
+   OR NOT events MATCHES "\"game_new_start\"")
+  message(FATAL_ERROR "a nested remote configuration: status ${rc}, ${lines} lines name it: ${err}")
+endif()

@@ -8,8 +8,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Contrast.h"
 #include "engine/core/Math.h"
+#include "game/puzzle/board/WordBoardCelebrationBannerRenderer.h"
 #include "game/puzzle/board/WordGridRenderer.h"
+#include "game/puzzle/prompter/PromptWordRenderer.h"
 
 namespace {
 
@@ -20,16 +23,7 @@ engine::Color Hex(const std::string& text) {
     return {byte(1), byte(3), byte(5), 1};
 }
 
-// Relative luminance and contrast ratio as the web's accessibility rules define them.
-double Luminance(engine::Color c) {
-    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-}
-
-double Contrast(engine::Color a, engine::Color b) {
-    double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+double Contrast(engine::Color a, engine::Color b) { return engine::ContrastRatio(a, b); }
 
 nlohmann::json Skins() {
     std::ifstream in(fs::path(QM_SOURCE_DIR) / "tools/art/pictures.json");
@@ -59,6 +53,39 @@ TEST(ColoursTest, BlackLettersStayReadableOnEveryLineColour) {
         for (const char* key : {"line", "board", "panel"}) {
             EXPECT_GE(Contrast(WordGridRenderer::NormalColor, Hex(skin.at(key))), 4.5) << skin.at("name") << " " << key;
         }
+    }
+}
+
+// A hinted letter or word shows on its line's colour: whichever of white
+// and the letters' black the code picks reads on every colour of the table.
+TEST(ColoursTest, HintedLettersAndWordsReadOnEveryLineColour) {
+    std::ifstream table(fs::path(QM_SOURCE_DIR) / "assets/Config/ColorSet.csv");
+    ASSERT_TRUE(table);
+    std::string line;
+    std::getline(table, line);
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        std::stringstream row(line);
+        std::vector<std::string> cells;
+        for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+        for (std::size_t i = 1; i < cells.size(); ++i) {
+            const auto background = Hex(cells[i]);
+            const auto letter = engine::ReadableTextOn(background, WordGridRenderer::SelectedColor, WordGridRenderer::NormalColor);
+            const auto word = engine::ReadableTextOn(background, PromptWordRenderer::HintColor, PromptWordRenderer::NormalColor);
+            EXPECT_GE(Contrast(letter, background), 4.5) << cells[i];
+            EXPECT_GE(Contrast(word, background), 4.5) << cells[i];
+        }
+    }
+}
+
+// The praise word over the board sits on its plate, the board's light
+// cells faintly through it.
+TEST(ColoursTest, TheCelebrationWordReadsOnItsPlateOverEveryBoard) {
+    const auto plate = WordBoardCelebrationBannerRenderer::PlateColor;
+    for (const auto& skin : Skins()) {
+        const auto board = Hex(skin.at("board"));
+        const engine::Color seen = engine::Color::Lerp(board, {plate.r, plate.g, plate.b, 1}, plate.a);
+        EXPECT_GE(Contrast(WordBoardCelebrationBannerRenderer::TextColor, seen), 4.5) << skin.at("name");
     }
 }
 

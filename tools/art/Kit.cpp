@@ -298,7 +298,7 @@ Picture Kit::Panel(const nlohmann::json& entry, const Palette& skin, int w, int 
     if (title) {
         band = entry.value("band", 96.0f);
         // The band: rounded on top, square where it meets the body.
-        p.Fill(RoundRect(x + o, y + o, fw - 2 * o, band, r - o), Gradient{Mix(skin.light, skin.band, 0.45f), skin.band, y, y + band});
+        p.Fill(RoundRect(x + o, y + o, fw - 2 * o, band, r - o), Gradient{Mix(skin.light, skin.band, 0.7f), skin.band, y, y + band});
         p.Fill(RoundRect(x + o, y + o + band - r, fw - 2 * o, r, 0), skin.band);
         p.Fill(RoundRect(x + o, y + o + band, fw - 2 * o, o * 0.7f, 0), WithAlpha(skin.dark, 0.6f));
         p.Fill(RoundRect(x + o + o, y + o + o * 0.6f, fw - 4 * o, band * 0.4f, r - 2 * o),
@@ -309,6 +309,19 @@ Picture Kit::Panel(const nlohmann::json& entry, const Palette& skin, int w, int 
 }
 
 Picture Kit::Bar(const nlohmann::json& entry, const Palette& skin, int w, int h) {
+    if (entry.value("vertical", false)) {
+        // The lying bar stood up, so its round ends sit at the top and bottom
+        // and slice there: a tall track does not squash them into ovals.
+        nlohmann::json lying = entry;
+        lying.erase("vertical");
+        const Picture flat = Bar(lying, skin, h, w);
+        engine::Texture stood(w, h);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) stood.SetPixel(x, y, flat.texture.GetPixel(y, x));
+        }
+        const float r = w / 2.0f;
+        return {std::move(stood), engine::Vector4{0, r, 0, r}};
+    }
     Paint p(w, h, kSupersample);
     const float r = h / 2.0f, o = style_.outline * 0.5f;
     if (Str(entry, "part", "track") == "track") {

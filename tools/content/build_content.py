@@ -692,6 +692,7 @@ def game_strings(string):
     s(476, "word_brain_locked", "Word Brain opens at level 15.")
     s(485, "word_brain_tip", "Find {0} more words for the next reward.")
     s(486, "word_brain_done", "All of today's rewards are yours!")
+    s(1801, "save_failed", "Your progress could not be saved. Free some space to keep it.")
     s(2101, "level_unplayable", "No level can be loaded. Please reinstall the game to play on.")
     # The praise words of the celebration banner.
     for i, word in enumerate(["GOOD", "GREAT", "AMAZING", "EXCELLENT", "BRILLIANT", "SUPERB"]):

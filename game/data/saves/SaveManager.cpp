@@ -7,6 +7,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/File.h"
+#include "engine/core/JsonParse.h"
+#include "engine/core/MainThreadDispatcher.h"
+#include "game/common/Wired.h"
+#include "game/data/saves/ISaveFailureNotice.h"
 
 namespace {
 
@@ -20,7 +24,7 @@ std::string Shown(const SaveSettings& settings) { return (settings.folder.filena
 std::optional<std::string> ProblemOf(const fs::path& path, const std::string& key,
                                      const std::function<void(const SaveTree&)>& read, std::vector<std::uint8_t>& bytes) {
     try {
-        bytes = engine::File::ReadAllBytes(path);
+        bytes = engine::File::ReadAllBytes(path, engine::kMaxJsonBytes);
         SaveTree tree = SaveSerializer::Decode(bytes, key);
         if (tree.is_null()) return "it holds no " + key + " record";
         read(tree);
@@ -116,8 +120,11 @@ void SaveManager::Init() {
         TapDebug::LogError(std::string("Save folder unavailable, ") + e.what());
     }
     {
+        // The records are loaded afresh: a snapshot that failed before is stale.
         std::lock_guard lock(_spinlock);
         stopped_ = false;
+        _failedData.clear();
+        _unsavedKeys.clear();
     }
     if (!worker_.joinable()) worker_ = std::thread([this] { SaveToFile(); });
 }
@@ -131,8 +138,29 @@ void SaveManager::SaveData(std::unique_ptr<::SaveData> data) {
         std::lock_guard lock(_spinlock);
         if (stopped_) return;
         _receivedData[key] = std::move(snapshot);
+        RequeueFailedLocked();
     }
     _autoResetEvent.Set();
+}
+
+bool SaveManager::RequeueFailedLocked() {
+    if (_failedData.empty()) return false;
+    for (auto& [key, snapshot] : _failedData) _receivedData.try_emplace(key, std::move(snapshot));
+    _failedData.clear();
+    return true;
+}
+
+void SaveManager::RetryFailed() {
+    {
+        std::lock_guard lock(_spinlock);
+        if (stopped_ || !RequeueFailedLocked()) return;
+    }
+    _autoResetEvent.Set();
+}
+
+bool SaveManager::HasFailedSaves() {
+    std::lock_guard lock(_spinlock);
+    return !_unsavedKeys.empty();
 }
 
 void SaveManager::DeleteData(const ::SaveData& data) {
@@ -150,6 +178,8 @@ void SaveManager::StopSaving() {
         std::lock_guard lock(_spinlock);
         stopped_ = true;
         _receivedData.clear();
+        _failedData.clear();
+        _unsavedKeys.clear();
     }
     Flush();  // the write under way, if any, ends before the files go
 }
@@ -163,14 +193,37 @@ void SaveManager::SaveToFile() {
             _savedData.swap(_receivedData);
             writing_ = true;
         }
-        for (const auto& [key, snapshot] : _savedData) {
+        std::map<std::string, Snapshot> failed;
+        std::vector<std::string> written;
+        for (auto& [key, snapshot] : _savedData) {
             try {
                 SaveSerializer::WriteTree(key, snapshot.data->ToTree(), snapshot.settings);
+                written.push_back(key);
             } catch (const std::exception& e) {
                 TapDebug::LogError("Save " + key + " failed, " + e.what());
+                failed.emplace(key, std::move(snapshot));
             }
         }
         _savedData.clear();
+        bool tell = false;
+        {
+            std::lock_guard lock(_spinlock);
+            if (!stopped_) {
+                const bool wasSaving = _unsavedKeys.empty();
+                for (const auto& key : written) _unsavedKeys.erase(key);
+                for (auto& [key, snapshot] : failed) {
+                    _unsavedKeys.insert(key);
+                    // A newer snapshot of the record, queued meanwhile, goes instead.
+                    if (!_receivedData.contains(key)) _failedData.insert_or_assign(key, std::move(snapshot));
+                }
+                tell = wasSaving && !_unsavedKeys.empty();
+            }
+        }
+        if (tell) {
+            engine::MainThreadDispatcher::Instance().Post([] {
+                if (auto* notice = Wired<ISaveFailureNotice>::Get()) notice->SaveFailed();
+            });
+        }
         {
             std::lock_guard idle(idleMutex_);
             writing_ = false;

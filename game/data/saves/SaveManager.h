@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -15,7 +16,11 @@
 // Writes the save records on a worker thread, so that the main thread never
 // waits for the disk. The main thread queues snapshots by key; the worker
 // takes all of them at once and writes each, then rests 200 ms, so changes
-// within one pass collapse into one write per record.
+// within one pass collapse into one write per record. A snapshot whose
+// write fails (a full disk) is kept until it is written: it goes again with
+// the next snapshot queued and at RetryFailed, unless a newer one of its
+// record replaces it. The first failure after good writes is told once
+// through ISaveFailureNotice.
 class SaveManager : public Singleton<SaveManager> {
 public:
     SaveManager() = default;
@@ -39,9 +44,14 @@ public:
     static bool LoadRecord(const std::string& key, const SaveSettings& settings,
                            const std::function<void(const SaveTree&)>& read);
 
-    // Queues the snapshot under its key (replacing one not yet taken) and
-    // wakes the worker; dropped after StopSaving.
+    // Queues the snapshot under its key (replacing one not yet taken), with
+    // every failed one, and wakes the worker; dropped after StopSaving.
     void SaveData(std::unique_ptr<::SaveData> data);
+    // Queues the failed snapshots again, when there are any (the app goes to
+    // the background or quits).
+    void RetryFailed();
+    // Some record's latest snapshot is not on disk because its write failed.
+    bool HasFailedSaves();
     // Deletes the record's file and its backup, which a later load would
     // otherwise bring back; failures are ignored.
     void DeleteData(const ::SaveData& data);
@@ -87,6 +97,9 @@ private:
 
     void SaveToFile();
     bool IsIdle();
+    // Under _spinlock: the failed snapshots back in the queue, where no newer
+    // one of their record waits. False when there were none.
+    bool RequeueFailedLocked();
 
     // The settings are taken on the main thread when the snapshot is queued,
     // so the worker reads nothing the game may change meanwhile.
@@ -96,6 +109,8 @@ private:
     };
     std::map<std::string, Snapshot> _receivedData;
     std::map<std::string, Snapshot> _savedData;
+    std::map<std::string, Snapshot> _failedData;  // under _spinlock
+    std::set<std::string> _unsavedKeys;           // under _spinlock: records whose last write failed
     AutoResetEvent _autoResetEvent;
     SpinLock _spinlock;
 

@@ -111,7 +111,7 @@ void SaveSerializer::WriteTree(const std::string& key, const SaveTree& value, co
 
 SaveTree SaveSerializer::ReadTree(const std::string& key, const SaveSettings& settings) {
     if (!Exists(settings)) return SaveTree();
-    return Decode(engine::File::ReadAllBytes(settings.FullPath()), key);
+    return Decode(engine::File::ReadAllBytes(settings.FullPath(), engine::kMaxJsonBytes), key);
 }
 
 void SaveSerializer::Delete(const SaveSettings& settings) {

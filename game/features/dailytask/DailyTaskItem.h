@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 
@@ -60,5 +61,7 @@ private:
     DailyATaskData* _data = nullptr;
     engine::RectTransform* _root = nullptr;
     UICoinComponent* _uiCoinComponent = nullptr;
+    // A screen's counter lent to the flight under way; weak, its screen may close.
+    engine::Ref<UICoinComponent> _borrowed;
     bool _animationPlaying = false;
 };

@@ -203,7 +203,10 @@ void DailyTaskItem::PlayCoinAnimation(int count, engine::RectTransform* from, st
     auto* coin = CoinCounter(_uiCoinComponent);
     const auto endPosition = coin->GetCoinScreenPosition();
     const auto endSize = coin->GetCoinSize();
-    if (coin != _uiCoinComponent && _root) coin->ChangeParent(_root);
+    if (coin != _uiCoinComponent && _root) {
+        coin->ChangeParent(_root);
+        _borrowed = engine::Ref<UICoinComponent>(coin);
+    }
     const int current = DataCenter::Instance().Coin();
     coin->SetCoinNumber(current - count);
     coin->GetGameObject()->SetActive(true);
@@ -247,6 +250,13 @@ engine::Task<> DailyTaskItem::PlayRewardAni(engine::CancellationToken token) {
         }
         _animationPlaying = false;
         if (_uiCoinComponent && *over) _uiCoinComponent->GetGameObject()->SetActive(false);
+        // A flight given up on still hands a lent counter back, with the coins
+        // held: left under this window it would close with it.
+        if (auto* lent = _borrowed.Get(); lent && !*over) {
+            lent->SetCoinNumber(DataCenter::Instance().Coin());
+            lent->ResetParent();
+        }
+        _borrowed = {};
     }
     if (TaskStateCtrls) TaskStateCtrls->ShowCompleted();
     AudioManager::Instance().PlaySound("se_tasks_get", true);

@@ -11,6 +11,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/assets/TemplateSprite.h"
 #include "engine/scene/GameObject.h"
+#include "engine/core/JsonParse.h"
 
 namespace WordBoardParts {
 
@@ -70,7 +71,7 @@ const char* const kClips = R"([
 const std::map<std::string, engine::AnimationClipPtr, std::less<>>& Clips() {
     static const auto clips = [] {
         std::map<std::string, engine::AnimationClipPtr, std::less<>> m;
-        for (const auto& j : nlohmann::json::parse(kClips)) {
+        for (const auto& j : engine::ParseJson(kClips)) {
             auto clip = engine::AnimationClip::FromJson(j);
             m.emplace(clip->Name(), clip);
         }

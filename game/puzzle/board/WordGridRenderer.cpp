@@ -1,6 +1,7 @@
 #include "game/puzzle/board/WordGridRenderer.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/core/Contrast.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
@@ -143,7 +144,7 @@ void WordGridRenderer::ShowCoveredColor() {
 
 void WordGridRenderer::RestoreColor() {
     if (_isHinted) {
-        _text->SetColor(SelectedColor);
+        _text->SetColor(HintedTextColor());
         _hotpot->SetColor(_hotpotColor);
     } else {
         _text->SetColor(_isFaned ? FanedCharColor : NormalColor);
@@ -165,11 +166,16 @@ void WordGridRenderer::SetFound(bool anim) {
     }
 }
 
+engine::Color WordGridRenderer::HintedTextColor() const {
+    // The line colours are light: white letters on them would not read.
+    return engine::ReadableTextOn(_hotpotColor, SelectedColor, NormalColor);
+}
+
 void WordGridRenderer::SetHinted(engine::Color color, bool anim, bool dian) {
     _isHinted = true;
     _hotpotColor = engine::Color(color.r, color.g, color.b, 1);
     _hotpot->SetColor(_hotpotColor);
-    _text->SetColor(SelectedColor);
+    _text->SetColor(HintedTextColor());
     if (!anim) return;
     PlayLetter("wordboard_appear");
     if (_hotpotAnimation->GetGameObject()->ActiveInHierarchy()) _hotpotAnimation->Play("wordboard_hint_bg");

@@ -79,6 +79,8 @@ public:
     void SetHinted(engine::Color color, bool anim, bool dian = false);
     bool IsHinted() const { return _isHinted; }
     engine::Color HotpotColor() const { return _hotpotColor; }
+    // The letter's colour over its hint mark: white where that reads, else dark.
+    engine::Color HintedTextColor() const;
     // Blown off by the fan.
     void SetFaned(bool anim);
     bool IsFaned() const { return _isFaned; }

@@ -1,6 +1,7 @@
 #include "game/puzzle/prompter/PromptWordRenderer.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/core/Contrast.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
@@ -124,7 +125,8 @@ void PromptWordRenderer::SetNormalStateInternal() {
 }
 
 void PromptWordRenderer::SetHintStateInternal(Color bgColor, bool anim) {
-    SetTextColor(HintColor);
+    // White where it reads on the hint's colour; the light line colours take dark text.
+    SetTextColor(engine::ReadableTextOn(bgColor, HintColor, NormalColor));
     SetBackgroundVisible(true);
     SetBackgroundColor(bgColor);
     if (anim) PlayAnimation(HintAnimation);

@@ -38,6 +38,17 @@ void UIManager::OnDestroy() {
     ComponentSingleton::OnDestroy();
     if (_willRenderHandle) engine::Canvas::WillRenderCanvases().Remove(_willRenderHandle);
     _willRenderHandle = 0;
+    // The scene goes (the game quits): every window ends as a closed one
+    // does, newest first, so what it started (its animations, its steps and
+    // their waits) ends with it instead of outliving the scene. Nothing
+    // opens, and nobody hears of these closes.
+    auto open = std::move(_windowsQueue);
+    _windowsQueue.clear();
+    _windows.clear();
+    for (auto it = open.rbegin(); it != open.rend(); ++it) (*it)->CloseInternal();
+    // A view still loading reads as done once released, and its load ends.
+    for (auto& [window, handle] : _windowHandles) handle.Release();
+    _windowHandles.clear();
 }
 
 void UIManager::SetCanvasScaler() {

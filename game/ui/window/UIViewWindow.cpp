@@ -43,6 +43,7 @@ void UIViewWindowBase::ShowInternal() {
 }
 
 void UIViewWindowBase::CloseInternal() {
+    StopFade();
     if (_isViewBound) {
         if (_view) _view->UnbindInternal();
         _isViewBound = false;

@@ -1,5 +1,9 @@
+#include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,13 +17,39 @@ namespace {
 namespace fs = std::filesystem;
 using engine::DataFolder;
 
-TEST(DataFolder, AMissingFolderIsMadeAndLeftEmpty) {
+TEST(DataFolder, AMissingFolderIsMadeWithItsFoldersAndHoldsOnlyItsLock) {
     qmtest::TempDir dir;
     const fs::path folder = dir.Path() / "a" / "b";
-    DataFolder::Prepare(folder);
-    EXPECT_TRUE(fs::is_directory(folder));
-    EXPECT_TRUE(fs::is_empty(folder));
-    DataFolder::Prepare(folder);  // and again, as on every start
+    const fs::path written[] = {folder / "Saves", folder / "x" / "y"};
+    {
+        auto held = DataFolder::Prepare(folder, written);
+        EXPECT_TRUE(fs::is_directory(folder / "Saves"));
+        EXPECT_TRUE(fs::is_empty(folder / "Saves"));
+        EXPECT_TRUE(fs::is_empty(folder / "x" / "y"));
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".lock", "Saves", "x"}));
+    auto again = DataFolder::Prepare(folder, written);  // as on every start
+}
+
+// One game at a time: the second is refused until the first lets go, and
+// before it writes anything.
+TEST(DataFolder, ASecondGameOnTheFolderIsRefused) {
+    qmtest::TempDir dir;
+    const fs::path saves = dir.Path() / "Saves";
+    std::optional<DataFolder> first = DataFolder::Prepare(dir.Path());
+    try {
+        auto second = DataFolder::Prepare(dir.Path(), std::span(&saves, 1));
+        ADD_FAILURE() << "taken twice";
+    } catch (const engine::DataFolderInUse& e) {
+        EXPECT_EQ(std::string(e.what()), "the data folder '" + dir.Str() + "' is in use by another game");
+    }
+    EXPECT_FALSE(fs::exists(saves));
+    first.reset();
+    auto second = DataFolder::Prepare(dir.Path(), std::span(&saves, 1));
+    EXPECT_TRUE(fs::is_directory(saves));
 }
 
 TEST(DataFolder, AFolderThatCannotBeWrittenIsRefusedWithWhy) {
@@ -41,7 +71,7 @@ TEST(DataFolder, AFolderThatCannotBeWrittenIsRefusedWithWhy) {
         SCOPED_TRACE(c.name);
         if (c.needsNonRoot && ::geteuid() == 0) continue;
         try {
-            DataFolder::Prepare(c.folder);
+            auto held = DataFolder::Prepare(c.folder);
             ADD_FAILURE() << "taken";
         } catch (const engine::FileError& e) {
             const std::string what = e.what();
@@ -50,6 +80,21 @@ TEST(DataFolder, AFolderThatCannotBeWrittenIsRefusedWithWhy) {
         }
     }
     fs::permissions(dir.Path() / "locked", fs::perms::owner_all);
+}
+
+// Each folder the game writes in is proved as the top one is: a file in a
+// folder's place stops the start with the folder's name.
+TEST(DataFolder, AFolderInsideThatCannotBeWrittenIsRefusedWithWhy) {
+    qmtest::TempDir dir;
+    engine::File::WriteAtomic(dir.Path() / "Saves", std::string_view("x"));
+    const fs::path written[] = {dir.Path() / "Preferences", dir.Path() / "Saves"};
+    try {
+        auto held = DataFolder::Prepare(dir.Path(), written);
+        ADD_FAILURE() << "taken";
+    } catch (const engine::FileError& e) {
+        EXPECT_EQ(std::string(e.what()), "cannot create the folder '" + (dir.Path() / "Saves").string() +
+                                             "': something that is not a folder is in its place");
+    }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/JsonParse.h"
+#include "support/PlayerFixture.h"
 
 namespace {
 
@@ -77,6 +79,48 @@ TEST(JsonParse, BadInputStillThrowsTheReadersOwnErrors) {
     EXPECT_THROW(engine::ParseCbor(truncated), nlohmann::json::parse_error);
     const std::vector<std::uint8_t> trailing{0x01, 0x02};
     EXPECT_THROW(engine::ParseCbor(trailing), nlohmann::json::parse_error);
+}
+
+// Text and CBOR past the size bound are refused before they are parsed.
+TEST(JsonParse, SizeIsBounded) {
+    std::string text = "\"" + std::string(engine::kMaxJsonBytes - 2, 'a') + "\"";
+    EXPECT_EQ(engine::ParseJson(text).get_ref<const std::string&>().size(), engine::kMaxJsonBytes - 2);
+    text += ' ';
+    EXPECT_THROW(engine::ParseJson(text), engine::JsonError);
+    std::vector<std::uint8_t> cbor(engine::kMaxJsonBytes + 1, 0x01);
+    EXPECT_THROW(engine::ParseCbor(cbor), engine::JsonError);
+}
+
+// A file that cannot be read as JSON, for whatever reason, fails with its
+// own path in the message; a file past the size bound is not read.
+TEST(JsonParse, FileErrorsNameTheFile) {
+    qmtest::TempDir dir;
+    struct Case {
+        const char* name;
+        std::string content;  // none: no file
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"missing.json", {}, "No such file"},
+        {"deep.json", std::string(100000, '[') + std::string(100000, ']'), "nesting deeper than 64 levels"},
+        {"big.json", std::string(engine::kMaxJsonBytes + 1, ' '), "larger than"},
+        {"broken.json", "{\"a\": ", "parse error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = dir.Path() / c.name;
+        if (!c.content.empty()) std::ofstream(path, std::ios::binary) << c.content;
+        try {
+            engine::ReadJsonFile(path);
+            ADD_FAILURE() << "read";
+        } catch (const engine::FileError& e) {
+            EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.problem), std::string::npos) << e.what();
+            EXPECT_EQ(e.Path(), path);
+        }
+    }
+    std::ofstream(dir.Path() / "good.json") << R"({"a": [1, 2]})";
+    EXPECT_EQ(engine::ReadJsonFile(dir.Path() / "good.json")["a"][1], 2);
 }
 
 }  // namespace

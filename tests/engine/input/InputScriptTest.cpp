@@ -1,9 +1,11 @@
+#include <csignal>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Player.h"
+#include "engine/core/QuitSignals.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -159,6 +161,38 @@ TEST_F(ScriptRunnerTest, AClickWaitsForItsButtonUpToTenSecondsThenGoesOn) {
     MakeButton("btn_Never");
     Run(5);
     EXPECT_EQ(clicked.size(), 1u);
+}
+
+// SIGTERM, SIGINT and SIGHUP are noted, not obeyed at once, and a repeat
+// (timeout signals the process and its group) does not end the process.
+TEST(QuitSignals, EachIsNotedAndARepeatChangesNothing) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        QuitSignals::Install();
+        EXPECT_FALSE(QuitSignals::Received());
+        std::raise(signal);
+        std::raise(signal);
+        EXPECT_TRUE(QuitSignals::Received());
+        QuitSignals::Uninstall();
+        EXPECT_FALSE(QuitSignals::Received());
+    }
+}
+
+// A signal stops the lines left on the frame, and the player leaves before
+// the next frame as a phone's app does.
+TEST_F(ScriptRunnerTest, AQuitSignalStopsTheLinesAndThePlayerLeavesAsAPhoneDoes) {
+    std::vector<std::string> events;
+    P().OnPause.Add([&](bool p) { events.push_back(p ? "pause" : "unpause"); });
+    P().OnFocus.Add([&](bool f) { events.push_back(f ? "focus" : "blur"); });
+    MakeButton("btn_Signal")->onClick.AddListener([](const std::string&) { std::raise(SIGTERM); });
+    MakeButton("btn_Play");
+    QuitSignals::Install();
+    ScriptRunner runner(InputScript::Parse("1 click btn_Signal\n1 click btn_Play\n2 click btn_Play"));
+    EXPECT_EQ(P().Run(10), 1);
+    EXPECT_EQ(clicked, (std::vector<std::string>{"btn_Signal"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"blur", "pause"}));
+    EXPECT_TRUE(P().QuitRequested());
+    QuitSignals::Uninstall();
 }
 
 TEST_F(ScriptRunnerTest, TypeTapsItsFieldAndTypesThroughTheKeyboard) {

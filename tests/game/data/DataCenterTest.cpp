@@ -1,3 +1,5 @@
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -237,9 +239,60 @@ TEST_F(DataCenterTest, ClassicSettlementMovesTheTravelGaugeAndTheBadge) {
     EXPECT_EQ(progressed, 4);
     EXPECT_TRUE(dc.UserData().NewBadge);
 
-    dc.CurrentBgSetId = 4;  // the last set: the next begins after the badge cap
+    PassTo(20);  // in the last set: the next begins after the badge cap
     std::tie(span, progressed) = dc.MainLevelSettle(map);
+    EXPECT_EQ(dc.CurrentBgSetId, 4);
     EXPECT_EQ(span, 1901 - 13);
+}
+
+// Which level completes which place, over the shipped table: the settlement
+// counts each level for the place it is played in, whether or not the badge
+// calculation of a completed place ran since (a level end left before its
+// badge panel skips it), so no place shows more than it needs and no level
+// counts for two.
+TEST_F(DataCenterTest, EachLevelCountsOnceForThePlaceItIsPlayedIn) {
+    std::ifstream csv(std::string(QM_SOURCE_DIR) + "/assets/Config/BgSet.csv");
+    ASSERT_TRUE(csv);
+    GameFramework::Config::ConfigTables::Instance().LoadBgSet(
+        std::string(std::istreambuf_iterator<char>(csv), std::istreambuf_iterator<char>()));
+    const auto& rows = GameFramework::Config::ConfigTables::Instance().BgSetTable();
+    ASSERT_GE(rows.size(), 6u);
+    // The place of each level and its last level, from the table itself.
+    auto placeOf = [&](int level) {
+        std::size_t i = 0;
+        while (i + 1 < rows.size() && rows[i + 1].levelID <= level) ++i;
+        return i;
+    };
+    for (const bool badgePanelRuns : {true, false}) {
+        SCOPED_TRACE(badgePanelRuns ? "every badge panel collected" : "no badge calculation after start");
+        auto& dc = StartRun();
+        dc.CalculateBadgeData();
+        std::vector<int> completing;
+        for (int level = 1; level <= 30; ++level) {
+            SCOPED_TRACE(level);
+            dc.PassClassicLevel(level);
+            const auto [span, progressed] = dc.MainLevelSettle({});
+            const auto& row = rows[placeOf(level)];
+            EXPECT_EQ(dc.CurrentBgSetId, row.BgID);
+            EXPECT_EQ(span, rows[placeOf(level) + 1].levelID - row.levelID);
+            // The settle screen's "{start + 1}/{count}" after this level.
+            EXPECT_EQ(progressed, level - row.levelID + 1);
+            EXPECT_LE(progressed, span);
+            if (progressed >= span) completing.push_back(level);
+            if (badgePanelRuns && progressed >= span) dc.CalculateBadgeData();
+        }
+        std::vector<int> lastLevels;
+        for (std::size_t i = 1; i < rows.size() && rows[i].levelID - 1 <= 30; ++i) lastLevels.push_back(rows[i].levelID - 1);
+        EXPECT_EQ(completing, lastLevels);
+        EXPECT_EQ(completing, (std::vector<int>{4, 9, 15, 22, 30})) << "the shipped places: 1-4, 5-9, 10-15, 16-22, 23-30";
+        dc.CalculateBadgeData();
+        ASSERT_FALSE(dc.BadgeDatas.empty());
+        int won = 0;
+        for (const auto& country : dc.BadgeDatas) {
+            for (const auto& badge : country.badges) won += badge.isUnlock ? 1 : 0;
+        }
+        EXPECT_EQ(won, 5) << "five places completed by level 30";
+    }
 }
 
 TEST_F(DataCenterTest, EarlyLevelsLeaveDailyTasksLocked) {

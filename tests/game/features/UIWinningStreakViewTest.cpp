@@ -10,6 +10,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/render/HeadlessRenderer.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/ScreenPresenter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Slider.h"
@@ -157,11 +158,28 @@ TEST_F(UIWinningStreakViewTest, ContinueFliesTheCoinsAndClosesOnceEvenWithoutThe
         UntilBoxes(window);
         view->OnButtonClick("btn_Box01");
         Frames(2 * 60);
+        engine::Ref<UICoinComponent> counter(UICoinComponent::GetCoinDisplay(UIWinningStreak::CoinDisplayName));
+        // First among its siblings, so that raising it shows.
+        if (auto* c = counter.Get()) c->GetTransform()->SetSiblingIndex(0);
+        const int place = counter ? counter->GetTransform()->GetSiblingIndex() : -1;
         view->OnButtonClick("btn_Continue");
         view->OnButtonClick("btn_Continue");
-        // The coin flight of the default effect profile takes about 10 s.
-        for (int n = 0; n < 20 * 60 && manager_->GetWindow<UIWinningStreak>(); ++n) Step();
+        // The coin flight of the default effect profile takes about 10 s; the
+        // counter is raised over the boxes for it and then put back.
+        bool raised = false, back = false;
+        for (int n = 0; n < 20 * 60 && manager_->GetWindow<UIWinningStreak>(); ++n) {
+            Step();
+            if (auto* c = counter.Get()) {
+                const int now = c->GetTransform()->GetSiblingIndex();
+                raised = raised || now != place;
+                back = back || (raised && now == place);
+            }
+        }
         EXPECT_EQ(manager_->GetWindow<UIWinningStreak>(), nullptr) << "no level at its end: it only closes";
+        if (withCounter) {
+            EXPECT_TRUE(raised);
+            EXPECT_TRUE(back);
+        }
         window.reset();
         Frames(30);
     }

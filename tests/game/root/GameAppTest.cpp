@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/File.h"
 #include "engine/core/Player.h"
 #include "engine/ui/Image.h"
 #include "game/LevelFixture.h"
@@ -16,8 +17,11 @@
 #include "game/data/levels/LevelDataManager.h"
 #include "game/data/records/SettingData.h"
 #include "game/data/records/UserData.h"
+#include "game/data/saves/SaveManager.h"
 #include "game/root/GameApp.h"
+#include "game/ui/shell/ToastManager.h"
 #include "game/ui/shell/UILoadingView.h"
+#include "game/ui/shell/UIToast.h"
 
 namespace {
 
@@ -60,6 +64,34 @@ TEST_F(GameAppTest, PauseAndResumeReportOnceAndSaveNothingWhilePaused) {
     EXPECT_EQ(raised, (std::vector<bool>{true, false}));
     Step();
     EXPECT_TRUE(WaitForFile(SavedSettings())) << "the dirty record was not written after the resume";
+}
+
+// A full disk: the player reads it in the game's own words, once, while
+// play goes on.
+TEST_F(GameAppTest, AFailedSaveIsToldInAToast) {
+    engine::File::SetFaultHook([](engine::WriteStage stage, const std::filesystem::path&) {
+        if (stage == engine::WriteStage::TempWritten) throw engine::FileError("No space left on device", {});
+    });
+    auto toasts = [] {
+        std::vector<std::string> shown;
+        for (auto* toast : ToastManager::Instance().Root()->GetComponentsInChildren<UIToast>()) {
+            shown.push_back(toast->TipText->GetText());
+        }
+        return shown;
+    };
+    const std::string text = GameFramework::Config::ConfigTables::Instance().StringOf(1801);
+    ASSERT_FALSE(text.empty());
+    for (bool sound : {false, true}) {  // the second failure tells nothing new
+        DataCenter::Instance().SettingData().SetSoundEnabled(sound);
+        Step();
+        SaveManager::Instance().Flush();
+        Frames(2);
+        EXPECT_EQ(toasts(), std::vector<std::string>{text});
+    }
+    engine::File::SetFaultHook({});
+    for (int i = 0; i < 60 * 3 && ToastManager::Instance().IsHasToast(); ++i) Step();
+    EXPECT_FALSE(ToastManager::Instance().IsHasToast());
+    ToastManager::Instance().Deinit();
 }
 
 TEST_F(GameAppTest, PauseDuringInitIsIgnored) {

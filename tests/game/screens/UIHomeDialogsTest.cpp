@@ -7,6 +7,7 @@
 #include "analytics/AnalysisSetting.h"
 #include "analytics/PrivacyModule.h"
 #include "engine/core/AppInfo.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "game/LevelFixture.h"
 #include "game/data/records/SettingData.h"
@@ -126,9 +127,17 @@ TEST_F(HomeDialogsTest, ASwitchFlippedTwiceReportsBothStatesAndEndsAsItBegan) {
     ASSERT_NE(music, nullptr);
     const bool was = AudioManager::Instance().IsMusicEnabled();
     EXPECT_EQ(music->_IsOn, was);
+    // The track takes the "on" colour with the knob, not the knob alone.
+    auto* fill = music->GetGameObject()->GetRectTransform()->Find("On")->GetGameObject()->GetComponent<engine::Image>();
+    ASSERT_NE(fill, nullptr);
+    EXPECT_FLOAT_EQ(fill->GetColor().a, was ? 1.0f : 0.0f);
     music->ChangeStatus();
     EXPECT_EQ(DataCenter::Instance().SettingData().MusicEnabled, !was);
+    Frames(20);
+    EXPECT_FLOAT_EQ(fill->GetColor().a, was ? 0.0f : 1.0f);
     music->ChangeStatus();
+    Frames(20);
+    EXPECT_FLOAT_EQ(fill->GetColor().a, was ? 1.0f : 0.0f);
     const std::vector<std::string> expected{std::string("switch_click music ") + (was ? "0" : "1"),
                                             std::string("switch_click music ") + (was ? "1" : "0")};
     std::vector<std::string> switches;

@@ -317,6 +317,22 @@ TEST_F(UIHomeScreenTest, OneTutorialPerShowingInOrderAndThenNoMegaReminder) {
     }
 }
 
+// The word brain's tutorial goes first; the streak block, told only of a
+// daily tutorial, still starts none of its own beside it.
+TEST_F(UIHomeScreenTest, AWordBrainTutorialIsTheShowingsOnlyOne) {
+    StartServices({{"word_brain_list", Plinthar::ExperimentGroup::B}});
+    ActivityManager::Instance().Init();
+    ASSERT_TRUE(ActivityManager::Instance().IsWordBrainActive());
+    Passed(30);
+    HomeTutorialsSeen(true, false, false);
+    DataCenter::Instance().ActivitySaveData().IsWordBrainGuideShow = false;
+    WinStreak(2, false);
+    Open();
+    auto& guide = GuideMgr::Instance();
+    ASSERT_TRUE(guide.IsGuiding());
+    EXPECT_EQ(guide.Type(), GuideMgr::GuideType::WordBrain);
+}
+
 TEST_F(UIHomeScreenTest, TheMegaReminderWaitsForItsDayAndOpensOnceADay) {
     Passed(20);
     auto& user = DataCenter::Instance().UserData();

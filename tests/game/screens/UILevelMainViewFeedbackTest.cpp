@@ -341,6 +341,11 @@ TEST_F(UILevelMainViewFeedbackTest, TheTravelKeyCounterShowsOnlyOnLevelsWithKeys
         if (c.shown) {
             const int total = level.GetTravelKeyCountInLevel();
             EXPECT_EQ(View().TravelKeyText->GetText(), "0/" + std::to_string(total));
+            // The count reads in the top bar, not under the prompt panel drawn after it.
+            engine::Vector3 text[4], panel[4];
+            View().TravelKeyText->GetRectTransform()->GetWorldCorners(text);
+            View().Prompter()->GetRectTransform()->GetWorldCorners(panel);
+            EXPECT_GT(text[0].y, panel[1].y);
             const auto keys = level.GetTravelKeyWords();
             const auto& map = *level.GetWordMap();
             for (std::size_t i = 0; i < map.Lines.size(); ++i) {
@@ -471,6 +476,42 @@ TEST_F(UIAnswerWordFoundTest, TheLastAnswersBadgeStaysAndItsMarksCountDown) {
     EXPECT_EQ(perMark, 3);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(view->AnimState(), -1);
+}
+
+// The badge pops up at the prompt panel's top edge beside the panel's title,
+// clear of it and of the level's title above, and clear of the settle
+// screen's title picture, under which it stays while its marks fly.
+TEST_F(UIAnswerWordFoundTest, TheBadgeCoversNoTitle) {
+    struct Box {
+        float left, bottom, right, top;
+    };
+    auto world = [](engine::RectTransform* rt) {
+        engine::Vector3 c[4];
+        rt->GetWorldCorners(c);
+        return Box{c[0].x, c[0].y, c[2].x, c[2].y};
+    };
+    // Where a centred title's letters are, not its whole box.
+    auto letters = [&](engine::Text* text) {
+        Box b = world(text->GetRectTransform());
+        const float middle = (b.left + b.right) / 2, half = text->PreferredWidth() / 2;
+        return Box{middle - half, b.bottom, middle + half, b.top};
+    };
+    auto apart = [](Box a, Box b) { return a.right <= b.left || b.right <= a.left || a.top <= b.bottom || b.top <= a.bottom; };
+    Enter(17);  // a long title, "Fairy Tales"
+    auto counter = Counter();
+    counter->SetNewScore(1, true);
+    Frames(60);
+    const Box badge = world(counter->View()->HintTrans);
+    const Box panel = world(View().Prompter()->GetRectTransform());
+    ASSERT_NEAR(badge.top, panel.top - 30, 2.0f) << "placed at the prompt panel's top edge";
+    EXPECT_TRUE(apart(badge, letters(View().Prompter()->TitleText.Get()))) << "the prompt panel's title";
+    EXPECT_TRUE(apart(badge, letters(View().LevelTitleText))) << "the level's title";
+    auto settle = manager_->OpenWindow<UISettle>();
+    RunUntil([&] { return settle->IsVisible(); }, 60);
+    ASSERT_NE(settle->View(), nullptr);
+    EXPECT_TRUE(apart(badge, world(settle->View()->TitleRct))) << "the settle screen's title";
+    manager_->CloseWindow<UISettle>();
+    Frames(2);
 }
 
 TEST_F(UIAnswerWordFoundTest, AFlightWithNoCountOnlyEnds) {

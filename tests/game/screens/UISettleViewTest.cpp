@@ -9,12 +9,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/LevelFixture.h"
 #include "game/data/config/EffectManager.h"
 #include "game/data/records/DailyChallengeData.h"
 #include "game/data/records/UserData.h"
+#include "game/features/ActivityManager.h"
+#include "game/features/dailytask/UIDailyTaskView.h"
 #include "game/features/travel/TravelCtrl.h"
 #include "game/features/travel/UITravelRewardView.h"
 #include "game/data/records/ActivitySaveData.h"
@@ -272,6 +275,12 @@ TEST_F(UISettleScreenTest, TheBadgeStepAndTheRateUsView) {
         RunUntil([&] { return settle_->LevelButtonsShown(); }, 6 * 60);
         EXPECT_EQ(View().BadgeObj->ActiveSelf(), c.block);
         EXPECT_EQ(settle_->LevelButtonsShown(), !c.won);
+        // Until the chain reaches its level buttons there is no way past it:
+        // a play that skipped a won badge's panel would leave its place uncounted.
+        if (c.won) {
+            EXPECT_FLOAT_EQ(View().PlayBtnObj->GetTransform()->LocalScale().x, 0.0f);
+            EXPECT_FALSE(View().ButtonOf(View().PlayBtnObj)->IsInteractable());
+        }
         if (c.block) {
             EXPECT_EQ(View().ProgressTxt->GetText(), engine::Format("{0}/{1}", c.start + 1, c.count));
         }
@@ -348,6 +357,34 @@ TEST_F(UISettleScreenTest, TheDailyEntryIsHiddenOnceDoneAndLockedBelowTwentyFive
     }
 }
 
+// Whichever icons the bottom row shows, they sit centred under the play button.
+TEST_F(UISettleScreenTest, TheBottomRowStaysCentredWhateverItShows) {
+    Passed(30);
+    for (const bool dailyDone : {false, true}) {
+        SCOPED_TRACE(dailyDone);
+        DataCenter::Instance().DailyChallengeData().CompletedToday = dailyDone;
+        Open();
+        Frames(2);
+        auto* row = View().DailyObj->GetTransform()->Parent()->GetGameObject()->GetRectTransform();
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(row);
+        float left = 1e9f, right = -1e9f;
+        int shown = 0;
+        for (int i = 0; i < row->ChildCount(); ++i) {
+            auto* child = row->GetChild(i);
+            if (!child->GetGameObject()->ActiveSelf()) continue;
+            ++shown;
+            const float x = child->Position().x - row->Position().x;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        ASSERT_GE(shown, 1);
+        EXPECT_EQ(View().DailyObj->ActiveSelf(), !dailyDone);
+        EXPECT_NEAR(left + right, 0.0f, 0.5f) << shown << " icons";
+        manager_->CloseWindow<UISettle>();
+        Frames(2);
+    }
+}
+
 // A level that completes the plan: the ring fills to 1 and the points count
 // to the old target in half the flight time, then the lap reward opens.
 TEST_F(UISettleScreenTest, ACompletedPlanFillsTheRingAndOpensTheLapReward) {
@@ -362,7 +399,47 @@ TEST_F(UISettleScreenTest, ACompletedPlanFillsTheRingAndOpensTheLapReward) {
     RunUntil([&] { return settle_->LevelButtonsShown(); }, 15 * 60);
     EXPECT_EQ(settle_->TravelRewardReturned, 160);
     EXPECT_EQ(View().Plan->_Travel->GetText(), "140");
+    // The lap's coins landed on the reward's counter; this one catches up.
+    EXPECT_EQ(View().Coin->CoinNumber(), DataCenter::Instance().Coin());
     EXPECT_NEAR(View().Plan->_Plan->FillAmount(), 0.3f, 1e-4);
+}
+
+// The tasks' window the chain opens clears the tasks' red dot, as the tasks
+// button does; the screen's coin counter stays, showing what the tasks paid.
+TEST_F(UISettleScreenTest, TheDailyTasksStepClearsTheRedDotAndTheCounterShowsWhatTheyPaid) {
+    Passed(29);
+    ActivityManager::Instance().Init();
+    DailyTaskMgr::Instance().AddProgress(DailyTaskType::MainLevel, 3);
+    auto& activity = DataCenter::Instance().ActivitySaveData();
+    activity.SetHasRedDotForDailyTask(true);
+    const int before = DataCenter::Instance().Coin();
+    Open();
+    RunUntil([&] { return manager_->GetWindow<UIDailyTask>() != nullptr; }, 10 * 60);
+    auto tasks = manager_->GetWindow<UIDailyTask>();
+    ASSERT_NE(tasks, nullptr);
+    EXPECT_FALSE(activity.HasRedDotForDailyTaskIcon);
+    RunUntil([&] { return tasks->IsVisible(); }, 60);
+    Step();
+    ASSERT_FALSE(tasks->View()->IsCanClick) << "the claims play";
+    RunUntil([&] { return tasks->View()->IsCanClick; }, 30 * 60);
+    EXPECT_GT(DataCenter::Instance().Coin(), before);
+    tasks->View()->OnButtonClick("btn_Return");
+    tasks.reset();
+    UntilButtons();
+    auto* coin = UICoinComponent::GetCoinDisplay("CoinDisplayInReward2");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_TRUE(coin->GetGameObject()->ActiveInHierarchy()) << "the counter does not vanish with the tasks";
+    EXPECT_EQ(coin->CoinNumber(), DataCenter::Instance().Coin());
+
+    activity.SetHasRedDotForDailyTask(true);
+    Frames(40);  // past the click gate
+    View().OnButtonClick("btn_DailyTask");
+    EXPECT_FALSE(activity.HasRedDotForDailyTaskIcon);
+    Frames(2);
+    if (manager_->GetWindow<UIDailyTask>()) manager_->CloseWindow<UIDailyTask>();
+    Frames(2);
+    DailyTaskMgr::Instance().Deinit();
+    ActivityManager::Instance().Deinit();
 }
 
 TEST_F(UISettleScreenTest, ATapOnTheTravelWidgetReportsTheSettleScene) {

@@ -71,4 +71,24 @@ TEST_F(RemoteConfigSdkTest, FetchedValuesServeOnlyOnceActivated) {
     EXPECT_EQ(RemoteConfigSdk::Calls().front().detail, "d=True;k=default;");
 }
 
+// A server file that cannot be read is said once, naming the file, and the
+// fetch ends as it does offline; the defaults still serve.
+TEST_F(RemoteConfigSdkTest, AnUnreadableServerFileReadsAsNoAnswer) {
+    const std::string deep = "{\"k\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& content : {deep, std::string("[1, 2]"), std::string("{\"k\": ")}) {
+        SCOPED_TRACE(content.substr(0, 12));
+        std::ofstream(RemoteConfigSdk::ConfigPath(), std::ios::trunc) << content;
+        RemoteConfigSdk::SetDefaultsAsync({{"k", std::string("default")}}).Forget();
+        qmtest::LogCapture log;
+        auto fetch = RemoteConfigSdk::FetchAsync(engine::TimeSpan::Zero());
+        Frames(2);
+        EXPECT_TRUE(fetch.IsFaulted());
+        (void)fetch.Exception();
+        EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+        EXPECT_TRUE(log.Contains(RemoteConfigSdk::ConfigPath()));
+        EXPECT_EQ(RemoteConfigSdk::Info()->LastFetchFailureReason, FetchFailureReason::Error);
+        EXPECT_EQ(RemoteConfigSdk::GetValue("k").StringValue(), "default");
+    }
+}
+
 }  // namespace

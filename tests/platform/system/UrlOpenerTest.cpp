@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -41,10 +42,11 @@ TEST_F(UrlOpenerTest, OnlyWholeWebAndMailAddressesAreOpenable) {
 
 TEST_F(UrlOpenerTest, InAWindowTheOpenerGetsTheAddressAsItsOneArgumentAndNoShell) {
     qmtest::TempDir dir;
-    const auto log = dir.Path() / "args.txt";
     const auto opener = dir.Path() / "opener";
-    // Writes how many arguments it got and each on a line.
-    engine::File::WriteAtomic(opener, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" >> '" + log.string() + "'\n");
+    // Each run writes how many arguments it got and each on a line, into a file of its own: the
+    // openers run side by side, so one shared file would get them in either order.
+    engine::File::WriteAtomic(opener, "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + dir.Path().string() +
+                                          "/args.'$$\n");
     ::chmod(opener.c_str(), 0755);
     UrlOpener::SetProgram(opener.string());
 
@@ -57,7 +59,11 @@ TEST_F(UrlOpenerTest, InAWindowTheOpenerGetsTheAddressAsItsOneArgumentAndNoShell
     EXPECT_EQ(UrlOpener::OpenedUrls(),
               (std::vector<std::string>{"https://recorded.only/", tricky, "file:///etc/passwd", "mailto:help@example.com"}));
     UrlOpener::Reset();  // waits for the openers
-    EXPECT_EQ(engine::File::ReadAllText(log), "1\n" + tricky + "\n1\nmailto:help@example.com\n");
+    std::vector<std::string> runs;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        if (entry.path().filename().string().starts_with("args.")) runs.push_back(engine::File::ReadAllText(entry.path()));
+    std::sort(runs.begin(), runs.end());
+    EXPECT_EQ(runs, (std::vector<std::string>{"1\n" + tricky + "\n", "1\nmailto:help@example.com\n"}));
     EXPECT_FALSE(std::filesystem::exists("x"));
 }
 

@@ -8,6 +8,8 @@
 
 #include "engine/core/File.h"
 #include "game/GameDataTest.h"
+#include "game/common/Wired.h"
+#include "game/data/saves/ISaveFailureNotice.h"
 #include "game/data/records/ActivitySaveData.h"
 #include "game/data/records/BiReportData.h"
 #include "game/data/records/ClassicLevelData.h"
@@ -196,6 +198,74 @@ TEST_F(SaveManagerTest, AFailingWriteDoesNotStopTheOthers) {
     EXPECT_TRUE(next.SettingData().SoundEnabled);
     EXPECT_EQ(next.UserData().CoinCount, 150);
     EXPECT_TRUE(next.ActivitySaveData().IsDailyTaskUnlock);
+}
+
+// A full disk: the record written before stays whole, the player is told
+// once, and the snapshot that failed goes again at the next save point and
+// at pause until it is on disk; once all is written a new failure is told
+// again.
+TEST_F(SaveManagerTest, AFailedWriteIsToldOnceAndWrittenOnceThereIsRoom) {
+    struct Notice final : ISaveFailureNotice {
+        int told = 0;
+        void SaveFailed() override { ++told; }
+    };
+    static Notice notice;
+    notice.told = 0;
+    Wired<ISaveFailureNotice>::Set([]() -> ISaveFailureNotice* { return &notice; });
+    static std::atomic<bool> full{false};
+    full = false;
+    engine::File::SetFaultHook([](WriteStage stage, const fs::path&) {
+        if (full && stage == WriteStage::TempWritten) throw engine::FileError("No space left on device", {});
+    });
+    auto& saves = SaveManager::Instance();
+    auto& dc = StartRun();
+    auto pass = [&] {  // a frame with its save, the writer's pass, and the notice's frame
+        EndFrame();
+        Flush();
+        Step();
+    };
+    dc.UserData().AddCoinCount(1);
+    pass();
+    full = true;
+    qmtest::LogCapture log;
+    dc.UserData().AddCoinCount(10);
+    pass();
+    EXPECT_EQ(notice.told, 1);
+    EXPECT_TRUE(saves.HasFailedSaves());
+    EXPECT_FALSE(dc.UserData().IsDirty());  // its snapshot waits in the writer
+
+    dc.SettingData().SetSoundEnabled(false);  // the next save point: both go, both fail
+    pass();
+    EXPECT_EQ(notice.told, 1);
+    auto failures = [&](const std::string& record) {
+        int n = 0;
+        for (const auto& line : log.Lines()) n += line.text.starts_with("Save " + record + " failed, ") ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(failures("UserData"), 2);
+    EXPECT_EQ(failures("SettingData"), 1);
+    pass();  // nothing changed: no save point, no write
+    EXPECT_EQ(failures("UserData"), 2);
+
+    full = false;
+    P().SendPause(true);
+    Flush();
+    P().SendPause(false);
+    EXPECT_FALSE(saves.HasFailedSaves());
+    auto& next = StartRun();
+    EXPECT_EQ(next.UserData().CoinCount, 211);
+    EXPECT_FALSE(next.SettingData().SoundEnabled);
+
+    full = true;
+    next.UserData().AddCoinCount(1);
+    pass();
+    EXPECT_EQ(notice.told, 2);
+    full = false;
+    next.SettingData().SetSoundEnabled(true);  // the next save point carries the failed one too
+    pass();
+    EXPECT_FALSE(saves.HasFailedSaves());
+    EXPECT_EQ(StartRun().UserData().CoinCount, 212);
+    WireGame();
 }
 
 TEST_F(SaveManagerTest, DeletingOneRecordDoesNotCancelItsQueuedSnapshot) {

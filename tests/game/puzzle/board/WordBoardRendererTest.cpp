@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Contrast.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/GameObject.h"
@@ -266,6 +267,15 @@ TEST_F(WordBoardRendererTest, SavedStateHintsFansAndATurnedBoard) {
     auto* first = board_->GetGridRenderer({0, 0});
     EXPECT_TRUE(first->IsHinted());
     EXPECT_EQ(first->Hotpot()->GetColor(), (engine::Color{200 / 255.0f, 0, 0, 1}));
+    EXPECT_EQ(first->LetterText()->GetColor(), WordGridRenderer::SelectedColor) << "white reads on the dark red";
+    // On a light line colour (the table's lime) the hinted letter turns dark.
+    WordLine lime({4, 0}, {4, 3});
+    lime.Color = {0xAE, 0xD5, 0x81, 255};
+    board_->SetHintAnswerWordLines({hinted, lime});
+    auto* light = board_->GetGridRenderer({4, 0});
+    ASSERT_TRUE(light->IsHinted());
+    EXPECT_EQ(light->LetterText()->GetColor(), WordGridRenderer::NormalColor);
+    EXPECT_GE(engine::ContrastRatio(light->LetterText()->GetColor(), light->HotpotColor()), engine::ReadableContrast);
     EXPECT_EQ(board_->GetGridRenderer({2, 2})->LetterText()->GetColor(), WordGridRenderer::FanedCharColor);
     EXPECT_FLOAT_EQ(board_->GridPanel()->LocalEulerAngles().z, 180);
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/Contrast.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/Utf8.h"
 #include "engine/ui/Image.h"
@@ -132,7 +133,9 @@ TEST_F(WordPrompterRendererTest, HiddenWordsTakeCoinSlotsAndTravelKeyWordsAKeySl
     prompter_->HintPromptWord("ROSE", {0, 1, 0, 1});
     EXPECT_TRUE(coin->GetCoins().empty());
     EXPECT_EQ(coin->TextElement()->GetText(), "ROSE");
-    EXPECT_EQ(coin->TextElement()->GetColor(), PromptWordRenderer::HintColor);
+    // White would not read on this light green: the word turns dark.
+    EXPECT_EQ(coin->TextElement()->GetColor(), PromptWordRenderer::NormalColor);
+    EXPECT_GE(engine::ContrastRatio(coin->TextElement()->GetColor(), {0, 1, 0, 1}), engine::ReadableContrast);
     EXPECT_TRUE(coin->Background()->GetGameObject()->ActiveSelf());
     EXPECT_EQ(coin->Background()->GetColor(), (engine::Color{0, 1, 0, 1}));
 }
