@@ -3,6 +3,11 @@
 # A new player's first wins in a window on a private X server, on the real
 # clock, played from the input script the playthrough test wrote: the run
 # must win WINS levels and never start a level without an id.
+# Configure asks for xvfb-run; one gone since is a skip, not a failure.
+if(NOT EXISTS "${XVFB_RUN}")
+  message(STATUS "skipped: no xvfb-run at ${XVFB_RUN}")
+  return()
+endif()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 if(NOT EXISTS "${SCRIPT}")

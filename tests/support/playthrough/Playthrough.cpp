@@ -138,16 +138,8 @@ struct KnownFault {
 };
 const std::vector<KnownFault>& KnownFaults() {
     static const std::vector<KnownFault> known{
-        // After the daily level, the home's Play opens an empty level with
-        // id -1: no title, letters or words and no way back. The tool steps
-        // out of it as a restart would (see SkipEmptyLevel).
-        {"a level starts with an id", "game_new_start with level id -1"},
-        // The bonus-word jar's text is cut at "...and win".
-        {"no text runs past its rectangle", "BonusWordRewardTipsText"},
         // Long words of the word panel run past their places ("JUDGE").
         {"no text runs past its rectangle", "/PromptPanel/PromptContent/PromptWord(Clone)/Text"},
-        // A coin reward trickles in for more than 10 s, its pop-up open meanwhile.
-        {"every pop-up closes", "while its coins fly in"},
     };
     return known;
 }
@@ -337,6 +329,7 @@ private:
         std::string name;
         double since = 0;
         bool late = false;  // reported as not closing
+        bool flew = false;  // coins flew in meanwhile
     };
 
     double Now() const { return time_; }
@@ -384,6 +377,8 @@ private:
     int bonusFound_ = 0;
     std::unique_ptr<OnDemandRenderer> backend_;
     std::unique_ptr<engine::ScreenPresenter> presenter_;
+    // Held for the run, as the game holds its own.
+    std::optional<engine::DataFolder> dataFolder_;
     engine::EventHandle reportHandle_ = 0;
     std::map<std::string, Placement> levelTemplate_;
     LevelState level_;
@@ -442,7 +437,7 @@ void Playthrough::Impl::Boot() {
     engine::Scene::Instance().Reset();
     engine::Input::Reset();
     engine::AppInfo::SetPersistentDataPath(options_.dataDir.string());
-    engine::DataFolder::Prepare(options_.dataDir);
+    dataFolder_.emplace(engine::DataFolder::Prepare(options_.dataDir));
     engine::PlayerPrefs::Reload();
     player.UseManualClock(kFrame);
     backend_ = std::make_unique<OnDemandRenderer>(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
@@ -485,6 +480,7 @@ void Playthrough::Impl::Shutdown() {
     player.RunFrame();
     presenter_.reset();
     backend_.reset();
+    dataFolder_.reset();
     player.Reset();
     engine::Input::Reset();
     DataCenter::Instance().Deinit();
@@ -659,14 +655,14 @@ void Playthrough::Impl::Shot(const std::string& what) {
     }
 }
 
-// A known fault: a level started without an id has nothing to play and no
-// way back. Once it is up, the tool leaves it for the newest classic level,
-// as quitting and starting again does.
+// A level started without an id has nothing to play and no way back: it is
+// reported, and once it is up the tool leaves it for the newest classic
+// level, as quitting and starting again does, to play on.
 void Playthrough::Impl::SkipEmptyLevel() {
     auto* level = GameApp::Instance().Level();
     if (!level || level->LevelStatus() != LevelStatus::Run) return;
     emptyLevel_ = false;
-    Note("known fault: the level without an id is left for the newest classic level");
+    Note("the level without an id is left for the newest classic level");
     GameApp::Instance().ExitLevel();
     GameApp::Instance().GotoNewestClassicLevel();
     lastProgress_ = time_;
@@ -746,7 +742,8 @@ void Playthrough::Impl::Observe() {
     }
 
     // A pop-up left by its way on closes. One whose coins still fly in is
-    // waited for, not pressed again: it closes when they have landed.
+    // waited for, not pressed again; a press during its reward may have been
+    // ignored, so once they have landed a player presses again.
     if (pendingClose_) {
         auto window = pendingClose_->window.lock();
         auto* ui = UI::UIManager::Instance();
@@ -759,10 +756,11 @@ void Playthrough::Impl::Observe() {
                  "still open " + Fixed(kCloseSeconds) + " s after its way on" + (coins ? " while its coins fly in" : ""));
             pendingClose_->late = true;
         }
-        if (pendingClose_ && pendingClose_->late && !coins) {
+        if (pendingClose_ && coins) pendingClose_->flew = true;
+        if (pendingClose_ && (pendingClose_->late || pendingClose_->flew) && !coins) {
             // The flight is over: a player looks again, then presses again.
             pendingClose_.reset();
-            nextActAt_ = std::max(nextActAt_, time_ + 0.5);
+            nextActAt_ = std::max(nextActAt_, time_ + 1.0);
         }
         if (pendingClose_ && coins) lastProgress_ = time_;
     }
