@@ -169,6 +169,8 @@ TEST_F(UILevelMainViewTest, AHintThePlayerCannotPayForOffersCoinsAndChangesNothi
 // for an ad, with no toast and nothing spent; one with nothing to do says
 // so, however few coins there are.
 TEST_F(UILevelMainViewTest, ABoosterThePlayerCannotPayForOffersCoinsWithoutAToast) {
+    // No toast of an earlier test in this process still holds the queue.
+    ToastManager::Instance().Deinit();
     AdManager::Instance().Init();
     Tarnwick::Api::VesmerMediation::Scenario ad;
     ad.AdReady = true;
