@@ -10,6 +10,7 @@
 #include "mediation/api/debugger/MediationDebugger.h"
 #include "mediation/bridge/analytics/AnalysisModule.h"
 #include "mediation/engine/core/Mediation.h"
+#include "mediation/engine/database/DatabaseHandler.h"
 #include "mediation/engine/exceptions/ExceptionHandler.h"
 #include "mediation/engine/log/L.h"
 #include "mediation/engine/prefs/AdPrefs.h"
@@ -84,6 +85,7 @@ void VesmerMediation::Reset() {
     Core::PrefsManager::Reset();
     Core::L::Reset();
     Extension::Analytics::AnalysisModule::Reset();
+    Core::DatabaseHandler::Reset();
     Core::Mediation::Reset();
 }
 

@@ -30,14 +30,9 @@ protected:
 
     // "ObjectFiles"/name in the data folder.
     std::filesystem::path ObjectFile(const std::string& name) const;
-    // Runs frames until the task completes (the pool's jobs resume there).
     template <typename T>
     void Await(const engine::Task<T>& task) {
-        for (int i = 0; i < 10000 && !task.IsCompleted(); ++i) {
-            Step();
-            if (!task.IsCompleted()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(task.IsCompleted()) << "the task never completed";
+        ASSERT_TRUE(RunUntilCompleted(task)) << "the task never completed";
     }
 
     TempDir data_;

@@ -1,12 +1,15 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Player.h"
+#include "engine/tasks/Task.h"
 
 namespace qmtest {
 
@@ -55,6 +58,16 @@ protected:
     void Step(double seconds = 1.0 / 60.0) { P().Step(seconds); }
     void Frames(int n, double seconds = 1.0 / 60.0) {
         for (int i = 0; i < n; ++i) Step(seconds);
+    }
+    // Runs frames until the task completes (work done on the thread pool
+    // resumes there), for ten seconds at most; true when it did.
+    template <typename T>
+    bool RunUntilCompleted(const engine::Task<T>& task) {
+        for (int i = 0; i < 10000 && !task.IsCompleted(); ++i) {
+            Step();
+            if (!task.IsCompleted()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return task.IsCompleted();
     }
 };
 

@@ -4,14 +4,9 @@
 #include <vector>
 
 #include "mediation/bridge/protocol/Target.h"
+#include "mediation/engine/models/TargetAppId.h"
 
 namespace Tarnwick::Core {
-
-// An app id for one target.
-struct TargetAppId {
-    Plugins2::Protocol::Target Target = Plugins2::Protocol::Target::Android;
-    std::string AppId;
-};
 
 // App ids written for several targets at once: "a-123~i-456", an entry per
 // target ("a" Android, "i" iOS), ":" for every other one; an id of digits

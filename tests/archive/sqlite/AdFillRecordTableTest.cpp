@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <regex>
 
 #include "archive/Archives.h"
 #include "archive/sqlite/SqliteArchiveCreator.h"
 #include "archive/sqlite/SqliteFixture.h"
+#include "support/ProcessOutput.h"
 
 using namespace Plinthar::Archive;
 
@@ -20,21 +20,10 @@ protected:
     }
 };
 
-// What a program prints to its standard output.
-std::string OutputOf(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char buffer[512];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    pclose(pipe);
-    return out;
-}
-
 TEST_F(AdFillRecordTableTest, TheSqliteShellShowsTheColumnsInOrder) {
     Connect();
     Restart();  // the file closed, as after the game ends
-    auto schema = OutputOf(std::string(QM_SQLITE3) + " -readonly '" + SqliteFile("lib_ad_fills.db").string() +
+    auto schema = qmtest::OutputOf(std::string(QM_SQLITE3) + " -readonly '" + SqliteFile("lib_ad_fills.db").string() +
                            "' .schema 2>&1");
     EXPECT_TRUE(std::regex_search(schema, std::regex(R"(CREATE TABLE IF NOT EXISTS "AdFillRecord" \()"
                                                      R"("id" INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, )"

@@ -10,6 +10,7 @@
 #include "mediation/bridge/protocol/IAdClient.h"
 #include "mediation/engine/logic/IControllerLogic.h"
 #include "mediation/engine/session/MediationAdSession.h"
+#include "mediation/MediationAdStub.h"
 #include "mediation/MediationFixture.h"
 
 using namespace Tarnwick::Core;
@@ -39,44 +40,20 @@ private:
 };
 
 // An ad that records its win notices and winner marks.
-class RecordingAd : public IMediationAd, public Tarnwick::Plugins2::Protocol::IAdNotifier {
+class RecordingAd : public qmtest::MediationAdStub, public Tarnwick::Plugins2::Protocol::IAdNotifier {
 public:
-    RecordingAd(Api::RequestParameterPtr request, Api::AdParameterPtr unit)
-        : request_(std::move(request)), unit_(std::move(unit)) {}
-    engine::Event<>& OnWinnerEvent() override { return winner_; }
-    engine::Event<>& OnCallShowMethodEvent() override { return callShow_; }
-    engine::Event<RequestFacebookCreativeReason>& OnBiddingCreativeRequestEvent() override { return creative_; }
-    std::shared_ptr<IRequest> Request() const override { return nullptr; }
-    PluginAdPtr PluginAd() const override { return nullptr; }
-    Api::RequestParameterPtr ReqParam() const override { return request_; }
-    Api::AdParameterPtr AdParam() const override { return unit_; }
-    Tarnwick::Core::ExtraData& ExtraData() override { return extra_; }
-    bool IsDuplicateAd() const override { return false; }
+    using MediationAdStub::MediationAdStub;
     bool IsWinner() const override { return winner; }
     void SetIsWinner(bool value) override {
         winnerMarks.push_back(value);
         winner = winner || value;
     }
-    bool IsReady() override { return true; }
-    std::int64_t GetCreatedTime() const override { return 0; }
-    std::int64_t GetCallShowTime() const override { return 0; }
-    bool Invalidate() const override { return false; }
-    double GetValue() const override { return 1; }
-    std::shared_ptr<Tarnwick::Core::TriggerData> TriggerData() const override { return nullptr; }
-    std::string ToSimpleString() const override { return "ad"; }
     void NotifyWin(const std::string& unitId) override { wins.push_back(unitId); }
     void NotifyLoss(const std::string& unitId) override { losses.push_back(unitId); }
 
     std::vector<std::string> wins, losses;
     std::vector<bool> winnerMarks;
     bool winner = false;
-
-private:
-    Api::RequestParameterPtr request_;
-    Api::AdParameterPtr unit_;
-    Tarnwick::Core::ExtraData extra_;
-    engine::Event<> winner_, callShow_;
-    engine::Event<RequestFacebookCreativeReason> creative_;
 };
 
 class SessionsTest : public qmtest::MediationTest {
