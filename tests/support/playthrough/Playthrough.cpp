@@ -75,6 +75,8 @@ constexpr float kDesignHeight = 2135;
 constexpr double kStuckSeconds = 30;
 // A pop-up's way on has this long to close it.
 constexpr double kCloseSeconds = 6;
+// A press with nothing to show for it this long is pressed again.
+constexpr double kPressAgainSeconds = 2;
 // Frames each script line waits beyond this run's timing: a window's
 // frames are never shorter than this run's, but its first frames and its
 // background work may come later.
@@ -330,6 +332,7 @@ private:
         double since = 0;
         bool late = false;  // reported as not closing
         bool flew = false;  // coins flew in meanwhile
+        double pressed = 0;  // this press; `since` is the first unanswered one
     };
 
     double Now() const { return time_; }
@@ -385,6 +388,9 @@ private:
     std::vector<std::weak_ptr<UI::UIWindow>> seenWindows_;
     std::vector<std::pair<double, std::string>> pendingShots_;  // due time, what
     std::optional<PendingClose> pendingClose_;
+    // A pop-up pressed again after ignoring a press, and when it was first pressed.
+    std::weak_ptr<UI::UIWindow> pressAgain_;
+    double pressAgainSince_ = 0;
     std::map<std::pair<const UI::UIWindow*, std::string>, double> pressedAt_;
     std::set<std::string> reported_;
     std::string lastStack_;
@@ -763,6 +769,15 @@ void Playthrough::Impl::Observe() {
             nextActAt_ = std::max(nextActAt_, time_ + 1.0);
         }
         if (pendingClose_ && coins) lastProgress_ = time_;
+        if (pendingClose_ && !coins && !pendingClose_->flew && !pendingClose_->late &&
+            time_ - pendingClose_->pressed >= kPressAgainSeconds) {
+            // Nothing came of the press: it fell while the pop-up still played
+            // and was ignored. A player presses again; the time to close still
+            // counts from the first press.
+            pressAgain_ = pendingClose_->window;
+            pressAgainSince_ = pendingClose_->since;
+            pendingClose_.reset();
+        }
     }
 
     if (emptyLevel_) SkipEmptyLevel();
@@ -965,7 +980,9 @@ bool Playthrough::Impl::ActWindow(const std::shared_ptr<UI::UIWindow>& window) {
             if (again) {
                 pressedAt_[{window.get(), b}] = time_;
             } else {
-                pendingClose_ = PendingClose{window, name, time_};
+                const bool again = pressAgain_.lock() == window;
+                pendingClose_ = PendingClose{window, name, again ? pressAgainSince_ : time_, false, false, time_};
+                pressAgain_.reset();
             }
             return true;
         }
