@@ -31,7 +31,7 @@ function(play attempt)
       "${CMAKE_COMMAND}" -E env SDL_VIDEODRIVER=x11 DBUS_SESSION_BUS_ADDRESS=disabled:
       "${QUILLMARSH}" --frames ${frames} --size 360x712 --data-dir "${WORK}/data${attempt}" --script "${SCRIPT}"
       --screenshot "${WORK}/last${attempt}.png"
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 290)
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 400)
   string(TIMESTAMP end "%s")
   math(EXPR seconds "${end} - ${begin}")
   message(STATUS "the windowed playthrough took ${seconds} s for ${last} script frames")

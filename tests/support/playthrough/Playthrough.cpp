@@ -840,7 +840,7 @@ void Playthrough::Impl::Act() {
         topWindow_ = top;
         topSince_ = time_;
     }
-    if (time_ - topSince_ < 0.3) return;
+    if (time_ - topSince_ < options_.readSeconds) return;
     // Pressed once, a way on is given its time to close its screen.
     if (pendingClose_ && pendingClose_->window.lock() == top) return;
     const std::string name = top->ClassName();

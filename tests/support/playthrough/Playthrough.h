@@ -21,6 +21,11 @@ struct PlaythroughOptions {
     bool playDaily = true;             // and a daily level, when it opens
     int scriptWins = 10;               // the script ends after this many wins
     bool screenshots = true;
+    // How long a player reads a screen before pressing on it. The run whose
+    // script a window plays reads longer: there a pop-up can come up later
+    // than here (its pictures load on the real clock) and ignores a press
+    // while it opens.
+    double readSeconds = 0.3;
 };
 
 // One failed check: what was checked, where, and what was seen.

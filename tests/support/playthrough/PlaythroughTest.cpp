@@ -58,6 +58,7 @@ TEST(PlaythroughTest, TheFirstTenWinsWriteTheWindowScript) {
     options.lastClassicLevel = options.scriptWins;
     options.playDaily = false;
     options.screenshots = false;
+    options.readSeconds = 1.5;
     Play(options, "playthrough_script");
 }
 
