@@ -207,6 +207,9 @@ void ScriptRunner::OnFrame() {
     }
     const auto& commands = script_.Commands();
     while (next_ < commands.size() && commands[next_].frame <= frame_ && !QuitSignals::Received()) Run(commands[next_++]);
+    // Lines wait for frame numbers: in a window that waits while nothing
+    // moves, frames still come at the frame rate until the last line ran.
+    if (!Finished()) Player::Instance().RequestFrame();
 }
 
 bool ScriptRunner::TryClick(const std::string& name) {

@@ -64,9 +64,11 @@ private:
 };
 
 // Plays an input script on the running player, a line at the start of its
-// frame (before components update). A click (or a type) whose button (or
-// field) does not exist yet is tried again every frame for up to 10 s of
-// game time, then logged and dropped; it holds back no other line.
+// frame (before components update); until its last line has run, each
+// frame asks for the next, so a window does not idle between lines. A click
+// (or a type) whose button (or field) does not exist yet is tried again
+// every frame for up to 10 s of game time, then logged and dropped; it
+// holds back no other line.
 class ScriptRunner {
 public:
     static constexpr double kClickRetrySeconds = 10.0;

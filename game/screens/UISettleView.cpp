@@ -104,13 +104,28 @@ std::deque<int> UISettleView::UISettle::_titleQ;
 
 // ---- the view: template references and the click gate ----
 
-engine::Button* UISettleView::ButtonOf(engine::GameObject* obj) {
+namespace {
+
+engine::Button* FindButtonOf(engine::GameObject* obj) {
     if (!obj) return nullptr;
     if (auto* b = obj->GetComponent<engine::Button>()) return b;
     return obj->GetComponentInChildren<engine::Button>(true);
 }
 
+}  // namespace
+
+engine::Button* UISettleView::ButtonOf(engine::GameObject* obj) const {
+    for (const auto& [owner, button] : _iconButtons) {
+        if (owner == obj) return button;
+    }
+    return FindButtonOf(obj);
+}
+
 void UISettleView::OnBind() {
+    _iconButtons.clear();
+    for (auto* obj : {DailyObj, MegaObj, DailyTaskObj, WordBrainObj}) {
+        if (obj) _iconButtons.emplace_back(obj, FindButtonOf(obj));
+    }
     if (AniAni) AniAni->Play("UISettle_win", -1, 0.0f);
 }
 
@@ -259,7 +274,7 @@ void UISettleView::UISettle::InitUIControls() {
     }
     if (view->MegaObj) {
         view->MegaObj->SetActive(_isMegaTest);
-        SetInteractable(ButtonOf(view->MegaObj), false);
+        SetInteractable(view->ButtonOf(view->MegaObj), false);
     }
     if (view->PlayBtnObj) {
         view->PlayBtnObj->GetTransform()->SetLocalScale({0, 0, 0});
@@ -267,7 +282,7 @@ void UISettleView::UISettle::InitUIControls() {
         // then would skip the rest of the chain, a won badge's panel with it.
         SetPlayInteractable(false);
     }
-    SetInteractable(ButtonOf(view->DailyObj), false);
+    SetInteractable(view->ButtonOf(view->DailyObj), false);
     const bool dailyDone = DataCenter::Instance().DailyChallengeData().CompletedToday;
     if (view->DailyObj) view->DailyObj->SetActive(!dailyDone);
     if (!dailyDone) {
@@ -291,12 +306,12 @@ void UISettleView::UISettle::InitUIControls() {
                 if (brain && brain->IsUnlock()) icon->SetData(true);
                 else icon->SetLock();
             }
-            SetInteractable(ButtonOf(view->WordBrainObj), false);
+            SetInteractable(view->ButtonOf(view->WordBrainObj), false);
         }
     }
     if (DailyTaskActive() && view->DailyTaskObj) {
         view->DailyTaskObj->SetActive(true);
-        SetInteractable(ButtonOf(view->DailyTaskObj), false);
+        SetInteractable(view->ButtonOf(view->DailyTaskObj), false);
         if (auto* icon = view->DailyTaskObj->GetComponentInChildren<DailyTaskIconCtrl>(true)) icon->SetData(p > 5);
     }
 }
@@ -505,8 +520,8 @@ void UISettleView::UISettle::JudgeAndShowDailyTask() {
     }
     auto* icon = view->DailyTaskObj ? view->DailyTaskObj->GetComponentInChildren<DailyTaskIconCtrl>(true) : nullptr;
     if (GuideMgr::Instance().JudgeAndShowGuideForDailyTask()) {
-        SetInteractable(ButtonOf(view->DailyObj), true);
-        SetInteractable(ButtonOf(view->DailyTaskObj), true);
+        SetInteractable(view->ButtonOf(view->DailyObj), true);
+        SetInteractable(view->ButtonOf(view->DailyTaskObj), true);
         tasks->DailyTaskInit();
         if (icon) icon->SetData(true);
         return;
@@ -522,7 +537,7 @@ void UISettleView::UISettle::JudgeAndShowDailyTask() {
 }
 
 void UISettleView::UISettle::DailyTaskReturn() {
-    if (auto* view = View()) SetInteractable(ButtonOf(view->DailyTaskObj), false);
+    if (auto* view = View()) SetInteractable(view->ButtonOf(view->DailyTaskObj), false);
     // The counter is a fixture of this screen from its first frame; hiding
     // it here would leave the screen without one. It shows what the tasks paid.
     RefreshCoin();
@@ -546,7 +561,7 @@ void UISettleView::UISettle::RefreshCoin() {
 
 void UISettleView::UISettle::JudgeAndShowMega() {
     if (_isMegaTest && GuideMgr::Instance().JudgeAndShowMegaForSettle()) {
-        if (auto* view = View()) SetInteractable(ButtonOf(view->MegaObj), true);
+        if (auto* view = View()) SetInteractable(view->ButtonOf(view->MegaObj), true);
         return;
     }
     BadgeAni(_source.Token()).Forget();
@@ -558,7 +573,7 @@ void UISettleView::UISettle::MegaReturn() {
     if (view->MegaObj) {
         if (auto* mega = view->MegaObj->GetComponentInChildren<MegaSettleIcon>(true)) mega->SetData(true);
     }
-    auto* button = ButtonOf(view->MegaObj);
+    auto* button = view->ButtonOf(view->MegaObj);
     if (button && !button->IsInteractable()) BadgeAni(_source.Token()).Forget();
 }
 
@@ -606,9 +621,9 @@ engine::Task<> UISettleView::UISettle::LevelButtonSteps(engine::CancellationToke
     const int n = NewestLevel();
     if (view->AniAni) view->AniAni->SetEnabled(false);
     SetInteractable(view->BadgeBtn, true);
-    SetInteractable(ButtonOf(view->MegaObj), true);
+    SetInteractable(view->ButtonOf(view->MegaObj), true);
     if (!DataCenter::Instance().DailyChallengeData().CompletedToday) {
-        SetInteractable(ButtonOf(view->DailyObj), true);
+        SetInteractable(view->ButtonOf(view->DailyObj), true);
         if (GuideMgr::Instance().JudgeAndShowGuideForDaily() && DailyTaskActive()) {
             if (auto* tasks = ActivityManager::Instance().DailyTask()) tasks->DailyTaskInit();
         }
@@ -629,8 +644,8 @@ engine::Task<> UISettleView::UISettle::LevelButtonSteps(engine::CancellationToke
     if (PassedLevel() == 9) {
         if (auto* ui = UI::UIManager::Instance()) ui->OpenWindow<UIScore>();
     }
-    SetInteractable(ButtonOf(view->DailyTaskObj), true);
-    SetInteractable(ButtonOf(view->WordBrainObj), true);
+    SetInteractable(view->ButtonOf(view->DailyTaskObj), true);
+    SetInteractable(view->ButtonOf(view->WordBrainObj), true);
     _levelButtonsShown = true;
 }
 
@@ -659,7 +674,7 @@ void UISettleView::UISettle::MegaClick() {
     auto* mega = view && view->MegaObj ? view->MegaObj->GetComponentInChildren<MegaSettleIcon>(true) : nullptr;
     BiReport::Instance().ReportMegaPv(kScene, mega && mega->IsCanOpenBox());
     if (auto* ui = UI::UIManager::Instance()) ui->OpenWindow<UIMega>();
-    if (GuideMgr::Instance().IsGuiding() && view) SetInteractable(ButtonOf(view->MegaObj), false);
+    if (GuideMgr::Instance().IsGuiding() && view) SetInteractable(view->ButtonOf(view->MegaObj), false);
 }
 
 void UISettleView::UISettle::GoBadgeView() {
@@ -743,7 +758,7 @@ void UISettleView::UISettle::PlayDailyTask() {
             icon->SetData(true);
         }
     }
-    if (guide.IsGuiding() && View()) SetInteractable(ButtonOf(View()->DailyObj), false);
+    if (guide.IsGuiding() && View()) SetInteractable(View()->ButtonOf(View()->DailyObj), false);
 }
 
 void UISettleView::UISettle::PlayWordBrain() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Tween.h"
@@ -74,8 +75,10 @@ public:
     void OnBind() override;
     void OnButtonClick(const std::string& buttonName) override;
 
-    // The button on an object that carries one (itself or a child).
-    static engine::Button* ButtonOf(engine::GameObject* obj);
+    // The button on an object that carries one (itself or a child), as it
+    // was when the view was bound: a tutorial may lift it out of its object
+    // for a while, and the screen still means that button.
+    engine::Button* ButtonOf(engine::GameObject* obj) const;
 
     class UISettle : public UI::UIViewWindow<UISettleView>, public ITravelRewardHost, public ISettleHost {
     public:
@@ -194,6 +197,7 @@ public:
 private:
     float _clickDelay = 1.0f;
     std::optional<engine::Tween> _updateBtnClickCo;
+    std::vector<std::pair<engine::GameObject*, engine::Button*>> _iconButtons;
 
 protected:
     void OnDestroy() override;

@@ -21,10 +21,10 @@ PLAY = [(1, "click btn_Close"), (1000, "swipe 421 1005 421 1719 400")]
 REPORTS = ("ERROR: LeakSanitizer", "ERROR: AddressSanitizer", "runtime error:")
 
 
-def frames(specs):
+def frames(spans):
     out = set()
-    for spec in specs:
-        first, last, step = (int(x) for x in spec.split(":"))
+    for span in spans:
+        first, last, step = (int(x) for x in span.split(":"))
         out.update(range(first, last + 1, step))
     return sorted(out)
 

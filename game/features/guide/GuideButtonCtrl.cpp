@@ -58,8 +58,7 @@ void GuideButtonCtrl::Start() {
         }
     }
     _btn = engine::Ref<engine::Button>(button);
-    _parent = engine::Ref<engine::Transform>(rect->Parent());
-    _buttonSiblingIndex = rect->GetSiblingIndex();
+    _place = LiftedRect(rect);
     _btnParent->SetSizeDelta(rect->GetRect().size());
     _btnParent->SetPosition(rect->Position());
     rect->SetParent(_btnParent, false);
@@ -85,12 +84,7 @@ void GuideButtonCtrl::PutBack() {
     auto* button = _btn.Get();
     _btn = {};
     if (!button) return;
-    auto* rect = button->GetRectTransform();
-    rect->SetLocalScale({1, 1, 1});
-    if (auto* parent = _parent.Get()) {
-        rect->SetParent(parent, false);
-        rect->SetSiblingIndex(_buttonSiblingIndex);
-    }
+    _place.Restore();
     for (auto& group : _lgs) {
         if (auto* g = group.Get()) g->SetEnabled(true);
     }
@@ -107,6 +101,3 @@ void GuideButtonCtrl::Close() {
     PutBack();
     GuideMgr::Instance().NextOrCloseGuide();
 }
-
-// A guide closed another way still hands the button back to its screen.
-void GuideButtonCtrl::OnDestroy() { PutBack(); }

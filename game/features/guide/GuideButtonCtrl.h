@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/features/guide/LiftedRect.h"
 
 namespace engine {
 class Button;
@@ -14,7 +15,9 @@ class Transform;
 }  // namespace engine
 
 // Lifts a real button of the screen above the guide's shade: pressing it
-// does its own job and advances the guide.
+// does its own job and advances the guide. The button goes back exactly
+// where it was when its step ends, however it ends: pressed, skipped, or its
+// window closed with the guide or the screen.
 class GuideButtonCtrl : public engine::Component {
 public:
     static constexpr bool kRequiresRectTransform = true;
@@ -31,14 +34,14 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
+    void OnDisable() override { PutBack(); }
+    void OnDestroy() override { PutBack(); }
 
 private:
     void PutBack();
 
     engine::Ref<engine::Button> _btn;
-    engine::Ref<engine::Transform> _parent;
-    int _buttonSiblingIndex = 0;
+    LiftedRect _place;
     std::vector<engine::Ref<engine::Component>> _contentSizeFitters;
     std::vector<engine::Ref<engine::Component>> _lgs;
     engine::EventHandle _clickHandle = 0;

@@ -86,6 +86,9 @@ void BigHole::Show() {
     auto* line = board->GetWordLineRendererForPool(wordLine);
     _line = engine::Ref<WordLineRenderer>(line);
     auto* rect = line->lineTransform();
+    _linePlace = LiftedRect(rect);
+    _imagePlace = LiftedRect(line->lineImageTransform());
+    _imageColor = line->GetColor();
     rect->SetParent(GetTransform(), true);
     // Centred anchors and pivot, the rectangle staying where it is.
     const Vector3 before = rect->Position();
@@ -134,8 +137,12 @@ void BigHole::PutBack() {
     auto* image = line->lineImageTransform();
     image->GetGameObject()->SetName("LineImage");
     if (auto* picture = image->GetGameObject()->GetComponent<engine::Image>()) picture->SetRaycastTarget(false);
-    // The board owns the line (its pool frees it): it goes home, hidden.
-    if (board && board->LinePanel()) {
+    line->SetColor(_imageColor);
+    _imagePlace.Restore();
+    // The board owns the line (its pool frees it): it goes home as it was
+    // lent, hidden; its next use places it from scratch.
+    _linePlace.Restore();
+    if (board && board->LinePanel() && line->lineTransform()->Parent() != board->LinePanel()) {
         line->lineTransform()->SetParent(board->LinePanel(), false);
     }
     line->GetGameObject()->SetActive(false);

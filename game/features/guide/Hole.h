@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/features/guide/LiftedRect.h"
 #include "game/data/levels/WordMap.h"
 
 class WordBoardRenderer;
@@ -50,9 +51,12 @@ protected:
     void OnDestroy() override { PutBack(); }
 
 private:
-    // The board's line, lent while the step shows.
+    // The board's line, lent while the step shows and given back as it was.
     void PutBack();
     engine::Ref<WordLineRenderer> _line;
+    LiftedRect _linePlace;
+    LiftedRect _imagePlace;
+    engine::Color _imageColor;
 };
 
 // Over a prompt word.

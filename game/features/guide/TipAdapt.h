@@ -1,4 +1,8 @@
 #pragma once
+#include <optional>
+#include <vector>
+
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/RectTransform.h"
 
@@ -26,4 +30,17 @@ public:
 
 private:
     engine::RectTransform* ChildRect(const char* name) const;
+    // The placements above put the bubble by the target alone. On a screen
+    // it can then run off the edge or cover what the step teaches: it moves,
+    // keeping its x where it can, to the first of `candidates` (local y
+    // values, the placed one first) where it is on the screen and clear of
+    // every rectangle of `keepClear` (this object's local space).
+    void KeepTipClear(engine::RectTransform* tip, std::vector<float> candidates,
+                      const std::vector<engine::Rect>& keepClear) const;
+    // In this object's local space: a rectangle's bounds, and the screen's;
+    // none outside a canvas on screen.
+    engine::Rect LocalBounds(const engine::RectTransform* rect) const;
+    std::optional<engine::Rect> ScreenBounds() const;
+    // The level screen's word panel and letter board, when it is open.
+    std::vector<engine::Rect> LevelKeepClear(std::optional<float>& bandMiddle) const;
 };

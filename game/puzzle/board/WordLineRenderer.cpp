@@ -37,6 +37,11 @@ void WordLineRenderer::Begin(engine::Vector2 pivot, float thickness, engine::Col
     _pivot = pivot;
     _thickness = thickness;
     auto* rt = GetRectTransform();
+    // A pooled line may come back from a borrower (a tutorial's hole) with
+    // other anchors: each use places it from scratch.
+    rt->SetAnchorMin({0, 1});
+    rt->SetAnchorMax({0, 1});
+    rt->SetPivot({0.5f, 0.5f});
     rt->SetAnchoredPosition(pivot);
     rt->SetLocalScale({1, 1, 1});
     _imageRect->SetLocalScale({1, 1, 1});

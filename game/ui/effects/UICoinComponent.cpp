@@ -41,6 +41,9 @@ void UICoinComponent::RemapReferences(const engine::CloneMap& map) {
 
 void UICoinComponent::ChangeParent(engine::Transform* parent) {
     if (parent == _newParent) return;
+    // Lent out from its own screen: it will go back to the same place among
+    // its siblings.
+    if (GetTransform()->Parent() == _originalParent.Get()) _siblingIndex = GetTransform()->GetSiblingIndex();
     _newParent = parent;
     GetTransform()->SetParent(parent, true);
     if (ClickButton) {
@@ -59,7 +62,9 @@ void UICoinComponent::ResetParent() {
     }
     _newParent = original;
     if (ClickButton) ClickButton->SetInteractable(_isClickable);
+    const bool lent = GetTransform()->Parent() != original;
     GetTransform()->SetParent(original, true);
+    if (lent) GetTransform()->SetSiblingIndex(_siblingIndex);
 }
 
 void UICoinComponent::SetMaxCoinNumber(int num) {

@@ -53,6 +53,7 @@ private:
     // Weak: the screen that owns the counter may close while it is lent out.
     engine::Ref<engine::Transform> _originalParent;
     engine::Transform* _newParent = nullptr;
+    int _siblingIndex = 0;  // among the original parent's children
     engine::RectTransform* _rectTransform = nullptr;
     int _coinNumber = 0;
     int _currentNumber = 0;

@@ -129,6 +129,18 @@ TEST_F(ScriptRunnerTest, AScriptedClickReachesTheNamedButtonsHandler) {
     EXPECT_TRUE(runner.Finished());
 }
 
+TEST_F(ScriptRunnerTest, WhileLinesWaitEachFrameAsksForTheNext) {
+    ScriptRunner runner(InputScript::Parse("40 focus 1"));
+    for (int i = 0; i < 39; ++i) {
+        P().RunFrame();
+        ASSERT_EQ(P().NextFrameIn(), 0.0) << "frame " << i + 1 << ": a window would idle past the line's frame";
+    }
+    P().RunFrame();
+    EXPECT_TRUE(runner.Finished());
+    P().RunFrame();
+    EXPECT_GT(P().NextFrameIn(), 0.0) << "a finished script asks for nothing";
+}
+
 TEST_F(ScriptRunnerTest, AClickWaitsForItsButtonUpToTenSecondsThenGoesOn) {
     qmtest::LogCapture log;
     ScriptRunner runner(InputScript::Parse("1 click btn_Late\n1 click btn_Never\n2 quit"));

@@ -30,6 +30,9 @@
 #include "game/services/UIAdCoinView.h"
 #include "game/ui/audio/AudioManager.h"
 #include "game/ui/effects/UICoinComponent.h"
+#include "game/ui/shell/ToastManager.h"
+#include "game/ui/shell/UIToast.h"
+#include "mediation/api/VesmerMediation.h"
 
 namespace {
 
@@ -160,6 +163,73 @@ TEST_F(UILevelMainViewTest, AHintThePlayerCannotPayForOffersCoinsAndChangesNothi
     const auto pv = Named("more_coins_pv");
     ASSERT_FALSE(pv.empty());
     EXPECT_EQ(std::get<std::string>(Param(pv.back(), "type")), "classic_hint_get");
+}
+
+// A booster that has something to do but cannot be paid for offers coins
+// for an ad, with no toast and nothing spent; one with nothing to do says
+// so, however few coins there are.
+TEST_F(UILevelMainViewTest, ABoosterThePlayerCannotPayForOffersCoinsWithoutAToast) {
+    // No toast of an earlier test in this process still holds the queue.
+    ToastManager::Instance().Deinit();
+    AdManager::Instance().Init();
+    Tarnwick::Api::VesmerMediation::Scenario ad;
+    ad.AdReady = true;
+    Tarnwick::Api::VesmerMediation::Instance().SetScenario(ad);
+    const auto toasts = [] {
+        std::vector<std::string> out;
+        if (auto* root = ToastManager::Instance().Root()) {
+            for (auto* toast : root->GetComponentsInChildren<UIToast>()) out.push_back(toast->TipText->GetText());
+        }
+        return out;
+    };
+    struct Case {
+        const char* button;
+        const char* name;  // of the ad-coin sources
+        int price;
+    };
+    auto& user = DataCenter::Instance().UserData();
+    for (const Case& c : {Case{"Hint", "hint", 200}, Case{"Fan", "fan", 300}, Case{"Dian", "blast", 400}}) {
+        SCOPED_TRACE(c.button);
+        user.FreeHintItemUsed = user.FreeFanItemUsed = user.FreeDianItemUsed = true;
+        user.HintItemCount = user.FanItemCount = user.DianItemCount = 0;
+        user.CoinCount = c.price - 1;
+        auto& level = Enter(15);
+        sent_.clear();
+        Tap(c.button);
+        EXPECT_TRUE(toasts().empty());
+        auto offer = manager_->GetWindow<UIAdCoin>();
+        ASSERT_NE(offer, nullptr);
+        const auto pv = Named("more_coins_pv");
+        ASSERT_EQ(pv.size(), 1u);
+        EXPECT_EQ(std::get<std::string>(Param(pv[0], "type")), std::string("classic_") + c.name + "_get");
+        EXPECT_EQ(DataCenter::Instance().Coin(), c.price - 1);
+        EXPECT_TRUE(level.GetHintAnswerLines().empty());
+        EXPECT_TRUE(level.GetFanCharIndexes().empty());
+        // The coins the ad gives count for the booster that lacked them.
+        offer->WatchAD();
+        for (int i = 0; i < 10 * 60 && DataCenter::Instance().Coin() == c.price - 1; ++i) Step();
+        const auto coins = Named("coin_change");
+        ASSERT_FALSE(coins.empty());
+        EXPECT_EQ(std::get<std::string>(Param(coins.back(), "scene")), std::string("classic_") + c.name + "_lack");
+        for (int i = 0; i < 15 * 60 && offer->AnimationPlaying(); ++i) Step();
+        offer->CloseWindow();
+        GameApp::Instance().ExitLevel();
+        Frames(30);
+    }
+    // Nothing to blow away: the fan says so and offers nothing.
+    user.FreeFanItemUsed = true;
+    user.FanItemCount = 9;
+    user.CoinCount = 0;
+    auto& level = Enter(15);
+    for (int i = 0; i < 5 && level.HasAnyConfusedWordCharToFan(); ++i) Tap("Fan");
+    ASSERT_FALSE(level.HasAnyConfusedWordCharToFan());
+    user.FanItemCount = 0;
+    Frames(4 * 60);  // earlier toasts go
+    Tap("Fan");
+    EXPECT_EQ(toasts(), std::vector<std::string>{StringOf(462)});
+    EXPECT_EQ(manager_->GetWindow<UIAdCoin>(), nullptr);
+    Frames(4 * 60);
+    ToastManager::Instance().Deinit();
 }
 
 TEST_F(UILevelMainViewTest, ASecondTapWithinHalfASecondIsIgnored) {

@@ -279,7 +279,7 @@ TEST_F(UISettleScreenTest, TheBadgeStepAndTheRateUsView) {
         // a play that skipped a won badge's panel would leave its place uncounted.
         if (c.won) {
             EXPECT_FLOAT_EQ(View().PlayBtnObj->GetTransform()->LocalScale().x, 0.0f);
-            EXPECT_FALSE(UISettleView::ButtonOf(View().PlayBtnObj)->IsInteractable());
+            EXPECT_FALSE(View().ButtonOf(View().PlayBtnObj)->IsInteractable());
         }
         if (c.block) {
             EXPECT_EQ(View().ProgressTxt->GetText(), engine::Format("{0}/{1}", c.start + 1, c.count));

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -12,10 +14,14 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/LevelFixture.h"
+#include "game/data/config/ConfigTables.h"
 #include "game/data/config/LocalizationManager.h"
 #include "game/data/records/ActivitySaveData.h"
 #include "game/data/records/DailyChallengeData.h"
@@ -31,7 +37,10 @@
 #include "game/features/guide/Hole.h"
 #include "game/features/guide/JianTouCtrl.h"
 #include "game/features/guide/TipAdapt.h"
+#include "game/features/mega/UIMegaView.h"
+#include "game/features/UIBonusWordView.h"
 #include "game/puzzle/board/WordBoardRenderer.h"
+#include "game/puzzle/board/WordLineRenderer.h"
 #include "game/puzzle/prompter/UITwisterTipView.h"
 #include "game/puzzle/prompter/WordPrompterRenderer.h"
 #include "game/screens/UILevelMainView.h"
@@ -529,6 +538,265 @@ TEST_F(GuideMgrTest, TheDailyTaskAndWordBrainArrowsSitHigherOnTheSameButton) {
     Guide().CloseGuide(false);
     Frames(2);
     engine::Object::Destroy(root);
+}
+
+}  // namespace
+
+namespace {
+
+// A word the board can say that is none of its answers.
+std::optional<Gridquest::LevelDataStructure::WordLine> BonusLine(const LevelManager& level) {
+    const auto& map = *level.GetWordMap();
+    const auto& lexicon = GameFramework::Config::ConfigTables::Instance().BonusWordDictionary();
+    for (int y = 0; y < map.Row; ++y) {
+        for (int x = 0; x < map.Column; ++x) {
+            for (auto [dx, dy] : {std::pair{1, 0}, {0, 1}, {1, 1}, {1, -1}, {-1, 0}, {0, -1}, {-1, -1}, {-1, 1}}) {
+                for (int n = 3; n <= 6; ++n) {
+                    const Gridquest::LevelDataStructure::MapPosition end{x + dx * (n - 1), y + dy * (n - 1)};
+                    if (end.x < 0 || end.y < 0 || end.x >= map.Column || end.y >= map.Row) break;
+                    Gridquest::LevelDataStructure::WordLine line({x, y}, end);
+                    const std::string word = map.GetMapCharsByWordLine(line);
+                    if (map.ContainWordLine(line) || map.IsHiddenWord(word)) continue;
+                    if (std::find(map.AnswerWords.begin(), map.AnswerWords.end(), word) != map.AnswerWords.end()) continue;
+                    if (lexicon.Contains(word)) return line;
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Where a control sits on its screen: all a tutorial's lift may change.
+struct Placement {
+    engine::Transform* parent = nullptr;
+    int sibling = 0;
+    engine::Vector2 anchorMin, anchorMax, pivot, position, size;
+    engine::Vector3 scale;
+    bool active = false;
+    bool operator==(const Placement&) const = default;
+};
+
+Placement PlacementOf(engine::RectTransform* r) {
+    return {r->Parent(),     r->GetSiblingIndex(),  r->AnchorMin(), r->AnchorMax(), r->Pivot(), r->AnchoredPosition(),
+            r->SizeDelta(), r->LocalScale(), r->GetGameObject()->ActiveSelf()};
+}
+
+std::ostream& operator<<(std::ostream& out, const Placement& p) {
+    return out << (p.parent ? p.parent->GetGameObject()->Name() : "none") << " #" << p.sibling << " at (" << p.position.x << ", "
+               << p.position.y << ") scale " << p.scale.x << (p.active ? "" : " hidden");
+}
+
+TEST_F(GuideMgrTest, ALiftedControlGoesBackExactlyHoweverItsStepEnds) {
+    enum class End { Pressed, Skipped, WindowClosed, LevelLeft };
+    struct Control {
+        int level;
+        const char* path;  // under the level screen's view
+    };
+    // The boosters' tutorials at their levels, and the jar's at the first bonus word.
+    const Control controls[] = {{2, "Bottom/Rotate"}, {4, "Bottom/Hint"}, {7, "Bottom/Fan"}, {15, "Bottom/Dian"}, {3, "Top/BonusWord"}};
+    for (const auto& c : controls) {
+        for (End end : {End::Pressed, End::Skipped, End::WindowClosed, End::LevelLeft}) {
+            SCOPED_TRACE(std::string(c.path) + " ending " + std::to_string(static_cast<int>(end)));
+            Saves().GuideStep.erase(c.level);
+            Saves().IsBonusWords = false;
+            Reach(c.level);
+            auto& level = Enter(c.level);
+            auto view = manager_->GetWindow<UILevelMain>()->View();
+            engine::Ref<engine::RectTransform> control(view->GetTransform()->Find(c.path)->GetGameObject()->GetRectTransform());
+            if (c.level == 3) {
+                // The first bonus word shows the jar and, a moment later, its tutorial.
+                const auto bonus = BonusLine(level);
+                ASSERT_TRUE(bonus);
+                Swipe(level, *bonus, level.GetWordMap()->GetMapCharsByWordLine(*bonus), 0.2);
+                Frames(5);
+                ASSERT_TRUE(control->GetGameObject()->ActiveInHierarchy());
+            }
+            const Placement before = PlacementOf(control.Get());
+            ASSERT_TRUE(WaitShown());
+            Frames(2);
+            ASSERT_NE(control->Parent(), before.parent) << "the tutorial shows it through its hole";
+            switch (end) {
+                case End::Pressed: engine::EventSystem::Instance().Click(control->GetGameObject()); break;
+                case End::Skipped: Guide().CloseGuide(true); break;
+                case End::WindowClosed: manager_->CloseWindow<UIGuideView::UIGuide>(); break;
+                case End::LevelLeft: GameApp::Instance().ExitLevel(); break;
+            }
+            Frames(60);
+            // What the press opened (the jar's window lends itself the coin
+            // counter) closes first.
+            for (auto* window : {"UIBonusWord", "UIAdCoin"}) {
+                if (auto w = manager_->GetWindow(window)) w->Close();
+            }
+            Frames(30);
+            if (end == End::LevelLeft) {
+                // Gone with its screen, nothing of it left in the guide's layer.
+                EXPECT_TRUE(!control || control->Parent() == before.parent);
+            } else {
+                EXPECT_EQ(PlacementOf(control.Get()), before);
+            }
+            Restart();
+        }
+    }
+}
+
+TEST_F(GuideMgrTest, AfterTheFirstTutorialsEachFoundWordIsMarkedOverItsLetters) {
+    // Level 1's tutorial lends each of its words' lines to its holes, level
+    // 2's lifts the rotate button, level 3's the jar; the same level screen
+    // then serves the levels after, as it does from the settle screen.
+    auto& one = Enter(1);
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(WaitShown(static_cast<int>(i)));
+        Answer(one, i);
+    }
+    auto capsulesCover = [&](LevelManager& level) {
+        auto* board = Board();
+        const auto* camera = manager_->UICamera();
+        for (const auto& line : level.GetFoundAnswerLines()) {
+            const auto first = board->ContentToScreen(board->CellCenter(line.EndPoint1));
+            const auto last = board->ContentToScreen(board->CellCenter(line.EndPoint2));
+            bool covered = false;
+            for (int k = 0; k < board->FoundLineCount() && !covered; ++k) {
+                auto* image = board->FoundLineRenderer(k)->lineImageTransform();
+                covered = engine::RectTransformUtility::RectangleContainsScreenPoint(image, first, camera) &&
+                          engine::RectTransformUtility::RectangleContainsScreenPoint(image, last, camera);
+            }
+            EXPECT_TRUE(covered) << level.GetAnswerWordByAnswerLine(line) << " in level " << level.LevelID();
+        }
+    };
+    for (int next = 2; next <= 4; ++next) {
+        RunUntil([&] { return manager_->GetWindow<UISettle>() != nullptr; }, 20 * 60);
+        auto settle = manager_->GetWindow<UISettle>();
+        ASSERT_NE(settle, nullptr);
+        settle->PlayNextLevel();
+        auto* level = GameApp::Instance().Level();
+        for (int n = 0; n < 300 && level->LevelStatus() != LevelStatus::Run; ++n) Step();
+        ASSERT_EQ(level->LevelID(), next);
+        if (Guide().IsGuiding()) {
+            ASSERT_TRUE(WaitShown());
+            Guide().CloseGuide(true);
+        }
+        if (next == 2) {
+            manager_->GetWindow<UILevelMain>()->OnClickReverseButton();  // the letters turn; the marks turn with them
+            RunUntil([&] { return !Board()->IsReversing(); });
+        }
+        const auto& map = *level->GetWordMap();
+        for (std::size_t i = 0; i < map.Lines.size(); ++i) {
+            if (i == 1 && next == 3) {
+                if (auto bonus = BonusLine(*level)) {
+                    Swipe(*level, *bonus, map.GetMapCharsByWordLine(*bonus), 0.2);
+                    if (WaitShown()) Guide().CloseGuide(true);
+                }
+            }
+            Answer(*level, i);
+            Frames(30);
+            capsulesCover(*level);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The screen rectangle of what `rect` covers, in screen points.
+engine::Rect ScreenBox(const engine::RectTransform* rect, const engine::Camera* camera) {
+    engine::Vector3 world[4];
+    rect->GetWorldCorners(world);
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const auto& w : world) {
+        const auto p = engine::RectTransformUtility::WorldToScreenPoint(camera, w);
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return engine::Rect::MinMax(x0, y0, x1, y1);
+}
+
+bool OnScreen(const engine::Rect& r) {
+    return r.x >= 0 && r.y >= 0 && r.xMax() <= static_cast<float>(engine::Screen::Width()) &&
+           r.yMax() <= static_cast<float>(engine::Screen::Height());
+}
+
+TEST_F(GuideMgrTest, ALevelTutorialsBubbleLeavesTheBoardAndTheWordsInView) {
+    // The first level's three words, the rotate button and the jar's: the
+    // bubble stays on the screen, off the letters and off the word panel.
+    auto bubbleClear = [&](const std::string& what) {
+        ASSERT_TRUE(WaitShown()) << what;
+        Frames(2);
+        auto* tip = Guide().GuideUI()->CurrentStep()->GetTransform()->Find("TipContent/Tip");
+        ASSERT_NE(tip, nullptr) << what;
+        const auto* camera = manager_->UICamera();
+        const auto bubble = ScreenBox(tip->GetGameObject()->GetRectTransform(), camera);
+        auto* view = manager_->GetWindow<UILevelMain>()->View();
+        EXPECT_TRUE(OnScreen(bubble)) << what;
+        EXPECT_FALSE(bubble.Overlaps(ScreenBox(view->Board()->GetRectTransform(), camera))) << what << ": over the letters";
+        EXPECT_FALSE(bubble.Overlaps(ScreenBox(view->Prompter()->GetRectTransform(), camera))) << what << ": over the words";
+    };
+    auto& one = Enter(1);
+    for (std::size_t i = 0; i < 3; ++i) {
+        bubbleClear("level 1, word " + std::to_string(i + 1));
+        Answer(one, i);
+    }
+    Restart();
+    Reach(2);
+    Enter(2);
+    bubbleClear("the rotate button");
+    Guide().CloseGuide(true);
+    Restart();
+    Reach(3);
+    auto& three = Enter(3);
+    const auto bonus = BonusLine(three);
+    ASSERT_TRUE(bonus);
+    Swipe(three, *bonus, three.GetWordMap()->GetMapCharsByWordLine(*bonus), 0.2);
+    bubbleClear("the jar");
+}
+
+TEST_F(GuideMgrTest, AfterTheMegaTutorialTheSettleScreenOffersItsWaysOn) {
+    // The settle screen's mega tutorial lifts the mega button; pressed, it
+    // opens the travel collection, whose close hands back to the screen.
+    Reach(16);
+    auto& guides = Saves();
+    guides.CompleteDailyButton();
+    DataCenter::Instance().ActivitySaveData().SetDailyTaskGuideShow(true);
+    auto& user = DataCenter::Instance().UserData();
+    user.SetTotalTravelKeysExpend(0);
+    user.SetTotalTravelKeys(3);
+    auto settle = manager_->OpenWindow<UISettle>();
+    settle->SetData(0.2f, 0.4f, 100, 140, 160, "Badges/badge_01.png", 3, 10);
+    RunUntil([&] { return settle->View() != nullptr; });
+    auto* view = settle->View();
+    ASSERT_NE(view, nullptr);
+    // The button as the screen was built, before the tutorial takes it.
+    auto* mega = view->MegaObj->GetComponentInChildren<engine::Button>(true);
+    ASSERT_NE(mega, nullptr);
+    RunUntil([&] { return Guide().IsGuiding() && Guide().Type() == Type::MegaSettle; }, 12 * 60);
+    ASSERT_TRUE(WaitShown());
+    ASSERT_NE(mega->GetTransform()->Parent(), view->MegaObj->GetTransform()) << "lifted into the tutorial";
+    // The button sits at the screen's foot: the bubble goes above it, in view.
+    Frames(2);
+    auto* tip = Guide().GuideUI()->CurrentStep()->GetTransform()->Find("TipContent/Tip");
+    ASSERT_NE(tip, nullptr);
+    const auto bubble = ScreenBox(tip->GetGameObject()->GetRectTransform(), manager_->UICamera());
+    EXPECT_TRUE(OnScreen(bubble));
+    EXPECT_FALSE(bubble.Overlaps(ScreenBox(mega->GetRectTransform(), manager_->UICamera())));
+    engine::EventSystem::Instance().Click(mega->GetGameObject());
+    RunUntil([&] { return manager_->GetWindow<UIMega>() && manager_->GetWindow<UIMega>()->IsVisible(); });
+    auto window = manager_->GetWindow<UIMega>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(mega->GetTransform()->Parent(), view->MegaObj->GetTransform()) << "back on the screen";
+    Frames(60);
+    window->CloseClick();
+    RunUntil([&] { return settle->LevelButtonsShown(); }, 12 * 60);
+    ASSERT_TRUE(settle->LevelButtonsShown()) << "the chain went on after the collection closed";
+    for (auto* obj : {view->DailyObj, view->DailyTaskObj, view->WordBrainObj, view->MegaObj}) {
+        auto* button = view->ButtonOf(obj);
+        if (!obj->ActiveInHierarchy()) continue;
+        ASSERT_NE(button, nullptr) << obj->Name();
+        EXPECT_TRUE(button->IsInteractable()) << obj->Name();
+    }
+    manager_->CloseWindow<UISettle>();
+    Frames(2);
 }
 
 }  // namespace
