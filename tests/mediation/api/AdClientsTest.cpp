@@ -10,6 +10,7 @@
 #include "mediation/api/ads/RevenuePluginAd.h"
 #include "mediation/api/ads/Reward.h"
 #include "mediation/api/clients/SingleBannerClient.h"
+#include "mediation/api/debugger/MediationDebugger.h"
 #include "mediation/api/clients/SingleFullScreenClient.h"
 #include "mediation/api/clients/TimesBannerClient.h"
 #include "mediation/api/clients/TimesFullScreenClient.h"
@@ -512,6 +513,21 @@ TEST_F(AdClientsTest, ACallbackAfterTheClientIsGoneIsDropped) {
     client.reset();
     Settle(20);
     EXPECT_EQ(CountOf(handle, "OnAdLoaded"), 1u) << "the plug-in answered";
+}
+
+TEST_F(AdClientsTest, InPrefabModeAClientStillUsesThePluginAndTakesTheAdsItIsHanded) {
+    VesmerMediation::SetDebugMode(true);
+    Core::Debugger::MediationDebugger::ChangeAdMonitorMode(Core::Debugger::AdMonitorMode::PrefabAd);
+    auto client = Client<Core::TimesFullScreenClient>(Platform::Applovin, AdFormat::Interstitial);
+    EXPECT_TRUE(LogHas("no in-game test bridge"));
+    EXPECT_EQ(CountOf(client->UniqueId(), "Platform_CreateClient"), 1u);
+    std::vector<PluginAdPtr> heard;
+    client->OnAdLoadedEvent().Add([&](const PluginAdPtr& ad) { heard.push_back(ad); });
+    auto ad = std::make_shared<const Core::RevenuePluginAd>(3.0);
+    client->OnAdLoaded("u1", NativeObject(PluginAdPtr(ad)));
+    Settle(1);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0], ad) << "the very ad, not a copy";
 }
 
 // What the plug-in's stand-in writes of one whole ad, load to close, as a
