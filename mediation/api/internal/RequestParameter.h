@@ -36,9 +36,6 @@ public:
     std::string GetScene() const { return _callByUser ? _scene : std::string("cache"); }
     bool CallByUser() const { return _callByUser; }
     void SetCallByUser(bool callByUser) { _callByUser = callByUser; }
-    // The key of the clients shared by a format: the format's name in lower
-    // case ("reward"); a banner adds its width and height ("banner_320_50").
-    virtual std::string AdFormatToKey() const;
 
 protected:
     std::string _scene;
@@ -56,8 +53,6 @@ public:
 
     Tarnwick::Api::AdPosition AdPosition = Tarnwick::Api::AdPosition::Bottom;
     std::shared_ptr<const Core::AdSize> AdSize;
-
-    std::string AdFormatToKey() const override;
 };
 
 using RequestParameterPtr = std::shared_ptr<RequestParameter>;
