@@ -463,6 +463,15 @@ TEST_F(AdClientsTest, ErrorsInCommandsAndNoticesAreLoggedAndTheOtherUnitsGoOn) {
     // does not happen.
     banner->OnAdClosed("u1");
     EXPECT_THROW(fullScreen->IsReady(""), std::invalid_argument);
+    bool offMainRefused = false;
+    std::thread([&] {
+        try {
+            fullScreen->IsReady("u1");
+        } catch (const std::runtime_error&) {
+            offMainRefused = true;
+        }
+    }).join();
+    EXPECT_TRUE(offMainRefused) << "readiness is asked on the main thread only";
 
     // A listener that throws stops only its own unit's work.
     auto single = Client<Core::SingleFullScreenClient>(Platform::Applovin, AdFormat::Reward);
