@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "mediation/engine/core/Mediation.h"
+#include "mediation/engine/database/DatabaseHandler.h"
 #include "mediation/engine/group/ParallaxRequestGroup.h"
 #include "mediation/engine/group/SerialRequestGroup.h"
 #include "mediation/engine/logic/Logics.h"
@@ -196,6 +197,33 @@ TEST_F(LogicTest, TheBestAdOfAllGroupsWinsAndFailuresGiveTheirCodes) {
     Frames(1);
     EXPECT_EQ(ResultCode(), 30001);
     EXPECT_EQ(results_[0].ReqParam(), stopped->ReqParam());
+}
+
+TEST_F(LogicTest, ALevelCascadeLoadWithAppLovinUnitsTakesTheFloorBeforeItsGroupsStart) {
+    Register<qmtest::RemoteConfigStandIn>();
+    AdFillRecord fill;
+    fill.AdFormat = AdFormat::Interstitial;
+    fill.Platform = static_cast<int>(Platform::Applovin);
+    fill.UnitId = "m";
+    fill.Value = 2;
+    ASSERT_TRUE(RunUntilCompleted(DatabaseHandler::GetInstance().InsertAsync(std::vector<AdFillRecord>{fill})));
+
+    auto request = qmtest::Placement(AdFormat::Interstitial,
+                                     {Medium(Platform::Applovin, "m", 1), Medium(Platform::Admob, "a", 1)}, 1026);
+    auto logic = StartLogic(request);
+    EXPECT_TRUE(requests_.made.empty()) << "the groups wait for the floor";
+    ASSERT_TRUE(SettleUntil([&] { return !requests_.made.empty(); }));
+    EXPECT_DOUBLE_EQ(request->FloorPrice, 1.8) << "the highest recent fill times the default rate";
+    logic->Stop();
+    Frames(2);
+
+    // Other modes ask for no floor.
+    auto bnb = qmtest::Placement(AdFormat::Interstitial, {Medium(Platform::Applovin, "m", 1)}, 1024);
+    auto plain = StartLogic(bnb);
+    EXPECT_TRUE(requests_["m"].started);
+    EXPECT_EQ(bnb->FloorPrice, 0);
+    plain->Stop();
+    Frames(2);
 }
 
 // A logic whose own step throws.
