@@ -10,6 +10,7 @@
 #include "engine/core/Player.h"
 #include "engine/core/Time.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "mediation/api/AdCacheHolder.h"
 #include "mediation/api/PlatformExtension.h"
 #include "mediation/api/clients/BaseAdClient.h"
 #include "mediation/api/debugger/MediationDebugger.h"
@@ -180,6 +181,7 @@ void VesmerMediation::Reset() {
     _calls.clear();
     _debugMode = false;
     // Every static of the mediation, as a new process would have it.
+    Aider::AdCacheHolder::Reset();
     Core::URemoteConfig::Reset();
     Core::SamplerHelper::Reset();
     Core::LoadLatencyEventHelper::Reset();

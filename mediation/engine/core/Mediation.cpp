@@ -32,6 +32,7 @@
 #include "mediation/engine/log/DeepLinkProcessor.h"
 #include "mediation/engine/log/L.h"
 #include "mediation/engine/logic/ILogicProducer.h"
+#include "mediation/engine/logic/Logics.h"
 #include "mediation/engine/prefs/AdPrefs.h"
 #include "mediation/engine/remoteconfig/URemoteConfig.h"
 #include "mediation/engine/results/SessionResult.h"
@@ -107,7 +108,8 @@ bool Mediation::IsTestPackage() {
            engine::AppInfo::Identifier() == "com.GamehostTestRunner.GamehostTestRunner";
 }
 
-Mediation::Mediation() : _mediationApiImpl(std::make_shared<Api::MediationApiImpl>()) {
+Mediation::Mediation()
+    : _logicCreators(DefaultLogicProducers()), _mediationApiImpl(std::make_shared<Api::MediationApiImpl>()) {
     _testMode = IsTestPackage();
     _debugMode.store(_testMode);
     _firstOpen = AdPrefs::IsFirstOpen();
@@ -535,9 +537,8 @@ std::shared_ptr<IControllerLogic> Mediation::ProvideLogic(const Api::RequestPara
     for (const auto& producer : _logicCreators) {
         if (auto logic = producer->ProductLogic(reqParam)) return logic;
     }
-    // The decision logics, the default one among them, come with their own
-    // producers.
-    return nullptr;
+    // A mode nobody produces (1031, or one this version does not know).
+    return std::make_shared<BnbLogic>(reqParam);
 }
 
 std::shared_ptr<Extension::IPlatformClient> Mediation::GetPlatformClient(Platform platform) const {

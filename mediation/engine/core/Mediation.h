@@ -124,12 +124,16 @@ public:
     void LoadReward(const std::string& scene, const std::string& placementId, Api::SingleLoadedHandler onSingleLoadedEvent,
                     Api::SessionCallback onSessionCallback, const std::map<std::string, std::any>& extraParams = {});
 
-    // The first logic a producer gives for the request; none while no
-    // producer answers.
+    // The first logic a producer gives for the request; a BnbLogic when
+    // none answers.
     std::shared_ptr<IControllerLogic> ProvideLogic(const Api::RequestParameterPtr& reqParam);
     std::vector<std::shared_ptr<ILogicProducer>>& LogicCreators() { return _logicCreators; }
 
     std::shared_ptr<Extension::IPlatformClient> GetPlatformClient(Tarnwick::Api::Platform platform) const;
+    // The start-up records each network it started; tests record their own.
+    void SetPlatformClient(Tarnwick::Api::Platform platform, std::shared_ptr<Extension::IPlatformClient> client) {
+        _supportedPlatforms[platform] = std::move(client);
+    }
     bool IsSupport(Tarnwick::Api::Platform platform, Tarnwick::Api::AdFormat adFormat) const;
     // The download address; empty while no configuration host is set.
     std::string GetRuntimeAdsConfigUrl() const;

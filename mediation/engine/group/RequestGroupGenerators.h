@@ -1,0 +1,123 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "mediation/api/internal/AdParameter.h"
+#include "mediation/api/internal/RequestParameter.h"
+#include "mediation/engine/config/PlatformMedium.h"
+#include "mediation/engine/group/IRequestGroup.h"
+#include "mediation/engine/session/CancelToken.h"
+
+namespace Tarnwick::Core {
+
+// Claims the units of the platforms it handles and makes one group of its
+// strategy from them.
+class IRequestGroupGenerator {
+public:
+    virtual ~IRequestGroupGenerator() = default;
+    virtual std::vector<PlatformMedium> FindMatchedPlatformMediums(const std::vector<PlatformMedium>& platformMediums) = 0;
+    // None when the units give no group.
+    virtual std::shared_ptr<IRequestGroup> CreateRequestGroup(const std::vector<PlatformMedium>& platformMediums) = 0;
+};
+
+using RequestGroupGeneratorPtr = std::shared_ptr<IRequestGroupGenerator>;
+
+class BaseRequestGroupGenerator : public IRequestGroupGenerator {
+public:
+    // The logic outlives its generators and groups.
+    BaseRequestGroupGenerator(IControllerLogic* controllerLogic, CancelTokenPtr tokenSource)
+        : ControllerLogic(controllerLogic), CancelTokenSource(std::move(tokenSource)) {}
+
+    std::vector<PlatformMedium> FindMatchedPlatformMediums(const std::vector<PlatformMedium>& platformMediums) override;
+    std::shared_ptr<IRequestGroup> CreateRequestGroup(const std::vector<PlatformMedium>& platformMediums) override;
+
+    // One unit per medium, in order, with its network's client; in test mode
+    // the network's test unit id is asked, while the configured id stays the
+    // unit's identity.
+    static std::vector<Api::AdParameterPtr> PlatformMediums2AdParameters(const Api::RequestParameterPtr& reqParam,
+                                                                         const std::vector<PlatformMedium>& mediums);
+
+    IControllerLogic* const ControllerLogic;
+    const CancelTokenPtr CancelTokenSource;
+
+protected:
+    virtual bool IsMatched(const PlatformMedium& medium) const = 0;
+    // The strategy's group over units; none for a strategy not built here.
+    virtual std::shared_ptr<IRequestGroup> MakeGroup(std::vector<Api::AdParameterPtr> units) = 0;
+    virtual std::vector<PlatformMedium> OrderMediums(std::vector<PlatformMedium> mediums) const { return mediums; }
+};
+
+// Every platform, as a waterfall ordered by configured value.
+class SerialRequestGroupGenerator : public BaseRequestGroupGenerator {
+public:
+    using BaseRequestGroupGenerator::BaseRequestGroupGenerator;
+
+protected:
+    bool IsMatched(const PlatformMedium&) const override { return true; }
+    std::shared_ptr<IRequestGroup> MakeGroup(std::vector<Api::AdParameterPtr> units) override;
+    std::vector<PlatformMedium> OrderMediums(std::vector<PlatformMedium> mediums) const override;
+};
+
+using GroupMatchRule = std::function<bool(const PlatformMedium&)>;
+
+// The mediums its rule accepts (Facebook by default), all at once.
+class ParallelRequestGroupGenerator : public BaseRequestGroupGenerator {
+public:
+    ParallelRequestGroupGenerator(IControllerLogic* controllerLogic, CancelTokenPtr tokenSource);
+    void SetGroupMatchRule(GroupMatchRule rule) { _groupMatchRule = std::move(rule); }
+
+protected:
+    bool IsMatched(const PlatformMedium& medium) const override { return _groupMatchRule && _groupMatchRule(medium); }
+    std::shared_ptr<IRequestGroup> MakeGroup(std::vector<Api::AdParameterPtr> units) override;
+
+private:
+    GroupMatchRule _groupMatchRule;
+};
+
+// Adx units, all at once.
+class CsV10AdxRequestGroupGenerator : public BaseRequestGroupGenerator {
+public:
+    using BaseRequestGroupGenerator::BaseRequestGroupGenerator;
+
+protected:
+    bool IsMatched(const PlatformMedium& medium) const override;
+    std::shared_ptr<IRequestGroup> MakeGroup(std::vector<Api::AdParameterPtr> units) override;
+};
+
+// The cascade generators claim their platforms but make no group until the
+// cascade groups are built, so their units pass to the later generators.
+class CsMaxRequestGroupGenerator : public BaseRequestGroupGenerator {
+public:
+    using BaseRequestGroupGenerator::BaseRequestGroupGenerator;
+
+protected:
+    bool IsMatched(const PlatformMedium& medium) const override;
+    std::shared_ptr<IRequestGroup> MakeGroup(std::vector<Api::AdParameterPtr>) override { return nullptr; }
+};
+
+class CsMaxV5RequestGroupGenerator : public BaseRequestGroupGenerator {
+public:
+    using BaseRequestGroupGenerator::BaseRequestGroupGenerator;
+
+protected:
+    bool IsMatched(const PlatformMedium& medium) const override;
+    std::shared_ptr<IRequestGroup> MakeGroup(std::vector<Api::AdParameterPtr>) override { return nullptr; }
+};
+
+class CsMaxV7RequestGroupGenerator : public CsMaxV5RequestGroupGenerator {
+public:
+    using CsMaxV5RequestGroupGenerator::CsMaxV5RequestGroupGenerator;
+};
+
+// AdMob with the Facebook and AppLovin bidders.
+class CsV10RequestGroupGenerator : public BaseRequestGroupGenerator {
+public:
+    using BaseRequestGroupGenerator::BaseRequestGroupGenerator;
+
+protected:
+    bool IsMatched(const PlatformMedium& medium) const override;
+    std::shared_ptr<IRequestGroup> MakeGroup(std::vector<Api::AdParameterPtr>) override { return nullptr; }
+};
+
+}  // namespace Tarnwick::Core
