@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "mediation/api/PlatformExtension.h"
+#include "mediation/api/ads/DuplicateAdProcessor.h"
 #include "mediation/api/debugger/MediationDebugger.h"
 #include "mediation/bridge/analytics/AnalysisModule.h"
 #include "mediation/api/internal/AdParameter.h"
@@ -194,6 +195,7 @@ void VesmerMediation::Reset() {
     PlatformExtension::Reset();
     Extension::UmpController::Reset();
     Core::DatabaseHandler::Reset();
+    Core::DuplicateAdProcessor::Reset();
     Core::Mediation::Reset();
 }
 
