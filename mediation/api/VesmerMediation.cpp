@@ -12,6 +12,7 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "mediation/api/AdCacheHolder.h"
 #include "mediation/api/PlatformExtension.h"
+#include "mediation/api/ads/DuplicateAdProcessor.h"
 #include "mediation/api/clients/BaseAdClient.h"
 #include "mediation/api/debugger/MediationDebugger.h"
 #include "mediation/bridge/analytics/AnalysisModule.h"
@@ -198,6 +199,7 @@ void VesmerMediation::Reset() {
     Core::BaseAdClient::Reset();
     Extension::UmpController::Reset();
     Core::DatabaseHandler::Reset();
+    Core::DuplicateAdProcessor::Reset();
     Core::Mediation::Reset();
 }
 
