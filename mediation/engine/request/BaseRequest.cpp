@@ -72,7 +72,7 @@ void BaseRequest::SetDynamicBidFloor() {
         !Mediation::IsFullScreenAdFormat(format) || !_adClient) {
         return;
     }
-    if (Aider::AdCacheHolder::GetInstance(format).CachedCount() <= 0 || _reqParam->FloorPrice <= 0) return;
+    if (Aider::AdCacheHolder::GetInstance(format)->CachedCount() <= 0 || _reqParam->FloorPrice <= 0) return;
     _adClient->SetExtraParameter(_adParam->ReqSdkUnitId, "jC7Fp", engine::Format("{0}", _reqParam->FloorPrice));
 }
 
