@@ -122,10 +122,16 @@ bool BaseRequest::HopToMainThread(std::function<void(BaseRequest&)> step) {
 
 void BaseRequest::Complete() {
     // Once: the subscribers go, and the token, also when one of them throws.
+    // So do those of the events that cannot come again: a subscriber that
+    // keeps the ad would otherwise keep this request through it for ever.
+    // Raw loads and bids go on (a banner reloads).
     struct Finally {
         BaseRequest& self;
         ~Finally() {
             self._onCompletedEvent.Clear();
+            self._onAdRequestEvent.Clear();
+            self._onAdLoadedEvent.Clear();
+            self._onAdFailToLoadEvent.Clear();
             if (self._mergedToken) self._mergedToken->Dispose();
         }
     } finally{*this};

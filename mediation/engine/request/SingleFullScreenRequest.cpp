@@ -29,6 +29,9 @@ std::pair<bool, MediationAdPtr> SingleFullScreenRequest::TryGenerateAd() {
     // one request the other's ad.
     auto pluginAd = _client->GetPluginAd(unitId);
     if (!std::dynamic_pointer_cast<const IRevenuePluginAd>(pluginAd)) return {false, nullptr};
+    // Done with this ad: the shared client need not hold the request until
+    // the unit's next load.
+    _client->StopLoad(unitId, Self<SingleFullScreenRequest>());
     return {true, std::make_shared<SingleFullScreenAd>(Self<IRequest>(), pluginAd)};
 }
 

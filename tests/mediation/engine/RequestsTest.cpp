@@ -127,9 +127,9 @@ protected:
         scenario.Units[unitId].Ready = ready;
         AdPluginClasses::SetScenario(scenario);
     }
-    int FillRecords() {
-        auto task = DatabaseHandler::GetInstance().QueryLatestNFillRecordWithPlatformDescAsync(AdFormat::Banner, 20,
-                                                                                              Platform::Admob);
+    // The fill records of that format and network, once their writes are in.
+    int FillRecords(AdFormat format = AdFormat::Banner, Platform platform = Platform::Admob) {
+        auto task = DatabaseHandler::GetInstance().QueryLatestNFillRecordWithPlatformDescAsync(format, 20, platform);
         EXPECT_TRUE(RunUntilCompleted(task));
         return task.IsCompleted() ? static_cast<int>(task.Result().size()) : -1;
     }
@@ -175,6 +175,7 @@ TEST_F(RequestsTest, ASecondStartIsRefusedAndAStopFailsTheLoadAsCancelled) {
     EXPECT_EQ(heard.failures, std::vector<int>{40000});
     request->Stop();
     EXPECT_EQ(heard.completed, 1);
+    Settle(1);  // the stopped time-out's wait ends at its next poll
 }
 
 TEST_F(RequestsTest, ARequestOfACancelledGroupFailsAtOnceAndAsksThePluginNothing) {
@@ -191,8 +192,10 @@ TEST_F(RequestsTest, ARequestOfACancelledGroupFailsAtOnceAndAsksThePluginNothing
 TEST_F(RequestsTest, AppLovinUnitsWaitTenMinutesAndTheOthersThirtySecondsBeforeTimingOut) {
     Script("slow", {AdPluginScenario::Load::Silent()});
     Heard admob, max;
-    Make(AdFormat::Interstitial, Platform::Admob, "slow", admob)->Start();
-    Make(AdFormat::Interstitial, Platform::Applovin, "slow", max)->Start();
+    const auto admobRequest = Make(AdFormat::Interstitial, Platform::Admob, "slow", admob);
+    const auto maxRequest = Make(AdFormat::Interstitial, Platform::Applovin, "slow", max);
+    admobRequest->Start();
+    maxRequest->Start();
     Step(29.9);
     Settle(1);
     EXPECT_TRUE(admob.failures.empty());
@@ -212,17 +215,24 @@ TEST_F(RequestsTest, ARewardedAppLovinRequestThatTimesOutWithAReadyRevenueAdSucc
     fill.Id = "fill-r1";
     Script("r1", {fill, AdPluginScenario::Load::Silent()}, true);
     Heard first, second;
-    Make(AdFormat::Reward, Platform::Applovin, "r1", first)->Start();
+    const auto firstRequest = Make(AdFormat::Reward, Platform::Applovin, "r1", first);
+    firstRequest->Start();
     ASSERT_TRUE(SettleUntil([&] { return first.loaded == 1; }));
     // The next load of the unit never answers, but the client still holds
     // the unit's ready fill.
-    Make(AdFormat::Reward, Platform::Applovin, "r1", second)->Start();
-    Step(600.0);
+    const auto secondRequest = Make(AdFormat::Reward, Platform::Applovin, "r1", second);
+    secondRequest->Start();
+    Step(599.0);
+    Settle(1);
+    EXPECT_EQ(second.loaded, 0) << "not before its time-out";
+    Step(1.0);
     Settle(1);
     EXPECT_TRUE(second.failures.empty());
     ASSERT_EQ(second.loaded, 1);
     ASSERT_TRUE(second.ad->PluginAd());
     EXPECT_EQ(second.ad->PluginAd()->Id(), "fill-r1");
+    EXPECT_TRUE(second.ad->IsDuplicateAd()) << "the shared unit's same fill";
+    EXPECT_EQ(FillRecords(AdFormat::Reward, Platform::Applovin), 1) << "a duplicate writes no record";
 }
 
 TEST_F(RequestsTest, ABannerThatLoadsAgainIsARawLoadButNotASecondLoadOrRecord) {
@@ -244,7 +254,8 @@ TEST_F(RequestsTest, ABannerThatLoadsAgainIsARawLoadButNotASecondLoadOrRecord) {
     auto interstitial = Make(AdFormat::Interstitial, Platform::Admob, "i1", failed);
     interstitial->Start();
     ASSERT_TRUE(SettleUntil([&] { return failed.completed == 1; }));
-    std::static_pointer_cast<BaseRequest>(interstitial)->OnSuccess(heard.ad);
+    std::static_pointer_cast<BaseRequest>(interstitial)
+        ->OnSuccess(std::make_shared<qmtest::MediationAdStub>(interstitial->ReqParam(), interstitial->AdParam()));
     EXPECT_EQ(failed.raw, 0);
     EXPECT_EQ(failed.loaded, 0);
 }
@@ -289,6 +300,7 @@ TEST_F(RequestsTest, TheMaxFloorIsSetOnlyUnderTheLevelCascadesWithAnAdCachedAndA
         Settle(2);
         EXPECT_EQ(ClientParameter(request, "jC7Fp"), c.expected) << "case " << i;
         request->Stop();
+        Settle(1);
     }
 }
 
