@@ -525,6 +525,7 @@ TEST_F(AdClientsTest, ACallbackAfterTheClientIsGoneIsDropped) {
 }
 
 TEST_F(AdClientsTest, InPrefabModeAClientStillUsesThePluginAndTakesTheAdsItIsHanded) {
+    InTestMode();  // the monitor modes hold in test mode only
     VesmerMediation::SetDebugMode(true);
     Core::Debugger::MediationDebugger::ChangeAdMonitorMode(Core::Debugger::AdMonitorMode::PrefabAd);
     auto client = Client<Core::TimesFullScreenClient>(Platform::Applovin, AdFormat::Interstitial);
