@@ -278,20 +278,27 @@ PluginAdPtr BaseAdClient::ToPluginAd(const std::string& unitId, const NativeObje
     return _pluginAdFactory->Create(unitId, mediationAd);
 }
 
+std::optional<PluginAdPtr> BaseAdClient::ReadPluginAd(const char* callback, const std::string& unitId,
+                                                      const NativeObject& mediationAd) {
+    try {
+        return ToPluginAd(unitId, mediationAd);
+    } catch (const std::exception& e) {
+        L::W(std::string(callback) + " => plugin ad unreadable for " + unitId + ": " + e.what());
+        return std::nullopt;
+    }
+}
+
 // Callbacks.
 
 void BaseAdClient::OnAdBiddingSuccess(const std::string& unitId, const NativeObject& mediationAd) {
     OnMainThread(unitId, [unitId, mediationAd](BaseAdClient& c) {
-        PluginAdPtr pluginAd;
-        try {
-            pluginAd = c.ToPluginAd(unitId, mediationAd);
-        } catch (const std::exception& e) {
-            // A bid that cannot be read is no bid.
-            L::W("OnAdBiddingSuccess => plugin ad unreadable for " + unitId + ": " + e.what());
+        const auto pluginAd = c.ReadPluginAd("OnAdBiddingSuccess", unitId, mediationAd);
+        // A bid that cannot be read is no bid.
+        if (!pluginAd) {
             c.OnAdBiddingFailureImpl(unitId, PluginAdUnreadable());
             return;
         }
-        c.OnAdBiddingSuccessImpl(unitId, pluginAd);
+        c.OnAdBiddingSuccessImpl(unitId, *pluginAd);
     });
 }
 
@@ -301,18 +308,15 @@ void BaseAdClient::OnAdBiddingFailure(const std::string& unitId, const NativeObj
 
 void BaseAdClient::OnAdLoaded(const std::string& unitId, const NativeObject& mediationAd) {
     OnMainThread(unitId, [unitId, mediationAd](BaseAdClient& c) {
-        PluginAdPtr pluginAd;
-        try {
-            pluginAd = c.ToPluginAd(unitId, mediationAd);
-        } catch (const std::exception& e) {
-            // Reported now, so the request ends instead of waiting out its
-            // time-out for an ad that will never read.
-            L::W("OnAdLoaded => plugin ad unreadable for " + unitId + ": " + e.what());
+        const auto pluginAd = c.ReadPluginAd("OnAdLoaded", unitId, mediationAd);
+        // Reported now, so the request ends instead of waiting out its
+        // time-out for an ad that will never read.
+        if (!pluginAd) {
             c.OnAdFailedToLoad(unitId, NativeObject(PluginAdUnreadable()));
             return;
         }
-        c.OnAdLoadedImpl(unitId, pluginAd);
-        c._loadLatencyEventHelper.OnAdLoaded(unitId, pluginAd);
+        c.OnAdLoadedImpl(unitId, *pluginAd);
+        c._loadLatencyEventHelper.OnAdLoaded(unitId, *pluginAd);
     });
 }
 
