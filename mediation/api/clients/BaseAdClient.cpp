@@ -87,6 +87,12 @@ AdErrorPtr PluginAdUnreadable() {
     return error;
 }
 
+// A load of the other kind: a banner's load on a full-screen client, or the
+// reverse.
+[[noreturn]] void ThrowWrongKind(Tarnwick::Api::AdFormat adFormat) {
+    throw std::logic_error("Do not support " + Tarnwick::Api::ToString(adFormat));
+}
+
 AdErrorPtr ToError(const NativeObject& errorClient) {
     return std::make_shared<const AdErrorClient>(AdErrorClient::FromNative(errorClient));
 }
@@ -181,7 +187,7 @@ void BaseAdClient::FailLoad(const std::string& unitId) {
 void BaseAdClient::LoadAd(const std::string& unitId, const AdSize& adSize, Tarnwick::Api::AdPosition adPosition) {
     OnMainThread(
         [this, &unitId] {
-            if (_adFormat != Tarnwick::Api::AdFormat::Banner) throw std::logic_error("Do not support " + Tarnwick::Api::ToString(_adFormat));
+            if (_adFormat != Tarnwick::Api::AdFormat::Banner) ThrowWrongKind(_adFormat);
             CheckUnitId(unitId);
         },
         [unitId, adSize, adPosition](BaseAdClient& c) {
@@ -192,7 +198,7 @@ void BaseAdClient::LoadAd(const std::string& unitId, const AdSize& adSize, Tarnw
 void BaseAdClient::LoadAd(const std::string& unitId) {
     OnMainThread(
         [this, &unitId] {
-            if (_adFormat == Tarnwick::Api::AdFormat::Banner) throw std::logic_error("Do not support " + Tarnwick::Api::ToString(_adFormat));
+            if (_adFormat == Tarnwick::Api::AdFormat::Banner) ThrowWrongKind(_adFormat);
             CheckUnitId(unitId);
         },
         [unitId](BaseAdClient& c) { c.LoadOnMainThread(unitId, [&] { c._adClientBridge->LoadAd(unitId); }); });
