@@ -257,7 +257,8 @@ TEST_F(AdObjectsTest, MaxFullScreenShowsCarryTheSceneAndCustomDataEveryTimeBanne
         EXPECT_EQ(CountStartingWith(Handle(*ad), "Client_Show"), 2u);
     }
 
-    // Off the main thread a show is refused.
+    // A show without its trigger, or off the main thread, is refused.
+    EXPECT_THROW(interstitial->Show(nullptr), std::invalid_argument);
     std::exception_ptr error;
     std::thread([&] {
         try {
@@ -267,6 +268,7 @@ TEST_F(AdObjectsTest, MaxFullScreenShowsCarryTheSceneAndCustomDataEveryTimeBanne
         }
     }).join();
     EXPECT_TRUE(error);
+    Settle(2);  // the shows' notices land before the plug-in is reset
 }
 
 TEST_F(AdObjectsTest, OnlyFacebookBidsHearCreativeAndWinOrLossNotices) {
@@ -337,6 +339,7 @@ TEST_F(AdObjectsTest, ASingleAdHearsItsUnitFromItsFirstShowUntilDisposed) {
     // Single clients are never destroyed by their ads.
     again->Destroy();
     EXPECT_FALSE(client->IsDestroyed());
+    Settle(2);
 }
 
 TEST_F(AdObjectsTest, TimesAdsSubscribeOnTheirClientAndDestroyItWhenDisposed) {
