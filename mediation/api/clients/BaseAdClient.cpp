@@ -87,6 +87,12 @@ AdErrorPtr PluginAdUnreadable() {
     return error;
 }
 
+// A load of the other kind: a banner's load on a full-screen client, or the
+// reverse.
+[[noreturn]] void ThrowWrongKind(Tarnwick::Api::AdFormat adFormat) {
+    throw std::logic_error("Do not support " + Tarnwick::Api::ToString(adFormat));
+}
+
 AdErrorPtr ToError(const NativeObject& errorClient) {
     return std::make_shared<const AdErrorClient>(AdErrorClient::FromNative(errorClient));
 }
@@ -181,7 +187,7 @@ void BaseAdClient::FailLoad(const std::string& unitId) {
 void BaseAdClient::LoadAd(const std::string& unitId, const AdSize& adSize, Tarnwick::Api::AdPosition adPosition) {
     OnMainThread(
         [this, &unitId] {
-            if (_adFormat != Tarnwick::Api::AdFormat::Banner) throw std::logic_error("Do not support " + Tarnwick::Api::ToString(_adFormat));
+            if (_adFormat != Tarnwick::Api::AdFormat::Banner) ThrowWrongKind(_adFormat);
             CheckUnitId(unitId);
         },
         [unitId, adSize, adPosition](BaseAdClient& c) {
@@ -192,7 +198,7 @@ void BaseAdClient::LoadAd(const std::string& unitId, const AdSize& adSize, Tarnw
 void BaseAdClient::LoadAd(const std::string& unitId) {
     OnMainThread(
         [this, &unitId] {
-            if (_adFormat == Tarnwick::Api::AdFormat::Banner) throw std::logic_error("Do not support " + Tarnwick::Api::ToString(_adFormat));
+            if (_adFormat == Tarnwick::Api::AdFormat::Banner) ThrowWrongKind(_adFormat);
             CheckUnitId(unitId);
         },
         [unitId](BaseAdClient& c) { c.LoadOnMainThread(unitId, [&] { c._adClientBridge->LoadAd(unitId); }); });
@@ -278,20 +284,27 @@ PluginAdPtr BaseAdClient::ToPluginAd(const std::string& unitId, const NativeObje
     return _pluginAdFactory->Create(unitId, mediationAd);
 }
 
+std::optional<PluginAdPtr> BaseAdClient::ReadPluginAd(const char* callback, const std::string& unitId,
+                                                      const NativeObject& mediationAd) {
+    try {
+        return ToPluginAd(unitId, mediationAd);
+    } catch (const std::exception& e) {
+        L::W(std::string(callback) + " => plugin ad unreadable for " + unitId + ": " + e.what());
+        return std::nullopt;
+    }
+}
+
 // Callbacks.
 
 void BaseAdClient::OnAdBiddingSuccess(const std::string& unitId, const NativeObject& mediationAd) {
     OnMainThread(unitId, [unitId, mediationAd](BaseAdClient& c) {
-        PluginAdPtr pluginAd;
-        try {
-            pluginAd = c.ToPluginAd(unitId, mediationAd);
-        } catch (const std::exception& e) {
-            // A bid that cannot be read is no bid.
-            L::W("OnAdBiddingSuccess => plugin ad unreadable for " + unitId + ": " + e.what());
+        const auto pluginAd = c.ReadPluginAd("OnAdBiddingSuccess", unitId, mediationAd);
+        // A bid that cannot be read is no bid.
+        if (!pluginAd) {
             c.OnAdBiddingFailureImpl(unitId, PluginAdUnreadable());
             return;
         }
-        c.OnAdBiddingSuccessImpl(unitId, pluginAd);
+        c.OnAdBiddingSuccessImpl(unitId, *pluginAd);
     });
 }
 
@@ -301,18 +314,15 @@ void BaseAdClient::OnAdBiddingFailure(const std::string& unitId, const NativeObj
 
 void BaseAdClient::OnAdLoaded(const std::string& unitId, const NativeObject& mediationAd) {
     OnMainThread(unitId, [unitId, mediationAd](BaseAdClient& c) {
-        PluginAdPtr pluginAd;
-        try {
-            pluginAd = c.ToPluginAd(unitId, mediationAd);
-        } catch (const std::exception& e) {
-            // Reported now, so the request ends instead of waiting out its
-            // time-out for an ad that will never read.
-            L::W("OnAdLoaded => plugin ad unreadable for " + unitId + ": " + e.what());
+        const auto pluginAd = c.ReadPluginAd("OnAdLoaded", unitId, mediationAd);
+        // Reported now, so the request ends instead of waiting out its
+        // time-out for an ad that will never read.
+        if (!pluginAd) {
             c.OnAdFailedToLoad(unitId, NativeObject(PluginAdUnreadable()));
             return;
         }
-        c.OnAdLoadedImpl(unitId, pluginAd);
-        c._loadLatencyEventHelper.OnAdLoaded(unitId, pluginAd);
+        c.OnAdLoadedImpl(unitId, *pluginAd);
+        c._loadLatencyEventHelper.OnAdLoaded(unitId, *pluginAd);
     });
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "mediation/api/Platform.h"
@@ -125,6 +126,9 @@ private:
     void OnLiveBridge(const std::string& unitId, std::function<void(Plugins2::Protocol::IAdClientBridge&)> call);
     bool CanDestroyAd() const;
     PluginAdPtr ToPluginAd(const std::string& unitId, const Plugins2::Protocol::NativeObject& mediationAd);
+    // The plugin ad, or none (and a warning) when what came does not read.
+    std::optional<PluginAdPtr> ReadPluginAd(const char* callback, const std::string& unitId,
+                                            const Plugins2::Protocol::NativeObject& mediationAd);
     // A load that cannot go to the plug-in fails through the whole
     // failure path, as a plug-in's failure would.
     void FailLoad(const std::string& unitId);

@@ -69,4 +69,13 @@ private:
     engine::EventHandle _nextId = 0;
 };
 
+// Raises one of a pair of outcome events (loaded or failed, say), then
+// clears both: a client delivers one outcome of the pair.
+template <typename Raised, typename Other, typename... Args>
+void RaiseOnce(Raised& raised, Other& other, const Args&... args) {
+    raised.Invoke(args...);
+    raised.Clear();
+    other.Clear();
+}
+
 }  // namespace Tarnwick::Core

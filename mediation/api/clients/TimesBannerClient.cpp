@@ -2,29 +2,21 @@
 
 namespace Tarnwick::Core {
 
-// One outcome of each kind per client: a late one reaches nobody.
+// One outcome of each pair per client: a late one reaches nobody.
 void TimesBannerClient::OnAdBiddingSuccessImpl(const std::string&, const PluginAdPtr& pluginAd) {
-    _onAdBiddingSuccessEvent.Invoke(pluginAd);
-    _onAdBiddingSuccessEvent.Clear();
-    _onAdBiddingFailureEvent.Clear();
+    RaiseOnce(_onAdBiddingSuccessEvent, _onAdBiddingFailureEvent, pluginAd);
 }
 
 void TimesBannerClient::OnAdBiddingFailureImpl(const std::string&, const AdErrorPtr& error) {
-    _onAdBiddingFailureEvent.Invoke(error);
-    _onAdBiddingSuccessEvent.Clear();
-    _onAdBiddingFailureEvent.Clear();
+    RaiseOnce(_onAdBiddingFailureEvent, _onAdBiddingSuccessEvent, error);
 }
 
 void TimesBannerClient::OnAdLoadedImpl(const std::string&, const PluginAdPtr& pluginAd) {
-    _onAdLoadedEvent.Invoke(pluginAd);
-    _onAdLoadedEvent.Clear();
-    _onAdFailedToLoadEvent.Clear();
+    RaiseOnce(_onAdLoadedEvent, _onAdFailedToLoadEvent, pluginAd);
 }
 
 void TimesBannerClient::OnAdFailedToLoadImpl(const std::string&, const AdErrorPtr& error) {
-    _onAdFailedToLoadEvent.Invoke(error);
-    _onAdLoadedEvent.Clear();
-    _onAdFailedToLoadEvent.Clear();
+    RaiseOnce(_onAdFailedToLoadEvent, _onAdLoadedEvent, error);
 }
 
 void TimesBannerClient::OnAdPaidImpl(const std::string& unitId, const Tarnwick::Api::AdValue& value,

@@ -4,15 +4,11 @@ namespace Tarnwick::Core {
 
 // At most one load outcome per client: after it, nobody hears a late one.
 void TimesFullScreenClient::OnAdLoadedImpl(const std::string&, const PluginAdPtr& pluginAd) {
-    _onAdLoadedEvent.Invoke(pluginAd);
-    _onAdLoadedEvent.Clear();
-    _onAdFailedToLoadEvent.Clear();
+    RaiseOnce(_onAdLoadedEvent, _onAdFailedToLoadEvent, pluginAd);
 }
 
 void TimesFullScreenClient::OnAdFailedToLoadImpl(const std::string&, const AdErrorPtr& error) {
-    _onAdFailedToLoadEvent.Invoke(error);
-    _onAdLoadedEvent.Clear();
-    _onAdFailedToLoadEvent.Clear();
+    RaiseOnce(_onAdFailedToLoadEvent, _onAdLoadedEvent, error);
 }
 
 void TimesFullScreenClient::OnAdFailedToShowImpl(const std::string& unitId, const AdErrorPtr& error) {

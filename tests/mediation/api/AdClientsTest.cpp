@@ -525,6 +525,7 @@ TEST_F(AdClientsTest, ACallbackAfterTheClientIsGoneIsDropped) {
 }
 
 TEST_F(AdClientsTest, InPrefabModeAClientStillUsesThePluginAndTakesTheAdsItIsHanded) {
+    InTestMode();  // the monitor modes hold in test mode only
     VesmerMediation::SetDebugMode(true);
     Core::Debugger::MediationDebugger::ChangeAdMonitorMode(Core::Debugger::AdMonitorMode::PrefabAd);
     auto client = Client<Core::TimesFullScreenClient>(Platform::Applovin, AdFormat::Interstitial);
@@ -559,6 +560,12 @@ TEST_F(AdClientsTest, ThePluginsCallLogHoldsOneAdFromCreationToItsOneDestroy) {
               (std::vector<std::string>{"Platform_CreateClient", "Client_Load", "OnAdLoaded", "Client_Show", "OnAdImpression",
                                         "OnAdPaid", "OnAdClosed", "Client_Destroy"}));
     EXPECT_EQ(revenue_.size(), 1u);
+    // Left for a reader from outside, with the handle it follows.
+    const auto dir = std::filesystem::path(QM_ARTEFACTS_DIR) / "ad_clients";
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(dataDir_.Path() / "ad_plugin" / "calls.jsonl", dir / "calls.jsonl",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ofstream(dir / "handle.txt") << client->UniqueId() << "\n";
 }
 
 }  // namespace
