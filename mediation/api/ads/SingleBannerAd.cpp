@@ -2,51 +2,23 @@
 
 namespace Tarnwick::Core {
 
-class SingleBannerAd::Watcher : public IBannerCallback {
+class SingleBannerAd::Watcher : public WatcherBase {
 public:
-    explicit Watcher(std::weak_ptr<SingleBannerAd> ad) : _ad(std::move(ad)) {}
+    using WatcherBase::WatcherBase;
 
-    void OnAdPaid(const Tarnwick::Api::AdValue& value, const ExtraParamsPtr& extraParams) override {
-        if (auto ad = _ad.lock()) ad->_onAdPaidEvent.Invoke(value, extraParams);
-    }
-    void OnAdImpression() override {
-        if (auto ad = _ad.lock()) ad->_onAdImpression.Invoke();
-    }
-    void OnAdClicked() override {
-        if (auto ad = _ad.lock()) ad->_onAdClickedEvent.Invoke();
-    }
     void OnAdDetailOpened() override {
-        if (auto ad = _ad.lock()) ad->_onAdDetailOpened.Invoke();
+        if (auto ad = Self()) ad->_onAdDetailOpened.Invoke();
     }
     void OnAdDetailClosed() override {
-        if (auto ad = _ad.lock()) ad->_onAdDetailClosed.Invoke();
+        if (auto ad = Self()) ad->_onAdDetailClosed.Invoke();
     }
 
 private:
-    std::weak_ptr<SingleBannerAd> _ad;
+    std::shared_ptr<SingleBannerAd> Self() const { return std::static_pointer_cast<SingleBannerAd>(_ad.lock()); }
 };
 
-SingleBannerAd::SingleBannerAd(std::shared_ptr<IRequest> request, PluginAdPtr pluginAd)
-    : AbsBannerAd(std::move(request), std::move(pluginAd)), _client(ClientAs<ISingleBannerClient>()) {}
-
-void SingleBannerAd::ShowImpl() {
-    if (!_client) return;
-    if (!_watched) {
-        if (!_watcher) _watcher = std::make_shared<Watcher>(std::static_pointer_cast<SingleBannerAd>(shared_from_this()));
-        _client->StartWatch(UnitId(), _watcher);
-        _watched = true;
-    }
-    _client->Show(UnitId());
-}
-
-void SingleBannerAd::Dispose() {
-    if (_client && _watcher) _client->StopWatch(UnitId(), _watcher);
-    _watched = false;
-}
-
-void SingleBannerAd::Destroy() {
-    MediationAd::Destroy();
-    _watched = false;
+std::shared_ptr<IBannerCallback> SingleBannerAd::MakeWatcher(std::weak_ptr<SingleAd> self) {
+    return std::make_shared<Watcher>(std::move(self));
 }
 
 }  // namespace Tarnwick::Core

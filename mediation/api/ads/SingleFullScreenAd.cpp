@@ -2,54 +2,28 @@
 
 namespace Tarnwick::Core {
 
-class SingleFullScreenAd::Watcher : public IFullScreenCallback {
+class SingleFullScreenAd::Watcher : public WatcherBase {
 public:
-    explicit Watcher(std::weak_ptr<SingleFullScreenAd> ad) : _ad(std::move(ad)) {}
+    using WatcherBase::WatcherBase;
 
     void OnAdFailedToShow(const AdErrorPtr& error) override {
-        if (auto ad = _ad.lock()) ad->_onAdFailedToShowEvent.Invoke(error);
-    }
-    void OnAdPaid(const Tarnwick::Api::AdValue& value, const ExtraParamsPtr& extraParams) override {
-        if (auto ad = _ad.lock()) ad->_onAdPaidEvent.Invoke(value, extraParams);
-    }
-    void OnAdImpression() override {
-        if (auto ad = _ad.lock()) ad->_onAdImpressionEvent.Invoke();
-    }
-    void OnAdClicked() override {
-        if (auto ad = _ad.lock()) ad->_onAdClickedEvent.Invoke();
+        if (auto ad = Self()) ad->_onAdFailedToShowEvent.Invoke(error);
     }
     void OnAdClosed() override {
-        if (auto ad = _ad.lock()) ad->_onAdClosedEvent.Invoke();
+        if (auto ad = Self()) ad->_onAdClosedEvent.Invoke();
     }
     void OnUserEarnedReward(const Reward& reward) override {
-        if (auto ad = _ad.lock()) ad->_onRewardEvent.Invoke(reward);
+        if (auto ad = Self()) ad->_onRewardEvent.Invoke(reward);
     }
 
 private:
-    std::weak_ptr<SingleFullScreenAd> _ad;
+    std::shared_ptr<SingleFullScreenAd> Self() const {
+        return std::static_pointer_cast<SingleFullScreenAd>(_ad.lock());
+    }
 };
 
-SingleFullScreenAd::SingleFullScreenAd(std::shared_ptr<IRequest> request, PluginAdPtr pluginAd)
-    : AbsFullScreenAd(std::move(request), std::move(pluginAd)), _client(ClientAs<ISingleFullScreenClient>()) {}
-
-void SingleFullScreenAd::ShowImpl() {
-    if (!_client) return;
-    if (!_watched) {
-        if (!_watcher) _watcher = std::make_shared<Watcher>(std::static_pointer_cast<SingleFullScreenAd>(shared_from_this()));
-        _client->StartWatch(UnitId(), _watcher);
-        _watched = true;
-    }
-    _client->Show(UnitId());
-}
-
-void SingleFullScreenAd::Dispose() {
-    if (_client && _watcher) _client->StopWatch(UnitId(), _watcher);
-    _watched = false;
-}
-
-void SingleFullScreenAd::Destroy() {
-    MediationAd::Destroy();
-    _watched = false;
+std::shared_ptr<IFullScreenCallback> SingleFullScreenAd::MakeWatcher(std::weak_ptr<SingleAd> self) {
+    return std::make_shared<Watcher>(std::move(self));
 }
 
 }  // namespace Tarnwick::Core

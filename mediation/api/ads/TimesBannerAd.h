@@ -1,58 +1,27 @@
 #pragma once
-#include <memory>
-
 #include "mediation/api/ads/AbsBannerAd.h"
+#include "mediation/api/ads/TimesAd.h"
 #include "mediation/api/clients/ClientKinds.h"
 
 namespace Tarnwick::Core {
 
-// A banner of a client made for its request alone: its notices are the
-// client's events.
-class TimesBannerAd : public AbsBannerAd {
+// A banner of a times client.
+class TimesBannerAd : public TimesAd<AbsBannerAd, IBannerClient> {
 public:
-    TimesBannerAd(std::shared_ptr<IRequest> request, PluginAdPtr pluginAd)
-        : AbsBannerAd(std::move(request), std::move(pluginAd)), _client(ClientAs<IBannerClient>()) {}
+    using TimesAd::TimesAd;
 
-    engine::EventHandle AddAdPaidEvent(PaidHandler handler) override {
-        return _client ? _client->OnAdPaidEvent().Add(std::move(handler)) : 0;
-    }
-    void DeleteAdPaidEvent(engine::EventHandle handle) override {
-        if (_client) _client->OnAdPaidEvent().Remove(handle);
-    }
-    engine::EventHandle AddAdImpressionEvent(NoticeHandler handler) override {
-        return _client ? _client->OnAdImpressionEvent().Add(std::move(handler)) : 0;
-    }
-    void DeleteAdImpressionEvent(engine::EventHandle handle) override {
-        if (_client) _client->OnAdImpressionEvent().Remove(handle);
-    }
-    engine::EventHandle AddAdClickedEvent(NoticeHandler handler) override {
-        return _client ? _client->OnAdClickedEvent().Add(std::move(handler)) : 0;
-    }
-    void DeleteAdClickedEvent(engine::EventHandle handle) override {
-        if (_client) _client->OnAdClickedEvent().Remove(handle);
-    }
     engine::EventHandle AddAdDetailOpenedEvent(NoticeHandler handler) override {
-        return _client ? _client->OnAdDetailOpenedEvent().Add(std::move(handler)) : 0;
+        return AddTo(&IBannerClient::OnAdDetailOpenedEvent, std::move(handler));
     }
     void DeleteAdDetailOpenedEvent(engine::EventHandle handle) override {
-        if (_client) _client->OnAdDetailOpenedEvent().Remove(handle);
+        RemoveFrom(&IBannerClient::OnAdDetailOpenedEvent, handle);
     }
     engine::EventHandle AddAdDetailClosedEvent(NoticeHandler handler) override {
-        return _client ? _client->OnAdDetailClosedEvent().Add(std::move(handler)) : 0;
+        return AddTo(&IBannerClient::OnAdDetailClosedEvent, std::move(handler));
     }
     void DeleteAdDetailClosedEvent(engine::EventHandle handle) override {
-        if (_client) _client->OnAdDetailClosedEvent().Remove(handle);
+        RemoveFrom(&IBannerClient::OnAdDetailClosedEvent, handle);
     }
-
-    void Dispose() override { Destroy(); }
-
-protected:
-    void ShowImpl() override {
-        if (_client) _client->Show(UnitId());
-    }
-
-private:
-    std::shared_ptr<IBannerClient> _client;
 };
 
 }  // namespace Tarnwick::Core
