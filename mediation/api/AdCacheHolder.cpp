@@ -22,8 +22,8 @@ std::mutex& InstanceLock() {
     static std::mutex lock;
     return lock;
 }
-std::map<AdFormat, std::shared_ptr<AdCacheHolder>>& InstanceDict() {
-    static std::map<AdFormat, std::shared_ptr<AdCacheHolder>> holders;
+std::map<AdFormat, std::unique_ptr<AdCacheHolder>>& InstanceDict() {
+    static std::map<AdFormat, std::unique_ptr<AdCacheHolder>> holders;
     return holders;
 }
 
@@ -34,21 +34,24 @@ bool IsSingle(const MediationAdPtr& ad, AdFormat format) {
 
 }  // namespace
 
-std::shared_ptr<AdCacheHolder> AdCacheHolder::GetInstance(AdFormat adFormat) {
+AdCacheHolder& AdCacheHolder::GetInstance(AdFormat adFormat) {
     std::lock_guard lock(InstanceLock());
     auto& slot = InstanceDict()[adFormat];
-    if (!slot) slot = std::make_shared<AdCacheHolder>(adFormat);
-    return slot;
+    if (!slot) slot = std::make_unique<AdCacheHolder>(adFormat);
+    return *slot;
 }
 
 void AdCacheHolder::Reset() {
     std::lock_guard lock(InstanceLock());
-    InstanceDict().clear();
+    for (auto& [format, holder] : InstanceDict()) {
+        holder->_cachedAds.clear();
+        holder->_isSingleFormatAndOnlySinglePlatformRequest = false;
+    }
 }
 
 bool AdCacheHolder::Contains(const MediationAdPtr& ad) {
     if (!ad || !ad->ReqParam()) return false;
-    return GetInstance(ad->ReqParam()->AdFormat)->ContainsAd(ad);
+    return GetInstance(ad->ReqParam()->AdFormat).ContainsAd(ad);
 }
 
 bool AdCacheHolder::ContainsAd(const MediationAdPtr& ad) {
