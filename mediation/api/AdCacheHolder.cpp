@@ -22,8 +22,8 @@ std::mutex& InstanceLock() {
     static std::mutex lock;
     return lock;
 }
-std::map<AdFormat, std::unique_ptr<AdCacheHolder>>& InstanceDict() {
-    static std::map<AdFormat, std::unique_ptr<AdCacheHolder>> holders;
+std::map<AdFormat, std::shared_ptr<AdCacheHolder>>& InstanceDict() {
+    static std::map<AdFormat, std::shared_ptr<AdCacheHolder>> holders;
     return holders;
 }
 
@@ -34,11 +34,11 @@ bool IsSingle(const MediationAdPtr& ad, AdFormat format) {
 
 }  // namespace
 
-AdCacheHolder& AdCacheHolder::GetInstance(AdFormat adFormat) {
+std::shared_ptr<AdCacheHolder> AdCacheHolder::GetInstance(AdFormat adFormat) {
     std::lock_guard lock(InstanceLock());
     auto& slot = InstanceDict()[adFormat];
-    if (!slot) slot = std::make_unique<AdCacheHolder>(adFormat);
-    return *slot;
+    if (!slot) slot = std::make_shared<AdCacheHolder>(adFormat);
+    return slot;
 }
 
 void AdCacheHolder::Reset() {
@@ -51,7 +51,7 @@ void AdCacheHolder::Reset() {
 
 bool AdCacheHolder::Contains(const MediationAdPtr& ad) {
     if (!ad || !ad->ReqParam()) return false;
-    return GetInstance(ad->ReqParam()->AdFormat).ContainsAd(ad);
+    return GetInstance(ad->ReqParam()->AdFormat)->ContainsAd(ad);
 }
 
 bool AdCacheHolder::ContainsAd(const MediationAdPtr& ad) {

@@ -20,7 +20,7 @@ class AdCacheHolder {
 public:
     // The format's holder, made on first use and kept for the process (the
     // loaders hold it); safe from any thread.
-    static AdCacheHolder& GetInstance(Tarnwick::Api::AdFormat adFormat);
+    static std::shared_ptr<AdCacheHolder> GetInstance(Tarnwick::Api::AdFormat adFormat);
     // Whether the holder of the ad's format holds it (after a purge).
     static bool Contains(const MediationAdPtr& ad);
     // Empties every holder (a new run).

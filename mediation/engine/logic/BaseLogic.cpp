@@ -89,7 +89,7 @@ engine::Task<> BaseLogic::RunSteps() {
     }
     // The win-rate extensions and the ad-log handler join here with their
     // own work; until then every step runs without them.
-    Aider::AdCacheHolder::GetInstance(reqParam->AdFormat).NotifyBeforeStartRequestGroups(reqParam, _adParameters);
+    Aider::AdCacheHolder::GetInstance(reqParam->AdFormat)->NotifyBeforeStartRequestGroups(reqParam, _adParameters);
 
     const auto groupCount = _requestGroups.size();
     auto remaining = std::make_shared<Plinthar::GameServices::CountOperation>(static_cast<int>(groupCount), true);

@@ -58,7 +58,7 @@ TEST_F(AdCacheTest, ReadinessNeedsTwoWinnersOfThreeUnlessOnePlatformServesTheLoa
     };
     for (const auto& c : cases) {
         AdCacheHolder::Reset();
-        auto& cache = AdCacheHolder::GetInstance(AdFormat::Reward);
+        auto& cache = *AdCacheHolder::GetInstance(AdFormat::Reward);
         auto single = qmtest::Unit(Medium(Platform::Applovin, "m"));
         auto mixed = qmtest::Unit(Medium(Platform::Admob, "a"));
         cache.NotifyBeforeStartRequestGroups(nullptr, c.singlePlatform ? std::vector{single, single}
@@ -68,14 +68,14 @@ TEST_F(AdCacheTest, ReadinessNeedsTwoWinnersOfThreeUnlessOnePlatformServesTheLoa
         for (bool winner : c.winners) cache.Put(Ad(AdFormat::Reward, Platform::Admob, step++, 1, winner));
         EXPECT_EQ(cache.IsReady(), c.ready) << c.winners.size() << " ads, single " << c.singlePlatform;
     }
-    AdCacheHolder::GetInstance(AdFormat::Banner).NotifyBeforeStartRequestGroups(nullptr, {});
-    EXPECT_TRUE(AdCacheHolder::GetInstance(AdFormat::Banner).IsSingleFormatAndOnlySinglePlatformRequest());
+    AdCacheHolder::GetInstance(AdFormat::Banner)->NotifyBeforeStartRequestGroups(nullptr, {});
+    EXPECT_TRUE(AdCacheHolder::GetInstance(AdFormat::Banner)->IsSingleFormatAndOnlySinglePlatformRequest());
 }
 
 TEST_F(AdCacheTest, ACascadeRewardCacheIsReadyOnlyWithAnAdItCanShow) {
     for (int mode : {1030, 1032}) {
         AdCacheHolder::Reset();
-        auto& cache = AdCacheHolder::GetInstance(AdFormat::Reward);
+        auto& cache = *AdCacheHolder::GetInstance(AdFormat::Reward);
         auto notReady = Ad(AdFormat::Reward, Platform::Applovin, 0, 1, false, mode);
         notReady->ready = false;
         auto stale = Ad(AdFormat::Reward, Platform::Admob, 1, 1, false, mode);
@@ -130,7 +130,7 @@ TEST_F(AdCacheTest, TheBestAdByValueThenStep) {
 }
 
 TEST_F(AdCacheTest, ASingleUnitsFillIsCachedOnce) {
-    auto& cache = AdCacheHolder::GetInstance(AdFormat::Reward);
+    auto& cache = *AdCacheHolder::GetInstance(AdFormat::Reward);
     auto first = Ad(AdFormat::Reward, Platform::Applovin, 0, 1);
     first->SetPluginAdId("fill-1");
     auto again = Ad(AdFormat::Reward, Platform::Applovin, 0, 1);
@@ -149,7 +149,7 @@ TEST_F(AdCacheTest, ASingleUnitsFillIsCachedOnce) {
     EXPECT_EQ(first->disposed, 0) << "replaced, not disposed";
 
     // Interstitials are not single: both stay.
-    auto& interstitials = AdCacheHolder::GetInstance(AdFormat::Interstitial);
+    auto& interstitials = *AdCacheHolder::GetInstance(AdFormat::Interstitial);
     auto one = Ad(AdFormat::Interstitial, Platform::Applovin, 0, 1);
     one->SetPluginAdId("fill-1");
     auto two = Ad(AdFormat::Interstitial, Platform::Applovin, 0, 1);
@@ -160,7 +160,7 @@ TEST_F(AdCacheTest, ASingleUnitsFillIsCachedOnce) {
 }
 
 TEST_F(AdCacheTest, TakingMarksTheSlotAndAPurgeDisposesDeadAds) {
-    auto& cache = AdCacheHolder::GetInstance(AdFormat::Interstitial);
+    auto& cache = *AdCacheHolder::GetInstance(AdFormat::Interstitial);
     auto low = Ad(AdFormat::Interstitial, Platform::Admob, 1, 1, true);
     auto high = Ad(AdFormat::Interstitial, Platform::Admob, 2, 4, false);
     auto stale = Ad(AdFormat::Interstitial, Platform::Admob, 3, 9, true);
@@ -180,7 +180,7 @@ TEST_F(AdCacheTest, TakingMarksTheSlotAndAPurgeDisposesDeadAds) {
     EXPECT_EQ(cache.CachedCount(), 0);
 
     // A single ad that is no longer ready is dead.
-    auto& rewards = AdCacheHolder::GetInstance(AdFormat::Reward);
+    auto& rewards = *AdCacheHolder::GetInstance(AdFormat::Reward);
     auto single = Ad(AdFormat::Reward, Platform::Applovin, 0, 1);
     single->SetPluginAdId("fill");
     rewards.Put(single);
@@ -188,7 +188,7 @@ TEST_F(AdCacheTest, TakingMarksTheSlotAndAPurgeDisposesDeadAds) {
     EXPECT_EQ(rewards.CachedCount(), 0);
     EXPECT_EQ(single->disposed, 1);
 
-    auto& admob = AdCacheHolder::GetInstance(AdFormat::Banner);
+    auto& admob = *AdCacheHolder::GetInstance(AdFormat::Banner);
     admob.Put(Ad(AdFormat::Banner, Platform::Admob, 1, 1));
     admob.Put(Ad(AdFormat::Banner, Platform::Facebook, 2, 1));
     EXPECT_EQ(admob.GetCachedAdMobUnits(), (std::set<std::string>{"u1"}));
@@ -198,17 +198,18 @@ TEST_F(AdCacheTest, OneHolderPerFormatFromAnyThread) {
     std::vector<AdCacheHolder*> seen(8);
     std::vector<std::thread> threads;
     for (std::size_t i = 0; i < seen.size(); ++i) {
-        threads.emplace_back([&seen, i] { seen[i] = &AdCacheHolder::GetInstance(AdFormat::Reward); });
+        threads.emplace_back([&seen, i] { seen[i] = AdCacheHolder::GetInstance(AdFormat::Reward).get(); });
     }
     for (auto& thread : threads) thread.join();
-    for (const auto* holder : seen) EXPECT_EQ(holder, &AdCacheHolder::GetInstance(AdFormat::Reward));
-    EXPECT_NE(&AdCacheHolder::GetInstance(AdFormat::Interstitial), seen[0]);
+    for (const auto* holder : seen) EXPECT_EQ(holder, AdCacheHolder::GetInstance(AdFormat::Reward).get());
+    EXPECT_NE(AdCacheHolder::GetInstance(AdFormat::Interstitial).get(), seen[0]);
 
-    auto& rewards = AdCacheHolder::GetInstance(AdFormat::Reward);
+    auto& rewards = *AdCacheHolder::GetInstance(AdFormat::Reward);
     rewards.Put(Ad(AdFormat::Reward, Platform::Admob, 0, 1));
     rewards.NotifyBeforeStartRequestGroups(nullptr, {});
     Tarnwick::Api::VesmerMediation::Instance().Reset();
     EXPECT_EQ(rewards.CachedCount(), 0) << "a reset empties the holders";
+    EXPECT_EQ(AdCacheHolder::GetInstance(AdFormat::Reward).get(), &rewards) << "and keeps them";
     EXPECT_FALSE(rewards.IsSingleFormatAndOnlySinglePlatformRequest());
 }
 
