@@ -12,6 +12,8 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "mediation/api/AdCacheHolder.h"
 #include "mediation/api/PlatformExtension.h"
+#include "mediation/api/ads/DuplicateAdProcessor.h"
+#include "mediation/api/clients/BaseAdClient.h"
 #include "mediation/api/debugger/MediationDebugger.h"
 #include "mediation/bridge/analytics/AnalysisModule.h"
 #include "mediation/api/internal/AdParameter.h"
@@ -194,8 +196,10 @@ void VesmerMediation::Reset() {
     Plugins2::Core::AppInfo::Reset();
     Plugins2::Android::AndroidAdBridge::Reset();
     PlatformExtension::Reset();
+    Core::BaseAdClient::Reset();
     Extension::UmpController::Reset();
     Core::DatabaseHandler::Reset();
+    Core::DuplicateAdProcessor::Reset();
     Core::Mediation::Reset();
 }
 

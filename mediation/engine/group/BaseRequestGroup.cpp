@@ -5,6 +5,7 @@
 
 #include "core/threading/MainThreadContext.h"
 #include "engine/core/Debug.h"
+#include "mediation/engine/request/RequestTransformer.h"
 
 namespace Tarnwick::Core {
 
@@ -53,8 +54,7 @@ void BaseRequestGroup::Stop() {
 
 RequestPtr BaseRequestGroup::ToRequest(const Api::AdParameterPtr& adParam) {
     auto& maker = Maker();
-    if (!maker) throw std::logic_error("No request maker is installed");
-    auto request = maker(*this, adParam, _mergedToken);
+    auto request = maker ? maker(*this, adParam, _mergedToken) : RequestTransformer::ToRequest(*this, adParam, _mergedToken);
     if (!request) throw std::logic_error("The request maker made no request");
     _made.push_back(request);
     // Weakly: a request may report after its group is gone.
