@@ -43,7 +43,10 @@ std::shared_ptr<AdCacheHolder> AdCacheHolder::GetInstance(AdFormat adFormat) {
 
 void AdCacheHolder::Reset() {
     std::lock_guard lock(InstanceLock());
-    InstanceDict().clear();
+    for (auto& [format, holder] : InstanceDict()) {
+        holder->_cachedAds.clear();
+        holder->_isSingleFormatAndOnlySinglePlatformRequest = false;
+    }
 }
 
 bool AdCacheHolder::Contains(const MediationAdPtr& ad) {

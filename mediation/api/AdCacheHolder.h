@@ -18,11 +18,12 @@ using Core::MediationAdPtr;
 // Main thread, except GetInstance.
 class AdCacheHolder {
 public:
-    // The format's holder, made on first use; safe from any thread.
+    // The format's holder, made on first use and kept for the process (the
+    // loaders hold it); safe from any thread.
     static std::shared_ptr<AdCacheHolder> GetInstance(Tarnwick::Api::AdFormat adFormat);
     // Whether the holder of the ad's format holds it (after a purge).
     static bool Contains(const MediationAdPtr& ad);
-    // Forgets every holder (a new run).
+    // Empties every holder (a new run).
     static void Reset();
 
     explicit AdCacheHolder(Tarnwick::Api::AdFormat adFormat) : _adFormat(adFormat) {}

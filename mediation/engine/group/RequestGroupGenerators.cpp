@@ -1,5 +1,7 @@
 #include "mediation/engine/group/RequestGroupGenerators.h"
 
+#include <algorithm>
+
 #include "mediation/bridge/platforms/IPlatformClient.h"
 #include "mediation/engine/core/Mediation.h"
 #include "mediation/engine/group/GroupCore.h"
@@ -58,25 +60,12 @@ std::shared_ptr<IRequestGroup> ParallelRequestGroupGenerator::MakeGroup(std::vec
     return std::make_shared<ParallaxRequestGroup>(ControllerLogic, std::move(units), CancelTokenSource);
 }
 
-bool CsV10AdxRequestGroupGenerator::IsMatched(const PlatformMedium& medium) const {
-    return medium.Platform() == Platform::Adx;
+bool PlatformsRequestGroupGenerator::IsMatched(const PlatformMedium& medium) const {
+    return std::find(_platforms.begin(), _platforms.end(), medium.Platform()) != _platforms.end();
 }
 
 std::shared_ptr<IRequestGroup> CsV10AdxRequestGroupGenerator::MakeGroup(std::vector<Api::AdParameterPtr> units) {
     return std::make_shared<ParallaxRequestGroup>(ControllerLogic, std::move(units), CancelTokenSource);
-}
-
-bool CsMaxRequestGroupGenerator::IsMatched(const PlatformMedium& medium) const {
-    return medium.Platform() == Platform::Applovin;
-}
-
-bool CsMaxV5RequestGroupGenerator::IsMatched(const PlatformMedium& medium) const {
-    return medium.Platform() == Platform::Applovin;
-}
-
-bool CsV10RequestGroupGenerator::IsMatched(const PlatformMedium& medium) const {
-    const auto platform = medium.Platform();
-    return platform == Platform::Admob || platform == Platform::Facebook || platform == Platform::Applovin;
 }
 
 }  // namespace Tarnwick::Core

@@ -75,34 +75,43 @@ private:
     GroupMatchRule _groupMatchRule;
 };
 
-// Adx units, all at once.
-class CsV10AdxRequestGroupGenerator : public BaseRequestGroupGenerator {
+// Claims the mediums of a fixed set of platforms.
+class PlatformsRequestGroupGenerator : public BaseRequestGroupGenerator {
 public:
-    using BaseRequestGroupGenerator::BaseRequestGroupGenerator;
+    PlatformsRequestGroupGenerator(IControllerLogic* controllerLogic, CancelTokenPtr tokenSource,
+                                   std::vector<Tarnwick::Api::Platform> platforms)
+        : BaseRequestGroupGenerator(controllerLogic, std::move(tokenSource)), _platforms(std::move(platforms)) {}
 
 protected:
     bool IsMatched(const PlatformMedium& medium) const override;
+    // The cascade generators make no group until the cascade groups are
+    // built, so their units pass to the later generators.
+    std::shared_ptr<IRequestGroup> MakeGroup(std::vector<Api::AdParameterPtr>) override { return nullptr; }
+
+private:
+    std::vector<Tarnwick::Api::Platform> _platforms;
+};
+
+// Adx units, all at once.
+class CsV10AdxRequestGroupGenerator : public PlatformsRequestGroupGenerator {
+public:
+    CsV10AdxRequestGroupGenerator(IControllerLogic* controllerLogic, CancelTokenPtr tokenSource)
+        : PlatformsRequestGroupGenerator(controllerLogic, std::move(tokenSource), {Tarnwick::Api::Platform::Adx}) {}
+
+protected:
     std::shared_ptr<IRequestGroup> MakeGroup(std::vector<Api::AdParameterPtr> units) override;
 };
 
-// The cascade generators claim their platforms but make no group until the
-// cascade groups are built, so their units pass to the later generators.
-class CsMaxRequestGroupGenerator : public BaseRequestGroupGenerator {
+// AppLovin units.
+class CsMaxRequestGroupGenerator : public PlatformsRequestGroupGenerator {
 public:
-    using BaseRequestGroupGenerator::BaseRequestGroupGenerator;
-
-protected:
-    bool IsMatched(const PlatformMedium& medium) const override;
-    std::shared_ptr<IRequestGroup> MakeGroup(std::vector<Api::AdParameterPtr>) override { return nullptr; }
+    CsMaxRequestGroupGenerator(IControllerLogic* controllerLogic, CancelTokenPtr tokenSource)
+        : PlatformsRequestGroupGenerator(controllerLogic, std::move(tokenSource), {Tarnwick::Api::Platform::Applovin}) {}
 };
 
-class CsMaxV5RequestGroupGenerator : public BaseRequestGroupGenerator {
+class CsMaxV5RequestGroupGenerator : public CsMaxRequestGroupGenerator {
 public:
-    using BaseRequestGroupGenerator::BaseRequestGroupGenerator;
-
-protected:
-    bool IsMatched(const PlatformMedium& medium) const override;
-    std::shared_ptr<IRequestGroup> MakeGroup(std::vector<Api::AdParameterPtr>) override { return nullptr; }
+    using CsMaxRequestGroupGenerator::CsMaxRequestGroupGenerator;
 };
 
 class CsMaxV7RequestGroupGenerator : public CsMaxV5RequestGroupGenerator {
@@ -111,13 +120,12 @@ public:
 };
 
 // AdMob with the Facebook and AppLovin bidders.
-class CsV10RequestGroupGenerator : public BaseRequestGroupGenerator {
+class CsV10RequestGroupGenerator : public PlatformsRequestGroupGenerator {
 public:
-    using BaseRequestGroupGenerator::BaseRequestGroupGenerator;
-
-protected:
-    bool IsMatched(const PlatformMedium& medium) const override;
-    std::shared_ptr<IRequestGroup> MakeGroup(std::vector<Api::AdParameterPtr>) override { return nullptr; }
+    CsV10RequestGroupGenerator(IControllerLogic* controllerLogic, CancelTokenPtr tokenSource)
+        : PlatformsRequestGroupGenerator(controllerLogic, std::move(tokenSource),
+                                         {Tarnwick::Api::Platform::Admob, Tarnwick::Api::Platform::Facebook,
+                                          Tarnwick::Api::Platform::Applovin}) {}
 };
 
 }  // namespace Tarnwick::Core

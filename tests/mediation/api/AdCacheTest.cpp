@@ -58,15 +58,15 @@ TEST_F(AdCacheTest, ReadinessNeedsTwoWinnersOfThreeUnlessOnePlatformServesTheLoa
     };
     for (const auto& c : cases) {
         AdCacheHolder::Reset();
-        auto cache = AdCacheHolder::GetInstance(AdFormat::Reward);
+        auto& cache = *AdCacheHolder::GetInstance(AdFormat::Reward);
         auto single = qmtest::Unit(Medium(Platform::Applovin, "m"));
         auto mixed = qmtest::Unit(Medium(Platform::Admob, "a"));
-        cache->NotifyBeforeStartRequestGroups(nullptr, c.singlePlatform ? std::vector{single, single}
+        cache.NotifyBeforeStartRequestGroups(nullptr, c.singlePlatform ? std::vector{single, single}
                                                                         : std::vector{single, mixed});
-        EXPECT_EQ(cache->IsSingleFormatAndOnlySinglePlatformRequest(), c.singlePlatform);
+        EXPECT_EQ(cache.IsSingleFormatAndOnlySinglePlatformRequest(), c.singlePlatform);
         int step = 0;
-        for (bool winner : c.winners) cache->Put(Ad(AdFormat::Reward, Platform::Admob, step++, 1, winner));
-        EXPECT_EQ(cache->IsReady(), c.ready) << c.winners.size() << " ads, single " << c.singlePlatform;
+        for (bool winner : c.winners) cache.Put(Ad(AdFormat::Reward, Platform::Admob, step++, 1, winner));
+        EXPECT_EQ(cache.IsReady(), c.ready) << c.winners.size() << " ads, single " << c.singlePlatform;
     }
     AdCacheHolder::GetInstance(AdFormat::Banner)->NotifyBeforeStartRequestGroups(nullptr, {});
     EXPECT_TRUE(AdCacheHolder::GetInstance(AdFormat::Banner)->IsSingleFormatAndOnlySinglePlatformRequest());
@@ -75,23 +75,23 @@ TEST_F(AdCacheTest, ReadinessNeedsTwoWinnersOfThreeUnlessOnePlatformServesTheLoa
 TEST_F(AdCacheTest, ACascadeRewardCacheIsReadyOnlyWithAnAdItCanShow) {
     for (int mode : {1030, 1032}) {
         AdCacheHolder::Reset();
-        auto cache = AdCacheHolder::GetInstance(AdFormat::Reward);
+        auto& cache = *AdCacheHolder::GetInstance(AdFormat::Reward);
         auto notReady = Ad(AdFormat::Reward, Platform::Applovin, 0, 1, false, mode);
         notReady->ready = false;
         auto stale = Ad(AdFormat::Reward, Platform::Admob, 1, 1, false, mode);
         stale->stale = true;
-        cache->Put(notReady);
-        cache->Put(stale);
-        EXPECT_FALSE(cache->IsReady()) << "unconsumed slots, but nothing to show, mode " << mode;
+        cache.Put(notReady);
+        cache.Put(stale);
+        EXPECT_FALSE(cache.IsReady()) << "unconsumed slots, but nothing to show, mode " << mode;
         EXPECT_EQ(notReady->disposed + stale->disposed, 0) << "no purge on this path";
 
         auto good = Ad(AdFormat::Reward, Platform::Admob, 2, 1, false, mode);
-        cache->Put(good);
-        EXPECT_TRUE(cache->IsReady()) << "one showable ad is enough, mode " << mode;
-        EXPECT_EQ(cache->TryGetAd(), good);
+        cache.Put(good);
+        EXPECT_TRUE(cache.IsReady()) << "one showable ad is enough, mode " << mode;
+        EXPECT_EQ(cache.TryGetAd(), good);
         EXPECT_TRUE(good->ReqParam()->AdSlotConsumed);
-        cache->Put(Ad(AdFormat::Reward, Platform::Admob, 3, 1, false, mode));
-        EXPECT_FALSE(cache->IsReady()) << "the load's slot is consumed";
+        cache.Put(Ad(AdFormat::Reward, Platform::Admob, 3, 1, false, mode));
+        EXPECT_FALSE(cache.IsReady()) << "the load's slot is consumed";
         requests_.clear();
     }
 }
@@ -130,81 +130,87 @@ TEST_F(AdCacheTest, TheBestAdByValueThenStep) {
 }
 
 TEST_F(AdCacheTest, ASingleUnitsFillIsCachedOnce) {
-    auto cache = AdCacheHolder::GetInstance(AdFormat::Reward);
+    auto& cache = *AdCacheHolder::GetInstance(AdFormat::Reward);
     auto first = Ad(AdFormat::Reward, Platform::Applovin, 0, 1);
     first->SetPluginAdId("fill-1");
     auto again = Ad(AdFormat::Reward, Platform::Applovin, 0, 1);
     again->SetPluginAdId("fill-1");
-    cache->Put(first);
-    cache->Put(again);
-    EXPECT_EQ(cache->CachedCount(), 1);
+    cache.Put(first);
+    cache.Put(again);
+    EXPECT_EQ(cache.CachedCount(), 1);
     EXPECT_TRUE(AdCacheHolder::Contains(first));
     EXPECT_FALSE(AdCacheHolder::Contains(again));
 
     auto newer = Ad(AdFormat::Reward, Platform::Applovin, 0, 1);
     newer->SetPluginAdId("fill-2");
-    cache->Put(newer);
-    EXPECT_EQ(cache->CachedCount(), 1);
+    cache.Put(newer);
+    EXPECT_EQ(cache.CachedCount(), 1);
     EXPECT_TRUE(AdCacheHolder::Contains(newer));
     EXPECT_EQ(first->disposed, 0) << "replaced, not disposed";
 
     // Interstitials are not single: both stay.
-    auto interstitials = AdCacheHolder::GetInstance(AdFormat::Interstitial);
+    auto& interstitials = *AdCacheHolder::GetInstance(AdFormat::Interstitial);
     auto one = Ad(AdFormat::Interstitial, Platform::Applovin, 0, 1);
     one->SetPluginAdId("fill-1");
     auto two = Ad(AdFormat::Interstitial, Platform::Applovin, 0, 1);
     two->SetPluginAdId("fill-1");
-    interstitials->Put(one);
-    interstitials->Put(two);
-    EXPECT_EQ(interstitials->CachedCount(), 2);
+    interstitials.Put(one);
+    interstitials.Put(two);
+    EXPECT_EQ(interstitials.CachedCount(), 2);
 }
 
 TEST_F(AdCacheTest, TakingMarksTheSlotAndAPurgeDisposesDeadAds) {
-    auto cache = AdCacheHolder::GetInstance(AdFormat::Interstitial);
+    auto& cache = *AdCacheHolder::GetInstance(AdFormat::Interstitial);
     auto low = Ad(AdFormat::Interstitial, Platform::Admob, 1, 1, true);
     auto high = Ad(AdFormat::Interstitial, Platform::Admob, 2, 4, false);
     auto stale = Ad(AdFormat::Interstitial, Platform::Admob, 3, 9, true);
     stale->stale = true;
     auto waiting = Ad(AdFormat::Interstitial, Platform::Admob, 0, 8);
     waiting->ready = false;
-    for (const auto& ad : {low, high, stale, waiting}) cache->Put(ad);
+    for (const auto& ad : {low, high, stale, waiting}) cache.Put(ad);
 
-    EXPECT_EQ(cache->GetCacheInfo(), "1_1");
+    EXPECT_EQ(cache.GetCacheInfo(), "1_1");
     EXPECT_EQ(stale->disposed, 1);
     EXPECT_EQ(waiting->disposed, 0) << "a times ad that is not ready yet stays";
-    EXPECT_EQ(cache->TryGetAd(), high);
+    EXPECT_EQ(cache.TryGetAd(), high);
     EXPECT_TRUE(high->ReqParam()->AdSlotConsumed);
     EXPECT_FALSE(AdCacheHolder::Contains(high));
-    EXPECT_EQ(cache->TryGetAd(), low);
-    EXPECT_EQ(cache->TryGetAd(), nullptr) << "the one left is not ready";
-    EXPECT_EQ(cache->CachedCount(), 0);
+    EXPECT_EQ(cache.TryGetAd(), low);
+    EXPECT_EQ(cache.TryGetAd(), nullptr) << "the one left is not ready";
+    EXPECT_EQ(cache.CachedCount(), 0);
 
     // A single ad that is no longer ready is dead.
-    auto rewards = AdCacheHolder::GetInstance(AdFormat::Reward);
+    auto& rewards = *AdCacheHolder::GetInstance(AdFormat::Reward);
     auto single = Ad(AdFormat::Reward, Platform::Applovin, 0, 1);
     single->SetPluginAdId("fill");
-    rewards->Put(single);
+    rewards.Put(single);
     single->ready = false;
-    EXPECT_EQ(rewards->CachedCount(), 0);
+    EXPECT_EQ(rewards.CachedCount(), 0);
     EXPECT_EQ(single->disposed, 1);
 
-    auto admob = AdCacheHolder::GetInstance(AdFormat::Banner);
-    admob->Put(Ad(AdFormat::Banner, Platform::Admob, 1, 1));
-    admob->Put(Ad(AdFormat::Banner, Platform::Facebook, 2, 1));
-    EXPECT_EQ(admob->GetCachedAdMobUnits(), (std::set<std::string>{"u1"}));
+    auto& admob = *AdCacheHolder::GetInstance(AdFormat::Banner);
+    admob.Put(Ad(AdFormat::Banner, Platform::Admob, 1, 1));
+    admob.Put(Ad(AdFormat::Banner, Platform::Facebook, 2, 1));
+    EXPECT_EQ(admob.GetCachedAdMobUnits(), (std::set<std::string>{"u1"}));
 }
 
 TEST_F(AdCacheTest, OneHolderPerFormatFromAnyThread) {
-    std::vector<std::shared_ptr<AdCacheHolder>> seen(8);
+    std::vector<AdCacheHolder*> seen(8);
     std::vector<std::thread> threads;
     for (std::size_t i = 0; i < seen.size(); ++i) {
-        threads.emplace_back([&seen, i] { seen[i] = AdCacheHolder::GetInstance(AdFormat::Reward); });
+        threads.emplace_back([&seen, i] { seen[i] = AdCacheHolder::GetInstance(AdFormat::Reward).get(); });
     }
     for (auto& thread : threads) thread.join();
-    for (const auto& holder : seen) EXPECT_EQ(holder, AdCacheHolder::GetInstance(AdFormat::Reward));
-    EXPECT_NE(AdCacheHolder::GetInstance(AdFormat::Interstitial), seen[0]);
+    for (const auto* holder : seen) EXPECT_EQ(holder, AdCacheHolder::GetInstance(AdFormat::Reward).get());
+    EXPECT_NE(AdCacheHolder::GetInstance(AdFormat::Interstitial).get(), seen[0]);
+
+    auto& rewards = *AdCacheHolder::GetInstance(AdFormat::Reward);
+    rewards.Put(Ad(AdFormat::Reward, Platform::Admob, 0, 1));
+    rewards.NotifyBeforeStartRequestGroups(nullptr, {});
     Tarnwick::Api::VesmerMediation::Instance().Reset();
-    EXPECT_NE(AdCacheHolder::GetInstance(AdFormat::Reward), seen[0]) << "a reset forgets the holders";
+    EXPECT_EQ(rewards.CachedCount(), 0) << "a reset empties the holders";
+    EXPECT_EQ(AdCacheHolder::GetInstance(AdFormat::Reward).get(), &rewards) << "and keeps them";
+    EXPECT_FALSE(rewards.IsSingleFormatAndOnlySinglePlatformRequest());
 }
 
 }  // namespace

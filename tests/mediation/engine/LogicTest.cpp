@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/AppInfo.h"
 #include "mediation/engine/core/Mediation.h"
 #include "mediation/engine/database/DatabaseHandler.h"
 #include "mediation/engine/group/ParallaxRequestGroup.h"
@@ -113,6 +114,24 @@ TEST_F(LogicTest, GeneratorsSplitTheSupportedUnits) {
         EXPECT_EQ(Groups(*logic), c.groups) << c.concurrent;
         logic->Stop();
         Frames(3);
+    }
+}
+
+TEST_F(LogicTest, InTestModeUnitsAskForTheNetworksTestIdsAndKeepTheirOwn) {
+    struct Case {
+        const char* identifier;
+        std::string asked;
+    };
+    for (const auto& c : {Case{"com.quillmarsh.wordsearch.inner", "test-a"}, Case{"com.quillmarsh.wordsearch", "a"}}) {
+        Tarnwick::Api::VesmerMediation::Instance().Reset();
+        engine::AppInfo::SetIdentifier(c.identifier);
+        Mediation::Instance().SetPlatformClient(Platform::Admob, std::make_shared<qmtest::FakePlatformClient>());
+        auto logic = StartLogic(qmtest::Placement(AdFormat::Interstitial, {Medium(Platform::Admob, "a", 1)}));
+        ASSERT_EQ(logic->GetAdParameterList().size(), 1u);
+        EXPECT_EQ(logic->GetAdParameterList()[0]->ReqSdkUnitId, c.asked) << c.identifier;
+        EXPECT_EQ(logic->GetAdParameterList()[0]->SdkUnitId(), "a");
+        logic->Stop();
+        Frames(1);
     }
 }
 
