@@ -207,6 +207,17 @@ protected:
         return done();
     }
 
+    // The plug-in's calls of that name, oldest first, as their argument lists.
+    std::vector<nlohmann::json> PluginCalls(const std::string& name) const {
+        std::vector<nlohmann::json> calls;
+        std::ifstream in(dataDir_.Path() / "ad_plugin" / "calls.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            const auto json = nlohmann::json::parse(line, nullptr, false);
+            if (json.is_object() && json.value("call", "") == name) calls.push_back(json["args"]);
+        }
+        return calls;
+    }
+
     // The plug-in's start calls in order: "Plugin_Initialize" and
     // "Platform_Initialize <platform id>".
     std::vector<std::string> InitializeCalls() const {

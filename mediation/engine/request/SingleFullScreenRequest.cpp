@@ -1,13 +1,10 @@
 #include "mediation/engine/request/SingleFullScreenRequest.h"
 
-#include "mediation/api/ads/SingleFullScreenAd.h"
-
 namespace Tarnwick::Core {
 
 SingleFullScreenRequest::SingleFullScreenRequest(IRequestGroup& group, Api::AdParameterPtr adParam,
                                                  CancelTokenPtr tokenSource)
-    : BaseRequest(group, std::move(adParam), std::move(tokenSource)),
-      _client(ClientAs<ISingleFullScreenClient>("SingleFullScreenRequest")) {}
+    : SingleUnitRequest(group, std::move(adParam), std::move(tokenSource), "SingleFullScreenRequest") {}
 
 std::shared_ptr<SingleFullScreenRequest> SingleFullScreenRequest::Create(IRequestGroup& group,
                                                                          Api::AdParameterPtr adParam,
@@ -17,9 +14,8 @@ std::shared_ptr<SingleFullScreenRequest> SingleFullScreenRequest::Create(IReques
 }
 
 void SingleFullScreenRequest::RequestImpl() {
-    const auto& unitId = AdParam()->ReqSdkUnitId;
-    _client->SetLoadCallback(unitId, Self<SingleFullScreenRequest>());
-    _client->LoadAd(unitId);
+    Listen();
+    _client->LoadAd(AdParam()->ReqSdkUnitId);
 }
 
 std::pair<bool, MediationAdPtr> SingleFullScreenRequest::TryGenerateAd() {
@@ -31,20 +27,8 @@ std::pair<bool, MediationAdPtr> SingleFullScreenRequest::TryGenerateAd() {
     if (!std::dynamic_pointer_cast<const IRevenuePluginAd>(pluginAd)) return {false, nullptr};
     // Done with this ad: the shared client need not hold the request until
     // the unit's next load.
-    _client->StopLoad(unitId, Self<SingleFullScreenRequest>());
+    StopListening();
     return {true, std::make_shared<SingleFullScreenAd>(Self<IRequest>(), pluginAd)};
-}
-
-void SingleFullScreenRequest::OnLoadSuccess(const PluginAdPtr& pluginAd) {
-    OnSuccess(std::make_shared<SingleFullScreenAd>(Self<IRequest>(), pluginAd));
-}
-
-void SingleFullScreenRequest::OnLoadFailed(const AdErrorPtr& error) { OnFailed(error); }
-
-void SingleFullScreenRequest::OnFailed(const AdErrorPtr& error) {
-    if (HopToMainThread([error](BaseRequest& self) { self.OnFailed(error); })) return;
-    _client->StopLoad(AdParam()->ReqSdkUnitId, Self<SingleFullScreenRequest>());
-    BaseRequest::OnFailed(error);
 }
 
 }  // namespace Tarnwick::Core

@@ -79,8 +79,10 @@ private:
                 continue;
             }
             auto first = entries_.begin();
-            if (Clock::now() < first->first) {
-                changed_.wait_until(lock, first->first);
+            // A copy: the entry may be unscheduled (and freed) while this waits.
+            const auto due = first->first;
+            if (Clock::now() < due) {
+                changed_.wait_until(lock, due);
                 continue;
             }
             auto state = first->second.state.lock();

@@ -24,6 +24,7 @@
 #include "mediation/engine/results/SessionResult.h"
 #include "mediation/MediationAdStub.h"
 #include "mediation/MediationFixture.h"
+#include "mediation/ScriptedLogic.h"
 #include "support/LoopbackServer.h"
 
 using namespace Tarnwick::Core;
@@ -56,26 +57,7 @@ bool IsUpperHex(const std::string& text) {
                        [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
 }
 
-// A logic that reports what the test tells it to.
-class ScriptedLogic : public IControllerLogic {
-public:
-    explicit ScriptedLogic(Api::RequestParameterPtr request) : request_(std::move(request)) {}
-    engine::Event<RequestPtr>& OnSingleRequestEvent() override { return onRequest; }
-    engine::Event<MediationAdPtr>& OnRawSingleLoadedEvent() override { return onRaw; }
-    engine::Event<MediationAdPtr>& OnSingleLoadedEvent() override { return onLoaded; }
-    engine::Event<SessionResult>& OnResultEvent() override { return onResult; }
-    Api::RequestParameterPtr ReqParam() const override { return request_; }
-    void Start() override { ++starts; }
-    void Stop() override {}
-
-    engine::Event<RequestPtr> onRequest;
-    engine::Event<MediationAdPtr> onRaw, onLoaded;
-    engine::Event<SessionResult> onResult;
-    int starts = 0;
-
-private:
-    Api::RequestParameterPtr request_;
-};
+using qmtest::ScriptedLogic;
 
 // Answers every request with a scripted logic, and keeps the last one.
 class ScriptedProducer : public ILogicProducer {

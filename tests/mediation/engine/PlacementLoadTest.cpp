@@ -45,16 +45,6 @@ protected:
         ASSERT_EQ(Mediation::Instance().State(), MediationState::Initialized);
     }
 
-    // The plug-in's calls of that name, as their argument lists.
-    std::vector<nlohmann::json> Calls(const std::string& name) const {
-        std::vector<nlohmann::json> calls;
-        std::ifstream in(dataDir_.Path() / "ad_plugin" / "calls.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            const auto json = nlohmann::json::parse(line, nullptr, false);
-            if (json.is_object() && json.value("call", "") == name) calls.push_back(json["args"]);
-        }
-        return calls;
-    }
     std::filesystem::path DbFile() const { return dataDir_.Path() / Tarnwick::Core::DatabaseHandler::DatabaseName; }
 
     std::shared_ptr<qmtest::AnalysisFake> analysis_;
@@ -84,11 +74,11 @@ TEST_F(PlacementLoadTest, AnInterstitialFallsThroughToItsSecondUnitAndRecordsOne
 
     // The first unit's client was made, asked, and destroyed after its failure.
     std::int64_t firstHandle = 0;
-    for (const auto& args : Calls("Client_Load")) {
+    for (const auto& args : PluginCalls("Client_Load")) {
         if (args.size() >= 2 && args[1] == kFirstUnit) firstHandle = args[0].get<std::int64_t>();
     }
     ASSERT_NE(firstHandle, 0) << "the first unit was loaded";
-    const auto destroys = Calls("Client_Destroy");
+    const auto destroys = PluginCalls("Client_Destroy");
     EXPECT_EQ(std::count_if(destroys.begin(), destroys.end(),
                             [&](const nlohmann::json& args) { return !args.empty() && args[0] == firstHandle; }),
               1);

@@ -107,16 +107,6 @@ protected:
         return made;
     }
 
-    // The plug-in's calls of that name, in order, as their argument lists.
-    std::vector<nlohmann::json> Calls(const std::string& name) const {
-        std::vector<nlohmann::json> calls;
-        std::ifstream in(dataDir_.Path() / "ad_plugin" / "calls.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            const auto json = nlohmann::json::parse(line, nullptr, false);
-            if (json.is_object() && json.value("call", "") == name) calls.push_back(json["args"]);
-        }
-        return calls;
-    }
     static std::optional<std::string> ClientParameter(const RequestPtr& request, const std::string& key) {
         return AdPluginClasses::ClientExtraParameter(request->AdClient()->UniqueId(), request->AdParam()->ReqSdkUnitId,
                                                      key);
@@ -186,7 +176,7 @@ TEST_F(RequestsTest, ARequestOfACancelledGroupFailsAtOnceAndAsksThePluginNothing
     EXPECT_EQ(heard.failures, std::vector<int>{40000});
     EXPECT_EQ(heard.completed, 1);
     Settle(5);
-    EXPECT_TRUE(Calls("Client_Load").empty());
+    EXPECT_TRUE(PluginCalls("Client_Load").empty());
 }
 
 TEST_F(RequestsTest, AppLovinUnitsWaitTenMinutesAndTheOthersThirtySecondsBeforeTimingOut) {

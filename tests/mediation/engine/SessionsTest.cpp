@@ -12,32 +12,13 @@
 #include "mediation/engine/session/MediationAdSession.h"
 #include "mediation/MediationAdStub.h"
 #include "mediation/MediationFixture.h"
+#include "mediation/ScriptedLogic.h"
 
 using namespace Tarnwick::Core;
 
 namespace {
 
-// A logic that reports what the test tells it to.
-class ScriptedLogic : public IControllerLogic {
-public:
-    explicit ScriptedLogic(Api::RequestParameterPtr request) : request_(std::move(request)) {}
-    engine::Event<RequestPtr>& OnSingleRequestEvent() override { return onRequest; }
-    engine::Event<MediationAdPtr>& OnRawSingleLoadedEvent() override { return onRaw; }
-    engine::Event<MediationAdPtr>& OnSingleLoadedEvent() override { return onLoaded; }
-    engine::Event<SessionResult>& OnResultEvent() override { return onResult; }
-    Api::RequestParameterPtr ReqParam() const override { return request_; }
-    void Start() override { ++starts; }
-    void Stop() override { ++stops; }
-
-    engine::Event<RequestPtr> onRequest;
-    engine::Event<MediationAdPtr> onRaw, onLoaded;
-    engine::Event<SessionResult> onResult;
-    int starts = 0;
-    int stops = 0;
-
-private:
-    Api::RequestParameterPtr request_;
-};
+using qmtest::ScriptedLogic;
 
 // An ad that records its win notices and winner marks.
 class RecordingAd : public qmtest::MediationAdStub, public Tarnwick::Plugins2::Protocol::IAdNotifier {

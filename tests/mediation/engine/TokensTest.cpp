@@ -91,6 +91,20 @@ TEST_F(TokensTest, ADisposedTimerTokenNeverRuns) {
     EXPECT_EQ(runs, 0);
 }
 
+TEST_F(TokensTest, LongTimerTokensDisposedWhileTheTimerWaitsLeaveItSound) {
+    // The timer thread waits for the earliest entry; each disposal takes
+    // that entry away under it, and the next arming wakes it.
+    for (int i = 0; i < 100; ++i) {
+        TimerToken waiting([] {});
+        waiting.CancelAfter(1800000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // it waits for this one now
+    }
+    std::atomic<int> runs{0};
+    TimerToken shortOne([&] { ++runs; });
+    shortOne.CancelAfter(1);
+    ASSERT_TRUE(StepUntil([&] { return runs.load() > 0; }));
+}
+
 TEST_F(TokensTest, AReArmedTimerCoroutineFiresOnceInRealTime) {
     int runs = 0;
     TimerCoroutine timer([&] { ++runs; });
