@@ -15,8 +15,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "archive/orm/DatabasePool.h"
 #include "core/threading/MainThreadContext.h"
 #include "engine/core/AppInfo.h"
+#include "engine/core/Debug.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/Player.h"
 #include "engine/core/PlayerPrefs.h"
@@ -27,11 +29,13 @@
 #include "mediation/api/clients/ClientKinds.h"
 #include "mediation/api/internal/MediationApiImpl.h"
 #include "mediation/engine/core/Mediation.h"
+#include "mediation/engine/database/DatabaseHandler.h"
 #include "mediation/engine/results/SessionResult.h"
 #include "platform/android/AdPluginClasses.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/android/DeviceClasses.h"
 #include "platform/android/adplugin/AdPluginScenario.h"
+#include "platform/native/AndroidLog.h"
 
 namespace {
 
@@ -96,6 +100,11 @@ void BM_PlacementLoadAgainstDirectClientLoad(benchmark::State& state) {
     AdPluginClasses::Reset();
     AdPluginClasses::Install();
     Tarnwick::Api::VesmerMediation::Instance().Reset();
+    // Each run writes its fills into a database of its own folder.
+    Core::DatabaseHandler::Reset();
+    Plinthar::Archive::Orm::DatabasePool::Reset();
+    platform::native::AndroidLog::SetEcho(false);
+    engine::Debug::SetEcho(false);
 
     AdPluginScenario scenario;
     for (int i = 0; i + 1 < kUnits; ++i) scenario.Units[UnitId(i)].Loads = {AdPluginScenario::Load::Failed()};
@@ -165,10 +174,13 @@ void BM_PlacementLoadAgainstDirectClientLoad(benchmark::State& state) {
 
     Tarnwick::Api::VesmerMediation::Instance().Reset();
     engine::SettleBackgroundWork();
+    Core::DatabaseHandler::Reset();
+    Plinthar::Archive::Orm::DatabasePool::Reset();
     AdPluginClasses::Reset();
     platform::android::AndroidBridge::Reset();
     engine::Scene::Instance().Reset();
     engine::Player::Instance().Reset();
+    engine::Debug::SetEcho(true);
     std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_PlacementLoadAgainstDirectClientLoad)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
