@@ -38,10 +38,11 @@ public:
         if (_client && _watcher) _client->StopWatch(this->UnitId(), _watcher);
         _watched = false;
     }
-    // Refused by the single client; the ad watches no more.
+    // Refused by the single client; the ad watches no more. Its watcher
+    // leaves the unit too, so a later show does not register it twice.
     void Destroy() override {
         Base::Destroy();
-        _watched = false;
+        Dispose();
     }
 
 protected:

@@ -336,10 +336,15 @@ TEST_F(AdObjectsTest, ASingleAdHearsItsUnitFromItsFirstShowUntilDisposed) {
     client->OnAdImpression("u1");
     Settle(1);
     EXPECT_TRUE(heard.empty());
-    // Single clients are never destroyed by their ads.
+    // Single clients are never destroyed by their ads; an ad shown again
+    // after its destroy hears each notice once.
+    again->Show(Trigger("main"));
     again->Destroy();
     EXPECT_FALSE(client->IsDestroyed());
+    again->Show(Trigger("main"));
+    client->OnAdImpression("u1");
     Settle(2);
+    EXPECT_EQ(heard, std::vector<std::string>{"impression"});
 }
 
 TEST_F(AdObjectsTest, TimesAdsSubscribeOnTheirClientAndDestroyItWhenDisposed) {
