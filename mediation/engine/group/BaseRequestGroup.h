@@ -56,6 +56,12 @@ protected:
     // Runs a strategy's routine; one that throws is logged and fails the
     // group with 30000, so the logic waiting for every group still ends.
     void RunGuarded(std::function<engine::Task<>()> routine);
+    // The same for a strategy's routine over the group itself.
+    template <typename Group>
+    void RunGuarded(engine::Task<> (*run)(std::shared_ptr<Group>)) {
+        auto self = std::static_pointer_cast<Group>(shared_from_this());
+        RunGuarded(std::function<engine::Task<>()>([self, run] { return run(self); }));
+    }
 
     const CancelTokenPtr& MergedToken() const { return _mergedToken; }
 

@@ -6,10 +6,7 @@
 
 namespace Tarnwick::Core {
 
-void ParallaxRequestGroup::StartRequestGroup() {
-    auto self = std::static_pointer_cast<ParallaxRequestGroup>(shared_from_this());
-    RunGuarded([self] { return Run(self); });
-}
+void ParallaxRequestGroup::StartRequestGroup() { RunGuarded(&ParallaxRequestGroup::Run); }
 
 engine::Task<> ParallaxRequestGroup::Run(std::shared_ptr<ParallaxRequestGroup> self) {
     const auto units = self->Requests();

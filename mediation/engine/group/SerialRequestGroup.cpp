@@ -4,10 +4,7 @@
 
 namespace Tarnwick::Core {
 
-void SerialRequestGroup::StartRequestGroup() {
-    auto self = std::static_pointer_cast<SerialRequestGroup>(shared_from_this());
-    RunGuarded([self] { return Run(self); });
-}
+void SerialRequestGroup::StartRequestGroup() { RunGuarded(&SerialRequestGroup::Run); }
 
 engine::Task<> SerialRequestGroup::Run(std::shared_ptr<SerialRequestGroup> self) {
     const auto units = self->Requests();

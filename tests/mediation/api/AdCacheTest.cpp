@@ -130,33 +130,33 @@ TEST_F(AdCacheTest, TheBestAdByValueThenStep) {
 }
 
 TEST_F(AdCacheTest, ASingleUnitsFillIsCachedOnce) {
+    // The same AppLovin fill of unit u0, loaded twice.
+    const auto putTwice = [this](AdFormat format) {
+        auto& cache = *AdCacheHolder::GetInstance(format);
+        std::vector<std::shared_ptr<CacheAd>> ads;
+        for (int i = 0; i < 2; ++i) {
+            ads.push_back(Ad(format, Platform::Applovin, 0, 1));
+            ads.back()->SetPluginAdId("fill-1");
+            cache.Put(ads.back());
+        }
+        return ads;
+    };
+    const auto rewarded = putTwice(AdFormat::Reward);
     auto& cache = *AdCacheHolder::GetInstance(AdFormat::Reward);
-    auto first = Ad(AdFormat::Reward, Platform::Applovin, 0, 1);
-    first->SetPluginAdId("fill-1");
-    auto again = Ad(AdFormat::Reward, Platform::Applovin, 0, 1);
-    again->SetPluginAdId("fill-1");
-    cache.Put(first);
-    cache.Put(again);
     EXPECT_EQ(cache.CachedCount(), 1);
-    EXPECT_TRUE(AdCacheHolder::Contains(first));
-    EXPECT_FALSE(AdCacheHolder::Contains(again));
+    EXPECT_TRUE(AdCacheHolder::Contains(rewarded[0]));
+    EXPECT_FALSE(AdCacheHolder::Contains(rewarded[1]));
 
     auto newer = Ad(AdFormat::Reward, Platform::Applovin, 0, 1);
     newer->SetPluginAdId("fill-2");
     cache.Put(newer);
     EXPECT_EQ(cache.CachedCount(), 1);
     EXPECT_TRUE(AdCacheHolder::Contains(newer));
-    EXPECT_EQ(first->disposed, 0) << "replaced, not disposed";
+    EXPECT_EQ(rewarded[0]->disposed, 0) << "replaced, not disposed";
 
     // Interstitials are not single: both stay.
-    auto& interstitials = *AdCacheHolder::GetInstance(AdFormat::Interstitial);
-    auto one = Ad(AdFormat::Interstitial, Platform::Applovin, 0, 1);
-    one->SetPluginAdId("fill-1");
-    auto two = Ad(AdFormat::Interstitial, Platform::Applovin, 0, 1);
-    two->SetPluginAdId("fill-1");
-    interstitials.Put(one);
-    interstitials.Put(two);
-    EXPECT_EQ(interstitials.CachedCount(), 2);
+    putTwice(AdFormat::Interstitial);
+    EXPECT_EQ(AdCacheHolder::GetInstance(AdFormat::Interstitial)->CachedCount(), 2);
 }
 
 TEST_F(AdCacheTest, TakingMarksTheSlotAndAPurgeDisposesDeadAds) {
