@@ -517,6 +517,7 @@ TEST(RasterizerTest, PixelsUnderALaterOpaqueRectangleComeOutAsDrawnOneCommandAtA
     Quad(list, {-3, -2, 170, 130}, Color::White(), Patches());
     Quad(list, {5.5f, 4.2f, 90, 70}, Color(0.9f, 0.2f, 0.4f, 0.5f));
     Quad(list, {12.3f, 9.7f, 110, 80}, Color::White(), opaque);                  // a picture drawn larger
+    Quad(list, {3.6f, 80.2f, 70, 40}, Color(0.3f, 0.8f, 0.5f, 1), opaque);       // tinted at full alpha
     Quad(list, {100.2f, 60, 60, 60}, Color(0.1f, 0.6f, 0.3f, 1));              // a plain fill
     Quad(list, {2, 70, 80, 55}, Color::White(), edged);                         // not opaque
     Quad(list, {20, 20, 50, 50}, Color(1, 1, 1, 0.5f), opaque);                 // translucent
@@ -621,6 +622,44 @@ TEST(RasterizerTest, CommandsKeptUnderChangingOnesFollowEveryChange) {
             Rasterizer::Draw(list, got);
         }
         ASSERT_TRUE(qmtest::SameImage(got, want, 0, "kept-" + std::to_string(f))) << "frame " << f;
+    }
+}
+
+TEST(RasterizerTest, AWindowKeptOverAChangingGameFollowsEveryChange) {
+    // A tinted opaque window hiding most of the target, with what is drawn
+    // over it kept while the game under it moves: every frame must still be
+    // what a fresh draw gives, through changes over the window, of its
+    // picture and of its place, drawn whole, by areas or by threads.
+    auto glass = std::make_shared<Texture>(9, 7, Color32{200, 210, 220, 255});
+    glass->SetPixel(4, 3, {90, 120, 250, 255});
+    const TexturePtr patches = Patches();
+    auto frame = [&](int f) {
+        DrawList list;
+        Quad(list, {-1, -1, 66, 50}, Color::White(), patches);
+        // The game: moves every frame, partly beside the window.
+        Quad(list, {static_cast<float>(f * 5 % 60), 4.5f + f % 9, 16, 11}, Color(0.8f, 0.9f, 0.1f, 0.7f), f % 2 ? patches : nullptr);
+        const float dx = f >= 19 && f < 22 ? 0.5f : 0.0f;
+        Quad(list, {3.25f + dx, 2.5f, 57, 41}, Color(0.16f, 0.27f, 0.22f, 1), glass);
+        DrawCommand& text = Quad(list, {8, 6, 30, 9}, f >= 8 && f < 11 ? Color(1, 0.2f, 0.2f, 1) : Color(0.2f, 1, 0.3f, 1), patches);
+        text.alphaTexture = true;
+        if (f < 16 || f >= 18) Quad(list, {50, 30, 14, 10}, Color(1, 1, 1, 0.6f), patches);  // across the window's edge
+        // A toast over the window now and then.
+        if (f % 5 == 4) Quad(list, {10, static_cast<float>(f % 30), 20, 6}, Color(0, 0.5f, 0, 1));
+        return list;
+    };
+    for (int f = 0; f < 26; ++f) {
+        if (f == 13) glass->SetPixel(2, 2, {10, 10, 10, 255});
+        const DrawList list = frame(f);
+        Texture want = Runs(64, 48);
+        for (const DrawCommand& c : list.Commands()) Rasterizer::Draw(c, want);
+        Texture got = Runs(64, 48);
+        if (f % 4 == 1) {
+            Rasterizer::Draw(list, got, PixelRect{0, 0, 64, 20});
+            Rasterizer::Draw(list, got, PixelRect{0, 20, 64, 48});
+        } else {
+            Rasterizer::Draw(list, got, f % 3 == 0 ? 3 : 1);
+        }
+        ASSERT_TRUE(qmtest::SameImage(got, want, 0, "window-" + std::to_string(f))) << "frame " << f;
     }
 }
 
