@@ -397,9 +397,10 @@ void BM_BusyFrames(benchmark::State& state) {
 }
 
 // Level 15's busy frame with a debug box over it and without, frames in
-// pairs a frame apart, as a swipe's follow each other. Each box opens after
-// the screens above are taken, so it is in none of them, and is closed
-// again before the next one opens.
+// pairs a frame apart, as a swipe's follow each other: the swipe began on
+// the board before the box opened over it. Each box opens after the
+// screens above are taken, so it is in none of them, and is closed again
+// before the next one opens.
 struct BoxFrames {
     std::string failure;
     DrawList without, without2, with, with2;
@@ -426,14 +427,16 @@ BoxFrames CaptureUnderBox(const std::function<GameObject*(BoxFrames&)>& open, co
     }
     auto& player = Player::Instance();
     FillConsole();
-    GameObject* shown = open(b);
-    if (!shown) return b;
-    for (int i = 0; i < 40; ++i) player.RunFrame();  // an enter animation is over
+    // The swipe begins on the board, before the box opens: the game keeps
+    // it, and draws it under the box.
     if (!qmbench::SwipeLine(s.nothing, 4.0)) {
         b.failure = "no board on level 15";
         return b;
     }
     for (int i = 0; i < 20; ++i) player.RunFrame();
+    GameObject* shown = open(b);
+    if (!shown) return b;
+    for (int i = 0; i < 40; ++i) player.RunFrame();  // an enter animation is over
     shown->SetActive(false);
     player.RunFrame();
     b.without = UIRenderer::Instance().Frame();

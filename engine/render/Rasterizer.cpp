@@ -1605,7 +1605,7 @@ void TexelSpan(float lo, float hi, int size, int& first, int& end) {
 void FindCovers(const PreparedCommand& p, std::uint32_t index, std::vector<std::pair<std::uint32_t, PixelBox>>& covers) {
     const DrawCommand& c = *p.command;
     const CommandState& s = p.state;
-    if (!s.holes.empty() || s.blend != BlendMode::Alpha || s.texels == s.target) return;
+    if (!s.holes.empty() || s.blend != BlendMode::Alpha || (s.texels != nullptr && s.texels == s.target)) return;
     const bool copy = s.texels != nullptr && !s.alphaTexture && !s.grey;
     if (s.texels != nullptr && !copy) return;
     const auto& v = c.vertices;

@@ -625,6 +625,34 @@ TEST(RasterizerTest, CommandsKeptUnderChangingOnesFollowEveryChange) {
     }
 }
 
+TEST(RasterizerTest, WhatCoversAnAreaWhateverWasThere) {
+    auto opaque = std::make_shared<Texture>(4, 4, Color32{10, 200, 30, 255});
+    auto edged = std::make_shared<Texture>(*opaque);
+    edged->SetPixel(1, 1, {9, 9, 9, 100});
+    struct Case {
+        const char* name;
+        Color color;
+        TexturePtr texture;
+        bool covers;
+    } cases[] = {
+        {"opaque fill", Color(0.2f, 0.3f, 0.4f, 1), nullptr, true},
+        {"translucent fill", Color(0.2f, 0.3f, 0.4f, 0.99f), nullptr, false},
+        {"opaque picture", Color::White(), opaque, true},
+        {"opaque picture tinted", Color(0.16f, 0.27f, 0.22f, 1), opaque, true},
+        {"opaque picture faded", Color(1, 1, 1, 0.5f), opaque, false},
+        {"picture with a translucent texel", Color(0.5f, 0.5f, 0.5f, 1), edged, false},
+    };
+    const Texture target(80, 60);
+    for (const Case& c : cases) {
+        DrawList list;
+        Quad(list, {5, 5, 70, 50}, c.color, c.texture);
+        const DrawCommand& cmd = list.Commands().front();
+        EXPECT_EQ(Rasterizer::Covers(cmd, PixelRect{10, 10, 70, 50}, 80, 60), c.covers) << c.name;
+        EXPECT_EQ(Rasterizer::Covers(cmd, PixelRect{10, 10, 70, 50}, target), c.covers) << c.name << ", on a target";
+        EXPECT_FALSE(Rasterizer::Covers(cmd, PixelRect{0, 10, 70, 50}, 80, 60)) << c.name << ", past its edge";
+    }
+}
+
 TEST(RasterizerTest, AWindowKeptOverAChangingGameFollowsEveryChange) {
     // A tinted opaque window hiding most of the target, with what is drawn
     // over it kept while the game under it moves: every frame must still be
