@@ -586,6 +586,25 @@ TEST(RasterizerTest, APictureFillingTheTargetDrawnAgainAndAgainFollowsEveryChang
     check("flipped");
 }
 
+namespace {
+
+// Frame `f` of a run on a 64 x 48 target: drawn whole, or by two areas one
+// after the other (every fourth), against its commands drawn one at a time.
+bool SameAsOneByOne(const DrawList& list, int f, int threads, const std::string& what) {
+    Texture want = Runs(64, 48);
+    for (const DrawCommand& c : list.Commands()) Rasterizer::Draw(c, want);
+    Texture got = Runs(64, 48);
+    if (f % 4 == 1) {
+        Rasterizer::Draw(list, got, PixelRect{0, 0, 64, 20}, threads);
+        Rasterizer::Draw(list, got, PixelRect{0, 20, 64, 48}, threads);
+    } else {
+        Rasterizer::Draw(list, got, threads);
+    }
+    return qmtest::SameImage(got, want, 0, what);
+}
+
+}  // namespace
+
 TEST(RasterizerTest, CommandsKeptUnderChangingOnesFollowEveryChange) {
     // Over a picture hiding the whole target, commands that stay the same
     // while later ones move are kept drawn: every frame must still be what
@@ -610,18 +629,7 @@ TEST(RasterizerTest, CommandsKeptUnderChangingOnesFollowEveryChange) {
     for (int f = 0; f < 24; ++f) {
         if (f == 6) picture->SetPixel(6, 5, {255, 0, 255, 255});
         if (f == 19) patches->SetPixel(3, 3, {10, 250, 10, 255});
-        const DrawList list = frame(f);
-        Texture want = Runs(64, 48);
-        for (const DrawCommand& c : list.Commands()) Rasterizer::Draw(c, want);
-        Texture got = Runs(64, 48);
-        if (f % 4 == 1) {
-            // Areas of one frame, one list after the other.
-            Rasterizer::Draw(list, got, PixelRect{0, 0, 64, 20});
-            Rasterizer::Draw(list, got, PixelRect{0, 20, 64, 48});
-        } else {
-            Rasterizer::Draw(list, got);
-        }
-        ASSERT_TRUE(qmtest::SameImage(got, want, 0, "kept-" + std::to_string(f))) << "frame " << f;
+        ASSERT_TRUE(SameAsOneByOne(frame(f), f, 0, "kept-" + std::to_string(f))) << "frame " << f;
     }
 }
 
@@ -677,17 +685,7 @@ TEST(RasterizerTest, AWindowKeptOverAChangingGameFollowsEveryChange) {
     };
     for (int f = 0; f < 26; ++f) {
         if (f == 13) glass->SetPixel(2, 2, {10, 10, 10, 255});
-        const DrawList list = frame(f);
-        Texture want = Runs(64, 48);
-        for (const DrawCommand& c : list.Commands()) Rasterizer::Draw(c, want);
-        Texture got = Runs(64, 48);
-        if (f % 4 == 1) {
-            Rasterizer::Draw(list, got, PixelRect{0, 0, 64, 20});
-            Rasterizer::Draw(list, got, PixelRect{0, 20, 64, 48});
-        } else {
-            Rasterizer::Draw(list, got, f % 3 == 0 ? 3 : 1);
-        }
-        ASSERT_TRUE(qmtest::SameImage(got, want, 0, "window-" + std::to_string(f))) << "frame " << f;
+        ASSERT_TRUE(SameAsOneByOne(frame(f), f, f % 3 == 0 ? 3 : 1, "window-" + std::to_string(f))) << "frame " << f;
     }
 }
 
