@@ -17,10 +17,13 @@
 // Last, the busy frame of level 15 under each debug box (the panel-based
 // one and the immediate-mode one) expanded on its console (10,000 lines in
 // its cache) against the same moment with the box hidden: what the box adds
-// to a frame; for the immediate-mode box also its own GUI pass's CPU.
+// to a frame; for the immediate-mode box also its own GUI pass's CPU. A
+// box frame whose pixels differ from its commands drawn one at a time
+// (nothing skipped, nothing kept) is an error: it measured another picture.
 //
 // --busy_frames=N sets that run's length (60000); --pictures=DIR writes
-// each screen's picture there, to look at what was measured.
+// each screen's picture there, the boxes' frames too, to look at what was
+// measured.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -172,18 +175,21 @@ std::string Play(Screens& s) {
     return {};
 }
 
+void SavePicture(const DrawList& list, const std::string& name) {
+    if (gPictures.empty()) return;
+    std::filesystem::create_directories(gPictures);
+    HeadlessRenderer picture(kWidth, kHeight);
+    picture.Present(list);
+    picture.SaveScreenshot(gPictures / (name + ".png"));
+}
+
 const Screens& Captured() {
     if (gScreens) return *gScreens;
     gScreens = std::make_unique<Screens>();
     Screens& s = *gScreens;
     s.failure = Play(s);
-    if (s.failure.empty() && !gPictures.empty()) {
-        std::filesystem::create_directories(gPictures);
-        for (int i = 0; i < kScreenCount; ++i) {
-            HeadlessRenderer picture(kWidth, kHeight);
-            picture.Present(s.screen[i].frame);
-            picture.SaveScreenshot(gPictures / (std::string(kScreenNames[i]) + ".png"));
-        }
+    if (s.failure.empty()) {
+        for (int i = 0; i < kScreenCount; ++i) SavePicture(s.screen[i].frame, kScreenNames[i]);
     }
     return s;
 }
@@ -391,9 +397,10 @@ void BM_BusyFrames(benchmark::State& state) {
 }
 
 // Level 15's busy frame with a debug box over it and without, frames in
-// pairs a frame apart, as a swipe's follow each other. Each box opens after
-// the screens above are taken, so it is in none of them, and is closed
-// again before the next one opens.
+// pairs a frame apart, as a swipe's follow each other: the swipe began on
+// the board before the box opened over it. Each box opens after the
+// screens above are taken, so it is in none of them, and is closed again
+// before the next one opens.
 struct BoxFrames {
     std::string failure;
     DrawList without, without2, with, with2;
@@ -420,14 +427,16 @@ BoxFrames CaptureUnderBox(const std::function<GameObject*(BoxFrames&)>& open, co
     }
     auto& player = Player::Instance();
     FillConsole();
-    GameObject* shown = open(b);
-    if (!shown) return b;
-    for (int i = 0; i < 40; ++i) player.RunFrame();  // an enter animation is over
+    // The swipe begins on the board, before the box opens: the game keeps
+    // it, and draws it under the box.
     if (!qmbench::SwipeLine(s.nothing, 4.0)) {
         b.failure = "no board on level 15";
         return b;
     }
     for (int i = 0; i < 20; ++i) player.RunFrame();
+    GameObject* shown = open(b);
+    if (!shown) return b;
+    for (int i = 0; i < 40; ++i) player.RunFrame();  // an enter animation is over
     shown->SetActive(false);
     player.RunFrame();
     b.without = UIRenderer::Instance().Frame();
@@ -502,7 +511,7 @@ const BoxFrames& WithLegacyBox() {
     return frames;
 }
 
-void PresentBoxFrames(benchmark::State& state, const BoxFrames& b, const char* label) {
+void PresentBoxFrames(benchmark::State& state, const BoxFrames& b, const char* label, const char* picture) {
     if (!b.failure.empty()) {
         state.SkipWithError(b.failure.c_str());
         return;
@@ -510,6 +519,7 @@ void PresentBoxFrames(benchmark::State& state, const BoxFrames& b, const char* l
     const bool box = state.range(0) != 0;
     const DrawList& first = box ? b.with : b.without;
     const DrawList& second = box ? b.with2 : b.without2;
+    if (box) SavePicture(first, picture);
     HeadlessRenderer renderer(kWidth, kHeight);
     ForgetKept();
     bool other = false;
@@ -523,6 +533,15 @@ void PresentBoxFrames(benchmark::State& state, const BoxFrames& b, const char* l
         other = !other;
         benchmark::DoNotOptimize(renderer.FrameTexture()->Pixels().data());
     }
+    // The same picture as each command drawn alone, nothing skipped or kept.
+    Texture alone(kWidth, kHeight, HeadlessRenderer::ClearColor);
+    for (const DrawCommand& c : (other ? second : first).Commands()) Rasterizer::Draw(c, alone);
+    renderer.Invalidate();
+    renderer.Present(other ? second : first);
+    if (renderer.FrameTexture()->Pixels() != alone.Pixels()) {
+        state.SkipWithError("the frame drawn differs from its commands drawn one at a time");
+        return;
+    }
     state.SetLabel(box ? label : "level15 busy");
     state.counters["commands"] = static_cast<double>(first.Commands().size());
     state.counters["rss_mib"] = qmbench::ResidentMiB();
@@ -530,12 +549,12 @@ void PresentBoxFrames(benchmark::State& state, const BoxFrames& b, const char* l
 }
 
 void BM_BoxFrame(benchmark::State& state) {
-    PresentBoxFrames(state, WithBox(), "level15 busy under the box on its console");
+    PresentBoxFrames(state, WithBox(), "level15 busy under the box on its console", "level15_box");
 }
 BENCHMARK(BM_BoxFrame)->ArgName("box")->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 void BM_LegacyBoxFrame(benchmark::State& state) {
-    PresentBoxFrames(state, WithLegacyBox(), "level15 busy under the immediate-mode box on its console");
+    PresentBoxFrames(state, WithLegacyBox(), "level15 busy under the immediate-mode box on its console", "level15_legacy_box");
 }
 BENCHMARK(BM_LegacyBoxFrame)->ArgName("box")->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 

@@ -16,7 +16,7 @@ TabbedView::~TabbedView() {
 
 DebugWidget* TabbedView::Build(const TabbedViewStyle& style, const std::vector<std::string>& titles, DrawPage draw) {
     draw_ = std::move(draw);
-    auto* root = UIFactory::CreateElement(DebugWidget::Kind::Element, style.name);
+    auto* root = UIFactory::CreateAside(DebugWidget::Kind::Element, style.name);
     root->row = true;
     root->flexGrow = 1;
     root_ = root;

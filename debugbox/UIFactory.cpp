@@ -673,6 +673,12 @@ DebugWidget* UIFactory::CreateElement(DebugWidget::Kind kind, std::string name) 
     return widget;
 }
 
+DebugWidget* UIFactory::CreateAside(DebugWidget::Kind kind, std::string name) {
+    auto* widget = CreateElement(kind, std::move(name));
+    widget->GetGameObject()->SetActive(false);
+    return widget;
+}
+
 namespace {
 
 // The common button's look: at most 40 high, text centred, white, size 24.
@@ -759,6 +765,7 @@ DebugWidget* UIFactory::Add(engine::RectTransform* parent, DebugWidget* widget) 
     if (parent && widget) {
         if (auto* owner = parent->GetGameObject()->GetComponent<DebugWidget>()) parent = owner->ContentRect();
         widget->GetTransform()->SetParent(parent, false);
+        widget->GetGameObject()->SetActive(true);
     }
     return widget;
 }

@@ -186,8 +186,11 @@ public:
     // "BorderBox" (a framed box) and "Divider" (a rule down the left side)
     // give an element its look.
     static DebugWidget* CreateElement(DebugWidget::Kind kind, std::string name);
+    // An element a page builds ahead of its tab, kept aside inactive: not
+    // laid out nor presented each frame until Add places it.
+    static DebugWidget* CreateAside(DebugWidget::Kind kind, std::string name);
     // Puts `widget` last under `parent` (a null parent leaves it on its own);
-    // under a scroll view or list, into its content.
+    // under a scroll view or list, into its content. Placed, it is active.
     static DebugWidget* Add(engine::RectTransform* parent, DebugWidget* widget);
     static DebugWidget* Add(DebugWidget* parent, DebugWidget* widget);
 };

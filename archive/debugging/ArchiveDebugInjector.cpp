@@ -19,7 +19,7 @@ ArchiveDebugInjector::~ArchiveDebugInjector() {
 }
 
 void ArchiveDebugInjector::OnInitialized() {
-    auto* child = UIFactory::CreateElement(DebugWidget::Kind::Element, "ArchiveDebugPanel");
+    auto* child = UIFactory::CreateAside(DebugWidget::Kind::Element, "ArchiveDebugPanel");
     child->row = true;
     child->flexGrow = 1;
     _child = child;

@@ -261,6 +261,7 @@ bool ImGuiBackend::Pass(const GuiTransform& transform, double deltaTime, const s
     layouts_.clear();
     passWindowRects_.clear();
     passControls_.clear();
+    covers_.clear();
     auto* before = DebugGui::SetBackend(this);
     try {
         draw();
@@ -353,8 +354,27 @@ void ImGuiBackend::BuildMesh() {
     const auto& atlas = Shared();
     const ImVec2 white = atlas.atlas.TexUvWhitePixel;
     std::vector<int> remap;
+    auto colour = [](ImU32 c) {
+        return engine::Color{static_cast<float>(c & 0xFF) / 255.0f, static_cast<float>((c >> 8) & 0xFF) / 255.0f,
+                             static_cast<float>((c >> 16) & 0xFF) / 255.0f, static_cast<float>((c >> 24) & 0xFF) / 255.0f};
+    };
     for (int l = 0; l < drawn->CmdListsCount; ++l) {
         const ImDrawList* list = drawn->CmdLists[l];
+        // An opaque window's background is a rounded shape, which the
+        // rasteriser cannot tell hides the game: a plain fill under it, that
+        // the background paints over exactly, tells it so.
+        const auto cover = std::find_if(covers_.begin(), covers_.end(), [&](const Cover& c) { return c.drawList == list; });
+        if (cover != covers_.end() && !list->CmdBuffer.empty()) {
+            const ImVec4& c = list->CmdBuffer[0].ClipRect;
+            auto& part = mesh_.BeginPart(nullptr);
+            part.clip = engine::Rect::MinMax(c.x * s, c.y * s, c.z * s, c.w * s);
+            const engine::Rect& r = cover->rect;
+            part.vertices = {{{r.xMin() * s, r.yMin() * s, 0}, {0, 0}, colour(cover->colour)},
+                             {{r.xMax() * s, r.yMin() * s, 0}, {1, 0}, colour(cover->colour)},
+                             {{r.xMax() * s, r.yMax() * s, 0}, {1, 1}, colour(cover->colour)},
+                             {{r.xMin() * s, r.yMax() * s, 0}, {0, 1}, colour(cover->colour)}};
+            part.indices = {0, 1, 2, 0, 2, 3};
+        }
         for (const ImDrawCmd& cmd : list->CmdBuffer) {
             if (cmd.UserCallback || cmd.ElemCount == 0) continue;
             const ImDrawIdx* idx = list->IdxBuffer.Data + cmd.IdxOffset;
@@ -384,13 +404,7 @@ void ImGuiBackend::BuildMesh() {
                     if (remap[v] < 0) {
                         remap[v] = static_cast<int>(part.vertices.size());
                         const ImDrawVert& d = verts[v];
-                        const ImU32 c = d.col;
-                        part.vertices.push_back({{d.pos.x * s, d.pos.y * s, 0},
-                                                 {d.uv.x, d.uv.y},
-                                                 {static_cast<float>(c & 0xFF) / 255.0f,
-                                                  static_cast<float>((c >> 8) & 0xFF) / 255.0f,
-                                                  static_cast<float>((c >> 16) & 0xFF) / 255.0f,
-                                                  static_cast<float>((c >> 24) & 0xFF) / 255.0f}});
+                        part.vertices.push_back({{d.pos.x * s, d.pos.y * s, 0}, {d.uv.x, d.uv.y}, colour(d.col)});
                     }
                     part.indices.push_back(static_cast<std::uint32_t>(remap[v]));
                 }
@@ -521,7 +535,16 @@ engine::Rect ImGuiBackend::BeginWindow(const GuiWindow& window) {
         vars = 2;
     }
     const std::string name = window.title + "###w" + std::to_string(window.id);
-    ImGui::Begin(name.c_str(), nullptr, flags);
+    const bool shown = ImGui::Begin(name.c_str(), nullptr, flags);
+    if (shown && !(flags & ImGuiWindowFlags_NoBackground) && !ImGui::IsWindowCollapsed()) {
+        // Its background's rectangle, less the rounded corners and the soft edge.
+        const ImGuiWindow* w = ImGui::GetCurrentWindow();
+        const ImU32 colour = ImGui::GetColorU32(ImGuiCol_WindowBg);
+        const float inset = w->WindowRounding + 1, top = w->TitleBarHeight() + inset;
+        if ((colour >> IM_COL32_A_SHIFT & 0xFF) == 0xFF && w->Size.x > 2 * inset && w->Size.y > top + inset) {
+            covers_.push_back({w->DrawList, {w->Pos.x + inset, w->Pos.y + top, w->Size.x - 2 * inset, w->Size.y - top - inset}, colour});
+        }
+    }
     if (auto it = std::find(front_.begin(), front_.end(), window.id); it != front_.end()) {
         ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
         front_.erase(it);

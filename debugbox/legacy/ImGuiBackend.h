@@ -109,6 +109,12 @@ public:
     struct WindowState {
         engine::Rect returned;  // what the last pass gave back: the host moved it when it differs
     };
+    // Inside an opaque window's background: what lies under it never shows.
+    struct Cover {
+        const void* drawList = nullptr;  // the window's
+        engine::Rect rect;               // design units
+        std::uint32_t colour = 0;        // its background's
+    };
 
 private:
     void ReadInput();
@@ -129,6 +135,7 @@ private:
     std::map<int, WindowState> windows_;
     std::map<unsigned, engine::Vector2> scrolls_;  // what each scroll view returned last
     std::vector<engine::Rect> windowRects_, passWindowRects_;  // screen pixels
+    std::vector<Cover> covers_;                                // this pass's
     std::vector<std::pair<std::string, engine::Rect>> controls_, passControls_;
     std::vector<int> focus_, front_;
     std::map<std::string, int> seen_;  // per window: how often a text was drawn

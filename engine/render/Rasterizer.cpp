@@ -1599,12 +1599,13 @@ void TexelSpan(float lo, float hi, int size, int& first, int& end) {
 }
 
 // The pixels of upright rectangles in the command that come out the same
-// whatever is under them: plain opaque fills, and plain copies of opaque
-// texels. Only pixel centres well inside each rectangle count.
+// whatever is under them: opaque fills, and copies of opaque texels, plain
+// or tinted at full alpha. Only pixel centres well inside each rectangle
+// count.
 void FindCovers(const PreparedCommand& p, std::uint32_t index, std::vector<std::pair<std::uint32_t, PixelBox>>& covers) {
     const DrawCommand& c = *p.command;
     const CommandState& s = p.state;
-    if (!s.holes.empty() || s.blend != BlendMode::Alpha || s.texels == s.target) return;
+    if (!s.holes.empty() || s.blend != BlendMode::Alpha || (s.texels != nullptr && s.texels == s.target)) return;
     const bool copy = s.texels != nullptr && !s.alphaTexture && !s.grey;
     if (s.texels != nullptr && !copy) return;
     const auto& v = c.vertices;
@@ -1655,7 +1656,8 @@ void FindCovers(const PreparedCommand& p, std::uint32_t index, std::vector<std::
         if (a.x == b.x || a.y == b.y) continue;
         const Color& col = w[0]->color;
         if (copy) {
-            if (!(col.r == 1.0f && col.g == 1.0f && col.b == 1.0f && col.a == 1.0f)) continue;
+            // Tinted at full alpha, an opaque texel hides what is under it too.
+            if (!(col.a >= 1.0f) || !(255 * kInv255 == 1.0f)) continue;
             // u follows x alone and v follows y alone.
             for (const DrawVertex* d : w) {
                 for (const DrawVertex* e : w) {
@@ -1875,6 +1877,122 @@ int Expand(PreparedCommand& p, Texture& target, const DrawList& list, ExpandedPi
     return static_cast<int>(kept.layers.size());
 }
 
+// A face that hides most of the target late in the list (a debug window
+// over the game): the pixels inside it depend only on it and on the
+// commands after it that reach there. When two different lists in a row
+// share those while what lies under the face changes, they are drawn once
+// into kept pixels, and later draws copy them there instead.
+struct KeptFace {
+    KeptCommand face;
+    std::size_t index = 0;          // the face's place in its list
+    PixelBox box;                   // the pixels it paints whatever is under them
+    std::vector<KeptCommand> over;  // the commands after it that reach the box
+    int width = 0, height = 0;
+    std::uint64_t revision = 0;     // of the list they were taken from
+    bool built = false;
+    std::vector<Color32> pixels;    // width x height; only the box holds anything
+    int idle = 0;                   // draws in a row that had no use for it
+
+    void Release() { *this = KeptFace{}; }
+};
+
+KeptFace& TheKeptFace() {
+    static KeptFace kept;
+    return kept;
+}
+std::mutex& KeptFaceMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+bool Reaches(const DrawCommand& c, const PixelBox& box, int width, int height) {
+    return !Intersect(Intersect(ClipBox(c, width, height), VertexBox(c)), box).Empty();
+}
+
+// Whether `list` has the kept face in its place with the same commands over
+// it, none of which reads `target`.
+bool FaceStands(const KeptFace& k, const DrawList& list, const Color32* target) {
+    const auto& commands = list.Commands();
+    if (k.index >= commands.size() || !Same(k.face, commands[k.index])) return false;
+    std::size_t at = 0;
+    for (std::size_t i = k.index + 1; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
+        if (!Reaches(c, k.box, k.width, k.height)) continue;
+        if (at == k.over.size() || !Same(k.over[at], c) || (c.texture && c.texture->Pixels().data() == target)) return false;
+        ++at;
+    }
+    return at == k.over.size();
+}
+
+void TakeFace(KeptFace& k, const DrawList& list, std::size_t index, const PixelBox& box, int width, int height) {
+    const auto& commands = list.Commands();
+    Take(k.face, commands[index]);
+    k.index = index;
+    k.box = box;
+    k.width = width;
+    k.height = height;
+    k.revision = list.Revision();
+    k.built = false;
+    std::size_t at = 0;
+    for (std::size_t i = index + 1; i < commands.size(); ++i) {
+        if (!Reaches(commands[i], box, width, height)) continue;
+        if (at == k.over.size()) k.over.emplace_back();
+        Take(k.over[at++], commands[i]);
+    }
+    k.over.resize(at);
+}
+
+void BuildFace(KeptFace& k, const DrawList& list) {
+    const int width = k.width;
+    k.pixels.resize(static_cast<std::size_t>(width) * k.height);
+    // Opaque under the face, as a screen is: the face paints over it all.
+    for (int y = k.box.y0; y < k.box.y1; ++y) {
+        Texture::FillPixels(k.pixels.data() + static_cast<std::size_t>(y) * width + k.box.x0, static_cast<std::size_t>(k.box.x1 - k.box.x0),
+                            Color32{0, 0, 0, 255});
+    }
+    const auto& commands = list.Commands();
+    for (std::size_t i = k.index; i < commands.size(); ++i) {
+        PreparedCommand p;
+        if (Prepare(commands[i], k.pixels.data(), width, k.height, k.box, p)) DrawRows(p, p.box.y0, p.box.y1);
+    }
+    k.built = true;
+}
+
+// The kept face this draw copies, if any; `covers` are the draw's own.
+KeptFace* UseFace(const DrawList& list, const Texture& target, const PixelBox& area, const std::vector<PreparedCommand>& prepared,
+                  const std::vector<std::pair<std::uint32_t, PixelBox>>& covers) {
+    KeptFace& k = TheKeptFace();
+    const int width = target.Width(), height = target.Height();
+    const Color32* pixels = target.Pixels().data();
+    bool stands = k.width == width && k.height == height && FaceStands(k, list, pixels);
+    // Only a whole draw sees a face whole.
+    if (!(stands && k.built) && area.x0 == 0 && area.y0 == 0 && area.x1 == width && area.y1 == height) {
+        const std::pair<std::uint32_t, PixelBox>* found = nullptr;
+        for (const auto& cover : covers) {
+            const PixelBox& b = cover.second;
+            if (static_cast<long>(b.x1 - b.x0) * (b.y1 - b.y0) * 2 >= static_cast<long>(width) * height) found = &cover;
+        }
+        if (found) {
+            const auto index = static_cast<std::size_t>(prepared[found->first].command - list.Commands().data());
+            const PixelBox& b = found->second;
+            const bool same = stands && k.index == index && k.box.x0 == b.x0 && k.box.y0 == b.y0 && k.box.x1 == b.x1 && k.box.y1 == b.y1;
+            if (same && k.revision != list.Revision()) {
+                BuildFace(k, list);
+            } else if (!same) {
+                TakeFace(k, list, index, b, width, height);
+                stands = FaceStands(k, list, pixels);
+            }
+        }
+    }
+    if (stands && k.built) {
+        k.idle = 0;
+        return &k;
+    }
+    // A face kept for a screen no longer drawn gives its memory back.
+    if (k.idle++ > kKeptPictureIdleDraws) k.Release();
+    return nullptr;
+}
+
 // Helper threads that live as long as the process: a draw hands them its
 // bands instead of starting threads of its own. One draw at a time.
 class WorkerPool {
@@ -2022,6 +2140,9 @@ void DrawArea(const DrawList& list, Texture& target, const PixelRect& wanted, in
             else covers.erase(covers.begin() + static_cast<std::ptrdiff_t>(k));
         }
     }
+    std::unique_lock<std::mutex> faceLock(KeptFaceMutex(), std::try_to_lock);
+    const KeptFace* face = faceLock.owns_lock() ? UseFace(list, target, area, prepared, covers) : nullptr;
+    const PixelBox faceBox = face ? Intersect(face->box, area) : PixelBox{};
     const auto& ready = prepared;
     const auto& binned = bins;
     const auto& painted = covers;
@@ -2038,10 +2159,27 @@ void DrawArea(const DrawList& list, Texture& target, const PixelRect& wanted, in
             box[count++] = cover;
         }
         int from = 0;
+        const int faceY0 = std::max(y0, faceBox.y0), faceY1 = std::min(y1, faceBox.y1);
         for (std::uint32_t i : binned[static_cast<std::size_t>(b)]) {
             while (from < count && owner[from] <= i) ++from;
+            if (faceY0 < faceY1) {
+                // The kept face's pixels go in last: nothing is drawn there.
+                const PixelBox& at = ready[i].box;
+                if (at.x0 >= faceBox.x0 && at.x1 <= faceBox.x1 && std::max(at.y0, y0) >= faceY0 && std::min(at.y1, y1) <= faceY1) continue;
+                PixelBox cut[kMaxCovers];
+                cut[0] = faceBox;
+                const int end = std::min(count, from + kMaxCovers - 1);
+                std::copy(box + from, box + end, cut + 1);
+                DrawRows(ready[i], y0, y1, std::span<const PixelBox>(cut, cut + 1 + (end - from)));
+                continue;
+            }
             const int end = std::min(count, from + kMaxCovers);
             DrawRows(ready[i], y0, y1, std::span<const PixelBox>(box + from, box + end));
+        }
+        const int width = target.Width();
+        for (int y = faceY0; y < faceY1; ++y) {
+            const std::size_t at = static_cast<std::size_t>(y) * width + faceBox.x0;
+            std::memcpy(pixels + at, face->pixels.data() + at, static_cast<std::size_t>(faceBox.x1 - faceBox.x0) * sizeof(Color32));
         }
     };
     int workers = threads > 0 ? threads : (static_cast<long>(area.x1 - area.x0) * (area.y1 - area.y0) >= kThreadedPixels ? Rasterizer::DefaultThreads() : 1);

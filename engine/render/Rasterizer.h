@@ -52,7 +52,8 @@ public:
 
     // Whether the command paints every pixel of `area` of `target` the same
     // whatever was there before: an opaque fill, or opaque texels copied
-    // plainly, over an upright rectangle holding the area.
+    // plainly or tinted at full alpha, over an upright rectangle holding
+    // the area.
     static bool Covers(const DrawCommand& command, const PixelRect& area, const Texture& target);
     // The same on a width x height target that is not the command's texture.
     static bool Covers(const DrawCommand& command, const PixelRect& area, int width, int height);

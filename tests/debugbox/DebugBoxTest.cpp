@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "debugbox/WindowController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/tasks/BackgroundWork.h"
 #include "engine/ui/CanvasScaler.h"
@@ -51,6 +53,25 @@ using Low = Probe<1, 'L'>;
 using HighA = Probe<5, 'A'>;
 using HighB = Probe<5, 'B'>;
 using Top = Probe<9, 'T'>;
+
+// A page that builds its view ahead of its tab, as the settings pages do.
+template <int P, char Name>
+class AsidePage : public Probe<P, Name> {
+public:
+    ~AsidePage() override {
+        if (auto* view = view_.Get()) engine::Object::Destroy(view->GetGameObject());
+    }
+    void OnInitialized() override {
+        view_ = Box::UIFactory::CreateAside(DebugWidget::Kind::Element, std::string("Aside") + Name);
+        Box::UIFactory::Add(view_.Get(), Box::UIFactory::CreateLabel())->text = this->Title();
+    }
+    void OnCreateView(engine::RectTransform* parent) override {
+        if (auto* view = view_.Get()) Box::UIFactory::Add(parent, view);
+    }
+
+private:
+    engine::Ref<DebugWidget> view_;
+};
 
 class Throwing : public Low {
 public:
@@ -221,6 +242,28 @@ TEST_F(DebugBoxTest, TheScanMakesATabPerMarkedPageHighestPriorityFirst) {
                                                  "ProbeB:OnDestroy", "ProbeL:OnDestroy"}));
     Step();
     EXPECT_EQ(DebugBoxToolKit::BoxLayer()->GetGameObject()->ChildCount(), 0);
+}
+
+TEST_F(DebugBoxTest, AViewBuiltAheadOfItsTabStaysAsideUntilShown) {
+    // Aside, it is neither laid out nor presented each frame.
+    Annotation::DebugInjectorAttribute::Register<AsidePage<5, 'A'>>();
+    Annotation::DebugInjectorAttribute::Register<AsidePage<1, 'B'>>();
+    auto* box = RunAndScan();
+    ASSERT_NE(box, nullptr);
+    auto* canvas = DebugBoxToolKit::Overlay()->GetGameObject();
+    auto active = [] {
+        std::vector<std::string> names;
+        for (auto* w : engine::Scene::Instance().FindObjectsOfType<DebugWidget>()) {
+            names.push_back(w->GetTransform()->Root()->GetGameObject()->Name() + "/" + w->GetGameObject()->Name());
+        }
+        return names;
+    };
+    for (const auto& name : active()) EXPECT_EQ(name.rfind(canvas->Name() + "/", 0), 0u) << name;
+    box->ExpandPanel();
+    ASSERT_TRUE(Press(box->Tabs()[1]->GetGameObject()));
+    Frames(1);
+    const auto shown = active();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), canvas->Name() + "/AsideB"), shown.end()) << "placed, it shows";
 }
 
 TEST_F(DebugBoxTest, ABoxGoneBeforeTheScanEndsDropsItsResult) {

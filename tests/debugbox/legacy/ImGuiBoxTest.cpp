@@ -1,3 +1,4 @@
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -13,11 +14,13 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Screen.h"
 #include "engine/tasks/BackgroundWork.h"
 #include "engine/ui/UIRenderer.h"
 #include "support/PlayerFixture.h"
+#include "support/ScreenshotCheck.h"
 
 using namespace Pryglass;
 using Box::ObsoleteDebugBox;
@@ -128,6 +131,78 @@ TEST_F(ImGuiBoxTest, AThrowingPageLeavesTheNextPassWhole) {
     EXPECT_TRUE(log.Contains("page broke"));
     ASSERT_TRUE(TapControl("关闭")) << "the window around it is still drawn";
     EXPECT_EQ(ObsoleteDebugBox::Instance()->FindSingleWindowByPanel<ThrowingPage>(), nullptr);
+}
+
+// The mesh's parts as draw commands (the mesh is in screen pixels).
+engine::DrawList CommandsOf(const engine::UIMesh& mesh) {
+    engine::DrawList list;
+    for (const auto& part : mesh.Parts()) {
+        engine::DrawCommand c;
+        c.texture = part.texture;
+        c.alphaTexture = part.alphaTexture;
+        for (const auto& v : part.vertices) c.vertices.push_back({{v.position.x, v.position.y}, v.uv, v.color});
+        c.indices = part.indices;
+        if (part.clip) {
+            c.clip = true;
+            c.clipRect = *part.clip;
+        }
+        list.Add(std::move(c));
+    }
+    return list;
+}
+
+// Settles a pass of one window, feeding back where it is, as the host does.
+engine::Rect Settle(Box::ImGuiBackend& backend, Box::GuiWindow& window, const std::function<void()>& content = [] {}) {
+    const Box::GuiTransform transform = ObsoleteDebugBox::ComputeTransform(engine::Screen::Size());
+    auto draw = [&] {
+        window.rect = Box::DebugGui::BeginWindow(window);
+        content();
+        Box::DebugGui::EndWindow();
+    };
+    for (int i = 0; i < 10 && backend.Pass(transform, 1.0 / 60, draw); ++i) {
+    }
+    return window.rect;
+}
+
+TEST_F(ImGuiBoxTest, AnOpaqueWindowTellsTheRasteriserItHidesTheGameAndDrawsTheSame) {
+    Box::ImGuiBackend backend;
+    Box::GuiWindow window;
+    window.id = 1;
+    window.rect = {10, 100, 300, 260};
+    window.title = "控制台";
+    window.customBackground = true;
+    Settle(backend, window, [] {
+        Box::DebugGui::Label("line 1");
+        Box::DebugGui::Button("确定");
+    });
+    const engine::DrawList box = CommandsOf(backend.Mesh());
+    ASSERT_FALSE(box.Commands().empty());
+    const engine::DrawCommand& cover = box.Commands().front();
+    ASSERT_EQ(cover.texture, nullptr) << "a plain fill first, under the window's background";
+    const auto transform = ObsoleteDebugBox::ComputeTransform(engine::Screen::Size());
+    const float s = transform.scale;
+    auto px = [&](float x, float y) { return engine::Vector2{transform.offset.x + x * s, transform.offset.y + y * s}; };
+    const engine::PixelRect inside{static_cast<int>(px(40, 150).x), static_cast<int>(px(40, 150).y), static_cast<int>(px(280, 330).x),
+                                   static_cast<int>(px(280, 330).y)};
+    EXPECT_TRUE(engine::Rasterizer::Covers(cover, inside, engine::Screen::Width(), engine::Screen::Height()));
+
+    // Over a game picture, the frame is the same with the fill as without it.
+    auto game = std::make_shared<engine::Texture>(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) game->SetPixel(x, y, {static_cast<std::uint8_t>(60 * x), static_cast<std::uint8_t>(60 * y), 120, 255});
+    const int w = static_cast<int>(px(330, 380).x), h = static_cast<int>(px(330, 380).y);
+    const engine::Vector2 corners[4] = {{0, 0}, {static_cast<float>(w), 0}, {static_cast<float>(w), static_cast<float>(h)}, {0, static_cast<float>(h)}};
+    engine::DrawList with, without;
+    with.AddQuad(corners, {0, 0}, {1, 1}, engine::Color::White(), game);
+    without.AddQuad(corners, {0, 0}, {1, 1}, engine::Color::White(), game);
+    for (std::size_t i = 0; i < box.Commands().size(); ++i) {
+        with.Add(box.Commands()[i]);
+        if (i > 0) without.Add(box.Commands()[i]);
+    }
+    engine::Texture a(w, h), b(w, h);
+    engine::Rasterizer::Draw(with, a);
+    for (const auto& c : without.Commands()) engine::Rasterizer::Draw(c, b);
+    EXPECT_TRUE(qmtest::SameImage(a, b, 0, "opaque-window"));
 }
 
 }  // namespace

@@ -517,6 +517,7 @@ TEST(RasterizerTest, PixelsUnderALaterOpaqueRectangleComeOutAsDrawnOneCommandAtA
     Quad(list, {-3, -2, 170, 130}, Color::White(), Patches());
     Quad(list, {5.5f, 4.2f, 90, 70}, Color(0.9f, 0.2f, 0.4f, 0.5f));
     Quad(list, {12.3f, 9.7f, 110, 80}, Color::White(), opaque);                  // a picture drawn larger
+    Quad(list, {3.6f, 80.2f, 70, 40}, Color(0.3f, 0.8f, 0.5f, 1), opaque);       // tinted at full alpha
     Quad(list, {100.2f, 60, 60, 60}, Color(0.1f, 0.6f, 0.3f, 1));              // a plain fill
     Quad(list, {2, 70, 80, 55}, Color::White(), edged);                         // not opaque
     Quad(list, {20, 20, 50, 50}, Color(1, 1, 1, 0.5f), opaque);                 // translucent
@@ -585,6 +586,25 @@ TEST(RasterizerTest, APictureFillingTheTargetDrawnAgainAndAgainFollowsEveryChang
     check("flipped");
 }
 
+namespace {
+
+// Frame `f` of a run on a 64 x 48 target: drawn whole, or by two areas one
+// after the other (every fourth), against its commands drawn one at a time.
+bool SameAsOneByOne(const DrawList& list, int f, int threads, const std::string& what) {
+    Texture want = Runs(64, 48);
+    for (const DrawCommand& c : list.Commands()) Rasterizer::Draw(c, want);
+    Texture got = Runs(64, 48);
+    if (f % 4 == 1) {
+        Rasterizer::Draw(list, got, PixelRect{0, 0, 64, 20}, threads);
+        Rasterizer::Draw(list, got, PixelRect{0, 20, 64, 48}, threads);
+    } else {
+        Rasterizer::Draw(list, got, threads);
+    }
+    return qmtest::SameImage(got, want, 0, what);
+}
+
+}  // namespace
+
 TEST(RasterizerTest, CommandsKeptUnderChangingOnesFollowEveryChange) {
     // Over a picture hiding the whole target, commands that stay the same
     // while later ones move are kept drawn: every frame must still be what
@@ -609,18 +629,63 @@ TEST(RasterizerTest, CommandsKeptUnderChangingOnesFollowEveryChange) {
     for (int f = 0; f < 24; ++f) {
         if (f == 6) picture->SetPixel(6, 5, {255, 0, 255, 255});
         if (f == 19) patches->SetPixel(3, 3, {10, 250, 10, 255});
-        const DrawList list = frame(f);
-        Texture want = Runs(64, 48);
-        for (const DrawCommand& c : list.Commands()) Rasterizer::Draw(c, want);
-        Texture got = Runs(64, 48);
-        if (f % 4 == 1) {
-            // Areas of one frame, one list after the other.
-            Rasterizer::Draw(list, got, PixelRect{0, 0, 64, 20});
-            Rasterizer::Draw(list, got, PixelRect{0, 20, 64, 48});
-        } else {
-            Rasterizer::Draw(list, got);
-        }
-        ASSERT_TRUE(qmtest::SameImage(got, want, 0, "kept-" + std::to_string(f))) << "frame " << f;
+        ASSERT_TRUE(SameAsOneByOne(frame(f), f, 0, "kept-" + std::to_string(f))) << "frame " << f;
+    }
+}
+
+TEST(RasterizerTest, WhatCoversAnAreaWhateverWasThere) {
+    auto opaque = std::make_shared<Texture>(4, 4, Color32{10, 200, 30, 255});
+    auto edged = std::make_shared<Texture>(*opaque);
+    edged->SetPixel(1, 1, {9, 9, 9, 100});
+    struct Case {
+        const char* name;
+        Color color;
+        TexturePtr texture;
+        bool covers;
+    } cases[] = {
+        {"opaque fill", Color(0.2f, 0.3f, 0.4f, 1), nullptr, true},
+        {"translucent fill", Color(0.2f, 0.3f, 0.4f, 0.99f), nullptr, false},
+        {"opaque picture", Color::White(), opaque, true},
+        {"opaque picture tinted", Color(0.16f, 0.27f, 0.22f, 1), opaque, true},
+        {"opaque picture faded", Color(1, 1, 1, 0.5f), opaque, false},
+        {"picture with a translucent texel", Color(0.5f, 0.5f, 0.5f, 1), edged, false},
+    };
+    const Texture target(80, 60);
+    for (const Case& c : cases) {
+        DrawList list;
+        Quad(list, {5, 5, 70, 50}, c.color, c.texture);
+        const DrawCommand& cmd = list.Commands().front();
+        EXPECT_EQ(Rasterizer::Covers(cmd, PixelRect{10, 10, 70, 50}, 80, 60), c.covers) << c.name;
+        EXPECT_EQ(Rasterizer::Covers(cmd, PixelRect{10, 10, 70, 50}, target), c.covers) << c.name << ", on a target";
+        EXPECT_FALSE(Rasterizer::Covers(cmd, PixelRect{0, 10, 70, 50}, 80, 60)) << c.name << ", past its edge";
+    }
+}
+
+TEST(RasterizerTest, AWindowKeptOverAChangingGameFollowsEveryChange) {
+    // A tinted opaque window hiding most of the target, with what is drawn
+    // over it kept while the game under it moves: every frame must still be
+    // what a fresh draw gives, through changes over the window, of its
+    // picture and of its place, drawn whole, by areas or by threads.
+    auto glass = std::make_shared<Texture>(9, 7, Color32{200, 210, 220, 255});
+    glass->SetPixel(4, 3, {90, 120, 250, 255});
+    const TexturePtr patches = Patches();
+    auto frame = [&](int f) {
+        DrawList list;
+        Quad(list, {-1, -1, 66, 50}, Color::White(), patches);
+        // The game: moves every frame, partly beside the window.
+        Quad(list, {static_cast<float>(f * 5 % 60), 4.5f + f % 9, 16, 11}, Color(0.8f, 0.9f, 0.1f, 0.7f), f % 2 ? patches : nullptr);
+        const float dx = f >= 19 && f < 22 ? 0.5f : 0.0f;
+        Quad(list, {3.25f + dx, 2.5f, 57, 41}, Color(0.16f, 0.27f, 0.22f, 1), glass);
+        DrawCommand& text = Quad(list, {8, 6, 30, 9}, f >= 8 && f < 11 ? Color(1, 0.2f, 0.2f, 1) : Color(0.2f, 1, 0.3f, 1), patches);
+        text.alphaTexture = true;
+        if (f < 16 || f >= 18) Quad(list, {50, 30, 14, 10}, Color(1, 1, 1, 0.6f), patches);  // across the window's edge
+        // A toast over the window now and then.
+        if (f % 5 == 4) Quad(list, {10, static_cast<float>(f % 30), 20, 6}, Color(0, 0.5f, 0, 1));
+        return list;
+    };
+    for (int f = 0; f < 26; ++f) {
+        if (f == 13) glass->SetPixel(2, 2, {10, 10, 10, 255});
+        ASSERT_TRUE(SameAsOneByOne(frame(f), f, f % 3 == 0 ? 3 : 1, "window-" + std::to_string(f))) << "frame " << f;
     }
 }
 
