@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/Debug.h"
+#include "engine/core/HeapReturn.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/QuitSignals.h"
 #include "engine/core/RuntimeInitialize.h"
@@ -69,6 +70,7 @@ void Player::RunFrame() {
     Raise(OnWillRenderCanvases);
     Raise(OnRender);
     Raise(OnEndOfFrame);
+    HeapReturn::AfterFrame();
     inFrame_ = false;
     if (quitRequested_) SendQuit();
 }
