@@ -20,6 +20,7 @@
 #include "engine/core/Player.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/QuitSignals.h"
+#include "engine/core/Random.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/tasks/BackgroundWork.h"
@@ -81,6 +82,7 @@ std::vector<std::filesystem::path> WrittenFolders() {
 
 int Run(const engine::CommandLine& options, std::optional<engine::InputScript> inputScript) {
     options.ApplyToAppInfo();
+    if (auto seed = options.Count("seed")) engine::Random::InitState(*seed);
     Plinthar::Initializer::Startup::ApplyBuildIdentifier(options);
     const engine::Rect safeArea = options.SafeArea();  // a usage error comes first
     // Before anything reads or writes it: a game that cannot save must not

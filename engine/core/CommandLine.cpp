@@ -22,6 +22,7 @@ constexpr CommandLineOption kOptions[] = {
     {"safe-area", OptionValue::Area, "X,Y,W,H", "the screen's safe area in pixels, from the bottom-left"},
     {"app-id", OptionValue::Text, "ID", "the application identifier"},
     {"script", OptionValue::Text, "FILE", "play the input script in FILE"},
+    {"seed", OptionValue::Count, "N", "start the game's shared random numbers from N, so a run can be played again as it went"},
     {"renderer", OptionValue::Choice, "software|gpu|auto", "how a window draws: the software rasteriser, the GPU, or the GPU when there is one (the default)"},
     {"help", OptionValue::None, "", "show this text"},
 };

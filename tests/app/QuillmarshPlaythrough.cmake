@@ -20,6 +20,13 @@ if(NOT quit)
   message(FATAL_ERROR "${SCRIPT} has no quit line")
 endif()
 string(REGEX MATCH "^[0-9]+" last "${quit}")
+# The random numbers the run that wrote the script started from: the same
+# experiment groups (which buttons a pop-up has) and the same levels.
+file(STRINGS "${SCRIPT}" seed REGEX "^# seed [0-9]+$")
+if(NOT seed)
+  message(FATAL_ERROR "${SCRIPT} has no seed line")
+endif()
+string(REGEX MATCH "[0-9]+$" seed "${seed}")
 math(EXPR frames "${last} + 1200")
 # The window runs on the real clock, the script on frame numbers: on a busy
 # machine a click can come while a pop-up still animates and is not taken.
@@ -29,7 +36,7 @@ function(play attempt)
   string(TIMESTAMP begin "%s")
   execute_process(COMMAND "${XVFB_RUN}" -a -s "-screen 0 1280x1024x24 -nolisten tcp"
       "${CMAKE_COMMAND}" -E env SDL_VIDEODRIVER=x11 DBUS_SESSION_BUS_ADDRESS=disabled:
-      "${QUILLMARSH}" --frames ${frames} --size 360x712 --data-dir "${WORK}/data${attempt}" --script "${SCRIPT}"
+      "${QUILLMARSH}" --frames ${frames} --size 360x712 --data-dir "${WORK}/data${attempt}" --script "${SCRIPT}" --seed ${seed}
       --screenshot "${WORK}/last${attempt}.png"
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 400)
   string(TIMESTAMP end "%s")

@@ -49,6 +49,7 @@
 #include "game/puzzle/prompter/WordPrompterRenderer.h"
 #include "game/puzzle/session/LevelManager.h"
 #include "game/root/GameApp.h"
+#include "engine/core/Random.h"
 #include "game/root/StartScene.h"
 #include "game/screens/UILevelMainView.h"
 #include "game/screens/UISettleView.h"
@@ -445,6 +446,7 @@ void Playthrough::Impl::Boot() {
     engine::AppInfo::SetPersistentDataPath(options_.dataDir.string());
     dataFolder_.emplace(engine::DataFolder::Prepare(options_.dataDir));
     engine::PlayerPrefs::Reload();
+    engine::Random::InitState(options_.seed);
     player.UseManualClock(kFrame);
     backend_ = std::make_unique<OnDemandRenderer>(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
     presenter_ = std::make_unique<engine::ScreenPresenter>(*backend_);
@@ -1261,6 +1263,8 @@ const std::vector<std::string>& Playthrough::Journal() const { return impl_->jou
 std::string Playthrough::WindowScript() const {
     std::ostringstream out;
     out << "# Written by the playthrough test: a new player's first " << impl_->options_.scriptWins << " wins.\n";
+    // Played with this --seed, the game draws what this run drew.
+    out << "# seed " << impl_->options_.seed << "\n";
     int slack = 0;
     for (const auto& line : impl_->script_) {
         slack += kScriptSlackFrames;

@@ -26,6 +26,10 @@ struct PlaythroughOptions {
     // than here (its pictures load on the real clock) and ignores a press
     // while it opens.
     double readSeconds = 0.3;
+    // The shared random numbers start here, as `--seed` starts them in the
+    // game: a window that plays the script draws the same experiment groups
+    // and the same levels as the run that wrote it.
+    int seed = 1;
 };
 
 // One failed check: what was checked, where, and what was seen.
