@@ -12,8 +12,12 @@ namespace {
 constexpr int kCheckFrames = 64;
 // Less than this newly free is not worth a trim's page walk.
 constexpr std::size_t kWorthReturning = 2u << 20;
+// Looks between trims regardless (about ten seconds): pages given back
+// come back as the heap's holes are used again, while no more lies free.
+constexpr int kLooksBetweenTrims = 10;
 
 int gFrames = 0;
+int gLooks = 0;
 std::size_t gFreeAfterReturn = 0;
 
 std::size_t FreeBytes() {
@@ -31,6 +35,7 @@ void HeapReturn::Now() {
     malloc_trim(0);
 #endif
     gFreeAfterReturn = FreeBytes();
+    gLooks = 0;
 }
 
 void HeapReturn::AfterFrame() {
@@ -39,7 +44,7 @@ void HeapReturn::AfterFrame() {
     const std::size_t free = FreeBytes();
     // Trimmed pages stay counted as free: only what was freed since counts.
     if (free < gFreeAfterReturn) gFreeAfterReturn = free;
-    else if (free - gFreeAfterReturn >= kWorthReturning) Now();
+    if (free - gFreeAfterReturn >= kWorthReturning || (++gLooks >= kLooksBetweenTrims && free >= kWorthReturning)) Now();
 }
 
 }  // namespace engine

@@ -9,7 +9,8 @@ namespace engine {
 class HeapReturn {
 public:
     // Once a frame: every so many frames, looks at what lies free and gives
-    // it back when that has grown by a few MiB since the last time.
+    // it back when that has grown by a few MiB since the last time, or when
+    // a few MiB lie free and some seconds have passed since.
     static void AfterFrame();
     // Gives back now whatever lies free.
     static void Now();
