@@ -12,9 +12,9 @@ namespace {
 constexpr int kCheckFrames = 64;
 // Less than this newly free is not worth a trim's page walk.
 constexpr std::size_t kWorthReturning = 2u << 20;
-// Looks between trims regardless (about ten seconds): pages given back
+// Looks between trims regardless (about three seconds): pages given back
 // come back as the heap's holes are used again, while no more lies free.
-constexpr int kLooksBetweenTrims = 10;
+constexpr int kLooksBetweenTrims = 3;
 
 int gFrames = 0;
 int gLooks = 0;
