@@ -7,6 +7,8 @@ find_package(SQLite3 REQUIRED)
 find_package(SQLiteCpp REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(CURL REQUIRED)
+# The mediation's request keys are MD5 digests (libcrypto's EVP interface).
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(SDL2 REQUIRED)
 pkg_check_modules(QM_SDL_EXTRA REQUIRED IMPORTED_TARGET SDL2_ttf SDL2_image SDL2_mixer)
 pkg_check_modules(QM_WEBP REQUIRED IMPORTED_TARGET libwebp)

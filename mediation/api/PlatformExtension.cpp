@@ -3,6 +3,11 @@
 #include <stdexcept>
 
 #include "core/threading/MainThreadContext.h"
+#include "mediation/api/clients/SingleBannerClient.h"
+#include "mediation/api/clients/SingleFullScreenClient.h"
+#include "mediation/api/clients/TimesBannerClient.h"
+#include "mediation/api/clients/TimesFullScreenClient.h"
+#include "mediation/engine/core/Mediation.h"
 #include "mediation/bridge/platforms/ApplovinPlatformClient.h"
 #include "mediation/bridge/platforms/FaceBookPlatformClient.h"
 #include "mediation/bridge/platforms/GooglePlatformClient.h"
@@ -78,7 +83,21 @@ std::pair<bool, bool> PlatformExtension::GetMatchKeys(Platform platform) {
     return configuration ? configuration->MatchKeys : std::pair<bool, bool>{false, false};
 }
 
-std::shared_ptr<Plugins2::Protocol::IAdClient> PlatformExtension::CreateAdClient(Platform, AdFormat) { return nullptr; }
+std::shared_ptr<Plugins2::Protocol::IAdClient> PlatformExtension::CreateAdClient(Platform platform, AdFormat adFormat) {
+    using Core::BaseAdClient;
+    const auto fullScreenKind = adFormat == AdFormat::Reward ? AdFormat::Reward : AdFormat::Interstitial;
+    const bool single = Core::Mediation::IsSingleAd(platform, adFormat);
+    switch (adFormat) {
+        case AdFormat::Interstitial:
+        case AdFormat::Reward:
+            if (single) return BaseAdClient::Make<Core::SingleFullScreenClient>(fullScreenKind, platform);
+            return BaseAdClient::Make<Core::TimesFullScreenClient>(fullScreenKind, platform);
+        case AdFormat::Banner:
+            if (single) return BaseAdClient::Make<Core::SingleBannerClient>(platform);
+            return BaseAdClient::Make<Core::TimesBannerClient>(platform);
+        default: return nullptr;
+    }
+}
 
 void PlatformExtension::Reset() {
     PlatformClients().clear();

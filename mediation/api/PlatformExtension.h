@@ -27,8 +27,10 @@ public:
     static bool IsInitSucceedRequired(Platform platform);
     // (Android, iOS) of the network's match keys; (false, false) without.
     static std::pair<bool, bool> GetMatchKeys(Platform platform);
-    // The ad client of a network's unit; the client layer makes them, and
-    // until it is built there is none.
+    // A new ad client of the network's format: a single kind where the
+    // network shares one client per format (AppLovin's banners and rewarded
+    // ads), a times kind otherwise; none for another format. The platform
+    // clients keep the single ones.
     static std::shared_ptr<Plugins2::Protocol::IAdClient> CreateAdClient(Platform platform, AdFormat adFormat);
 
     // Forgets the kept clients (tests: a new run).

@@ -11,6 +11,8 @@
 #include "engine/core/Time.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "mediation/api/PlatformExtension.h"
+#include "mediation/api/ads/DuplicateAdProcessor.h"
+#include "mediation/api/clients/BaseAdClient.h"
 #include "mediation/api/debugger/MediationDebugger.h"
 #include "mediation/bridge/analytics/AnalysisModule.h"
 #include "mediation/api/internal/AdParameter.h"
@@ -192,8 +194,10 @@ void VesmerMediation::Reset() {
     Plugins2::Core::AppInfo::Reset();
     Plugins2::Android::AndroidAdBridge::Reset();
     PlatformExtension::Reset();
+    Core::BaseAdClient::Reset();
     Extension::UmpController::Reset();
     Core::DatabaseHandler::Reset();
+    Core::DuplicateAdProcessor::Reset();
     Core::Mediation::Reset();
 }
 

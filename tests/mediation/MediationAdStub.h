@@ -37,6 +37,7 @@ public:
     double GetValue() const override { return value_; }
     std::shared_ptr<Tarnwick::Core::TriggerData> TriggerData() const override { return nullptr; }
     std::string ToSimpleString() const override { return "ad"; }
+    void Dispose() override {}
 
 private:
     Tarnwick::Core::Api::RequestParameterPtr request_;

@@ -47,6 +47,9 @@ public:
     // The trigger of its show; none before it was shown.
     virtual std::shared_ptr<Core::TriggerData> TriggerData() const = 0;
     virtual std::string ToSimpleString() const = 0;
+    // Lets go of what the ad holds on its client; its holder calls it when
+    // it drops a dead ad.
+    virtual void Dispose() = 0;
 };
 
 using MediationAdPtr = std::shared_ptr<IMediationAd>;

@@ -34,6 +34,12 @@ public:
     const std::string& SdkAppID() const { return Medium.placement_app_id; }
     Tarnwick::Api::Platform Platform() const { return Medium.Platform(); }
     float ECpm() const { return Medium.extra_data.ecpm; }
+
+    // Orders the highest eCPM first: none sorts last (1), and otherwise the
+    // other's eCPM is compared with this one's (NaN below every number).
+    int CompareTo(const AdParameter* other) const;
+    std::string ToString() const;
+    std::string ToSimpleString() const;
 };
 
 using AdParameterPtr = std::shared_ptr<AdParameter>;

@@ -5,6 +5,9 @@
 #include "mediation/bridge/analytics/AnalysisModule.h"
 #include "mediation/engine/config/MediationConfigManager.h"
 #include "mediation/engine/core/Mediation.h"
+#include "mediation/engine/log/L.h"
+#include "mediation/engine/logic/IControllerLogic.h"
+#include "mediation/engine/session/MediationAdSession.h"
 #include "mediation/engine/prefs/AdPrefs.h"
 #include "mediation/engine/results/SessionResult.h"
 #include "mediation/engine/utils/Extensions.h"
@@ -38,35 +41,91 @@ void MediationApiImpl::SetSessionData(const std::optional<std::vector<MediationC
     for (auto& controller : _sessionControllers) Extensions::InjectIndex(controller.ad);
 }
 
+AdsGlobalConfig MediationApiImpl::SessionAdsGlobalConfig() const {
+    if (TestAdsGlobalConfigProvider) return TestAdsGlobalConfigProvider();
+    return _sessionAdsGlobalConfig;
+}
+
 MediationController MediationApiImpl::FindControllerForPlacementId(const std::string& placementId) const {
+    if (TestMediationControllerProvider) {
+        auto controller = TestMediationControllerProvider(placementId);
+        Extensions::InjectIndex(controller.ad);
+        return controller;
+    }
     for (const auto& controller : _sessionControllers) {
         if (controller.app_placement_id == placementId) return controller;
     }
     return {};
 }
 
-void MediationApiImpl::Load(const RequestParameterPtr& reqParam, const SessionCallback& onSessionCallback) {
-    reqParam->Controller = FindControllerForPlacementId(reqParam->PlacementId);
-    reqParam->AdsGlobalConfig = _sessionAdsGlobalConfig;
-    // The decision logics that would run the placement come later; until
-    // then every load ends as one without a controller.
-    if (onSessionCallback) onSessionCallback(SessionResult::WithFailed(MediationError::NoMatchedController, reqParam));
+std::optional<std::string> MediationApiImpl::FindAppKeyForPlatform(Tarnwick::Api::Platform platform) const {
+    for (const auto& controller : _sessionControllers) {
+        for (const auto& medium : controller.ad) {
+            if (medium.Platform() == platform) return medium.placement_app_id;
+        }
+    }
+    return std::nullopt;
+}
+
+void MediationApiImpl::LogOnSessionResultCallback(const SessionResult& result) {
+    const auto ad = result.Success() ? result.GetResult() : nullptr;
+    if (!ad) {
+        const auto error = result.GetError();
+        L::Do("Out", "onAdFailedToLoad", result.ReqParam().get(), nullptr, 0, nullptr, error.get());
+        return;
+    }
+    const auto adParam = ad->AdParam();
+    L::Do("Out", "onAdLoaded", result.ReqParam().get(), adParam.get(), ad->GetValue());
+}
+
+void MediationApiImpl::Load(const RequestParameterPtr& reqParam, bool banner, SingleLoadedHandler onRawSingleLoadedEvent,
+                            SingleLoadedHandler onSingleLoadedEvent, SessionCallback onSessionCallback) {
+    auto callback = [onSessionCallback = std::move(onSessionCallback)](const SessionResult& result) {
+        LogOnSessionResultCallback(result);
+        if (onSessionCallback) onSessionCallback(result);
+    };
+    std::shared_ptr<IControllerLogic> logic;
+    if (reqParam->Controller.app_placement_id == reqParam->PlacementId) {
+        logic = Mediation::Instance().ProvideLogic(reqParam);
+    }
+    if (!logic) {
+        callback(SessionResult::WithFailed(MediationError::NoMatchedController, reqParam));
+    } else {
+        std::shared_ptr<MediationAdSession> session;
+        if (banner) {
+            session = BannerSession::Create(logic);
+            if (onRawSingleLoadedEvent) {
+                session->OnRawSingleLoadedEvent().Add(
+                    [handler = std::move(onRawSingleLoadedEvent)](MediationAdPtr ad) { handler(ad); });
+            }
+        } else {
+            session = FullScreenSession::Create(logic);
+        }
+        if (onSingleLoadedEvent) {
+            session->OnSingleLoadedEvent().Add(
+                [handler = std::move(onSingleLoadedEvent)](MediationAdPtr ad) { handler(ad); });
+        }
+        session->OnSessionCallback().Add([callback](SessionResult result) { callback(result); });
+        session->Open();
+    }
     TryRefreshMediationConfig();
 }
 
-void MediationApiImpl::LoadBanner(const std::shared_ptr<BannerRequestParameter>& reqParam, SingleLoadedHandler,
-                                  SingleLoadedHandler, SessionCallback onSessionCallback) {
-    Load(reqParam, onSessionCallback);
-}
-
-void MediationApiImpl::LoadInterstitial(const RequestParameterPtr& reqParam, SingleLoadedHandler,
-                                        SessionCallback onSessionCallback) {
-    Load(reqParam, onSessionCallback);
-}
-
-void MediationApiImpl::LoadReward(const RequestParameterPtr& reqParam, SingleLoadedHandler,
+void MediationApiImpl::LoadBanner(const std::shared_ptr<BannerRequestParameter>& reqParam,
+                                  SingleLoadedHandler onRawSingleLoadedEvent, SingleLoadedHandler onSingleLoadedEvent,
                                   SessionCallback onSessionCallback) {
-    Load(reqParam, onSessionCallback);
+    Load(reqParam, true, std::move(onRawSingleLoadedEvent), std::move(onSingleLoadedEvent),
+         std::move(onSessionCallback));
+}
+
+void MediationApiImpl::LoadInterstitial(const RequestParameterPtr& reqParam, SingleLoadedHandler onSingleLoadedEvent,
+                                        SessionCallback onSessionCallback) {
+    Load(reqParam, false, nullptr, std::move(onSingleLoadedEvent), std::move(onSessionCallback));
+}
+
+void MediationApiImpl::LoadReward(const RequestParameterPtr& reqParam, SingleLoadedHandler onSingleLoadedEvent,
+                                  SessionCallback onSessionCallback) {
+    Load(reqParam, false, nullptr, std::move(onSingleLoadedEvent), std::move(onSessionCallback));
 }
 
 void MediationApiImpl::TryRefreshMediationConfig() {

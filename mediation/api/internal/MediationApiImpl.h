@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,17 +14,28 @@
 namespace Tarnwick::Core::Api {
 
 // The internal API in force when no delegate is set: it holds the
-// configuration of this run and refreshes the server's one for the next.
-// Loads fail with "no matched controller" until the decision logics are
-// built. Main thread.
+// configuration of this run, opens one session per load over the logic the
+// placement's controller selects, and refreshes the server's configuration
+// for the next run. Main thread.
 class MediationApiImpl : public IMediationApi {
 public:
+    // Tests replace the configuration with these.
+    std::function<MediationController(const std::string& placementId)> TestMediationControllerProvider;
+    std::function<AdsGlobalConfig()> TestAdsGlobalConfigProvider;
+
+    // No controllers counts as none; every controller's units get their
+    // positions.
     void SetSessionData(const std::optional<std::vector<MediationController>>& controllers,
                         const AdsGlobalConfig& globalConfig);
     const std::vector<MediationController>& SessionControllers() const { return _sessionControllers; }
-    const AdsGlobalConfig& SessionAdsGlobalConfig() const { return _sessionAdsGlobalConfig; }
-    // The placement's controller; an empty one when there is none.
+    // The test provider's, else this run's.
+    AdsGlobalConfig SessionAdsGlobalConfig() const;
+    // The test provider's (units indexed), else the first of this run's
+    // whose placement id is exactly `placementId`, else an empty one.
     MediationController FindControllerForPlacementId(const std::string& placementId) const;
+    // The network app id of the first unit of that platform in any
+    // controller; none when no unit has it.
+    std::optional<std::string> FindAppKeyForPlatform(Tarnwick::Api::Platform platform) const;
 
     void LoadBanner(const std::shared_ptr<BannerRequestParameter>& reqParam, SingleLoadedHandler onRawSingleLoadedEvent,
                     SingleLoadedHandler onSingleLoadedEvent, SessionCallback onSessionCallback) override;
@@ -39,7 +51,11 @@ public:
     const engine::Task<>& RefreshTask() const { return _refresh; }
 
 private:
-    void Load(const RequestParameterPtr& reqParam, const SessionCallback& onSessionCallback);
+    // A load whose request found no controller of its placement fails
+    // with 20000 and asks no network; every load then checks for a refresh.
+    void Load(const RequestParameterPtr& reqParam, bool banner, SingleLoadedHandler onRawSingleLoadedEvent,
+              SingleLoadedHandler onSingleLoadedEvent, SessionCallback onSessionCallback);
+    static void LogOnSessionResultCallback(const SessionResult& result);
     static engine::Task<> RefreshMediationConfig();
 
     std::vector<MediationController> _sessionControllers;

@@ -1,4 +1,6 @@
 #pragma once
+#include <any>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -10,6 +12,8 @@
 
 namespace Tarnwick::Core::Api {
 
+class IRequestKeyGenerator;
+
 // One placement load: its key, scene, placement, format and the copies of
 // the placement's controller and of the global configuration it runs on.
 // Shared by the session, the logic, its groups and requests, which may
@@ -18,9 +22,12 @@ class RequestParameter {
 public:
     // The extra parameter that says the game itself asked for the load.
     static constexpr const char* KeyCallByUser = "CallByUser";
+    // The key generator every request parameter uses.
+    static IRequestKeyGenerator& Generator();
 
-    RequestParameter(Tarnwick::Api::AdFormat adFormat, std::string scene, std::string placementId)
-        : PlacementId(std::move(placementId)), AdFormat(adFormat), _scene(std::move(scene)) {}
+    // A new key; the placement's controller and the global configuration of
+    // the internal API in force (empty ones before the mediation exists).
+    RequestParameter(Tarnwick::Api::AdFormat adFormat, std::string scene, std::string placementId);
     virtual ~RequestParameter() = default;
 
     std::string RequestKey;
@@ -36,6 +43,13 @@ public:
     std::string GetScene() const { return _callByUser ? _scene : std::string("cache"); }
     bool CallByUser() const { return _callByUser; }
     void SetCallByUser(bool callByUser) { _callByUser = callByUser; }
+    // Takes "CallByUser" when the map holds it as a boolean.
+    void MergeExtraParams(const std::map<std::string, std::any>& extraParams);
+
+    // The key single clients are kept by: "interstitial", "reward", and for
+    // banners "banner_<width>_<height>".
+    virtual std::string AdFormatToKey() const;
+    std::string ToString() const;
 
 protected:
     std::string _scene;
@@ -53,6 +67,8 @@ public:
 
     Tarnwick::Api::AdPosition AdPosition = Tarnwick::Api::AdPosition::Bottom;
     std::shared_ptr<const Core::AdSize> AdSize;
+
+    std::string AdFormatToKey() const override;
 };
 
 using RequestParameterPtr = std::shared_ptr<RequestParameter>;

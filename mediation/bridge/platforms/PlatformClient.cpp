@@ -4,6 +4,7 @@
 
 #include "core/threading/MainThreadContext.h"
 #include "engine/core/Format.h"
+#include "mediation/api/PlatformExtension.h"
 #include "mediation/bridge/platforms/PlatformInfo.h"
 #include "mediation/bridge/protocol/INativeClientFactory.h"
 #include "mediation/bridge/protocol/InitializedCallback.h"
@@ -37,6 +38,7 @@ void PlatformClient::Initialize(const PlatformInfo& platformInfo,
 std::shared_ptr<Plugins2::Protocol::IAdClient> PlatformClient::CreateAdClient(
     const std::shared_ptr<Core::Api::RequestParameter>& reqParam, const std::shared_ptr<Core::Api::AdParameter>&) {
     Plinthar::GameServices::MainThreadContext::CheckMainThread();
+    if (!reqParam) throw std::invalid_argument("CreateAdClient needs a request");
     if (auto banner = std::dynamic_pointer_cast<Core::Api::BannerRequestParameter>(reqParam)) {
         if (!banner->AdSize || !IsSharedBannerSize(*banner->AdSize)) {
             const std::string size = banner->AdSize ? engine::Format("{0}x{1}", banner->AdSize->Width(), banner->AdSize->Height())
@@ -44,9 +46,18 @@ std::shared_ptr<Plugins2::Protocol::IAdClient> PlatformClient::CreateAdClient(
             throw std::logic_error("Do not support " + size);
         }
     }
-    // The ad clients themselves are made by the client layer, which is not
-    // part of this build yet.
-    throw std::logic_error("Do not support ad clients of " + Tarnwick::Api::ToString(_platform) + " yet");
+    const auto adFormat = reqParam->AdFormat;
+    if (!Core::Mediation::IsSingleAd(_platform, adFormat)) return Tarnwick::Api::PlatformExtension::CreateAdClient(_platform, adFormat);
+    // One client per format key for the life of the process.
+    auto& clients = SingleAdClientDict();
+    const auto key = reqParam->AdFormatToKey();
+    auto it = clients.find(key);
+    if (it == clients.end() || !it->second) {
+        auto client = Tarnwick::Api::PlatformExtension::CreateAdClient(_platform, adFormat);
+        if (!client) return nullptr;
+        it = clients.insert_or_assign(key, std::move(client)).first;
+    }
+    return it->second;
 }
 
 std::map<std::string, std::shared_ptr<Plugins2::Protocol::IAdClient>>& PlatformClient::SingleAdClientDict() {

@@ -509,10 +509,7 @@ namespace {
 Api::RequestParameterPtr FullScreenRequest(AdFormat format, const std::string& scene, const std::string& placementId,
                                            const std::map<std::string, std::any>& extraParams) {
     auto request = std::make_shared<Api::RequestParameter>(format, scene, placementId);
-    bool callByUser = false;
-    if (Extensions::TryGetValue(extraParams, Api::RequestParameter::KeyCallByUser, callByUser)) {
-        request->SetCallByUser(callByUser);
-    }
+    request->MergeExtraParams(extraParams);
     return request;
 }
 
@@ -562,6 +559,16 @@ std::string Mediation::GetRuntimeAdsConfigUrl() const {
 Api::IMediationApi& Mediation::Api() {
     if (_apiDelegate) return *_apiDelegate;
     return *_mediationApiImpl;
+}
+
+std::shared_ptr<Api::IMediationApi> Mediation::ApiPtr() const {
+    if (_apiDelegate) return _apiDelegate;
+    return _mediationApiImpl;
+}
+
+bool Mediation::IsPadDevice() {
+    if (_recognizer) return _recognizer->IsPadDevice();
+    return _defaultRecognizer.IsPadDevice();
 }
 
 bool Mediation::IsSingleAd(Platform platform, AdFormat adFormat) {

@@ -13,6 +13,7 @@
 #include "engine/tasks/Task.h"
 #include "mediation/api/AdPosition.h"
 #include "mediation/api/Platform.h"
+#include "mediation/api/internal/DefaultDeviceRecognizer.h"
 #include "mediation/api/internal/IMediationApi.h"
 #include "mediation/bridge/platforms/MediationSettings.h"
 #include "mediation/bridge/protocol/Target.h"
@@ -134,8 +135,14 @@ public:
     std::string GetRuntimeAdsConfigUrl() const;
 
     Api::IMediationApi& Api();
+    // The same, shared (decorators keep the one they wrap).
+    std::shared_ptr<Api::IMediationApi> ApiPtr() const;
     Api::MediationApiImpl& MediationApiImpl() { return *_mediationApiImpl; }
     void SetApiDelegate(std::shared_ptr<Api::IMediationApi> api) { _apiDelegate = std::move(api); }
+
+    // The set recognizer's answer, else the default one's.
+    bool IsPadDevice();
+    void SetDeviceRecognizer(std::shared_ptr<Api::IDeviceRecognizer> recognizer) { _recognizer = std::move(recognizer); }
 
     static bool IsSingleAd(Tarnwick::Api::Platform platform, Tarnwick::Api::AdFormat adFormat);
     static bool IsRevenueAd(Tarnwick::Api::Platform platform, Tarnwick::Api::AdFormat adFormat);
@@ -184,6 +191,8 @@ private:
     std::vector<std::shared_ptr<ILogicProducer>> _logicCreators;
     std::shared_ptr<Api::MediationApiImpl> _mediationApiImpl;
     std::shared_ptr<Api::IMediationApi> _apiDelegate;
+    std::shared_ptr<Api::IDeviceRecognizer> _recognizer;
+    Api::DefaultDeviceRecognizer _defaultRecognizer;
     // Lets a module that resumes after a reset see that its run is gone.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     // Ends the waits of a run that is dropped, so none waits for ever.
