@@ -6,7 +6,13 @@
 // to compare.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <string>
+#include <system_error>
+#include <thread>
 
 #include "analytics/AnalysisModule.h"
 #include "core/runtime/GameContext.h"
@@ -38,7 +44,10 @@ namespace {
 
 QM_FRAME_BASELINES(1080, 2135);
 
-std::filesystem::path DataFolder() { return std::filesystem::temp_directory_path() / "quillmarsh_bench_level_play"; }
+// One of its own for each run: runs at once (two build trees' benches) must not clear each other's.
+std::filesystem::path DataFolder() {
+    return std::filesystem::temp_directory_path() / ("quillmarsh_bench_level_play_" + std::to_string(::getpid()));
+}
 
 // One level in play on a manual clock, built once for the program.
 LevelManager& LevelInPlay() {
@@ -175,6 +184,13 @@ BENCHMARK(BM_GuidedBoardTouch)->MeasureProcessCPUTime();
 int main(int argc, char** argv) {
     return qmbench::RunFrameBenchmarks(argc, argv, [] {
         qmbench::EndGame();
-        std::filesystem::remove_all(DataFolder());
+        // A save still being written on its own thread can come and go under
+        // the removal: try again a moment later rather than end in an exception.
+        for (int tries = 0; tries < 5; ++tries) {
+            std::error_code failed;
+            std::filesystem::remove_all(DataFolder(), failed);
+            if (!failed) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
     });
 }

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/Debug.h"
+#include "engine/core/HeapReturn.h"
 #include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/QuitSignals.h"
 #include "engine/core/RuntimeInitialize.h"
@@ -69,6 +70,7 @@ void Player::RunFrame() {
     Raise(OnWillRenderCanvases);
     Raise(OnRender);
     Raise(OnEndOfFrame);
+    HeapReturn::AfterFrame();
     inFrame_ = false;
     if (quitRequested_) SendQuit();
 }
@@ -84,6 +86,10 @@ void Player::Step(double seconds) {
 int Player::Run(int maxFrames) {
     int frames = 0;
     using clock = std::chrono::steady_clock;
+    // Frames are paced against a schedule, not each from its own start: a
+    // sleep that overruns is made up by the next frame, so a busy screen
+    // keeps the target rate instead of losing a little every frame.
+    clock::time_point due = clock::now();
     while (!quitRequested_ && (maxFrames < 0 || frames < maxFrames)) {
         if (QuitSignals::Received()) {
             QuitAsAPhoneDoes();
@@ -103,9 +109,12 @@ int Player::Run(int maxFrames) {
             if (wait > budget - spent && wait > 0.0) idleWait_(wait);
         }
         if (budget > 0.0) {
-            auto spent = clock::now() - begin;
-            auto want = std::chrono::duration<double>(budget);
-            if (spent < want) std::this_thread::sleep_for(want - spent);
+            const auto want = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(budget));
+            const auto now = clock::now();
+            due += want;
+            // A frame more than one late (a long one, an idle wait) starts the schedule afresh.
+            if (due + want < now) due = now;
+            if (due > now) std::this_thread::sleep_until(due);
         }
     }
     return frames;

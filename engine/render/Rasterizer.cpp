@@ -1,5 +1,8 @@
 #include "engine/render/Rasterizer.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -9,8 +12,10 @@
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <new>
 #include <span>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -1756,12 +1761,74 @@ void Take(KeptCommand& k, const DrawCommand& c) {
 // hides the whole target, the commands after it that stay the same while
 // later ones change (a board under a moving finger) are kept drawn over it
 // too, and not drawn again.
+//
+// The pixels are drawn by bands of rows as draws read them, and a band no
+// draw has read for a while gives its memory back: while a finger moves
+// over a board, only the board's rows are drawn again, and the rest of a
+// frame's worth of pixels need not stay resident.
+constexpr int kKeptBandRows = 32;
+// Uses of the picture (about one a frame) before an unread band is given back.
+constexpr std::uint32_t kKeptBandIdleUses = 600;
+
+// Memory for kept pixels, mapped untouched: pages no band was drawn into
+// take no memory.
+class KeptPixels {
+public:
+    KeptPixels() = default;
+    KeptPixels(const KeptPixels&) = delete;
+    KeptPixels& operator=(const KeptPixels&) = delete;
+    KeptPixels(KeptPixels&& other) noexcept : data_(std::exchange(other.data_, nullptr)), count_(std::exchange(other.count_, 0)) {}
+    KeptPixels& operator=(KeptPixels&& other) noexcept {
+        if (this != &other) {
+            Free();
+            data_ = std::exchange(other.data_, nullptr);
+            count_ = std::exchange(other.count_, 0);
+        }
+        return *this;
+    }
+    ~KeptPixels() { Free(); }
+
+    // Room for `count` pixels; what they hold is left to the caller.
+    void Resize(std::size_t count) {
+        if (count == count_) return;
+        Free();
+        if (count == 0) return;
+        void* memory = ::mmap(nullptr, count * sizeof(Color32), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) throw std::bad_alloc();
+        data_ = static_cast<Color32*>(memory);
+        count_ = count;
+    }
+    Color32* Data() const { return data_; }
+    // Gives back the whole pages among pixels [first, first + count).
+    void Forget(std::size_t first, std::size_t count) {
+        const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+        auto begin = reinterpret_cast<std::uintptr_t>(data_ + first), end = reinterpret_cast<std::uintptr_t>(data_ + first + count);
+        begin = (begin + page - 1) / page * page;
+        end = end / page * page;
+        if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+    }
+
+private:
+    void Free() {
+        if (data_ != nullptr) ::munmap(data_, count_ * sizeof(Color32));
+        data_ = nullptr;
+        count_ = 0;
+    }
+
+    Color32* data_ = nullptr;
+    std::size_t count_ = 0;
+};
+
 struct ExpandedPicture {
     KeptCommand picture;
     int width = 0, height = 0;
     bool built = false;
     bool hidesAll = false;                  // paints every pixel of the target
-    std::vector<Color32> pixels;            // width x height; only the command's own pixels hold anything
+    KeptPixels pixels;                      // width x height; only the command's own pixels hold anything
+    enum Band : std::uint8_t { Untouched, Stale, Drawn };
+    std::vector<Band> bands;                // each band of kKeptBandRows rows: untouched holds no memory
+    std::vector<std::uint32_t> bandRead;    // the use that last read it
+    std::uint32_t uses = 0;
     std::vector<KeptCommand> layers;        // the commands after it drawn into the pixels
     std::vector<KeptCommand> previous;      // the last other list's commands after the picture
     std::size_t previousCount = 0;          // how many commands that list had
@@ -1855,25 +1922,49 @@ int Expand(PreparedCommand& p, Texture& target, const DrawList& list, ExpandedPi
     if (!kept.built || layers != kept.layers.size()) {
         // Every texel opaque: every pixel drawn is its texel, whatever was there.
         if (!OpaqueBlock(*c.texture, 0, 0, s.texWidth, s.texHeight)) return -1;
-        kept.pixels.resize(static_cast<std::size_t>(width) * height);
-        PreparedCommand picture = p;
-        picture.box = whole;
-        picture.state.clip = whole;
-        picture.state.target = kept.pixels.data();
-        picture.state.expanded = nullptr;
-        DrawRows(picture, whole.y0, whole.y1);
+        kept.pixels.Resize(static_cast<std::size_t>(width) * height);
         if (!kept.built) kept.hidesAll = first && Rasterizer::Covers(c, {0, 0, width, height}, target);
         kept.built = true;
         kept.layers.resize(layers);
-        const PixelBox all{0, 0, width, height};
-        for (std::size_t i = 0; i < layers; ++i) {
-            const DrawCommand& layer = commands[i + 1];
-            Take(kept.layers[i], layer);
+        for (std::size_t i = 0; i < layers; ++i) Take(kept.layers[i], commands[i + 1]);
+        const auto bands = static_cast<std::size_t>((height + kKeptBandRows - 1) / kKeptBandRows);
+        if (kept.bands.size() != bands) {
+            kept.bands.assign(bands, ExpandedPicture::Untouched);
+            kept.bandRead.assign(bands, kept.uses);
+        }
+        for (auto& band : kept.bands) band = band == ExpandedPicture::Untouched ? band : ExpandedPicture::Stale;
+    }
+    // The bands this draw reads, drawn now where they are not yet: the
+    // picture, then the commands kept over it, as a whole draw gives them.
+    ++kept.uses;
+    for (int b = p.box.y0 / kKeptBandRows; b <= (p.box.y1 - 1) / kKeptBandRows; ++b) {
+        const auto band = static_cast<std::size_t>(b);
+        kept.bandRead[band] = kept.uses;
+        if (kept.bands[band] == ExpandedPicture::Drawn) continue;
+        const int y0 = b * kKeptBandRows, y1 = std::min(height, y0 + kKeptBandRows);
+        PreparedCommand picture = p;
+        picture.box = whole;
+        picture.state.clip = whole;
+        picture.state.target = kept.pixels.Data();
+        picture.state.expanded = nullptr;
+        DrawRows(picture, y0, y1);
+        const PixelBox rows{0, y0, width, y1};
+        for (std::size_t i = 0; i < kept.layers.size(); ++i) {
             PreparedCommand drawn;
-            if (Prepare(layer, kept.pixels.data(), width, height, all, drawn)) DrawRows(drawn, drawn.box.y0, drawn.box.y1);
+            if (Prepare(commands[i + 1], kept.pixels.Data(), width, height, rows, drawn)) DrawRows(drawn, drawn.box.y0, drawn.box.y1);
+        }
+        kept.bands[band] = ExpandedPicture::Drawn;
+    }
+    if (kept.uses % 64 == 0) {
+        for (std::size_t band = 0; band < kept.bands.size(); ++band) {
+            if (kept.bands[band] == ExpandedPicture::Untouched || kept.uses - kept.bandRead[band] < kKeptBandIdleUses) continue;
+            const std::size_t first = band * kKeptBandRows * static_cast<std::size_t>(width);
+            const std::size_t rows = static_cast<std::size_t>(std::min(kKeptBandRows, height - static_cast<int>(band) * kKeptBandRows));
+            kept.pixels.Forget(first, rows * static_cast<std::size_t>(width));
+            kept.bands[band] = ExpandedPicture::Untouched;
         }
     }
-    p.state.expanded = kept.pixels.data();
+    p.state.expanded = kept.pixels.Data();
     return static_cast<int>(kept.layers.size());
 }
 

@@ -21,6 +21,7 @@ BonusWordLexicon::BonusWordLexicon(std::string_view text) {
         if (!w.is_string()) throw std::runtime_error("WordDictionary: \"Words\" holds an entry that is not a string");
         trie_.Insert(engine::Utf8::ToLower(w.get_ref<const std::string&>()));
     }
+    trie_.ShrinkToFit();
 }
 
 bool BonusWordLexicon::Contains(std::string_view word) const { return trie_.Find(engine::Utf8::ToLower(word)); }

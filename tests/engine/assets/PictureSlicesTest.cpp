@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,21 @@ TEST_F(TemplatePictureTest, AnImageGetsThePictureAndItsInsets) {
     EXPECT_EQ(log.Count(LogType::Error), 0);
     // The image holds the picture; the catalogue holds nothing after the build.
     EXPECT_TRUE(AssetCatalog::Instance().LoadedAssets().empty());
+}
+
+TEST_F(TemplatePictureTest, ImagesShowingOnePictureShareItUntilNoneShowsIt) {
+    auto* first = Build("Panels/Frame.png")->GetComponent<Image>();
+    auto* second = Build("Panels/Frame.png")->GetComponent<Image>();
+    ASSERT_NE(first->GetSprite(), nullptr);
+    EXPECT_EQ(first->GetSprite(), second->GetSprite());
+    std::weak_ptr<Sprite> shown = first->GetSprite();
+    first->SetSprite(nullptr);
+    second->SetSprite(nullptr);
+    EXPECT_TRUE(shown.expired());
+    // Loaded afresh, from the file, once nothing shows it.
+    auto* third = Build("Panels/Frame.png")->GetComponent<Image>();
+    ASSERT_NE(third->GetSprite(), nullptr);
+    EXPECT_EQ(third->GetSprite()->border, (Vector4{2, 2, 2, 3}));
 }
 
 TEST_F(TemplatePictureTest, AMissingPictureLogsItsAddressOnceAndTheViewStillBuilds) {

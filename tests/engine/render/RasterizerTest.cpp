@@ -689,6 +689,46 @@ TEST(RasterizerTest, AWindowKeptOverAChangingGameFollowsEveryChange) {
     }
 }
 
+TEST(RasterizerTest, KeptRowsGivenBackAfterLongUnreadAreDrawnAgainWhenRead) {
+    // The pixels kept under a moving finger are drawn by rows as draws read
+    // them, and rows no draw has read for long give their memory back: a
+    // later draw of those rows, or of the whole, must still be what a fresh
+    // draw gives, through a change of what is kept.
+    auto picture = std::make_shared<Texture>(13, 41);
+    for (int y = 0; y < 41; ++y)
+        for (int x = 0; x < 13; ++x) picture->SetPixel(x, y, {static_cast<std::uint8_t>(19 * x), static_cast<std::uint8_t>(6 * y), 77, 255});
+    const TexturePtr patches = Patches();
+    auto frame = [&](int f, bool otherKept) {
+        DrawList list;
+        Quad(list, {-1.5f, -0.5f, 1100, 260}, Color::White(), picture);
+        Quad(list, {40, 30, 900, 200}, otherKept ? Color(0.9f, 0.3f, 0.2f, 0.6f) : Color(0.2f, 0.4f, 0.9f, 0.5f), patches);
+        Quad(list, {static_cast<float>(f % 900), 4.25f + f % 9, 60, 12}, Color(0.8f, 0.9f, 0.1f, 0.7f), f % 2 ? patches : nullptr);
+        return list;
+    };
+    auto want = [&](const DrawList& list) {
+        Texture t = Runs(1024, 256);
+        for (const DrawCommand& c : list.Commands()) Rasterizer::Draw(c, t);
+        return t;
+    };
+    Texture got = Runs(1024, 256);
+    int f = 0;
+    for (; f < 6; ++f) Rasterizer::Draw(frame(f, false), got);
+    ASSERT_TRUE(qmtest::SameImage(got, want(frame(f - 1, false)), 0, "kept-rows-whole"));
+    // Long only the top rows change: the rest go unread.
+    for (; f < 1500; ++f) {
+        const DrawList list = frame(f, f >= 700 && f < 720);
+        Rasterizer::Draw(list, got, PixelRect{0, 0, 1024, 24});
+    }
+    const DrawList last = frame(f, false);
+    Texture fresh = want(last);
+    Rasterizer::Draw(last, got, PixelRect{0, 0, 1024, 24});
+    Rasterizer::Draw(last, got, PixelRect{0, 150, 1024, 256});
+    Rasterizer::Draw(last, got, PixelRect{0, 24, 1024, 150});
+    ASSERT_TRUE(qmtest::SameImage(got, fresh, 0, "kept-rows-areas"));
+    Rasterizer::Draw(last, got);
+    ASSERT_TRUE(qmtest::SameImage(got, fresh, 0, "kept-rows-again"));
+}
+
 TEST(RasterizerTest, TextWhoseCoverageChangedIsDrawnAsItIsNow) {
     // The coverage of text is kept from draw to draw: a change of its
     // picture, or the same text moved by a fraction of a pixel, must show.
