@@ -4,6 +4,7 @@ namespace Tarnwick::Core {
 
 void FullscreenAdKilledHelper::OnAdAnalyticsEventSend(Tarnwick::Api::AdFormat, const std::string&,
                                                       const std::vector<Corvelle::Analysis::EventParameter>&) {}
+void FullscreenAdKilledHelper::OnFullScreenAdShow(Tarnwick::Api::AdFormat) {}
 void FullscreenAdKilledHelper::OnApplicationLaunch() {}
 void FullscreenAdKilledHelper::OnApplicationPause() {}
 void FullscreenAdKilledHelper::OnApplicationResume() {}

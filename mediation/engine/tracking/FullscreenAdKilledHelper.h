@@ -18,6 +18,9 @@ public:
     // Every ad analytics event; only a full-screen show event is kept.
     static void OnAdAnalyticsEventSend(Tarnwick::Api::AdFormat adFormat, const std::string& eventName,
                                        const std::vector<Corvelle::Analysis::EventParameter>& parameters);
+    // A full-screen ad starts to show: its format and the time, so a note
+    // can be written even before a show event's parameters were kept.
+    static void OnFullScreenAdShow(Tarnwick::Api::AdFormat adFormat);
     // Once, in the mediation's start-up.
     static void OnApplicationLaunch();
     static void OnApplicationPause();
