@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <string>
 
 #include "analytics/events/MediationAdEvents.h"
@@ -35,7 +36,13 @@ public:
     void Load(const std::string& scene);
     bool AutoLoad() const { return _autoLoad; }
 
+    // A full-screen ad is on the screen. Read from the plug-in's thread too.
+    static bool IsFullscreenAdDisplaying() { return _isFullscreenAdDisplaying.load(); }
+    // Main thread.
+    static void UpdateFullscreenAdDisplayState(bool displaying) { _isFullscreenAdDisplaying.store(displaying); }
+
 private:
+    static inline std::atomic<bool> _isFullscreenAdDisplaying{false};
     bool _autoLoad;
 };
 
