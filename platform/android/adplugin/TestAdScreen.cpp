@@ -76,6 +76,9 @@ TestAdScreen* TestAdScreen::Open(const std::string& unitId, bool rewarded, doubl
     // The shade takes every touch, as the ad's own screen would.
     auto* shade = engine::GameObject::CreateUI("Shade", root->GetTransform());
     Stretch(shade->GetRectTransform());
+    // Past the screen's edges, so its rounded corners never show.
+    shade->GetRectTransform()->SetOffsetMin({-60, -60});
+    shade->GetRectTransform()->SetOffsetMax({60, 60});
     Picture(shade, "Panels/Shade.png", engine::Image::Type::Sliced);
 
     auto* panel = Place("Panel", root->GetTransform(), {900, 1000}, 0);

@@ -16,7 +16,10 @@
 #include "platform/android/AndroidJavaProxy.h"
 #include "platform/android/DeviceIdentity.h"
 #include "platform/android/adplugin/TestAdScreen.h"
+#include "engine/render/HeadlessRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/ScreenPresenter.h"
+#include "support/ScreenshotCheck.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -336,6 +339,16 @@ TEST_F(TestAdScreenTest, ItsCloseButtonEndsTheShowEarlyAsTheScenarioEndsItAndOnl
     Run(5.0);
     EXPECT_EQ(Screen(), nullptr);
     EXPECT_EQ(reward_.Methods().size(), 5u) << "the show's own end finds it over";
+}
+
+// Kept as an artefact of the run, for a reader to look at.
+TEST_F(TestAdScreenTest, TheScreenAsDrawn) {
+    engine::HeadlessRenderer backend(1080, 2135);
+    engine::ScreenPresenter presenter(backend);
+    Frames(30);
+    const auto shot = qmtest::SaveArtefactScreenshot(presenter, "test_ad_screen.png");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->Width(), 1080);
 }
 
 TEST(AdPluginScenarioTest, AScenarioThatDoesNotReadNamesTheKeyAndWhatWasExpected) {
