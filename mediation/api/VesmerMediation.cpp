@@ -202,7 +202,8 @@ void VesmerMediation::Reset() {
     Extension::UmpController::Reset();
     Core::DatabaseHandler::Reset();
     Core::DuplicateAdProcessor::Reset();
-    Core::FullscreenAdKilledHelper::Reset(); Core::FocusAnalysisUtils::Reset();
+    Core::FullscreenAdKilledHelper::Reset();
+    Core::FocusAnalysisUtils::Reset();
     Core::Mediation::Reset();
 }
 
