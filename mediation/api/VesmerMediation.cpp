@@ -32,6 +32,8 @@
 #include "mediation/engine/remoteconfig/URemoteConfig.h"
 #include "mediation/engine/sampling/LoadLatencyEventHelper.h"
 #include "mediation/engine/sampling/SamplerHelper.h"
+#include "mediation/engine/tracking/FocusAnalysisUtils.h"
+#include "mediation/engine/tracking/FullscreenAdKilledHelper.h"
 
 namespace Tarnwick::Api {
 
@@ -200,6 +202,8 @@ void VesmerMediation::Reset() {
     Extension::UmpController::Reset();
     Core::DatabaseHandler::Reset();
     Core::DuplicateAdProcessor::Reset();
+    Core::FullscreenAdKilledHelper::Reset();
+    Core::FocusAnalysisUtils::Reset();
     Core::Mediation::Reset();
 }
 

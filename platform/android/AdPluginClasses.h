@@ -20,8 +20,11 @@ namespace platform::android {
 //       client's callbacks. Its extra parameters are kept for the run,
 //       seeded with the device's facts; the engine's pause and resume go to
 //       the game as "zt://cmd/app_paused" and "zt://cmd/app_resumed" through
-//       the message bridge. Every call and callback, with its answer, is
-//       appended to "ad_plugin/calls.jsonl" in the data folder.
+//       the message bridge (the pause before the engine's pause returns).
+//       While a full-screen ad shows, a test-ad screen (TestAdScreen) covers
+//       the game until the show ends or its close button ends it early.
+//       Every call and callback, with its answer, is appended to
+//       "ad_plugin/calls.jsonl" in the data folder.
 // Install registers each class that no test registered first.
 class AdPluginClasses {
 public:

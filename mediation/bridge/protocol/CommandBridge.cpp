@@ -15,6 +15,7 @@
 #include "mediation/engine/core/MediationBehavior.h"
 #include "mediation/engine/utils/Extensions.h"
 #include "mediation/engine/log/L.h"
+#include "mediation/engine/tracking/FullscreenAdKilledHelper.h"
 #include "mediation/engine/utils/UriParts.h"
 #include "mediation/engine/utils/Utils2.h"
 
@@ -141,6 +142,16 @@ std::optional<std::string> CommandBridge::ExecuteCmdFromNative(const std::string
         return std::nullopt;
     }
     if (path == "/cs_level_indexes") return std::nullopt;
+    // On the plug-in's thread, before the app goes: the note must be written
+    // by the time the command answers.
+    if (path == "/app_paused") {
+        Tarnwick::Core::FullscreenAdKilledHelper::OnApplicationPause();
+        return std::nullopt;
+    }
+    if (path == "/app_resumed") {
+        Tarnwick::Core::FullscreenAdKilledHelper::OnApplicationResume();
+        return std::nullopt;
+    }
     if (path == "/reload_mediation_config") {
         // The phone monitor configuration was written anew: the session
         // takes it on the main thread; a failure is logged there.

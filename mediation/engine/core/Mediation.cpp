@@ -28,6 +28,7 @@
 #include "mediation/engine/config/MediationConfigManager.h"
 #include "mediation/engine/config/MediationParameter.h"
 #include "mediation/engine/core/MediationBehavior.h"
+#include "mediation/engine/tracking/FullscreenAdKilledHelper.h"
 #include "mediation/engine/exceptions/ExceptionHandler.h"
 #include "mediation/engine/log/DeepLinkProcessor.h"
 #include "mediation/engine/log/L.h"
@@ -223,6 +224,7 @@ void Mediation::InitializeAsync(std::function<void()> onCompleted) {
         if (!Gone(alive)) OnCoreEnded(core);
     });
     InitializeUmpModule(true);
+    FullscreenAdKilledHelper::OnApplicationLaunch();
 }
 
 void Mediation::OnCoreEnded(const engine::Task<Extension::MediationSettings>& core) {

@@ -358,6 +358,9 @@ std::optional<std::string> AdPluginStandIn::ClientExtraParameter(std::int64_t ha
 
 void AdPluginStandIn::Reset() {
     thread_.Stop();
+    if (auto* open = screen_.Get()) open->Dismiss();
+    screen_ = nullptr;
+    screenShow_ = {};
     std::map<std::int64_t, Client> clients;
     JavaProxyRef bridge;
     {
@@ -546,9 +549,24 @@ bool AdPluginStandIn::IsReady(std::int64_t handle, const std::string& unitId) {
 }
 
 void AdPluginStandIn::Show(std::int64_t handle, const std::string& unitId) {
-    std::lock_guard lock(mutex_);
+    std::optional<ScreenShow> screen;
+    {
+        std::lock_guard lock(mutex_);
+        screen = StartShow(handle, unitId);
+    }
+    if (!screen) return;
+    // The ad's own screen goes over the game; the game calls from its main
+    // thread, where the screen belongs.
+    if (engine::MainThreadDispatcher::Instance().IsMainThread()) {
+        OpenScreen(*screen);
+    } else {
+        engine::MainThreadDispatcher::Instance().Post([this, screen = std::move(*screen)] { OpenScreen(screen); });
+    }
+}
+
+std::optional<AdPluginStandIn::ScreenShow> AdPluginStandIn::StartShow(std::int64_t handle, const std::string& unitId) {
     auto* state = Unit(handle, unitId);
-    if (state == nullptr) return;
+    if (state == nullptr) return std::nullopt;
     const auto& client = clients_[handle];
     const auto* unit = ScenarioUnit(handle, unitId);
     const auto show = unit ? unit->Show : AdPluginScenario::ShowOutcome{};
@@ -564,9 +582,9 @@ void AdPluginStandIn::Show(std::int64_t handle, const std::string& unitId) {
         thread_.Schedule(0, [this, callback, handle, unitId, error] {
             Deliver(callback, handle, "OnAdFailedToShow", {unitId, error});
         });
-        return;
+        return std::nullopt;
     }
-    if (banner && (!ready || state->shown)) return;  // nothing to show, or shown already
+    if (banner && (!ready || state->shown)) return std::nullopt;  // nothing to show, or shown already
     if (!state->fill) state->fill = MakeFill(AdPluginScenario::Load::Filled(), unitId);
     const Fill fill = *state->fill;
     const std::int64_t micros = show.Micros ? *show.Micros : std::llround(fill.Revenue * 1000.0);
@@ -582,29 +600,38 @@ void AdPluginStandIn::Show(std::int64_t handle, const std::string& unitId) {
             const int seconds = unit->RefreshS;
             thread_.Schedule(seconds, [this, handle, unitId, generation, seconds] { Refresh(handle, unitId, generation, seconds); });
         }
-        return;
+        return std::nullopt;
     }
     state->ready = false;  // one show per fill
+    state->showing = true;
+    const auto number = ++state->show;
     const bool leave = show.LeaveApp;
     thread_.Schedule(0, [impression, leave] {
         if (leave) PostFocus(false);
         impression();
     });
-    thread_.Schedule(show.ShowMs / 1000.0,
-                     [this, handle, unitId, generation, show] { EndShow(handle, unitId, generation, show); });
+    thread_.Schedule(show.ShowMs / 1000.0, [this, handle, unitId, generation, number, show] {
+        EndShow(handle, unitId, generation, number, show);
+    });
+    return ScreenShow{handle, unitId, generation, number, show, client.format == kReward,
+                      thread_.Now() + show.ShowMs / 1000.0};
 }
 
 void AdPluginStandIn::EndShow(std::int64_t handle, const std::string& unitId, std::uint64_t generation,
-                              const AdPluginScenario::ShowOutcome& show) {
+                              std::uint64_t showNumber, const AdPluginScenario::ShowOutcome& show) {
     JavaProxyRef callback;
     bool rewarded = false;
     {
         std::lock_guard lock(mutex_);
         auto* state = Unit(handle, unitId);
-        if (state == nullptr || state->generation != generation) return;
+        // Destroyed meanwhile, or ended already (its screen was closed).
+        if (state == nullptr || state->generation != generation || !state->showing || state->show != showNumber) return;
+        state->showing = false;
         callback = clients_[handle].callback;
         rewarded = clients_[handle].format == kReward;
     }
+    // The ad's screen goes before the game hears that the ad ended.
+    PostCloseScreen(handle, unitId, showNumber);
     if (rewarded) Deliver(callback, handle, "OnUserEarnedReward", {unitId});
     if (show.LeaveApp) PostFocus(true);
     if (show.Result == AdPluginScenario::ShowResult::Complete) Deliver(callback, handle, "OnAdClosed", {unitId});
@@ -644,12 +671,48 @@ void AdPluginStandIn::Hide(std::int64_t handle, const std::string& unitId) {
 }
 
 void AdPluginStandIn::Destroy(std::int64_t handle, const std::string& unitId) {
-    std::lock_guard lock(mutex_);
-    if (auto* state = Unit(handle, unitId)) {
-        const auto generation = state->generation + 1;
-        *state = UnitState{};
-        state->generation = generation;
+    bool wasShowing = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (auto* state = Unit(handle, unitId)) {
+            wasShowing = state->showing;
+            const auto generation = state->generation + 1;
+            *state = UnitState{};
+            state->generation = generation;
+        }
     }
+    // A destroyed ad takes its screen with it.
+    if (wasShowing) PostCloseScreen(handle, unitId, 0);
+}
+
+void AdPluginStandIn::OpenScreen(const ScreenShow& show) {
+    if (auto* open = screen_.Get()) open->Dismiss();
+    {
+        // Ended already (a show of no length, or destroyed) before its screen came.
+        std::lock_guard lock(mutex_);
+        auto* state = Unit(show.handle, show.unitId);
+        if (state == nullptr || !state->showing || state->show != show.show) return;
+    }
+    screenShow_ = show;
+    screen_ = TestAdScreen::Open(show.unitId, show.rewarded, show.endsAt, [this, show] {
+        // Closed by the player: the show ends now, as its scenario ends it.
+        screen_ = nullptr;
+        Publish();
+        thread_.Schedule(0, [this, show] { EndShow(show.handle, show.unitId, show.generation, show.show, show.outcome); });
+    });
+}
+
+void AdPluginStandIn::CloseScreen(std::int64_t handle, const std::string& unitId, std::uint64_t showNumber) {
+    auto* open = screen_.Get();
+    if (open == nullptr || screenShow_.handle != handle || screenShow_.unitId != unitId) return;
+    if (showNumber != 0 && screenShow_.show != showNumber) return;
+    screen_ = nullptr;
+    open->Dismiss();
+}
+
+void AdPluginStandIn::PostCloseScreen(std::int64_t handle, const std::string& unitId, std::uint64_t showNumber) {
+    engine::MainThreadDispatcher::Instance().Post(
+        [this, handle, unitId, showNumber] { CloseScreen(handle, unitId, showNumber); });
 }
 
 void AdPluginStandIn::OnPause(bool paused) {

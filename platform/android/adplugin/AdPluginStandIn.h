@@ -9,10 +9,12 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Event.h"
+#include "engine/scene/Ref.h"
 #include "platform/android/JavaValue.h"
 #include "platform/android/adplugin/AdPluginCallLog.h"
 #include "platform/android/adplugin/AdPluginScenario.h"
 #include "platform/android/adplugin/PluginThread.h"
+#include "platform/android/adplugin/TestAdScreen.h"
 
 namespace platform::android {
 
@@ -44,6 +46,8 @@ private:
         bool ready = false;
         bool intercept = false;
         bool shown = false;
+        bool showing = false;          // a full-screen show is on
+        std::uint64_t show = 0;        // counts the full-screen shows
         std::uint64_t generation = 0;  // moves on at each destroy or hide
         std::optional<Fill> fill;
         std::optional<Fill> heldCreative;
@@ -75,8 +79,25 @@ private:
     void Answer(std::int64_t handle, const std::string& unitId, std::uint64_t generation,
                 const AdPluginScenario::Load& load);
     void Show(std::int64_t handle, const std::string& unitId);
-    void EndShow(std::int64_t handle, const std::string& unitId, std::uint64_t generation,
+    void EndShow(std::int64_t handle, const std::string& unitId, std::uint64_t generation, std::uint64_t showNumber,
                  const AdPluginScenario::ShowOutcome& show);
+    // Main thread: the test-ad screen of a show, and its end (show 0: any
+    // show of the unit).
+    struct ScreenShow {
+        std::int64_t handle = 0;
+        std::string unitId;
+        std::uint64_t generation = 0;
+        std::uint64_t show = 0;
+        AdPluginScenario::ShowOutcome outcome;
+        bool rewarded = false;
+        double endsAt = 0;
+    };
+    // Under the lock: starts a show and gives what its screen needs; none
+    // for a banner or a show that fails.
+    std::optional<ScreenShow> StartShow(std::int64_t handle, const std::string& unitId);
+    void OpenScreen(const ScreenShow& show);
+    void CloseScreen(std::int64_t handle, const std::string& unitId, std::uint64_t showNumber);
+    void PostCloseScreen(std::int64_t handle, const std::string& unitId, std::uint64_t showNumber);
     void Refresh(std::int64_t handle, const std::string& unitId, std::uint64_t generation, int seconds);
     void Hide(std::int64_t handle, const std::string& unitId);
     void Destroy(std::int64_t handle, const std::string& unitId);
@@ -101,6 +122,9 @@ private:
     std::uint64_t fills_ = 0;
     engine::EventHandle frameHandle_ = 0, pauseHandle_ = 0, quitHandle_ = 0;
     AdPluginCallLog log_;
+    // Main thread only.
+    engine::Ref<TestAdScreen> screen_;
+    ScreenShow screenShow_;
     PluginThread thread_;
 };
 

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <filesystem>
+
+#include "engine/assets/AssetCatalog.h"
 #include "engine/core/AppInfo.h"
 #include "engine/core/File.h"
 #include "platform/android/AdPluginClasses.h"
@@ -11,6 +15,15 @@
 #include "platform/android/AndroidJavaClass.h"
 #include "platform/android/AndroidJavaProxy.h"
 #include "platform/android/DeviceIdentity.h"
+#include "platform/android/adplugin/TestAdScreen.h"
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/ScreenPresenter.h"
+#include "support/ScreenshotCheck.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "support/PlayerFixture.h"
 
 using namespace platform::android;
@@ -253,6 +266,89 @@ TEST_F(AdPluginStandInTest, AScenarioFileThatDoesNotReadIsOneLineNamingFileAndKe
     CreateClient(50002, 1, client_);
     Load("u1");
     EXPECT_EQ(client_.Methods(), (std::vector<std::string>{"OnAdFailedToLoad"}));
+}
+
+// The test-ad screen, with the shipped pictures.
+class TestAdScreenTest : public AdPluginStandInTest {
+protected:
+    void SetUp() override {
+        AdPluginStandInTest::SetUp();
+        engine::AssetCatalog::Instance().Reset();
+        engine::AssetCatalog::Instance().Initialize(std::filesystem::path(QM_SOURCE_DIR) / "assets");
+        // The README's example: every unit fills, and shows for 3 s.
+        engine::File::WriteAtomic(dataDir_.Path() / AdPluginScenario::FileName,
+                                  R"({"units": {"*": {"loads": [{"result": "fill"}]}}})");
+        Start();
+        CreateClient(50027, 2, reward_);
+        Load("r1");
+        Plugin().CallStatic("Client_Show", std::int64_t{7}, std::string("r1"));
+    }
+    void TearDown() override {
+        AdPluginStandInTest::TearDown();
+        engine::AssetCatalog::Instance().Reset();
+    }
+    static TestAdScreen* Screen() { return engine::Scene::Instance().FindObjectOfType<TestAdScreen>(); }
+    static std::string TextOf(const char* name) {
+        auto* object = engine::Scene::Instance().Find(std::string("TestAdScreen/Panel/") + name);
+        return object ? object->GetComponent<engine::Text>()->GetText() : "(none)";
+    }
+    // The frames of `seconds`, then the plug-in's answers due by then.
+    void Run(double seconds) {
+        Frames(static_cast<int>(std::lround(seconds * 60)));
+        AdPluginClasses::WaitIdle();
+        Step();  // what the plug-in's thread handed to the main thread
+    }
+
+    RecordingProxy reward_{AdPluginClasses::RewardCallback};
+};
+
+TEST_F(TestAdScreenTest, AFullScreenShowPutsItsScreenOverTheGameWithTheUnitAndTheSecondsLeftUntilItEnds) {
+    auto* screen = Screen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(TextOf("Unit"), "Unit r1");
+    EXPECT_EQ(TextOf("Kind"), "Rewarded test ad");
+    EXPECT_EQ(TextOf("Countdown"), "Closes in 3 s");
+    const auto* canvas = screen->GetGameObject()->GetComponent<engine::Canvas>();
+    EXPECT_GT(canvas->SortingOrder(), 999) << "above the game's toasts";
+    // Every picture is one of the art kit's.
+    for (auto* image : screen->GetGameObject()->GetComponentsInChildren<engine::Image>()) {
+        EXPECT_NE(image->GetSprite(), nullptr) << image->Name();
+    }
+
+    Run(1.0);
+    EXPECT_EQ(TextOf("Countdown"), "Closes in 2 s");
+    EXPECT_EQ(reward_.Methods(), (std::vector<std::string>{"OnAdLoaded", "OnAdImpression", "OnAdPaid"}));
+    Run(2.0);
+    EXPECT_EQ(Screen(), nullptr);
+    EXPECT_EQ(reward_.Methods(), (std::vector<std::string>{"OnAdLoaded", "OnAdImpression", "OnAdPaid",
+                                                           "OnUserEarnedReward", "OnAdClosed"}));
+}
+
+TEST_F(TestAdScreenTest, ItsCloseButtonEndsTheShowEarlyAsTheScenarioEndsItAndOnlyOnce) {
+    Run(0.5);
+    engine::Button* close = nullptr;
+    for (auto* button : engine::Scene::Instance().FindObjectsOfType<engine::Button>()) {
+        if (button->Name() == TestAdScreen::CloseButtonName) close = button;
+    }
+    ASSERT_NE(close, nullptr);
+    close->Press();
+    EXPECT_FALSE(close->GetGameObject()->ActiveInHierarchy()) << "gone at once";
+    AdPluginClasses::WaitIdle();
+    EXPECT_EQ(reward_.Methods(), (std::vector<std::string>{"OnAdLoaded", "OnAdImpression", "OnAdPaid",
+                                                           "OnUserEarnedReward", "OnAdClosed"}));
+    Run(5.0);
+    EXPECT_EQ(Screen(), nullptr);
+    EXPECT_EQ(reward_.Methods().size(), 5u) << "the show's own end finds it over";
+}
+
+// Kept as an artefact of the run, for a reader to look at.
+TEST_F(TestAdScreenTest, TheScreenAsDrawn) {
+    engine::HeadlessRenderer backend(1080, 2135);
+    engine::ScreenPresenter presenter(backend);
+    Frames(30);
+    const auto shot = qmtest::SaveArtefactScreenshot(presenter, "test_ad_screen.png");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->Width(), 1080);
 }
 
 TEST(AdPluginScenarioTest, AScenarioThatDoesNotReadNamesTheKeyAndWhatWasExpected) {
