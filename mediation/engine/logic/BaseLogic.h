@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/tasks/Task.h"
+#include "mediation/bridge/analytics/adslog/AdsLogEventHandler.h"
 #include "mediation/engine/group/RequestGroupGenerators.h"
 #include "mediation/engine/logic/IControllerLogic.h"
 #include "mediation/engine/session/CancelToken.h"
@@ -67,6 +68,11 @@ private:
     std::vector<std::shared_ptr<IRequestGroup>> _requestGroups;
     std::vector<Api::AdParameterPtr> _adParameters;
     bool _answered = false;
+
+public:
+    // The run's ad log.
+    const std::shared_ptr<Extension::Analytics::AdsLog::AdsLogEventHandler> AdsLogEventHandler =
+        std::make_shared<Extension::Analytics::AdsLog::AdsLogEventHandler>(ReqParam());
 };
 
 }  // namespace Tarnwick::Core
