@@ -145,8 +145,6 @@ public:
     // The same, shared (decorators keep the one they wrap).
     std::shared_ptr<Api::IMediationApi> ApiPtr() const;
     Api::MediationApiImpl& MediationApiImpl() { return *_mediationApiImpl; }
-    // The start-up's timing, sent as "lib_mediation_initialize" at its end.
-    Extension::Analytics::InitializeStatistical& Statistical() { return *_initializeStatistical; }
     void SetApiDelegate(std::shared_ptr<Api::IMediationApi> api) { _apiDelegate = std::move(api); }
 
     // The set recognizer's answer, else the default one's.
@@ -200,6 +198,7 @@ private:
     std::vector<std::shared_ptr<ILogicProducer>> _logicCreators;
     std::shared_ptr<Api::MediationApiImpl> _mediationApiImpl;
     std::shared_ptr<Api::IMediationApi> _apiDelegate;
+    // The start-up's timing, sent as "lib_mediation_initialize" at its end.
     std::unique_ptr<Extension::Analytics::InitializeStatistical> _initializeStatistical;
     std::shared_ptr<Api::IDeviceRecognizer> _recognizer;
     Api::DefaultDeviceRecognizer _defaultRecognizer;

@@ -51,6 +51,10 @@ public:
     void TryCheckSequence(const MediationAdPtr& ad);
     void CheckSequence(SerialRequestGroup& group, const MediationAdPtr& ad);
 
+    // The run's ad log, told just before the groups start.
+    const std::shared_ptr<Extension::Analytics::AdsLog::AdsLogEventHandler> AdsLogEventHandler =
+        std::make_shared<Extension::Analytics::AdsLog::AdsLogEventHandler>(ReqParam());
+
 protected:
     virtual std::vector<RequestGroupGeneratorPtr> ProvideRequestGroupGenerators() = 0;
     virtual void OnBeforeCreateRequestGroups() {}
@@ -68,11 +72,6 @@ private:
     std::vector<std::shared_ptr<IRequestGroup>> _requestGroups;
     std::vector<Api::AdParameterPtr> _adParameters;
     bool _answered = false;
-
-public:
-    // The run's ad log.
-    const std::shared_ptr<Extension::Analytics::AdsLog::AdsLogEventHandler> AdsLogEventHandler =
-        std::make_shared<Extension::Analytics::AdsLog::AdsLogEventHandler>(ReqParam());
 };
 
 }  // namespace Tarnwick::Core
