@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,7 +15,9 @@
 #include "mediation/api/VesmerMediation.h"
 #include "mediation/api/ads/Reward.h"
 #include "mediation/bridge/analytics/AnalyticsEventHandler.h"
+#include "mediation/bridge/analytics/InitializeStatistical.h"
 #include "mediation/bridge/analytics/MediationAnalyticApi.h"
+#include "mediation/bridge/protocol/InitializedCallback.h"
 #include "mediation/engine/core/Mediation.h"
 #include "mediation/engine/models/TriggerData.h"
 #include "mediation/engine/results/SessionResult.h"
@@ -240,6 +243,28 @@ TEST_F(MediationAnalyticsTest, ARewardedFlowSendsItsEventsInOrderAndEndsWithOver
     EXPECT_EQ(Params(2).at(2), "rewarded(String): False");
 }
 
+TEST_F(MediationAnalyticsTest, AShownAdsClicksReachTheGameAndItsStepsTheTraceWhenTheLogIsShown) {
+    int clicks = 0;
+    auto& clickEvent = Tarnwick::Api::VesmerMediation::Instance().OnAdClickedEvent();
+    const auto listening = clickEvent.Add([&](const Tarnwick::Api::AdInfo*) { ++clicks; });
+    Core::Mediation::Instance().SetDebugMode(true);
+    Tarnwick::Aider::AbsAdLoader loader(AdFormat::Interstitial, "p1");
+    auto ad = std::make_shared<qmtest::ScriptedFullScreenAd>(Request(AdFormat::Interstitial, Platform::Admob));
+    MediationAnalyticApi::CallFullScreenTriggerEvent("1_0", false, Trigger(loader, "level"), ad);
+    ad->Show(Trigger(loader, "level"));
+    ad->impression.Invoke();
+    ad->clicked.Invoke();
+    ad->closed.Invoke();
+    clickEvent.Remove(listening);
+
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Names(), (Strings{"interstitial_ad_trigger", "interstitial_ad_show", "interstitial_ad_impression",
+                                "interstitial_ad_click", "interstitial_ad_closed"}));
+    for (const char* step : {"CallShowAd", "OnAdImpression", "OnAdClicked", "OnAdClosed"}) {
+        EXPECT_TRUE(LogHas(step)) << step;
+    }
+}
+
 TEST_F(MediationAnalyticsTest, EventNamesFollowTheFormatAndAnUnknownFormatIsRefused) {
     const struct {
         AdFormat format;
@@ -453,6 +478,42 @@ TEST_F(MediationAnalyticsTest, AnAnalyticsFaultNeverReachesTheLoadOrTheShow) {
     engine::Debug::SetEcho(true);
     EXPECT_EQ(answered, 1);
     EXPECT_TRUE(analysis_->sent.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MediationAnalyticsTest, NetworksAddTheirStartPairsInAnswerOrderAndPassTheAnswerOn) {
+    Tarnwick::Extension::Analytics::InitializeStatistical statistical;
+    statistical.OnInitializeStart();
+    statistical.OnInitializeThirdAdsSdkStart();
+    std::map<int, std::shared_ptr<Tarnwick::Plugins2::Protocol::IInitializedCallback>> started;
+    std::vector<std::string> passedOn;
+    for (const int id : {50002, 50027, 50001}) {
+        auto caller = std::make_shared<Tarnwick::Plugins2::Protocol::InitializedCallback>();
+        caller->AddInitializeEvent([&, id](bool succeed) { passedOn.push_back(std::to_string(id) + (succeed ? "+" : "-")); });
+        Tarnwick::Extension::PlatformInfo info;
+        info.platformId = id;
+        statistical.ExecuteInitializePlatform(
+            info, caller, [&](const Tarnwick::Extension::PlatformInfo& platformInfo, auto callback) {
+                started[platformInfo.platformId] = std::move(callback);
+            });
+    }
+    Advance(70);
+    started.at(50027)->OnInitialized(false);
+    Advance(30);
+    started.at(50002)->OnInitialized(true);  // 50001 never answers
+    statistical.OnInitializeThirdAdsSdkEnd();
+    statistical.OnInitializeEnd();
+
+    EXPECT_EQ(passedOn, (Strings{"50027-", "50002+"}));
+    ASSERT_EQ(Names(), (Strings{"lib_mediation_initialize"}));
+    EXPECT_EQ(Params(0), (Strings{"init_success_50027(String): false", "init_time_50027(Int64): 70",
+                                  "init_success_50002(String): true", "init_time_50002(Int64): 100",
+                                  "init_third_ads_sdk_time(Int64): 100", "total_time(Int64): 100",
+                                  "success(String): false"}))
+        << "the mediation has not started";
 }
 
 }  // namespace
