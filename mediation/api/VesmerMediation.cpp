@@ -16,6 +16,8 @@
 #include "mediation/api/clients/BaseAdClient.h"
 #include "mediation/api/debugger/MediationDebugger.h"
 #include "mediation/bridge/analytics/AnalysisModule.h"
+#include "mediation/bridge/analytics/AnalyticsEventHandler.h"
+#include "mediation/bridge/analytics/adslog/AdsLogAnalyticsExecutor.h"
 #include "mediation/api/internal/AdParameter.h"
 #include "mediation/api/internal/RequestParameter.h"
 #include "mediation/bridge/android/AndroidAdBridge.h"
@@ -194,6 +196,8 @@ void VesmerMediation::Reset() {
     Core::PrefsManager::Reset();
     Core::L::Reset();
     Extension::Analytics::AnalysisModule::Reset();
+    Extension::Analytics::AnalyticsEventHandler::Reset();
+    Extension::AdAnalytics::AdsLog::AdsLogAnalyticsExecutor::Reset();
     Plugins2::Core::PluginManagerHelper::Reset();
     Plugins2::Core::AppInfo::Reset();
     Plugins2::Android::AndroidAdBridge::Reset();

@@ -10,6 +10,7 @@
 #include "mediation/api/ads/RevenuePluginAd.h"
 #include "mediation/api/internal/AdParameter.h"
 #include "mediation/api/internal/RequestParameter.h"
+#include "mediation/bridge/analytics/MediationAnalyticApi.h"
 #include "mediation/bridge/platforms/ApplovinPlatformClient.h"
 #include "mediation/engine/core/Mediation.h"
 #include "mediation/engine/models/TriggerData.h"
@@ -87,11 +88,15 @@ void MediationAd::Show(const std::shared_ptr<Core::TriggerData>& triggerData) {
     Plinthar::GameServices::MainThreadContext::CheckMainThread();
     if (!triggerData) throw std::invalid_argument("triggerData can not be null");
     _triggerData = triggerData;
+    const bool banner = _reqParam->AdFormat == AdFormat::Banner;
+    const MediationAdPtr self = weak_from_this().lock();
     if (!_callShowEventDispatched) {
         _callShowTime = GameTime::GetTimestamps();
         _callShowEventDispatched = true;
+        if (banner) Extension::Analytics::MediationAnalyticApi::CallShowBanner(self);
         _onCallShowMethodEvent.Invoke();
     }
+    if (banner) Extension::Analytics::MediationAnalyticApi::CallShowBannerEveryTime(self);
     // MAX full-screen ads carry the scene and the game's context into their
     // own revenue reports.
     if (_adParam->Platform() == Platform::Applovin && _reqParam->AdFormat != AdFormat::Banner && _adClient) {

@@ -5,12 +5,17 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
+#include <typeinfo>
 
 #include "analytics/android/HttpUtils.h"
+#include "core/runtime/TypeName.h"
 #include "core/threading/MainThreadContext.h"
 #include "engine/core/Number.h"
 #include "engine/core/Utf8.h"
 #include "mediation/api/debugger/MediationDebugger.h"
+#include "mediation/bridge/analytics/AnalysisModule.h"
+#include "mediation/bridge/analytics/NativeAnalysisEvent.h"
 #include "mediation/engine/core/Mediation.h"
 #include "mediation/engine/core/MediationBehavior.h"
 #include "mediation/engine/utils/Extensions.h"
@@ -97,6 +102,66 @@ std::optional<std::string> ChangePlacementRequestState(const Tarnwick::Core::Uri
     return std::nullopt;
 }
 
+// Name, message and (none here) stack of an exception, each cut to 100.
+struct ExceptionTexts {
+    std::string name;
+    std::string message;
+    std::string stack;
+};
+
+ExceptionTexts Describe(const std::exception& e) {
+    return {CommandBridge::GetRange(Plinthar::GameServices::FullTypeName(typeid(e)), 0, 100),
+            CommandBridge::GetRange(e.what(), 0, 100), std::string()};
+}
+
+ExceptionTexts DescribeInner(const std::exception& e) {
+    try {
+        std::rethrow_if_nested(e);
+    } catch (const std::exception& inner) {
+        return Describe(inner);
+    } catch (...) {
+        return {"unknown", std::string(), std::string()};
+    }
+    return {};
+}
+
+// A fault in the plug-in's events is the plug-in developers' to fix: in
+// test mode it fails loudly, otherwise it is reported as an event of its own.
+void OnNativeEventsFailed(const std::string& command, const std::exception* failure) {
+    const auto* mediation = Tarnwick::Core::Mediation::Current();
+    const bool testMode = mediation ? mediation->TestMode() : Tarnwick::Core::Mediation::IsTestPackage();
+    if (testMode) {
+        const std::string message = "native 事件解析错误，需要立刻反馈给开发";
+        L::E(message);
+        throw std::invalid_argument(message);
+    }
+    const auto outer = failure ? Describe(*failure) : ExceptionTexts{"unknown", std::string(), std::string()};
+    const auto inner = failure ? DescribeInner(*failure) : ExceptionTexts{};
+    Tarnwick::Extension::Analytics::AnalysisModule::SendEvent(
+        "lib_temp_zt_native_event_exception",
+        {{"raw_command_start", CommandBridge::GetRange(command, 20, 100)},
+         {"raw_command_end", CommandBridge::GetLastNChars(command, 100)},
+         {"outer_exception_name", outer.name},
+         {"outer_exception_message", outer.message},
+         {"outer_exception_stack", outer.stack},
+         {"inner_exception_name", inner.name},
+         {"inner_exception_message", inner.message},
+         {"inner_exception_stack", inner.stack}});
+}
+
+std::optional<std::string> SendAnalysisEvents(const Tarnwick::Core::UriParts& uri, const std::string& command) {
+    try {
+        const auto events = uri.QueryValue("events");
+        if (!events) throw std::invalid_argument("no events in the command");
+        Tarnwick::Extension::Analytics::NativeAnalysisEvent::SendAll(*events);
+    } catch (const std::exception& e) {
+        OnNativeEventsFailed(command, &e);
+    } catch (...) {
+        OnNativeEventsFailed(command, nullptr);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> CommandBridge::SendCmdToNative(const std::string& command) {
@@ -164,6 +229,7 @@ std::optional<std::string> CommandBridge::ExecuteCmdFromNative(const std::string
     }
     if (path == "/change_ad_monitor_mode") return ChangeAdMonitorMode(*uri, command);
     if (path == "/change_placement_request_state") return ChangePlacementRequestState(*uri);
+    if (path == "/send_analysis_events") return SendAnalysisEvents(*uri, command);
     L::W("CommandBridge -> unknown command path [" + CutForLog(path) + "]");
     return std::nullopt;
 }

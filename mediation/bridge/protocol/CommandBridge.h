@@ -25,7 +25,9 @@ public:
     // other text, and a known path with a missing or malformed parameter,
     // answers none and changes nothing (with one warning). The
     // monitor-mode command with a bad "type" fails with
-    // "Please check <command> for type.".
+    // "Please check <command> for type.". Native events that do not read
+    // end their command with the event "lib_temp_zt_native_event_exception",
+    // or in test mode with std::invalid_argument.
     static std::optional<std::string> ExecuteCmdFromNative(const std::string& command);
 
     // Characters [startIndex, endIndex) of the text (UTF-16 units, cut at

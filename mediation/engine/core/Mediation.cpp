@@ -19,6 +19,8 @@
 #include "mediation/api/debugger/MediationDebugger.h"
 #include "mediation/api/internal/MediationApiImpl.h"
 #include "mediation/bridge/analytics/AnalysisModule.h"
+#include "mediation/bridge/analytics/InitializeStatistical.h"
+#include "mediation/bridge/analytics/MediationAnalyticApi.h"
 #include "mediation/bridge/android/NativeClientFactory.h"
 #include "mediation/bridge/consent/UmpController.h"
 #include "mediation/bridge/platforms/IPlatformClient.h"
@@ -110,7 +112,9 @@ bool Mediation::IsTestPackage() {
 }
 
 Mediation::Mediation()
-    : _logicCreators(DefaultLogicProducers()), _mediationApiImpl(std::make_shared<Api::MediationApiImpl>()) {
+    : _logicCreators(DefaultLogicProducers()),
+      _mediationApiImpl(std::make_shared<Api::MediationApiImpl>()),
+      _initializeStatistical(std::make_unique<Extension::Analytics::InitializeStatistical>()) {
     _testMode = IsTestPackage();
     _debugMode.store(_testMode);
     _firstOpen = AdPrefs::IsFirstOpen();
@@ -214,6 +218,7 @@ void Mediation::InitializeAsync(std::function<void()> onCompleted) {
     if (_initializeCalled) return;
     _initializeCalled = true;
     L::I("InitializeAsync -> 开始");
+    _initializeStatistical->OnInitializeStart();
     _initializedCallback = std::move(onCompleted);
     _quitHandle = engine::Player::Instance().OnQuit.Add([this] { EndRun(); });
     (void)MediationBehavior::Instance();
@@ -246,6 +251,7 @@ void Mediation::OnCoreEnded(const engine::Task<Extension::MediationSettings>& co
 engine::Task<Extension::MediationSettings> Mediation::CoreModule() {
     const std::weak_ptr<bool> alive = _alive;
     L::I("InitializeAsync 初始化Core模块 -> 开始");
+    _initializeStatistical->OnInitializeCoreStart();
     if (_testMode && DebugMode()) {
         ExceptionHandler::AddExceptionEvent(ExceptionHandler::LogCallback);
         ExceptionHandler::Install();
@@ -259,6 +265,7 @@ engine::Task<Extension::MediationSettings> Mediation::CoreModule() {
                            {"first_open_time", now}});
     }
     URemoteConfig::Init().Forget();
+    Extension::Analytics::MediationAnalyticApi::Proxy();
 
     auto settings = co_await Extension::MediationSettings::RetrieveAsync();
     ThrowIfGone(alive);
@@ -310,10 +317,12 @@ engine::Task<Extension::MediationSettings> Mediation::CoreModule() {
     const bool refused = Extension::PrivacyModule::IsPrivacyRefused();
     Plugins2::Core::PluginManagerHelper::SetPrivacyRefused(refused);
     Plugins2::Core::PluginManagerHelper::SetDoNotSellRegion(doNotSellRegion == 1);
+    _initializeStatistical->OnSetDoNotSellInfo(doNotSellRegion, refused);
     Plugins2::Core::PluginManagerHelper::SetApplovinPlacementIds(_mediationApiImpl->SessionControllers());
     Plugins2::Core::PluginManagerHelper::SetTradPlusConfig(globalConfig.TradPlusConfig());
     Plugins2::Core::PluginManagerHelper::SetMaxAdxMockInfo(globalConfig.MaxAdxMockInfos());
     Plugins2::Core::PluginManagerHelper::SetTpxStrategy();
+    _initializeStatistical->OnInitializeCoreEnd();
     L::I("InitializeAsync 初始化Core模块 -> 结束");
     co_return settings;
 }
@@ -346,8 +355,10 @@ void Mediation::InitializeUmpModule(bool fromInitialize) {
     if (!_initializeCalled) return;
     const std::string prefix = fromInitialize ? "InitializeAsync " : "";
     L::I(prefix + "初始化UMP模块 -> 开始");
+    _initializeStatistical->OnInitializeUmpStart();
     Extension::UmpController::GatherConsent(
-        _firstOpen, [this, alive = std::weak_ptr<bool>(_alive), prefix](std::optional<platform::sdk::FormError> error) {
+        _firstOpen, [this, alive = std::weak_ptr<bool>(_alive), prefix,
+                     fromInitialize](std::optional<platform::sdk::FormError> error) {
             if (Gone(alive)) return;
             const bool canRequestAds = Extension::UmpController::CanRequestAds();
             const auto status = Extension::UmpController::ConsentStatus();
@@ -370,6 +381,7 @@ void Mediation::InitializeUmpModule(bool fromInitialize) {
                 L::I("UMP结果解读 -> " + meaning);
             }
             if (!canRequestAds) {
+                if (fromInitialize) _initializeStatistical->OnInitializeUmpEnd(false);
                 // No ads without consent; the game still hears that the
                 // start-up is over, and a later consent may start the plug-ins.
                 FinishInitialize();
@@ -377,6 +389,8 @@ void Mediation::InitializeUmpModule(bool fromInitialize) {
             }
             Plugins2::Core::PluginManagerHelper::SetUmpConsentStatus(status);
             _consentAllowsAds = true;
+            // Noted before the networks start, so their answers come after it.
+            if (fromInitialize) _initializeStatistical->OnInitializeUmpEnd(true);
             MaybeStartRefresh();
             Extensions::CheckException(AdsPluginsModule());
         });
@@ -407,6 +421,7 @@ engine::Task<> Mediation::AdsPluginsModule() {
         if (Gone(alive)) co_return;
     }
     L::I("InitializeAsync 初始化AdsPlugins模块[AdsSdk] -> 开始");
+    _initializeStatistical->OnInitializeThirdAdsSdkStart();
     co_await InitializePlatforms();
 }
 
@@ -444,7 +459,12 @@ engine::Task<> Mediation::InitializePlatforms() {
                     }
                     waiting->Answer(platform, client, success);
                 });
-                client->Initialize(info, callback);
+                _initializeStatistical->ExecuteInitializePlatform(
+                    info, callback,
+                    [client](const Extension::PlatformInfo& platformInfo,
+                             std::shared_ptr<Plugins2::Protocol::IInitializedCallback> counted) {
+                        client->Initialize(platformInfo, std::move(counted));
+                    });
             } catch (const std::exception& e) {
                 L::E(engine::Format("{0}初始化失败:{1}", Tarnwick::Api::ToString(platform), e.what()));
                 waiting->Answer(platform, nullptr, false);
@@ -467,6 +487,7 @@ engine::Task<> Mediation::InitializePlatforms() {
             for (auto& entry : waiting->started) started.push_back(entry);
         }
     }
+    _initializeStatistical->OnInitializeThirdAdsSdkEnd();
     L::I(engine::Format("所有平台初始化完成.初始化成功的平台数为：{0}", started.size()));
     if (!started.empty()) {
         _state = MediationState::Initialized;
@@ -476,6 +497,7 @@ engine::Task<> Mediation::InitializePlatforms() {
         _state = MediationState::InitializeFailed;
         L::I("InitializeAsync 初始化AdsPlugins模块[AdsSdk] -> 结束(状态为初始化失败，无成功平台)");
     }
+    _initializeStatistical->OnInitializeEnd();
     FinishInitialize();
 }
 

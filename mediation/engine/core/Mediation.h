@@ -30,6 +30,9 @@ class IPlatformClient;
 namespace Tarnwick::Core::Api {
 class MediationApiImpl;
 }
+namespace Tarnwick::Extension::Analytics {
+class InitializeStatistical;
+}
 
 namespace Tarnwick::Core {
 
@@ -195,6 +198,8 @@ private:
     std::vector<std::shared_ptr<ILogicProducer>> _logicCreators;
     std::shared_ptr<Api::MediationApiImpl> _mediationApiImpl;
     std::shared_ptr<Api::IMediationApi> _apiDelegate;
+    // The start-up's timing, sent as "lib_mediation_initialize" at its end.
+    std::unique_ptr<Extension::Analytics::InitializeStatistical> _initializeStatistical;
     std::shared_ptr<Api::IDeviceRecognizer> _recognizer;
     Api::DefaultDeviceRecognizer _defaultRecognizer;
     // Lets a module that resumes after a reset see that its run is gone.

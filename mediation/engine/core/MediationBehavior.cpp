@@ -4,6 +4,7 @@
 
 #include "core/threading/MainThreadContext.h"
 #include "engine/core/Player.h"
+#include "mediation/bridge/analytics/adslog/AdsLogAnalyticsExecutor.h"
 
 namespace Tarnwick::Core {
 
@@ -44,6 +45,8 @@ void MediationBehavior::OnSingletonAwake() {
 }
 
 void MediationBehavior::Update() {
+    // Ad-log events leave one a frame.
+    Extension::AdAnalytics::AdsLog::AdsLogAnalyticsExecutor::ExecuteNext();
     if (_queueEmpty.load()) return;
     std::vector<std::function<void()>> actions;
     {

@@ -87,9 +87,10 @@ engine::Task<> BaseLogic::RunSteps() {
         reqParam->FloorPrice = co_await DataLayer::GetInstance().FindHighestValueAdFillRecordFromRecent20Async(
             reqParam->AdFormat);
     }
-    // The win-rate extensions and the ad-log handler join here with their
-    // own work; until then every step runs without them.
+    // The win-rate extensions join here with their own work; until then
+    // every step runs without them.
     Aider::AdCacheHolder::GetInstance(reqParam->AdFormat)->NotifyBeforeStartRequestGroups(reqParam, _adParameters);
+    AdsLogEventHandler->NotifyBeforeStartRequestGroups(_requestGroups);
 
     const auto groupCount = _requestGroups.size();
     auto remaining = std::make_shared<Plinthar::GameServices::CountOperation>(static_cast<int>(groupCount), true);

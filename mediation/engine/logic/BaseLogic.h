@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/tasks/Task.h"
+#include "mediation/bridge/analytics/adslog/AdsLogEventHandler.h"
 #include "mediation/engine/group/RequestGroupGenerators.h"
 #include "mediation/engine/logic/IControllerLogic.h"
 #include "mediation/engine/session/CancelToken.h"
@@ -49,6 +50,10 @@ public:
     const std::vector<std::shared_ptr<IRequestGroup>>& RequestGroups() const { return _requestGroups; }
     void TryCheckSequence(const MediationAdPtr& ad);
     void CheckSequence(SerialRequestGroup& group, const MediationAdPtr& ad);
+
+    // The run's ad log, told just before the groups start.
+    const std::shared_ptr<Extension::Analytics::AdsLog::AdsLogEventHandler> AdsLogEventHandler =
+        std::make_shared<Extension::Analytics::AdsLog::AdsLogEventHandler>(ReqParam());
 
 protected:
     virtual std::vector<RequestGroupGeneratorPtr> ProvideRequestGroupGenerators() = 0;

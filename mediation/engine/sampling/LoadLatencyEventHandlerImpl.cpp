@@ -1,11 +1,11 @@
 #include "mediation/engine/sampling/LoadLatencyEventHandlerImpl.h"
 
-#include "mediation/bridge/analytics/AnalysisModule.h"
+#include "mediation/bridge/analytics/adslog/SingleAdLogEventHandler.h"
 
 namespace Tarnwick::Core {
 
 void LoadLatencyEventHandlerImpl::SendLatencyEvent(const std::vector<EventParameterList>& parameterLists) {
-    for (const auto& parameters : parameterLists) Extension::Analytics::AnalysisModule::SendEvent(EventName, parameters);
+    for (const auto& parameters : parameterLists) Extension::Analytics::AdsLog::SingleAdLogEventHandler::SendLatencyEvent(parameters);
 }
 
 }  // namespace Tarnwick::Core

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -214,3 +215,68 @@ TEST_F(MediationStartupTest, WithoutAConfigurationHostTheRefreshFailsAtOnceAndIs
 }
 
 }  // namespace
+
+namespace {
+
+// The start-up summary's parameters as "key(Type)" in order, and its values
+// by key.
+struct Summary {
+    std::vector<std::string> keys;
+    std::map<std::string, std::string> values;
+};
+
+Summary SummaryOf(const qmtest::AnalysisFake& analysis) {
+    Summary summary;
+    for (const auto& sent : analysis.sent) {
+        if (sent.name != "lib_mediation_initialize") continue;
+        for (const auto& p : sent.parameters) {
+            summary.keys.push_back(p.Key() + "(" + p.TypeName() + ")");
+            summary.values[p.Key()] = p.ValueText();
+        }
+    }
+    return summary;
+}
+
+std::size_t At(const Summary& summary, const std::string& key) {
+    const auto it = std::find(summary.keys.begin(), summary.keys.end(), key);
+    EXPECT_NE(it, summary.keys.end()) << key;
+    return static_cast<std::size_t>(it - summary.keys.begin());
+}
+
+}  // namespace
+
+TEST_F(MediationStartupTest, TheStartUpSendsOneSummaryWithEachStepsTimeAndTheNetworksThatAnswered) {
+    UseResources();
+    EXPECT_EQ(Start(), 1);
+    ASSERT_EQ(SentCount("lib_mediation_initialize"), 1);
+    const auto summary = SummaryOf(*analysis_);
+    // Core and consent run side by side; each keeps its own order, the
+    // networks come after consent, the end closes the list.
+    EXPECT_LT(At(summary, "do_not_sell(String)"), At(summary, "init_core_time(Int64)"));
+    EXPECT_LT(At(summary, "init_ump_time(Int64)"), At(summary, "init_ump_canRequestAds(String)"));
+    EXPECT_LT(At(summary, "init_ump_canRequestAds(String)"), At(summary, "init_success_50027(String)"));
+    EXPECT_EQ(At(summary, "init_success_50027(String)") + 1, At(summary, "init_time_50027(Int64)"));
+    ASSERT_GE(summary.keys.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(summary.keys.end() - 3, summary.keys.end()),
+              (std::vector<std::string>{"init_third_ads_sdk_time(Int64)", "total_time(Int64)", "success(String)"}));
+    EXPECT_EQ(summary.keys.size(), 9u) << "AdMob needs no answer, so it has no pair";
+    EXPECT_EQ(summary.values.at("success"), "true");
+    EXPECT_EQ(summary.values.at("init_success_50027"), "true");
+    EXPECT_EQ(summary.values.at("init_ump_canRequestAds"), "true");
+    EXPECT_EQ(summary.values.at("do_not_sell"), "-1_1");
+}
+
+TEST_F(MediationStartupTest, ANetworkThatNeverAnswersLeavesItsPairOutOfTheSummary) {
+    UseResources({{"vesmer_mediation_config", AppLovinOnlySettings()}});
+    AdPluginScenario scenario;
+    scenario.Platforms["50027"].Result = AdPluginScenario::InitResult::Never;
+    platform::android::AdPluginClasses::SetScenario(scenario);
+    Start("Platform_Initialize 50027");
+    EXPECT_EQ(SentCount("lib_mediation_initialize"), 0) << "still waiting";
+    Settle(31, 1.0);
+    ASSERT_EQ(SentCount("lib_mediation_initialize"), 1);
+    const auto summary = SummaryOf(*analysis_);
+    EXPECT_EQ(summary.values.count("init_success_50027"), 0u);
+    EXPECT_EQ(summary.values.count("init_time_50027"), 0u);
+    EXPECT_EQ(summary.values.at("success"), "false");
+}
