@@ -27,6 +27,7 @@
 #include "mediation/engine/core/Mediation.h"
 #include "mediation/engine/database/DatabaseHandler.h"
 #include "mediation/engine/exceptions/ExceptionHandler.h"
+#include "mediation/engine/group/CsMaxV5RequestGroup.h"
 #include "mediation/engine/log/L.h"
 #include "mediation/engine/models/TriggerData.h"
 #include "mediation/engine/prefs/AdPrefs.h"
@@ -209,6 +210,7 @@ void VesmerMediation::Reset() {
     Core::FullscreenAdKilledHelper::Reset();
     Core::FocusAnalysisUtils::Reset();
     Core::Mediation::Reset();
+    Core::CsMaxV5RequestGroup::Reset();
 }
 
 void PostToLaterFrame(std::function<void()> step) {

@@ -19,6 +19,12 @@ double CsIdValue::Value() const {
     return engine::TryParseDouble(value, result) ? result : -1;
 }
 
+std::map<std::string, double> AdsGlobalConfig::CsIdValueMap() const {
+    std::map<std::string, double> floors;
+    for (const auto& entry : cs_id_value) floors.emplace(entry.id, entry.Value());
+    return floors;
+}
+
 Tarnwick::Api::AdFormat TpAdUnit::AdFormat() const { return ToAdFormat(ad_style); }
 
 Core::AdxSwitch AdsGlobalConfig::AdxSwitch() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,9 @@ struct AdsGlobalConfig {
     QM_FIELDS(AdsGlobalConfig, cs_id_value, applovin_2_aps_mapping, adx_switch, tradplus, max_adx_mock_info)
 
     const std::vector<CsIdValue>& CsIdValues() const { return cs_id_value; }
+    // The cascade floors by unit id. A repeated id keeps its first entry, so
+    // a later line of a hand-edited table cannot move a floor unnoticed.
+    std::map<std::string, double> CsIdValueMap() const;
     const std::vector<ApsUnitIdForApplovin>& ApsUnitId() const { return applovin_2_aps_mapping; }
     // "on" ON, "off" OFF, anything else NONE; setting writes the name.
     Core::AdxSwitch AdxSwitch() const;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/threading/MainThreadContext.h"
+#include "core/threading/SyncContextAwaiter.h"
 #include "engine/core/Debug.h"
 #include "mediation/engine/request/RequestTransformer.h"
 
@@ -85,6 +86,23 @@ RequestPtr BaseRequestGroup::ToRequest(const Api::AdParameterPtr& adParam) {
         if (self && req) self->_onSingleFailToLoadEvent.Invoke(req, std::move(error));
     });
     return request;
+}
+
+engine::Task<MediationAdPtr> BaseRequestGroup::RequestAndWait(const Api::AdParameterPtr& adParam,
+                                                             std::function<void(const MediationAdPtr&)> onLoaded) {
+    auto request = ToRequest(adParam);
+    auto loaded = std::make_shared<MediationAdPtr>();
+    auto completed = std::make_shared<Plinthar::GameServices::CallbackOperation<>>();
+    request->OnAdLoadedEvent().Add([loaded, onLoaded = std::move(onLoaded)](MediationAdPtr ad) {
+        *loaded = ad;
+        if (onLoaded) onLoaded(ad);
+    });
+    request->OnCompletedEvent().Add([completed] {
+        if (!completed->IsCompleted()) completed->Callback();
+    });
+    request->Start();
+    co_await *completed;
+    co_return *loaded;
 }
 
 void BaseRequestGroup::Dispatch(const GroupResult& result) {

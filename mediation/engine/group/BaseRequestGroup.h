@@ -50,6 +50,11 @@ protected:
 
     // The unit's request, wired to the group's events; the strategy starts it.
     RequestPtr ToRequest(const Api::AdParameterPtr& adParam);
+    // Requests one unit and waits until its request completes: the ad it
+    // loaded, or none. `onLoaded` sees the ad first, after the group's own
+    // listeners.
+    engine::Task<MediationAdPtr> RequestAndWait(const Api::AdParameterPtr& adParam,
+                                                std::function<void(const MediationAdPtr&)> onLoaded = {});
     // A group delivers once: later dispatches reach nobody.
     void DispatchLoadResult(const MediationAdPtr& ad);
     void DispatchFailedResult(MediationError code);

@@ -4,6 +4,10 @@
 
 #include "mediation/bridge/platforms/IPlatformClient.h"
 #include "mediation/engine/core/Mediation.h"
+#include "mediation/engine/group/CsMaxRequestGroup.h"
+#include "mediation/engine/group/CsMaxV5RequestGroup.h"
+#include "mediation/engine/group/CsMaxV7RequestGroup.h"
+#include "mediation/engine/group/CsV10RequestGroup.h"
 #include "mediation/engine/group/GroupCore.h"
 #include "mediation/engine/group/ParallaxRequestGroup.h"
 #include "mediation/engine/group/SerialRequestGroup.h"
@@ -66,6 +70,22 @@ bool PlatformsRequestGroupGenerator::IsMatched(const PlatformMedium& medium) con
 
 std::shared_ptr<IRequestGroup> CsV10AdxRequestGroupGenerator::MakeGroup(std::vector<Api::AdParameterPtr> units) {
     return std::make_shared<ParallaxRequestGroup>(ControllerLogic, std::move(units), CancelTokenSource);
+}
+
+std::shared_ptr<IRequestGroup> CsMaxRequestGroupGenerator::MakeGroup(std::vector<Api::AdParameterPtr> units) {
+    return std::make_shared<CsMaxRequestGroup>(ControllerLogic, std::move(units), CancelTokenSource);
+}
+
+std::shared_ptr<IRequestGroup> CsMaxV5RequestGroupGenerator::MakeGroup(std::vector<Api::AdParameterPtr> units) {
+    return std::make_shared<CsMaxV5RequestGroup>(ControllerLogic, std::move(units), CancelTokenSource);
+}
+
+std::shared_ptr<IRequestGroup> CsMaxV7RequestGroupGenerator::MakeGroup(std::vector<Api::AdParameterPtr> units) {
+    return std::make_shared<CsMaxV7RequestGroup>(ControllerLogic, std::move(units), CancelTokenSource);
+}
+
+std::shared_ptr<IRequestGroup> CsV10RequestGroupGenerator::MakeGroup(std::vector<Api::AdParameterPtr> units) {
+    return std::make_shared<CsV10RequestGroup>(ControllerLogic, std::move(units), CancelTokenSource, Platform::Admob);
 }
 
 }  // namespace Tarnwick::Core

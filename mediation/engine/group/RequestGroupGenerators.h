@@ -84,9 +84,6 @@ public:
 
 protected:
     bool IsMatched(const PlatformMedium& medium) const override;
-    // The cascade generators make no group until the cascade groups are
-    // built, so their units pass to the later generators.
-    std::shared_ptr<IRequestGroup> MakeGroup(std::vector<Api::AdParameterPtr>) override { return nullptr; }
 
 private:
     std::vector<Tarnwick::Api::Platform> _platforms;
@@ -102,30 +99,45 @@ protected:
     std::shared_ptr<IRequestGroup> MakeGroup(std::vector<Api::AdParameterPtr> units) override;
 };
 
-// AppLovin units.
+// AppLovin units, as the first MAX cascade.
 class CsMaxRequestGroupGenerator : public PlatformsRequestGroupGenerator {
 public:
     CsMaxRequestGroupGenerator(IControllerLogic* controllerLogic, CancelTokenPtr tokenSource)
         : PlatformsRequestGroupGenerator(controllerLogic, std::move(tokenSource), {Tarnwick::Api::Platform::Applovin}) {}
+
+protected:
+    std::shared_ptr<IRequestGroup> MakeGroup(std::vector<Api::AdParameterPtr> units) override;
 };
 
-class CsMaxV5RequestGroupGenerator : public CsMaxRequestGroupGenerator {
+// AppLovin units, as a MAX cascade of version 5.
+class CsMaxV5RequestGroupGenerator : public PlatformsRequestGroupGenerator {
 public:
-    using CsMaxRequestGroupGenerator::CsMaxRequestGroupGenerator;
+    CsMaxV5RequestGroupGenerator(IControllerLogic* controllerLogic, CancelTokenPtr tokenSource)
+        : PlatformsRequestGroupGenerator(controllerLogic, std::move(tokenSource), {Tarnwick::Api::Platform::Applovin}) {}
+
+protected:
+    std::shared_ptr<IRequestGroup> MakeGroup(std::vector<Api::AdParameterPtr> units) override;
 };
 
+// The same units, as a MAX cascade of version 7.
 class CsMaxV7RequestGroupGenerator : public CsMaxV5RequestGroupGenerator {
 public:
     using CsMaxV5RequestGroupGenerator::CsMaxV5RequestGroupGenerator;
+
+protected:
+    std::shared_ptr<IRequestGroup> MakeGroup(std::vector<Api::AdParameterPtr> units) override;
 };
 
-// AdMob with the Facebook and AppLovin bidders.
+// AdMob as a level cascade, with the Facebook and AppLovin bidders.
 class CsV10RequestGroupGenerator : public PlatformsRequestGroupGenerator {
 public:
     CsV10RequestGroupGenerator(IControllerLogic* controllerLogic, CancelTokenPtr tokenSource)
         : PlatformsRequestGroupGenerator(controllerLogic, std::move(tokenSource),
                                          {Tarnwick::Api::Platform::Admob, Tarnwick::Api::Platform::Facebook,
                                           Tarnwick::Api::Platform::Applovin}) {}
+
+protected:
+    std::shared_ptr<IRequestGroup> MakeGroup(std::vector<Api::AdParameterPtr> units) override;
 };
 
 }  // namespace Tarnwick::Core

@@ -1,6 +1,7 @@
 #include "mediation/engine/logic/Logics.h"
 
 #include "mediation/engine/config/AdsGlobalConfig.h"
+#include "mediation/engine/group/CsV10RequestGroup.h"
 
 namespace Tarnwick::Core {
 
@@ -47,6 +48,10 @@ void CsV10Logic::OnBeforeCreateRequestGroups() {
     auto all = mediums;
     all.insert(all.end(), clones.begin(), clones.end());
     reqParam->Controller = reqParam->Controller.OverrideMediums(std::move(all));
+}
+
+void CsV10Logic::OnAfterCreateRequestGroup(const std::shared_ptr<IRequestGroup>& group) {
+    if (auto* cascade = dynamic_cast<CsV10RequestGroup*>(group.get())) _csConf = cascade->GetCsConf();
 }
 
 std::vector<RequestGroupGeneratorPtr> ParallelLogic::ProvideRequestGroupGenerators() {

@@ -1,8 +1,10 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "mediation/engine/config/ConcurrentMode.h"
+#include "mediation/engine/group/CsConfProvider.h"
 #include "mediation/engine/logic/BaseLogic.h"
 #include "mediation/engine/logic/ILogicProducer.h"
 
@@ -47,9 +49,17 @@ class CsV10Logic : public BaseLogic {
 public:
     using BaseLogic::BaseLogic;
 
+    // The level configuration of this load's level-cascade group, once the
+    // groups are made; for the ad logs.
+    const std::optional<CsConfProvider::Conf>& CsConf() const { return _csConf; }
+
 protected:
     std::vector<RequestGroupGeneratorPtr> ProvideRequestGroupGenerators() override;
     void OnBeforeCreateRequestGroups() override;
+    void OnAfterCreateRequestGroup(const std::shared_ptr<IRequestGroup>& group) override;
+
+private:
+    std::optional<CsConfProvider::Conf> _csConf;
 };
 
 class CsV11Logic : public CsV10Logic {

@@ -9,6 +9,10 @@
 #include "engine/core/AppInfo.h"
 #include "mediation/engine/core/Mediation.h"
 #include "mediation/engine/database/DatabaseHandler.h"
+#include "mediation/engine/group/CsMaxRequestGroup.h"
+#include "mediation/engine/group/CsMaxV5RequestGroup.h"
+#include "mediation/engine/group/CsMaxV7RequestGroup.h"
+#include "mediation/engine/group/CsV10RequestGroup.h"
 #include "mediation/engine/group/ParallaxRequestGroup.h"
 #include "mediation/engine/group/SerialRequestGroup.h"
 #include "mediation/engine/logic/Logics.h"
@@ -51,9 +55,13 @@ protected:
     static std::vector<std::string> Groups(const BaseLogic& logic) {
         std::vector<std::string> groups;
         for (const auto& group : logic.RequestGroups()) {
-            std::string text = dynamic_cast<SerialRequestGroup*>(group.get())    ? "serial:"
-                               : dynamic_cast<ParallaxRequestGroup*>(group.get()) ? "parallel:"
-                                                                                    : "other:";
+            std::string text = dynamic_cast<SerialRequestGroup*>(group.get())            ? "serial:"
+                               : dynamic_cast<CsV10RequestGroup*>(group.get())            ? "level:"
+                               : dynamic_cast<ParallaxRequestGroup*>(group.get())         ? "parallel:"
+                               : dynamic_cast<CsMaxRequestGroup*>(group.get())            ? "csmax:"
+                               : dynamic_cast<CsMaxV7RequestGroup*>(group.get())          ? "csmax7:"
+                               : dynamic_cast<CsMaxV5RequestGroup*>(group.get())          ? "csmax5:"
+                                                                                            : "other:";
             for (const auto& unit : group->Requests()) text += " " + unit->SdkUnitId();
             groups.push_back(text);
         }
@@ -100,11 +108,12 @@ TEST_F(LogicTest, GeneratorsSplitTheSupportedUnits) {
         // No bidder: the parallel generator makes nothing and the waterfall
         // gets every unit.
         {1024, {Medium(Platform::Admob, "a", 1), Medium(Platform::Applovin, "m", 2)}, {"serial: m a"}},
-        // The cascade generators make no group yet: their units pass on.
+        // A MAX cascade of the AppLovin units, the bidders, the rest.
         {1025,
          {Medium(Platform::Applovin, "m", 2), Medium(Platform::Facebook, "f"), Medium(Platform::Admob, "a", 1)},
-         {"parallel: f", "serial: m a"}},
-        {1032, {Medium(Platform::Applovin, "m", 2), Medium(Platform::Admob, "a", 1)}, {"serial: m a"}},
+         {"csmax: m", "parallel: f", "serial: a"}},
+        {1030, {Medium(Platform::Applovin, "m", 2), Medium(Platform::Admob, "a", 1)}, {"csmax5: m", "serial: a"}},
+        {1032, {Medium(Platform::Applovin, "m", 2), Medium(Platform::Admob, "a", 1)}, {"csmax7: m", "serial: a"}},
         // Units of a network that has not started are left out.
         {1024, {Medium(Platform::Aps, "p", 9), Medium(Platform::Admob, "a", 1)}, {"serial: a"}},
     };
@@ -112,6 +121,31 @@ TEST_F(LogicTest, GeneratorsSplitTheSupportedUnits) {
         results_.clear();
         auto logic = StartLogic(qmtest::Placement(AdFormat::Interstitial, c.mediums, c.concurrent));
         EXPECT_EQ(Groups(*logic), c.groups) << c.concurrent;
+        logic->Stop();
+        // A cascade that reads its fill records first answers once they are in.
+        EXPECT_TRUE(SettleUntil([&] { return !results_.empty(); })) << c.concurrent;
+    }
+}
+
+TEST_F(LogicTest, TheLevelCascadeTakesAdMobWithItsBiddersAndKeepsItsConfOnTheLogic) {
+    Register<qmtest::RemoteConfigStandIn>();
+    Mediation::Instance().SetPlatformClient(Platform::Aps, std::make_shared<qmtest::FakePlatformClient>());
+    for (const int concurrent : {1026, 1028}) {
+        results_.clear();
+        requests_.made.clear();
+        auto logic = StartLogic(qmtest::Placement(
+            AdFormat::Interstitial,
+            {Medium(Platform::Admob, "a"), Medium(Platform::Facebook, "f"), Medium(Platform::Applovin, "m"),
+             Medium(Platform::Adx, "x"), Medium(Platform::Aps, "p")},
+            concurrent));
+        // The groups start once the floor of the AppLovin bidder is read.
+        ASSERT_TRUE(SettleUntil([&] { return !requests_.made.empty(); }));
+        EXPECT_EQ(Groups(*logic), (std::vector<std::string>{"level: a f m", "parallel: x", "serial: p"})) << concurrent;
+        auto* levelLogic = dynamic_cast<CsV10Logic*>(logic.get());
+        ASSERT_TRUE(levelLogic);
+        ASSERT_TRUE(levelLogic->CsConf().has_value());
+        EXPECT_EQ(levelLogic->CsConf()->OriginCsPlatformUnits, (std::vector<std::string>{"a"}));
+        EXPECT_EQ(levelLogic->CsConf()->ReqParam, logic->ReqParam());
         logic->Stop();
         Frames(3);
     }
@@ -161,7 +195,7 @@ TEST_F(LogicTest, ExchangeSwitchOnAppendsAnAdxCloneOfEachAdMobUnit) {
     EXPECT_EQ(mediums[3].placement_id, "a");
     EXPECT_EQ(mediums[4].Platform(), Platform::Adx);
     EXPECT_EQ(mediums[4].placement_id, "b");
-    EXPECT_EQ(Groups(*logic), (std::vector<std::string>{"parallel: a b", "serial: a f b"}));
+    EXPECT_EQ(Groups(*logic), (std::vector<std::string>{"level: a f b", "parallel: a b"}));
     logic->Stop();
     Frames(3);
 
