@@ -51,7 +51,7 @@ void CsV10Logic::OnBeforeCreateRequestGroups() {
 }
 
 void CsV10Logic::OnAfterCreateRequestGroup(const std::shared_ptr<IRequestGroup>& group) {
-    if (auto* cascade = dynamic_cast<CsV10RequestGroup*>(group.get())) _csConf = cascade->GetCsConf();
+    if (auto* cascade = dynamic_cast<CsV10RequestGroup*>(group.get())) AdsLogEventHandler->CsConf = cascade->GetCsConf();
 }
 
 std::vector<RequestGroupGeneratorPtr> ParallelLogic::ProvideRequestGroupGenerators() {

@@ -51,15 +51,12 @@ public:
 
     // The level configuration of this load's level-cascade group, once the
     // groups are made; for the ad logs.
-    const std::optional<CsConfProvider::Conf>& CsConf() const { return _csConf; }
+    const std::optional<CsConfProvider::Conf>& CsConf() const { return AdsLogEventHandler->CsConf; }
 
 protected:
     std::vector<RequestGroupGeneratorPtr> ProvideRequestGroupGenerators() override;
     void OnBeforeCreateRequestGroups() override;
     void OnAfterCreateRequestGroup(const std::shared_ptr<IRequestGroup>& group) override;
-
-private:
-    std::optional<CsConfProvider::Conf> _csConf;
 };
 
 class CsV11Logic : public CsV10Logic {

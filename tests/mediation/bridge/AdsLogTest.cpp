@@ -216,9 +216,10 @@ TEST_F(AdsLogTest, ALevelCascadeOnAdMobMarksItsAdMobRequestsWithTierAndOrder) {
     auto handler = Run(AdFormat::Interstitial, 1026);
     auto first = qmtest::Unit(qmtest::Medium(Platform::Admob, "am1"));
     auto second = qmtest::Unit(qmtest::Medium(Platform::Admob, "am2"));
-    handler->CsConf.CsPlatform = Platform::Admob;
-    handler->CsConf.Level = 3;
-    handler->CsConf.OptimizedSelectCsPlatformRequests = {second, first};
+    handler->CsConf.emplace();
+    handler->CsConf->CsPlatform = Platform::Admob;
+    handler->CsConf->Level = 3;
+    handler->CsConf->OptimizedSelectCsPlatformRequests = {second, first};
     for (const auto& adParam : {first, second, qmtest::Unit(qmtest::Medium(Platform::Admob, "am3")),
                                 qmtest::Unit(qmtest::Medium(Platform::Facebook, "fb1"))}) {
         group_->request.Invoke(std::make_shared<qmtest::UnitRequest>(reqParam_, adParam, group_.get()));

@@ -1,10 +1,12 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "mediation/api/Platform.h"
 #include "mediation/api/internal/AdParameter.h"
 #include "mediation/api/internal/RequestParameter.h"
+#include "mediation/engine/group/CsConfProvider.h"
 
 namespace Tarnwick::Core {
 class IRequestGroup;
@@ -17,21 +19,15 @@ namespace Tarnwick::Extension::Analytics::AdsLog {
 // start. Main thread; make it in a shared_ptr.
 class AdsLogEventHandler : public std::enable_shared_from_this<AdsLogEventHandler> {
 public:
-    // What the log reads of a CsV10 group's level configuration; all
-    // default unless a CsV10 logic copies its group's in.
-    struct CsConfFields {
-        Tarnwick::Api::Platform CsPlatform = Tarnwick::Api::Platform::CoreFramework;
-        int Level = 0;
-        std::vector<Core::Api::AdParameterPtr> OptimizedSelectCsPlatformRequests;
-    };
-
     explicit AdsLogEventHandler(Core::Api::RequestParameterPtr reqParam) : ReqParam(std::move(reqParam)) {}
 
     // Follows each single request of the groups; nothing for a banner run.
     void NotifyBeforeStartRequestGroups(const std::vector<std::shared_ptr<Core::IRequestGroup>>& requestGroups);
 
     const Core::Api::RequestParameterPtr ReqParam;
-    CsConfFields CsConf;
+    // The level configuration of a level-cascade load's group; none for
+    // the other logics, whose requests carry no tier.
+    std::optional<Core::CsConfProvider::Conf> CsConf;
 };
 
 }  // namespace Tarnwick::Extension::Analytics::AdsLog

@@ -70,11 +70,11 @@ void SingleAdLogEventHandler::OnSingleRequestEvent(const Core::RequestPtr& reque
 
     auto parameters = _baseParameters;
     const auto& csConf = _adsLogEventHandler->CsConf;
-    if (csConf.CsPlatform == Platform::Admob && adParam->Platform() == Platform::Admob) {
-        const auto& selected = csConf.OptimizedSelectCsPlatformRequests;
+    if (csConf && csConf->CsPlatform == Platform::Admob && adParam->Platform() == Platform::Admob) {
+        const auto& selected = csConf->OptimizedSelectCsPlatformRequests;
         const auto at = std::find(selected.begin(), selected.end(), adParam);
         const std::int64_t order = at == selected.end() ? -1 : static_cast<std::int64_t>(at - selected.begin());
-        parameters.emplace_back("admob_cs_tier", static_cast<std::int64_t>(csConf.Level));
+        parameters.emplace_back("admob_cs_tier", static_cast<std::int64_t>(csConf->Level));
         parameters.emplace_back("cs_order", order);
     }
     SendEvent("adslog_request", std::move(parameters));
