@@ -9,6 +9,7 @@
 
 namespace Tarnwick::Core {
 
+class LogicExt;
 class SerialRequestGroup;
 
 // A logic's request and its own cancel token.
@@ -66,6 +67,7 @@ private:
     engine::Event<SessionResult> _onResultEvent;
     std::vector<std::shared_ptr<IRequestGroup>> _requestGroups;
     std::vector<Api::AdParameterPtr> _adParameters;
+    std::shared_ptr<LogicExt> _logicExt;
     bool _answered = false;
 };
 
