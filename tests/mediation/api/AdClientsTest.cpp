@@ -14,6 +14,8 @@
 #include "mediation/api/clients/SingleFullScreenClient.h"
 #include "mediation/api/clients/TimesBannerClient.h"
 #include "mediation/api/clients/TimesFullScreenClient.h"
+#include "mediation/bridge/editor/EditorBannerAdClientBridge.h"
+#include "mediation/bridge/editor/EditorFullScreenAdClientBridge.h"
 #include "mediation/engine/core/Mediation.h"
 #include "mediation/engine/results/SimpleErrorClient.h"
 
@@ -524,13 +526,16 @@ TEST_F(AdClientsTest, ACallbackAfterTheClientIsGoneIsDropped) {
     EXPECT_EQ(CountOf(handle, "OnAdLoaded"), 1u) << "the plug-in answered";
 }
 
-TEST_F(AdClientsTest, InPrefabModeAClientStillUsesThePluginAndTakesTheAdsItIsHanded) {
+TEST_F(AdClientsTest, InPrefabModeAClientPlaysInTheGameAndTakesTheAdsItIsHanded) {
     InTestMode();  // the monitor modes hold in test mode only
-    VesmerMediation::SetDebugMode(true);
     Core::Debugger::MediationDebugger::ChangeAdMonitorMode(Core::Debugger::AdMonitorMode::PrefabAd);
     auto client = Client<Core::TimesFullScreenClient>(Platform::Applovin, AdFormat::Interstitial);
-    EXPECT_TRUE(LogHas("no in-game test bridge"));
-    EXPECT_EQ(CountOf(client->UniqueId(), "Platform_CreateClient"), 1u);
+    EXPECT_TRUE(dynamic_cast<Tarnwick::Plugins2::Editor::EditorFullScreenAdClientBridge*>(
+        client->NativeAdClientBridge().get()));
+    EXPECT_EQ(CountOf(client->UniqueId(), "Platform_CreateClient"), 0u) << "the plug-in is never asked";
+    auto banner = Client<Core::TimesBannerClient>(Platform::Admob, AdFormat::Banner);
+    EXPECT_TRUE(
+        dynamic_cast<Tarnwick::Plugins2::Editor::EditorBannerAdClientBridge*>(banner->NativeAdClientBridge().get()));
     std::vector<PluginAdPtr> heard;
     client->OnAdLoadedEvent().Add([&](const PluginAdPtr& ad) { heard.push_back(ad); });
     auto ad = std::make_shared<const Core::RevenuePluginAd>(3.0);
@@ -538,6 +543,9 @@ TEST_F(AdClientsTest, InPrefabModeAClientStillUsesThePluginAndTakesTheAdsItIsHan
     Settle(1);
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0], ad) << "the very ad, not a copy";
+    client->Destroy("u1");
+    banner->Destroy("u1");
+    Settle(2);
 }
 
 // What the plug-in's stand-in writes of one whole ad, load to close, as a
