@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "debugbox/RecordingGui.h"
+#include "debugbox/legacy/ObsoleteDebugBox.h"
 #include "engine/core/AppInfo.h"
 #include "engine/core/Format.h"
 #include "mediation/api/VesmerMediation.h"
 #include "mediation/api/ads/RevenuePluginAd.h"
 #include "mediation/api/debugger/MediationDebugger.h"
+#include "mediation/bridge/editor/EditorAdPageHost.h"
 #include "mediation/bridge/editor/EditorBannerAdClientBridge.h"
 #include "mediation/bridge/editor/EditorFullScreenAdClientBridge.h"
 #include "mediation/bridge/plugin/PluginManagerHelper.h"
@@ -359,6 +361,33 @@ TEST_F(EditorAdClientsTest, TheBannerSitsAtItsAnchorShiftedByItsStoredMargins) {
         EXPECT_FLOAT_EQ(rect.y, c.y);
         EXPECT_FLOAT_EQ(rect.x, (Core::Utils2::ScreenDesignWidth - width) / 2);
     }
+}
+
+TEST_F(EditorAdClientsTest, WithTheImmediateModeBoxRunningThePageShowsInAWindowOfItsOwn) {
+    using Tarnwick::Plugins2::Editor::EditorAdPageHost;
+    auto* host = Pryglass::Box::ObsoleteDebugBox::GetOrCreateDebugBox();
+    host->SetPassRunner([this](const std::function<void()>& draw) { gui_.Pass(draw); });
+    EditorAdPageHost::InstallLegacyBox();
+    const auto windows = host->Windows().size();
+
+    auto bridge = Make<EditorFullScreenAdClientBridge>(Platform::Admob, AdFormat::Interstitial);
+    bridge->LoadAd("u1");
+    Wait(1.2);
+    bridge->Show("u1");
+    Step();
+    EXPECT_EQ(host->Windows().size(), windows + 1);
+    const auto labels = gui_.Texts(RecordingGui::Kind::Label);
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "插屏广告\n广告平台：Admob\n广告单元：u1"), labels.end());
+    const auto close = gui_.Find(RecordingGui::Kind::Button, EditorFullScreenAdPage::CloseButton);
+    ASSERT_TRUE(close);
+    trail_.clear();
+    gui_.Press(*close);
+    Step();
+    EXPECT_EQ(trail_, Trail{"closed"});
+    bridge->Destroy("u1");
+    Step();
+    EXPECT_EQ(host->Windows().size(), windows) << "the window goes with the page";
+    EditorAdPageHost::Install({});
 }
 
 }  // namespace
