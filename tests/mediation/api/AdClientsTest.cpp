@@ -548,6 +548,46 @@ TEST_F(AdClientsTest, InPrefabModeAClientPlaysInTheGameAndTakesTheAdsItIsHanded)
     Settle(2);
 }
 
+TEST_F(AdClientsTest, InPrefabModeAFacebookBidHoldsItsCreativeUntilTheClientIsTold) {
+    InTestMode();
+    Core::Debugger::MediationDebugger::ChangeAdMonitorMode(Core::Debugger::AdMonitorMode::PrefabAd);
+    auto client = Client<Core::TimesFullScreenClient>(Platform::Facebook, AdFormat::Interstitial);
+    int bids = 0, loads = 0, impressions = 0;
+    client->OnAdBiddingSuccessEvent().Add([&](const PluginAdPtr& ad) { bids += ad != nullptr; });
+    client->OnAdLoadedEvent().Add([&](const PluginAdPtr& ad) { loads += ad != nullptr; });
+    client->OnAdImpressionEvent().Add([&] { ++impressions; });
+    auto* bridge =
+        dynamic_cast<Tarnwick::Plugins2::Editor::EditorFullScreenAdClientBridge*>(client->NativeAdClientBridge().get());
+    ASSERT_TRUE(bridge);
+    // What a request tells the bridge: the monitor lets this unit bid, load
+    // in a second and show.
+    auto unit = Unit(Platform::Facebook, "u1", "placed-u1");
+    Core::MediumExtras extras;
+    extras.biddingLoadTime = 1;
+    extras.biddingMonitorSuccess = true;
+    extras.loadTime = 1;
+    extras.monitorSuccess = true;
+    extras.returnECpm = 3;
+    extras.showSuccess = true;
+    unit->Medium.SetExtraData(extras);
+    bridge->ConfigParams(*Request(AdFormat::Interstitial), *unit);
+    client->SetInterceptAdCreativeRequest("u1", true);
+    client->LoadAd("u1");
+    Frames(30, 0.1);
+    EXPECT_EQ(bids, 1);
+    EXPECT_EQ(loads, 0) << "the creative waits";
+    EXPECT_TRUE(client->IsInterceptAdCreativeRequest("u1"));
+    client->NotifyLoadAdCreative("u1");
+    Frames(12, 0.1);
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(client->IsReady("u1"));
+    client->Show("u1");
+    Frames(32, 0.1);
+    EXPECT_EQ(impressions, 1);
+    client->Destroy("u1");
+    Frames(2);
+}
+
 // What the plug-in's stand-in writes of one whole ad, load to close, as a
 // tester reads it from the data folder.
 TEST_F(AdClientsTest, ThePluginsCallLogHoldsOneAdFromCreationToItsOneDestroy) {
