@@ -37,30 +37,33 @@ bool EditorBannerAdClientBridge::IsReady(const std::string&) { return true; }
 void EditorBannerAdClientBridge::OnCreativeLoaded(const std::string& unitId) {
     auto client = Client();
     if (!client) return;
-    if (!_bannerObject) {
+    // A shared client loads many units into one view: its text and taps
+    // are the latest unit's.
+    const bool made = !_bannerObject;
+    if (made) {
         _bannerObject = std::make_shared<EditorBannerAdView>();
         auto* mediation = Tarnwick::Core::Mediation::Current();
         _bannerComponent.Configure(_adSize, _adPosition, mediation != nullptr && mediation->IsPadDevice());
         _bannerObject->SetPlacement(_bannerComponent.BoxRect());
-        _bannerObject->SetAdContent(engine::Format("广告平台：{0}\n广告单元：{1}",
-                                                   Tarnwick::Api::ToString(client->Platform()), unitId));
-        std::weak_ptr<BaseEditorAdClientBridge> weak = weak_from_this();
-        _bannerObject->OnBannerClicked = [weak, unitId] {
-            auto self = Lock(weak);
-            if (!self || !self->_bannerObject) return;
-            self->_bannerObject->SetCloseEnabled(false);
-            self->_bannerObject->SetDetailOpen(true);
-            if (auto c = self->Client()) c->OnAdClicked(unitId);
-            OpenDetail(weak, unitId).Forget();
-        };
-        _bannerObject->OnDetailCloseClicked = [weak, unitId] {
-            auto self = Lock(weak);
-            if (!self || !self->_bannerObject) return;
-            self->_bannerObject->SetDetailOpen(false);
-            if (auto c = self->Client()) c->OnBannerDetailClosed(unitId);
-        };
-        _hostPage = EditorAdPageHost::Show(_bannerObject);
     }
+    _bannerObject->SetAdContent(
+        engine::Format("广告平台：{0}\n广告单元：{1}", Tarnwick::Api::ToString(client->Platform()), unitId));
+    std::weak_ptr<BaseEditorAdClientBridge> weak = weak_from_this();
+    _bannerObject->OnBannerClicked = [weak, unitId] {
+        auto self = Lock(weak);
+        if (!self || !self->_bannerObject) return;
+        self->_bannerObject->SetCloseEnabled(false);
+        self->_bannerObject->SetDetailOpen(true);
+        if (auto c = self->Client()) c->OnAdClicked(unitId);
+        OpenDetail(weak, unitId).Forget();
+    };
+    _bannerObject->OnDetailCloseClicked = [weak, unitId] {
+        auto self = Lock(weak);
+        if (!self || !self->_bannerObject) return;
+        self->_bannerObject->SetDetailOpen(false);
+        if (auto c = self->Client()) c->OnBannerDetailClosed(unitId);
+    };
+    if (made) _hostPage = EditorAdPageHost::Show(_bannerObject);
     client->OnAdLoaded(unitId, PluginAdOf(unitId));
 }
 

@@ -39,7 +39,7 @@ void EditorFullScreenAdClientBridge::Show(const std::string& unitId) {
         client->OnAdFailedToShow(unitId, Error("Monitor showSuccess : false"));
         return;
     }
-    if (!_fullScreenObject) BuildPage(unitId);
+    BuildPage(unitId);
     _fullScreenObject->SetShown(true);
     Count(weak_from_this(), unitId, ++_showRun).Forget();
 }
@@ -48,7 +48,10 @@ void EditorFullScreenAdClientBridge::BuildPage(const std::string& unitId) {
     auto client = Client();
     const auto format = client ? client->AdFormat() : AdFormat::Interstitial;
     const auto platform = client ? client->Platform() : Tarnwick::Api::Platform::CoreFramework;
-    _fullScreenObject = std::make_shared<EditorFullScreenAdPage>();
+    // A shared client shows many units through one page: its text and
+    // buttons are each show's own.
+    const bool made = !_fullScreenObject;
+    if (made) _fullScreenObject = std::make_shared<EditorFullScreenAdPage>();
     _fullScreenObject->SetAdContent(engine::Format("{0}\n广告平台：{1}\n广告单元：{2}",
                                                    format == AdFormat::Reward ? "激励视频广告" : "插屏广告",
                                                    Tarnwick::Api::ToString(platform), unitId));
@@ -70,7 +73,7 @@ void EditorFullScreenAdClientBridge::BuildPage(const std::string& unitId) {
         if (auto c = self.Client()) c->OnAdClosed(unitId);
         self.ClosePage();
     });
-    _hostPage = EditorAdPageHost::Show(_fullScreenObject);
+    if (made) _hostPage = EditorAdPageHost::Show(_fullScreenObject);
 }
 
 void EditorFullScreenAdClientBridge::ClosePage() {

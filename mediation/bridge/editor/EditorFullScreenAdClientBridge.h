@@ -33,6 +33,7 @@ protected:
     void OnCreativeLoaded(const std::string& unitId) override;
 
 private:
+    // Makes the page when there is none, and points it at `unitId`.
     void BuildPage(const std::string& unitId);
     void ClosePage();
     static engine::Task<> Count(std::weak_ptr<BaseEditorAdClientBridge> weak, std::string unitId, int run);

@@ -56,7 +56,7 @@ public:
     void OnAdPaid(const std::string&, std::int64_t micros, const std::string& currency, const NativeObject&) override {
         Add("paid " + std::to_string(micros) + " " + currency);
     }
-    void OnAdClicked(const std::string&) override { Add("clicked"); }
+    void OnAdClicked(const std::string& unitId) override { Add("clicked " + unitId); }
     void OnUserEarnedReward(const std::string&) override { Add("reward"); }
     void OnAdClosed(const std::string&) override { Add("closed"); }
     void OnBannerDetailOpened(const std::string&) override { Add("detail opened"); }
@@ -184,6 +184,28 @@ TEST_F(EditorAdClientsTest, TheFullScreenPageCountsToTheImpressionTheRevenueAndT
     }
 }
 
+TEST_F(EditorAdClientsTest, ASharedClientsPageShowsTheUnitOfEachShow) {
+    auto bridge = Make<EditorFullScreenAdClientBridge>(Platform::Applovin, AdFormat::Reward);
+    Tarnwick::Core::PlatformMedium other;
+    other.SetPlatform(Platform::Applovin);
+    bridge->ConfigParams(Core::Api::RequestParameter(AdFormat::Reward, "main", "p1"),
+                         Core::Api::AdParameter(nullptr, "u2", other));
+    bridge->LoadAd("u1");
+    bridge->LoadAd("u2");
+    Wait(1.2);
+    bridge->Show("u1");
+    auto page = bridge->FullScreenPage();
+    gui_.Draw(*page);
+    ASSERT_TRUE(gui_.Click(*page, RecordingGui::Kind::Button, EditorFullScreenAdPage::CloseButton));
+    bridge->Show("u2");
+    EXPECT_EQ(bridge->FullScreenPage(), page) << "one page";
+    EXPECT_EQ(page->AdContent(), "激励视频广告\n广告平台：Applovin\n广告单元：u2");
+    trail_.clear();
+    gui_.Draw(*page);
+    ASSERT_TRUE(gui_.Click(*page, RecordingGui::Kind::Button, EditorFullScreenAdPage::ClickButton));
+    EXPECT_EQ(trail_, Trail{"clicked u2"});
+}
+
 TEST_F(EditorAdClientsTest, ThePagesButtonsFailClickAndClose) {
     auto bridge = Make<EditorFullScreenAdClientBridge>(Platform::Admob, AdFormat::Interstitial);
     bridge->LoadAd("u1");
@@ -194,7 +216,7 @@ TEST_F(EditorAdClientsTest, ThePagesButtonsFailClickAndClose) {
     gui_.Draw(*page);
     ASSERT_TRUE(gui_.Click(*page, RecordingGui::Kind::Button, EditorFullScreenAdPage::ClickButton));
     ASSERT_TRUE(gui_.Click(*page, RecordingGui::Kind::Button, EditorFullScreenAdPage::FailButton));
-    EXPECT_EQ(trail_, (Trail{"clicked", "failed to show: Monitor click fail to show"}));
+    EXPECT_EQ(trail_, (Trail{"clicked u1", "failed to show: Monitor click fail to show"}));
     EXPECT_FALSE(page->IsShown());
     Wait(8);
     EXPECT_EQ(trail_.size(), 2u) << "a closed page's counter stops";
@@ -322,18 +344,18 @@ TEST_F(EditorAdClientsTest, TappingTheBannerOpensItsDetailPage) {
     trail_.clear();
     gui_.Draw(*view);
     ASSERT_TRUE(gui_.Click(*view, RecordingGui::Kind::Button, EditorBannerAdView::BannerButton));
-    EXPECT_EQ(trail_, Trail{"clicked"});
+    EXPECT_EQ(trail_, Trail{"clicked u1"});
     gui_.Draw(*view);
     EXPECT_FALSE(gui_.Find(RecordingGui::Kind::Button, EditorBannerAdView::BannerButton));
     EXPECT_FALSE(gui_.Find(RecordingGui::Kind::Button, EditorBannerAdView::DetailCloseButton))
         << "the close button waits for the page";
     Wait(0.5);
-    EXPECT_EQ(trail_, Trail{"clicked"});
+    EXPECT_EQ(trail_, Trail{"clicked u1"});
     Wait(0.2);
-    EXPECT_EQ(trail_, (Trail{"clicked", "detail opened"}));
+    EXPECT_EQ(trail_, (Trail{"clicked u1", "detail opened"}));
     gui_.Draw(*view);
     ASSERT_TRUE(gui_.Click(*view, RecordingGui::Kind::Button, EditorBannerAdView::DetailCloseButton));
-    EXPECT_EQ(trail_, (Trail{"clicked", "detail opened", "detail closed"}));
+    EXPECT_EQ(trail_, (Trail{"clicked u1", "detail opened", "detail closed"}));
     gui_.Draw(*view);
     EXPECT_TRUE(gui_.Find(RecordingGui::Kind::Button, EditorBannerAdView::BannerButton));
 }
