@@ -2,6 +2,7 @@
 
 #include "core/environment/AppRuntime.h"
 #include "debugbox/DebugBox.h"
+#include "mediation/bridge/editor/EditorAdPageHost.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ void Follow(Environment mode) {
 
 void StartDebugBox() {
     if (modeHandle) return;
+    // The mediation's in-game test ads show in the immediate-mode box.
+    Tarnwick::Plugins2::Editor::EditorAdPageHost::InstallLegacyBox();
     Follow(AppRuntime::Current());
     modeHandle = AppRuntime::OnChangedEvent().Add([](Environment, Environment now) { Follow(now); });
 }

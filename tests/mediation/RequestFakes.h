@@ -139,6 +139,9 @@ public:
         onLoaded_.Invoke(ad);
         Complete();
     }
+    // The unit's bid won its auction with this ad, or lost.
+    void BidWin(const Tarnwick::Core::MediationAdPtr& ad) { onBidWin_.Invoke(ad); }
+    void BidLoss() { onBidLoss_.Invoke(std::make_shared<Tarnwick::Core::SimpleErrorClient>(-1, "no bid")); }
     void Fail(int code = -1) {
         if (finished) return;
         finished = true;

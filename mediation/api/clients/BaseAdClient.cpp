@@ -10,6 +10,8 @@
 #include "mediation/api/ads/ExtraParams.h"
 #include "mediation/api/ads/IPluginAdFactory.h"
 #include "mediation/api/ads/Reward.h"
+#include "mediation/bridge/editor/EditorBannerAdClientBridge.h"
+#include "mediation/bridge/editor/EditorFullScreenAdClientBridge.h"
 #include "mediation/bridge/protocol/INativeClientFactory.h"
 #include "mediation/engine/core/Mediation.h"
 #include "mediation/engine/log/L.h"
@@ -121,13 +123,15 @@ void BaseAdClient::Attach() {
     } else {
         _sdkUnitMapping = std::make_unique<ReleaseSdkUnitMapping>();
     }
-    if (Mediation::UsePrefabAd()) {
-        // The in-game test bridges come with the cascades; until then such a
-        // client still speaks to the plug-in.
-        L::W(engine::Format("{0} {1} client => no in-game test bridge, using the plug-in's",
-                            Tarnwick::Api::ToString(_platform), Tarnwick::Api::ToString(_adFormat)));
+    if (!Mediation::UsePrefabAd()) {
+        _adClientBridge = Mediation::NativeClientFactory().BuildAdClientBridge(shared_from_this());
+    } else if (_adFormat == Tarnwick::Api::AdFormat::Banner) {
+        _adClientBridge = std::make_shared<Plugins2::Editor::EditorBannerAdClientBridge>(shared_from_this());
+    } else if (Mediation::IsFullScreenAdFormat(_adFormat)) {
+        _adClientBridge = std::make_shared<Plugins2::Editor::EditorFullScreenAdClientBridge>(shared_from_this());
+    } else {
+        ThrowWrongKind(_adFormat);
     }
-    _adClientBridge = Mediation::NativeClientFactory().BuildAdClientBridge(shared_from_this());
 }
 
 void BaseAdClient::Reset() { SUniqueIdGenerator() = std::make_unique<UniqueIdGenerator>(); }

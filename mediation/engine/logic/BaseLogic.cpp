@@ -13,6 +13,7 @@
 #include "mediation/engine/group/GroupCore.h"
 #include "mediation/engine/group/SerialRequestGroup.h"
 #include "mediation/engine/log/L.h"
+#include "mediation/engine/logic/LogicExt.h"
 #include "mediation/engine/utils/Utils2.h"
 
 namespace Tarnwick::Core {
@@ -87,8 +88,8 @@ engine::Task<> BaseLogic::RunSteps() {
         reqParam->FloorPrice = co_await DataLayer::GetInstance().FindHighestValueAdFillRecordFromRecent20Async(
             reqParam->AdFormat);
     }
-    // The win-rate extensions join here with their own work; until then
-    // every step runs without them.
+    // The extensions read the units and the floor price, so they come now.
+    _logicExt = std::make_shared<LogicExt>(*this);
     Aider::AdCacheHolder::GetInstance(reqParam->AdFormat)->NotifyBeforeStartRequestGroups(reqParam, _adParameters);
     AdsLogEventHandler->NotifyBeforeStartRequestGroups(_requestGroups);
 
@@ -99,7 +100,19 @@ engine::Task<> BaseLogic::RunSteps() {
     for (std::size_t index = 0; index < groupCount; ++index) {
         auto& group = _requestGroups[index];
         group->OnSingleRequestEvent().Add([weak](RequestPtr request) {
-            if (auto self = weak.lock()) self->_onSingleRequestEvent.Invoke(std::move(request));
+            auto self = weak.lock();
+            if (!self) return;
+            self->_onSingleRequestEvent.Invoke(request);
+            self->_logicExt->OnSingleAdRequest(request);
+        });
+        group->OnSingleBiddingSuccessEvent().Add([weak](MediationAdPtr ad) {
+            if (auto self = weak.lock()) self->_logicExt->OnSingleAdBiddingSuccess(ad);
+        });
+        group->OnSingleBiddingFailureEvent().Add([weak](RequestPtr request, AdErrorPtr error) {
+            if (auto self = weak.lock()) self->_logicExt->OnSingleAdBiddingFailure(request, error);
+        });
+        group->OnSingleFailToLoadEvent().Add([weak](RequestPtr request, AdErrorPtr error) {
+            if (auto self = weak.lock()) self->_logicExt->OnSingleAdFailToLoad(request, error);
         });
         group->OnRawAdLoadedEvent().Add([weak](MediationAdPtr ad) {
             if (auto self = weak.lock()) self->_onRawSingleLoadedEvent.Invoke(std::move(ad));
@@ -108,6 +121,7 @@ engine::Task<> BaseLogic::RunSteps() {
             auto self = weak.lock();
             if (!self) return;
             self->_onSingleLoadedEvent.Invoke(ad);
+            self->_logicExt->OnSingleAdLoaded(ad);
             self->TryCheckSequence(ad);
         });
         group->OnResultEvent().Add([results, remaining, index](GroupResult result) {
@@ -140,6 +154,7 @@ void BaseLogic::Answer(const SessionResult& result) {
     // One answer per start, even when a listener of the first one throws.
     if (_answered) return;
     _answered = true;
+    if (_logicExt) _logicExt->Dispose();
     _onResultEvent.Invoke(result);
 }
 

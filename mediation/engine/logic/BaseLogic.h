@@ -10,6 +10,7 @@
 
 namespace Tarnwick::Core {
 
+class LogicExt;
 class SerialRequestGroup;
 
 // A logic's request and its own cancel token.
@@ -71,6 +72,7 @@ private:
     engine::Event<SessionResult> _onResultEvent;
     std::vector<std::shared_ptr<IRequestGroup>> _requestGroups;
     std::vector<Api::AdParameterPtr> _adParameters;
+    std::shared_ptr<LogicExt> _logicExt;
     bool _answered = false;
 };
 

@@ -8,6 +8,7 @@
 #include "mediation/api/AdCacheHolder.h"
 #include "mediation/api/clients/BaseAdClient.h"
 #include "mediation/api/clients/ClientKinds.h"
+#include "mediation/bridge/editor/BaseEditorAdClientBridge.h"
 #include "mediation/bridge/platforms/IPlatformClient.h"
 #include "mediation/engine/core/Mediation.h"
 #include "mediation/engine/data/AdLifecycle.h"
@@ -42,10 +43,12 @@ BaseRequest::BaseRequest(IRequestGroup& requestGroup, Api::AdParameterPtr adPara
     if (!_adParam) throw std::invalid_argument("adParam");
     if (_adParam->PlatformClient) _adClient = _adParam->PlatformClient->CreateAdClient(_reqParam, _adParam);
     if (auto* client = dynamic_cast<BaseAdClient*>(_adClient.get())) client->OnInstantUpdate(*_reqParam, *_adParam);
-    // The in-engine test bridges, which take the unit's parameters here, do
-    // not exist yet; every bridge is the plug-in's.
     if (auto* proxy = dynamic_cast<INativeAdClientBridgeProxy*>(_adClient.get())) {
         _nativeAdClientBridge = proxy->NativeAdClientBridge();
+        // An in-game test bridge plays the unit as the monitor describes it.
+        if (auto* editor = dynamic_cast<Plugins2::Editor::BaseEditorAdClientBridge*>(_nativeAdClientBridge.get())) {
+            editor->ConfigParams(*_reqParam, *_adParam);
+        }
     }
     SetApsParameters();
 }

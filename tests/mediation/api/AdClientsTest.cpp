@@ -14,6 +14,8 @@
 #include "mediation/api/clients/SingleFullScreenClient.h"
 #include "mediation/api/clients/TimesBannerClient.h"
 #include "mediation/api/clients/TimesFullScreenClient.h"
+#include "mediation/bridge/editor/EditorBannerAdClientBridge.h"
+#include "mediation/bridge/editor/EditorFullScreenAdClientBridge.h"
 #include "mediation/engine/core/Mediation.h"
 #include "mediation/engine/results/SimpleErrorClient.h"
 
@@ -524,13 +526,16 @@ TEST_F(AdClientsTest, ACallbackAfterTheClientIsGoneIsDropped) {
     EXPECT_EQ(CountOf(handle, "OnAdLoaded"), 1u) << "the plug-in answered";
 }
 
-TEST_F(AdClientsTest, InPrefabModeAClientStillUsesThePluginAndTakesTheAdsItIsHanded) {
+TEST_F(AdClientsTest, InPrefabModeAClientPlaysInTheGameAndTakesTheAdsItIsHanded) {
     InTestMode();  // the monitor modes hold in test mode only
-    VesmerMediation::SetDebugMode(true);
     Core::Debugger::MediationDebugger::ChangeAdMonitorMode(Core::Debugger::AdMonitorMode::PrefabAd);
     auto client = Client<Core::TimesFullScreenClient>(Platform::Applovin, AdFormat::Interstitial);
-    EXPECT_TRUE(LogHas("no in-game test bridge"));
-    EXPECT_EQ(CountOf(client->UniqueId(), "Platform_CreateClient"), 1u);
+    EXPECT_TRUE(dynamic_cast<Tarnwick::Plugins2::Editor::EditorFullScreenAdClientBridge*>(
+        client->NativeAdClientBridge().get()));
+    EXPECT_EQ(CountOf(client->UniqueId(), "Platform_CreateClient"), 0u) << "the plug-in is never asked";
+    auto banner = Client<Core::TimesBannerClient>(Platform::Admob, AdFormat::Banner);
+    EXPECT_TRUE(
+        dynamic_cast<Tarnwick::Plugins2::Editor::EditorBannerAdClientBridge*>(banner->NativeAdClientBridge().get()));
     std::vector<PluginAdPtr> heard;
     client->OnAdLoadedEvent().Add([&](const PluginAdPtr& ad) { heard.push_back(ad); });
     auto ad = std::make_shared<const Core::RevenuePluginAd>(3.0);
@@ -538,6 +543,49 @@ TEST_F(AdClientsTest, InPrefabModeAClientStillUsesThePluginAndTakesTheAdsItIsHan
     Settle(1);
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0], ad) << "the very ad, not a copy";
+    client->Destroy("u1");
+    banner->Destroy("u1");
+    Settle(2);
+}
+
+TEST_F(AdClientsTest, InPrefabModeAFacebookBidHoldsItsCreativeUntilTheClientIsTold) {
+    InTestMode();
+    Core::Debugger::MediationDebugger::ChangeAdMonitorMode(Core::Debugger::AdMonitorMode::PrefabAd);
+    auto client = Client<Core::TimesFullScreenClient>(Platform::Facebook, AdFormat::Interstitial);
+    int bids = 0, loads = 0, impressions = 0;
+    client->OnAdBiddingSuccessEvent().Add([&](const PluginAdPtr& ad) { bids += ad != nullptr; });
+    client->OnAdLoadedEvent().Add([&](const PluginAdPtr& ad) { loads += ad != nullptr; });
+    client->OnAdImpressionEvent().Add([&] { ++impressions; });
+    auto* bridge =
+        dynamic_cast<Tarnwick::Plugins2::Editor::EditorFullScreenAdClientBridge*>(client->NativeAdClientBridge().get());
+    ASSERT_TRUE(bridge);
+    // What a request tells the bridge: the monitor lets this unit bid, load
+    // in a second and show.
+    auto unit = Unit(Platform::Facebook, "u1", "placed-u1");
+    Core::MediumExtras extras;
+    extras.biddingLoadTime = 1;
+    extras.biddingMonitorSuccess = true;
+    extras.loadTime = 1;
+    extras.monitorSuccess = true;
+    extras.returnECpm = 3;
+    extras.showSuccess = true;
+    unit->Medium.SetExtraData(extras);
+    bridge->ConfigParams(*Request(AdFormat::Interstitial), *unit);
+    client->SetInterceptAdCreativeRequest("u1", true);
+    client->LoadAd("u1");
+    Frames(30, 0.1);
+    EXPECT_EQ(bids, 1);
+    EXPECT_EQ(loads, 0) << "the creative waits";
+    EXPECT_TRUE(client->IsInterceptAdCreativeRequest("u1"));
+    client->NotifyLoadAdCreative("u1");
+    Frames(12, 0.1);
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(client->IsReady("u1"));
+    client->Show("u1");
+    Frames(32, 0.1);
+    EXPECT_EQ(impressions, 1);
+    client->Destroy("u1");
+    Frames(2);
 }
 
 // What the plug-in's stand-in writes of one whole ad, load to close, as a
