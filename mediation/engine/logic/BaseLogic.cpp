@@ -56,6 +56,9 @@ void BaseLogic::Start() {
 void BaseLogic::Stop() {
     MainThreadContext::CheckMainThread();
     CancelTokenSource->Cancel();
+    // A stopped load has no bids left to decide; its timers end now rather
+    // than with the last owner of the logic.
+    if (_logicExt) _logicExt->Dispose();
 }
 
 engine::Task<> BaseLogic::Run(std::shared_ptr<BaseLogic> self) {
