@@ -62,6 +62,8 @@ void ToastManager::GetAndShow(const std::string& text) {
     toast->GetGameObject()->SetActive(true);
     _isHasToast = true;
     toast->SetText(text);
+    // What the player was told, for whoever reads the log afterwards.
+    engine::Debug::Log("Toast: " + text);
 }
 
 void ToastManager::HideToast(UIToast* toast) {
