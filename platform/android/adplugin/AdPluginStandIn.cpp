@@ -603,7 +603,7 @@ void AdPluginStandIn::EndShow(std::int64_t handle, const std::string& unitId, st
         auto* state = Unit(handle, unitId);
         if (state == nullptr || state->generation != generation) return;
         callback = clients_[handle].callback;
-        rewarded = clients_[handle].format == kReward;
+        rewarded = clients_[handle].format == kReward && show.Rewarded;
     }
     if (rewarded) Deliver(callback, handle, "OnUserEarnedReward", {unitId});
     if (show.LeaveApp) PostFocus(true);
