@@ -46,6 +46,10 @@ public:
 protected:
     // The run's token: cancelled by EndRoutines.
     static engine::CancellationToken RunToken();
+    // `wait` (an engine wait given `end` too), ended as cancelled at once
+    // when `end` or the run's token is cancelled, so no routine is left
+    // suspended on a wait the frame loop will never poll again.
+    static engine::Task<> Endable(engine::Task<> wait, const engine::CancellationToken& end = {});
     // Expires with the loader, so a routine that resumes later sees it gone.
     std::weak_ptr<const bool> Life() const { return _life; }
 

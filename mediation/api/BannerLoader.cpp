@@ -66,7 +66,7 @@ engine::Task<> BannerLoader::TryLoadBanner(std::string scene, Core::AdSize adSiz
             SyncBannerState();
             co_return;
         }
-        co_await engine::Delay(std::min(1 << n, 64) * 1000, engine::DelayType::Realtime, run);
+        co_await Endable(engine::Delay(std::min(1 << n, 64) * 1000, engine::DelayType::Realtime, run));
         if (life.expired() || run.IsCancellationRequested()) co_return;
         if (n <= 5) ++n;
     }

@@ -98,6 +98,21 @@ void AbsAdLoader::EndRoutines() {
 
 engine::CancellationToken AbsAdLoader::RunToken() { return RunSource().Token(); }
 
+engine::Task<> AbsAdLoader::Endable(engine::Task<> wait, const engine::CancellationToken& end) {
+    engine::TaskCompletionSource<void> done;
+    auto cancel = [done]() mutable { done.TrySetCanceled(); };
+    auto byRun = RunToken().Register(cancel);
+    auto byEnd = end.Register(cancel);
+    // Holds neither the wait nor the routine: a wait that is dropped unpolled
+    // leaves nothing behind.
+    wait.OnCompleted([done, byRun, byEnd]() mutable {
+        byRun.Dispose();
+        byEnd.Dispose();
+        done.TrySetResult();
+    });
+    return done.GetTask();
+}
+
 std::map<AdFormat, bool>& FullScreenLoader::AutoLoadDict() {
     static std::map<AdFormat, bool> dict;
     return dict;
@@ -203,14 +218,14 @@ engine::Task<> FullScreenLoader::TryLoadAutoRetry(std::string scene) {
     while (true) {
         if (n == 0) n = 1;
         while (!Core::NetworkUtils::NetAvailable()) {
-            co_await engine::Delay(2000, engine::DelayType::Realtime, run);
+            co_await Endable(engine::Delay(2000, engine::DelayType::Realtime, run));
             if (Gone(life, run)) co_return;
         }
         co_await LoadFullScreenAdSingle(scene, callByUser);
         if (Gone(life, run)) co_return;
         callByUser = false;
         if (_adCacheHolder->IsReady()) co_return;
-        co_await engine::Delay(std::min(1 << n, 32) * 1000, engine::DelayType::Realtime, run);
+        co_await Endable(engine::Delay(std::min(1 << n, 32) * 1000, engine::DelayType::Realtime, run));
         if (Gone(life, run)) co_return;
         if (_adCacheHolder->IsReady()) co_return;
         if (n <= 5) ++n;
@@ -379,7 +394,7 @@ void FullScreenLoader::ShowFullScreenAd(const std::shared_ptr<Core::TriggerData>
                engine::CancellationToken run) -> engine::Task<> {
                 const auto wait = s->focusWait.Token();
                 try {
-                    co_await engine::Delay(static_cast<int>(d * 1000), engine::DelayType::Realtime, wait);
+                    co_await Endable(engine::Delay(static_cast<int>(d * 1000), engine::DelayType::Realtime, wait), wait);
                 } catch (const engine::OperationCanceledException&) {
                     co_return;
                 }

@@ -114,7 +114,7 @@ engine::Task<> RewardLoader::WaitWithProgress(std::shared_ptr<ProgressRun> run) 
     double elapsed = 0;
     double sinceLook = 0;
     while (true) {
-        co_await engine::NextFrame(runToken);
+        co_await Endable(engine::NextFrame(runToken));
         if (life.expired() || run->finished || run->token->IsCancelled()) co_return;
         const double dt = engine::Time::UnscaledDeltaTime();
         elapsed += dt;

@@ -119,6 +119,8 @@ protected:
     }
     void TearDown() override {
         Tarnwick::Api::VesmerMediation::Instance().Reset();
+        // The loads the reset stopped end their waits at the next poll.
+        Step();
         platform::sdk::ConsentInformation::Reset();
         if (assetsUsed_) engine::AssetCatalog::Instance().Reset();
         platform::native::AndroidLog::SetRecording(false);
