@@ -24,6 +24,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
+#include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/root/GameApp.h"
@@ -46,6 +47,7 @@
 #include "platform/sdk/AnalyticsSdk.h"
 #include "support/AnalyticsStandIns.h"
 #include "support/PlayerFixture.h"
+#include "support/StandInAds.h"
 #include "platform/sdk/ConsentInformation.h"
 
 namespace qmtest {
@@ -85,6 +87,9 @@ protected:
         // The ad mediation keeps its values in its plug-in's preferences,
         // and starts on the main thread as the game's start-up records it.
         Plinthar::GameServices::MainThreadContext::Install();
+        // A fresh plug-in (its client handles start again with the
+        // mediation's): no ad fills unless a test says so.
+        platform::android::AdPluginClasses::Reset();
         platform::android::AdPluginClasses::Install();
         platform::sdk::ConsentInformation::Reset();
         auto& catalog = engine::AssetCatalog::Instance();
@@ -112,6 +117,8 @@ protected:
         BiReport::Instance().OnEvent.Remove(reportHandle_);
         AdManager::Instance().Deinit();
         Tarnwick::Api::VesmerMediation::Instance().Reset();
+        // The loads the reset stopped end their waits at this poll.
+        engine::TaskScheduler::Instance().Tick();
         platform::sdk::ConsentInformation::Reset();
         ABTestManager::Instance().Deinit();
         if (servicesStarted_) {
@@ -127,6 +134,8 @@ protected:
     // The game's ad manager started and the mediation's start-up run to its
     // end (its plug-in answers on a thread of its own, a frame or more later).
     void StartAds() {
+        // The plug-in's answers arrive on known frames.
+        StandInAds::Lockstep();
         AdManager::Instance().Init();
         // Its worker threads answer in real time: each frame waits a moment.
         for (int i = 0; i < 5000 && !Tarnwick::Api::VesmerMediation::Instance().IsInitialized(); ++i) {
@@ -228,6 +237,21 @@ protected:
         user.SetWinningStreakRecords(last.AddDays(-(days - 1)).Ticks(), last.Ticks());
         user.SetWinStreakUnLock();
         DataCenter::Instance().GetWinningStreakDate();
+    }
+
+    // The ads as `ads` says, run until the game's loaders hold an ad (or,
+    // with no fill, hold none).
+    void UseAds(StandInAds ads, const std::vector<Tarnwick::Api::AdFormat>& formats = {
+                                    Tarnwick::Api::AdFormat::Interstitial, Tarnwick::Api::AdFormat::Reward}) {
+        ads.Refill = {{Tarnwick::Api::AdFormat::Interstitial, AdManager::Android_InterstitialADId},
+                      {Tarnwick::Api::AdFormat::Reward, AdManager::Android_RewardADId}};
+        EXPECT_TRUE(ads.Apply([this] { Step(); }, formats));
+    }
+    void UseAds(bool ready, StandInAds::Reward outcome = StandInAds::Reward::Rewarded) {
+        StandInAds ads;
+        ads.AdReady = ready;
+        ads.Outcome = outcome;
+        UseAds(ads);
     }
 
     void RunUntilSettle(LevelManager& level) {

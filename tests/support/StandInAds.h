@@ -1,12 +1,16 @@
 #pragma once
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 #include <thread>
 #include <vector>
 
 #include "engine/core/Player.h"
 #include "mediation/api/AdCacheHolder.h"
+#include "mediation/engine/core/Mediation.h"
 #include "platform/android/AdPluginClasses.h"
 #include "platform/android/adplugin/AdPluginScenario.h"
 #include "platform/sdk/ConsentInformation.h"
@@ -26,9 +30,14 @@ struct StandInAds {
     // two later.
     int ShowMs = 0;
 
+    // A scenario of the test's own in place of the one the switches make
+    // (AdReady then says whether the caches are to hold an ad).
+    std::optional<platform::android::AdPluginScenario> Custom;
+
     // Every unit fills (or none does) and shows as Outcome says.
     platform::android::AdPluginScenario Scenario() const {
         using platform::android::AdPluginScenario;
+        if (Custom) return *Custom;
         AdPluginScenario scenario;
         if (!AdReady) return scenario;
         auto& unit = scenario.Units["*"];
@@ -71,9 +80,27 @@ struct StandInAds {
             for (int i = 0; i < 5; ++i) Frame(step);
             return true;
         }
+        // A loader that has stopped (its cache was drained above in an
+        // earlier call) loads again only at its next trigger: the placement
+        // is loaded here once, into the same cache, as the loader would.
+        for (const auto& [format, placement] : Refill) {
+            if (std::find(formats.begin(), formats.end(), format) == formats.end()) continue;
+            auto cache = Tarnwick::Aider::AdCacheHolder::GetInstance(format);
+            if (cache->CachedCount() > 0 || !Tarnwick::Core::Mediation::Current()) continue;
+            auto put = [cache](const Tarnwick::Core::MediationAdPtr& ad) { cache->Put(ad); };
+            auto& mediation = Tarnwick::Core::Mediation::Instance();
+            if (format == Tarnwick::Api::AdFormat::Reward) {
+                mediation.LoadReward("cache", placement, put, nullptr);
+            } else {
+                mediation.LoadInterstitial("cache", placement, put, nullptr);
+            }
+        }
         for (int i = 0; i < maxFrames && !cached(); ++i) Frame(step);
         return cached();
     }
+
+    // The full-screen placements loaded again when their caches are empty.
+    std::vector<std::pair<Tarnwick::Api::AdFormat, std::string>> Refill;
 
     // From now until the player is reset (each test's end), every frame
     // first waits for the plug-in's answers that fell due, so what the
