@@ -24,6 +24,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
+#include "engine/tasks/BackgroundWork.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -34,6 +35,7 @@
 #include "game/ui/window/UIManager.h"
 #include "game/data/config/ConfigTables.h"
 #include "game/data/DataCenter.h"
+#include "game/data/saves/SaveManager.h"
 #include "game/data/records/ActivitySaveData.h"
 #include "game/data/records/GuideSaveData.h"
 #include "game/data/records/UserData.h"
@@ -87,9 +89,6 @@ protected:
         // The ad mediation keeps its values in its plug-in's preferences,
         // and starts on the main thread as the game's start-up records it.
         Plinthar::GameServices::MainThreadContext::Install();
-        // A fresh plug-in (its client handles start again with the
-        // mediation's): no ad fills unless a test says so.
-        platform::android::AdPluginClasses::Reset();
         platform::android::AdPluginClasses::Install();
         platform::sdk::ConsentInformation::Reset();
         auto& catalog = engine::AssetCatalog::Instance();
@@ -115,10 +114,15 @@ protected:
         GuideMgr::Instance().Deinit();  // its pending show ends in the frames below
         Frames(2);
         BiReport::Instance().OnEvent.Remove(reportHandle_);
+        // The fill records under way reach the database before it closes.
+        engine::SettleBackgroundWork();
         AdManager::Instance().Deinit();
         Tarnwick::Api::VesmerMediation::Instance().Reset();
         // The loads the reset stopped end their waits at this poll.
         engine::TaskScheduler::Instance().Tick();
+        // The next test's plug-in is a fresh one (its client handles start
+        // again with the mediation's): no ad fills unless it says so.
+        platform::android::AdPluginClasses::Reset();
         platform::sdk::ConsentInformation::Reset();
         ABTestManager::Instance().Deinit();
         if (servicesStarted_) {
@@ -126,6 +130,9 @@ protected:
             Plinthar::GameServices::GameContext::Reset();
             qmtest::ResetAnalyticsStandIns();
         }
+        // What is queued reaches this test's folder before it goes, so no
+        // write fails into the next test.
+        SaveManager::Instance().Flush();
         DataCenter::Instance().Deinit();
         PlayerTest::TearDown();
         engine::AssetCatalog::Instance().Reset();
