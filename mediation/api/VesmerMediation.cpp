@@ -7,9 +7,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/core/Number.h"
-#include "engine/core/Player.h"
 #include "engine/core/Time.h"
-#include "engine/tasks/TaskScheduler.h"
+#include "mediation/api/AbsAdLoader.h"
 #include "mediation/api/AdCacheHolder.h"
 #include "mediation/api/PlatformExtension.h"
 #include "mediation/api/ads/DuplicateAdProcessor.h"
@@ -183,10 +182,12 @@ void VesmerMediation::Record(Call call) {
 }
 
 void VesmerMediation::Reset() {
-    _scenario = {};
     _calls.clear();
     _debugMode = false;
-    // Every static of the mediation, as a new process would have it.
+    // Every static of the mediation, as a new process would have it; the
+    // loaders' routines end first, so none runs on into the new state.
+    Aider::AbsAdLoader::EndRoutines();
+    Aider::FullScreenLoader::Reset();
     Aider::AdCacheHolder::Reset();
     Core::URemoteConfig::Reset();
     Core::SamplerHelper::Reset();
@@ -211,31 +212,6 @@ void VesmerMediation::Reset() {
     Core::FocusAnalysisUtils::Reset();
     Core::Mediation::Reset();
     Core::CsMaxV5RequestGroup::Reset();
-}
-
-void PostToLaterFrame(std::function<void()> step) {
-    PollEachFrame([step = std::move(step)] {
-        step();
-        return true;
-    });
-}
-
-void PollEachFrame(std::function<bool()> poll) {
-    const int frame = engine::Time::FrameCount();
-    engine::TaskScheduler::Instance().Add([frame, poll = std::move(poll)]() -> bool {
-        bool done = false;
-        if (engine::Time::FrameCount() > frame) {
-            try {
-                done = poll();
-            } catch (const std::exception& e) {
-                engine::Debug::LogException(e);
-                done = true;
-            }
-        }
-        // Keeps an idle window player stepping until the answer came.
-        if (!done) engine::Player::Instance().RequestFrame();
-        return done;
-    });
 }
 
 }  // namespace Tarnwick::Api

@@ -28,21 +28,11 @@ struct PaidExtraParams {
 // events in the analytics layer, which listens without knowing this face.
 
 // The mediation's static entry: it starts the engine, forwards the switches
-// and the consent form, and raises the ad notifications. Until the loaders
-// are built, loads and shows answer from a scenario (set by tests; by
-// default no ad ready) and every call is recorded, so the game's side can be
-// checked. Main thread.
+// and the consent form, and raises the ad notifications. The game's calls
+// (start-up, loads, shows) are recorded, so the game's side can be checked.
+// Main thread.
 class VesmerMediation {
 public:
-    // How a rewarded ad that is shown ends.
-    enum class RewardOutcome { Rewarded, NotRewarded, Failed };
-
-    // What the mediation finds when it is asked.
-    struct Scenario {
-        bool AdReady = false;
-        RewardOutcome Reward = RewardOutcome::Rewarded;
-    };
-
     // One call of the game, with the loader's extra parameters of that moment.
     struct Call {
         std::string Loader;  // "mediation", "banner", "interstitial", "reward"
@@ -97,8 +87,6 @@ public:
                      const std::optional<PaidExtraParams>& extraParams);
     static AdInfo MediationAd2AdInfo(Core::IMediationAd& ad, const std::string& scene);
 
-    void SetScenario(const Scenario& scenario) { _scenario = scenario; }
-    const Scenario& GetScenario() const { return _scenario; }
     const std::vector<Call>& Calls() const { return _calls; }
     // The calls of one loader and method, oldest first.
     std::vector<Call> CallsOf(const std::string& loader, const std::string& method) const;
@@ -108,15 +96,8 @@ public:
     void Reset();
 
 private:
-    Scenario _scenario;
     std::vector<Call> _calls;
     bool _debugMode = false;
 };
-
-// Runs `step` on the main thread on a later frame than this one.
-void PostToLaterFrame(std::function<void()> step);
-// Calls `poll` on the main thread once a frame, from the next frame on,
-// until it returns true; an exception ends it and is logged.
-void PollEachFrame(std::function<bool()> poll);
 
 }  // namespace Tarnwick::Api

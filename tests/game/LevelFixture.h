@@ -24,6 +24,8 @@
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
+#include "engine/tasks/BackgroundWork.h"
+#include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/root/GameApp.h"
@@ -33,6 +35,7 @@
 #include "game/ui/window/UIManager.h"
 #include "game/data/config/ConfigTables.h"
 #include "game/data/DataCenter.h"
+#include "game/data/saves/SaveManager.h"
 #include "game/data/records/ActivitySaveData.h"
 #include "game/data/records/GuideSaveData.h"
 #include "game/data/records/UserData.h"
@@ -46,6 +49,7 @@
 #include "platform/sdk/AnalyticsSdk.h"
 #include "support/AnalyticsStandIns.h"
 #include "support/PlayerFixture.h"
+#include "support/StandInAds.h"
 #include "platform/sdk/ConsentInformation.h"
 
 namespace qmtest {
@@ -110,8 +114,15 @@ protected:
         GuideMgr::Instance().Deinit();  // its pending show ends in the frames below
         Frames(2);
         BiReport::Instance().OnEvent.Remove(reportHandle_);
+        // The fill records under way reach the database before it closes.
+        engine::SettleBackgroundWork();
         AdManager::Instance().Deinit();
         Tarnwick::Api::VesmerMediation::Instance().Reset();
+        // The loads the reset stopped end their waits at this poll.
+        engine::TaskScheduler::Instance().Tick();
+        // The next test's plug-in is a fresh one (its client handles start
+        // again with the mediation's): no ad fills unless it says so.
+        platform::android::AdPluginClasses::Reset();
         platform::sdk::ConsentInformation::Reset();
         ABTestManager::Instance().Deinit();
         if (servicesStarted_) {
@@ -119,6 +130,9 @@ protected:
             Plinthar::GameServices::GameContext::Reset();
             qmtest::ResetAnalyticsStandIns();
         }
+        // What is queued reaches this test's folder before it goes, so no
+        // write fails into the next test.
+        SaveManager::Instance().Flush();
         DataCenter::Instance().Deinit();
         PlayerTest::TearDown();
         engine::AssetCatalog::Instance().Reset();
@@ -127,6 +141,8 @@ protected:
     // The game's ad manager started and the mediation's start-up run to its
     // end (its plug-in answers on a thread of its own, a frame or more later).
     void StartAds() {
+        // The plug-in's answers arrive on known frames.
+        StandInAds::Lockstep();
         AdManager::Instance().Init();
         // Its worker threads answer in real time: each frame waits a moment.
         for (int i = 0; i < 5000 && !Tarnwick::Api::VesmerMediation::Instance().IsInitialized(); ++i) {
@@ -228,6 +244,21 @@ protected:
         user.SetWinningStreakRecords(last.AddDays(-(days - 1)).Ticks(), last.Ticks());
         user.SetWinStreakUnLock();
         DataCenter::Instance().GetWinningStreakDate();
+    }
+
+    // The ads as `ads` says, run until the game's loaders hold an ad (or,
+    // with no fill, hold none).
+    void UseAds(StandInAds ads, const std::vector<Tarnwick::Api::AdFormat>& formats = {
+                                    Tarnwick::Api::AdFormat::Interstitial, Tarnwick::Api::AdFormat::Reward}) {
+        ads.Refill = {{Tarnwick::Api::AdFormat::Interstitial, AdManager::Android_InterstitialADId},
+                      {Tarnwick::Api::AdFormat::Reward, AdManager::Android_RewardADId}};
+        EXPECT_TRUE(ads.Apply([this] { Step(); }, formats));
+    }
+    void UseAds(bool ready, StandInAds::Reward outcome = StandInAds::Reward::Rewarded) {
+        StandInAds ads;
+        ads.AdReady = ready;
+        ads.Outcome = outcome;
+        UseAds(ads);
     }
 
     void RunUntilSettle(LevelManager& level) {

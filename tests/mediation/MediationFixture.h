@@ -21,6 +21,7 @@
 #include "engine/core/AppInfo.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/tasks/TaskScheduler.h"
 #include "mediation/api/VesmerMediation.h"
 #include "platform/android/AdPluginClasses.h"
 #include "platform/android/AndroidBridge.h"
@@ -119,6 +120,8 @@ protected:
     }
     void TearDown() override {
         Tarnwick::Api::VesmerMediation::Instance().Reset();
+        // The loads the reset stopped end their waits at this poll.
+        engine::TaskScheduler::Instance().Tick();
         platform::sdk::ConsentInformation::Reset();
         if (assetsUsed_) engine::AssetCatalog::Instance().Reset();
         platform::native::AndroidLog::SetRecording(false);

@@ -106,9 +106,19 @@ void MediationApiImpl::Load(const RequestParameterPtr& reqParam, bool banner, Si
                 [handler = std::move(onSingleLoadedEvent)](MediationAdPtr ad) { handler(ad); });
         }
         session->OnSessionCallback().Add([callback](SessionResult result) { callback(result); });
+        std::erase_if(_openLogics, [](const std::weak_ptr<IControllerLogic>& open) { return open.expired(); });
+        _openLogics.push_back(logic);
         session->Open();
     }
     TryRefreshMediationConfig();
+}
+
+void MediationApiImpl::StopOpenLoads() {
+    auto open = std::move(_openLogics);
+    _openLogics.clear();
+    for (auto& weak : open) {
+        if (auto logic = weak.lock()) logic->Stop();
+    }
 }
 
 void MediationApiImpl::LoadBanner(const std::shared_ptr<BannerRequestParameter>& reqParam,

@@ -11,6 +11,10 @@
 #include "mediation/engine/config/MediationController.h"
 #include "mediation/engine/config/Response.h"
 
+namespace Tarnwick::Core {
+class IControllerLogic;
+}
+
 namespace Tarnwick::Core::Api {
 
 // The internal API in force when no delegate is set: it holds the
@@ -49,6 +53,9 @@ public:
     void TryRefreshMediationConfig();
     // The last download started here (tests wait for it).
     const engine::Task<>& RefreshTask() const { return _refresh; }
+    // Stops the loads still running: their groups start no further request,
+    // whose units' platform clients go with the run. Main thread.
+    void StopOpenLoads();
 
 private:
     // A load whose request found no controller of its placement fails
@@ -61,6 +68,7 @@ private:
     std::vector<MediationController> _sessionControllers;
     AdsGlobalConfig _sessionAdsGlobalConfig;
     engine::Task<> _refresh;
+    std::vector<std::weak_ptr<IControllerLogic>> _openLogics;
 };
 
 }  // namespace Tarnwick::Core::Api

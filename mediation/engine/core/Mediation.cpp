@@ -158,6 +158,9 @@ void Mediation::SendTpxStrategy() {
 }
 
 void Mediation::Reset() {
+    // A load of the old run may still hear from the plug-in; it must not go
+    // on to units whose platform clients leave with the instance.
+    if (auto& owned = Owned(); owned && owned->_mediationApiImpl) owned->_mediationApiImpl->StopOpenLoads();
     MediationConfigManager::Reset();
     MediationBehavior::ClearQueue();
     gCurrent.store(nullptr);

@@ -162,7 +162,7 @@ AdPluginScenario::ShowOutcome ReadShow(const json& value, const std::string& key
     if (auto it = value.find("result"); it != value.end()) kind = Text(*it, Child(key, "result"));
     if (kind == "complete" || kind == "no_close") {
         show.Result = kind == "complete" ? AdPluginScenario::ShowResult::Complete : AdPluginScenario::ShowResult::NoClose;
-        OnlyKeys(value, key, {"result", "show_ms", "leave_app", "micros", "extras"}, "of a show");
+        OnlyKeys(value, key, {"result", "show_ms", "leave_app", "rewarded", "micros", "extras"}, "of a show");
     } else if (kind == "fail_to_show") {
         show.Result = AdPluginScenario::ShowResult::FailToShow;
         OnlyKeys(value, key, {"result", "code", "message"}, "of a failed show");
@@ -173,6 +173,7 @@ AdPluginScenario::ShowOutcome ReadShow(const json& value, const std::string& key
         const auto at = Child(key, name);
         if (name == "show_ms") show.ShowMs = Milliseconds(v, at);
         else if (name == "leave_app") show.LeaveApp = Flag(v, at);
+        else if (name == "rewarded") show.Rewarded = Flag(v, at);
         else if (name == "micros") show.Micros = WholeNumber(v, at, 0, std::numeric_limits<std::int64_t>::max());
         else if (name == "extras") show.Extras = Object(v, at).dump();
         else if (name == "code") show.Code = Code(v, at);

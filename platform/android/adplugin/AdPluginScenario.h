@@ -61,6 +61,7 @@ struct AdPluginScenario {
         ShowResult Result = ShowResult::Complete;
         int ShowMs = 3000;      // from the impression to the end of the show
         bool LeaveApp = false;  // the game loses focus while the ad shows
+        bool Rewarded = true;   // a rewarded unit grants its reward as the show ends
         // The paid notice: none takes the fill's revenue x 1000 micros, and
         // extras built from the fill.
         std::optional<std::int64_t> Micros;

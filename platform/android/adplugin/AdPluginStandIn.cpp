@@ -628,7 +628,7 @@ void AdPluginStandIn::EndShow(std::int64_t handle, const std::string& unitId, st
         if (state == nullptr || state->generation != generation || !state->showing || state->show != showNumber) return;
         state->showing = false;
         callback = clients_[handle].callback;
-        rewarded = clients_[handle].format == kReward;
+        rewarded = clients_[handle].format == kReward && show.Rewarded;
     }
     // The ad's screen goes before the game hears that the ad ended.
     PostCloseScreen(handle, unitId, showNumber);

@@ -43,11 +43,8 @@ protected:
         LevelFixture::TearDown();
     }
 
-    static void SetAd(bool ready, bool rewarded) {
-        VesmerMediation::Scenario s;
-        s.AdReady = ready;
-        s.Reward = rewarded ? VesmerMediation::RewardOutcome::Rewarded : VesmerMediation::RewardOutcome::NotRewarded;
-        VesmerMediation::Instance().SetScenario(s);
+    void SetAd(bool ready, bool rewarded) {
+        UseAds(ready, rewarded ? qmtest::StandInAds::Reward::Rewarded : qmtest::StandInAds::Reward::NotRewarded);
     }
 
     std::shared_ptr<UIBonusWord> OpenJar(int score) {

@@ -155,12 +155,12 @@ TEST_F(HomeDialogsTest, ASwitchFlippedTwiceReportsBothStatesAndEndsAsItBegan) {
 }
 
 TEST_F(HomeDialogsTest, ThePrivacyRowShowsOnlyWhenAskedForAndTheBackgroundFitsTheRows) {
-    using platform::sdk::PrivacyOptionsRequirementStatus;
     float heights[2] = {};
     for (bool required : {false, true}) {
         // What the consent SDK found at its last update.
-        platform::sdk::ConsentInformation::SetPrivacyOptionsRequirementStatus(
-            required ? PrivacyOptionsRequirementStatus::Required : PrivacyOptionsRequirementStatus::NotRequired);
+        qmtest::StandInAds ads;
+        ads.PrivacyOptionsRequired = required;
+        ads.Apply([this] { Step(); });
         auto window = OpenVisible<UISetting>();
         auto* view = window->View();
         EXPECT_EQ(view->PSObj->ActiveSelf(), required);

@@ -171,10 +171,8 @@ TEST_F(UILevelMainViewTest, AHintThePlayerCannotPayForOffersCoinsAndChangesNothi
 TEST_F(UILevelMainViewTest, ABoosterThePlayerCannotPayForOffersCoinsWithoutAToast) {
     // No toast of an earlier test in this process still holds the queue.
     ToastManager::Instance().Deinit();
-    AdManager::Instance().Init();
-    Tarnwick::Api::VesmerMediation::Scenario ad;
-    ad.AdReady = true;
-    Tarnwick::Api::VesmerMediation::Instance().SetScenario(ad);
+    StartAds();
+    UseAds(true);
     const auto toasts = [] {
         std::vector<std::string> out;
         if (auto* root = ToastManager::Instance().Root()) {

@@ -104,12 +104,8 @@ protected:
         LevelFixture::TearDown();
     }
 
-    static void SetAd(bool rewarded) {
-        Tarnwick::Api::VesmerMediation::Scenario s;
-        s.AdReady = true;
-        s.Reward = rewarded ? Tarnwick::Api::VesmerMediation::RewardOutcome::Rewarded
-                            : Tarnwick::Api::VesmerMediation::RewardOutcome::NotRewarded;
-        Tarnwick::Api::VesmerMediation::Instance().SetScenario(s);
+    void SetAd(bool rewarded) {
+        UseAds(true, rewarded ? qmtest::StandInAds::Reward::Rewarded : qmtest::StandInAds::Reward::NotRewarded);
     }
     static void Passed(int p) { DataCenter::Instance().UserData().PassedClassicLevelID = p; }
 

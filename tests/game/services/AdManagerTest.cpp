@@ -1,5 +1,8 @@
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
@@ -35,11 +38,8 @@ protected:
 
     static AdManager& Ads() { return AdManager::Instance(); }
     static VesmerMediation& Mediation() { return VesmerMediation::Instance(); }
-    static void AdReady(bool ready, VesmerMediation::RewardOutcome reward = VesmerMediation::RewardOutcome::Rewarded) {
-        auto s = Mediation().GetScenario();
-        s.AdReady = ready;
-        s.Reward = reward;
-        Mediation().SetScenario(s);
+    void AdReady(bool ready, qmtest::StandInAds::Reward reward = qmtest::StandInAds::Reward::Rewarded) {
+        UseAds(ready, reward);
     }
     static void OpenedLevel(int passed, int newLevel) {
         auto& user = DataCenter::Instance().UserData();
@@ -62,6 +62,30 @@ protected:
             ++n;
         }
         return n;
+    }
+
+    // The plug-in's calls of that name for one client handle.
+    int PluginCalls(const std::string& name, std::int64_t handle) const {
+        int n = 0;
+        std::ifstream in(dataDir_.Path() / "ad_plugin" / "calls.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            const auto json = nlohmann::json::parse(line, nullptr, false);
+            if (json.is_object() && json.value("call", "") == name && json["args"][0] == handle) ++n;
+        }
+        return n;
+    }
+    // The client of the banner that loaded last.
+    std::int64_t BannerHandle() const {
+        std::int64_t handle = 0;
+        std::ifstream in(dataDir_.Path() / "ad_plugin" / "calls.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            const auto json = nlohmann::json::parse(line, nullptr, false);
+            if (json.is_object() && json.value("callback", "") == "OnAdLoaded" &&
+                json["args"][0].get<std::string>().rfind("ca-app-pub-0000111122223333/100000000", 0) == 0) {
+                handle = json.value("handle", std::int64_t{0});
+            }
+        }
+        return handle;
     }
 
     std::vector<std::string> results_;
@@ -93,6 +117,33 @@ TEST_F(AdManagerTest, TheBannerComesFromTheOpeningOfClassicLevelThree) {
     EXPECT_EQ(shows[0].Scene, "bannerAd");
 }
 
+TEST_F(AdManagerTest, AFilledBannerShowsFromClassicLevelThreeAndStepsAsideForATutorial) {
+    AdReady(true);
+    RunUntil([&] { return Ads().BannerLoader().HasBannerAd(); });
+    ASSERT_TRUE(Ads().BannerLoader().HasBannerAd());
+    const auto banner = BannerHandle();
+    ASSERT_NE(banner, 0);
+    OpenedLevel(1, 2);
+    Ads().ShowBannerAd();
+    Frames(2);
+    EXPECT_EQ(PluginCalls("Client_Show", banner), 0) << "before classic level 3";
+    OpenedLevel(2, -1);
+    Ads().ShowBannerAd();
+    Frames(2);
+    EXPECT_EQ(PluginCalls("Client_Show", banner), 1);
+    EXPECT_EQ(PluginCalls("Client_Hide", banner), 0);
+
+    auto& guide = GuideMgr::Instance();
+    guide.SetIsGuiding(true);
+    guide.StartGuideEvent.Invoke();
+    Frames(2);
+    EXPECT_EQ(PluginCalls("Client_Hide", banner), 1) << "hidden during the tutorial";
+    guide.SetIsGuiding(false);
+    guide.EndGuideEvent.Invoke();
+    Frames(2);
+    EXPECT_EQ(PluginCalls("Client_Show", banner), 2);
+}
+
 TEST_F(AdManagerTest, TheTutorialHoldsTheBannerBackAndBringsItBack) {
     OpenedLevel(5, -1);
     auto& guide = GuideMgr::Instance();
@@ -121,6 +172,7 @@ TEST_F(AdManagerTest, TheTutorialHoldsTheBannerBackAndBringsItBack) {
 }
 
 TEST_F(AdManagerTest, AFullScreenRequestBringsBackOnlyABannerThatWasShowing) {
+    AdReady(true);  // with nothing to show the request ends at once
     OpenedLevel(5, -1);
     Ads().SetInterstitialCD(0.0f);
     for (bool banner : {true, false}) {
@@ -178,24 +230,32 @@ TEST_F(AdManagerTest, AReadyInterstitialShowsAfterOneSecondOfTheLoadingWindow) {
 
 TEST_F(AdManagerTest, WithNoInterstitialTheWindowClosesWithFailure) {
     Ads().SetInterstitialCD(0.0f);
-    Ads().ShowInterstitialAd("classic_game_win", Success(), Failed());
-    EXPECT_TRUE(Loading());
-    // A second request while one runs is refused at once, not dropped.
+    // Nothing cached: the mediation answers within the call.
     Ads().ShowInterstitialAd("classic_game_win", Success(), Failed());
     EXPECT_EQ(results_, std::vector<std::string>{"failed:Failure"});
     EXPECT_EQ(Mediation().CallsOf("interstitial", "Trigger").size(), 1u);
-    const int frames = RunUntil([&] { return results_.size() == 2; });
-    EXPECT_LE(frames, 3);
-    EXPECT_EQ(results_.back(), "failed:Failure");
     EXPECT_FALSE(Loading());
     EXPECT_FALSE(Ads().IsAdShow());
     EXPECT_FALSE(DataCenter::Instance().GuideSaveData().IsShowInsterADFirst);
+
+    // A second request while one runs is refused at once, not dropped.
+    AdReady(true);
+    results_.clear();
+    Ads().ShowInterstitialAd("classic_game_win", Success(), Failed());
+    EXPECT_TRUE(Loading());
+    Ads().ShowInterstitialAd("classic_game_win", Success(), Failed());
+    EXPECT_EQ(results_, std::vector<std::string>{"failed:Failure"});
+    EXPECT_EQ(Mediation().CallsOf("interstitial", "Trigger").size(), 2u);
+    RunUntil([&] { return results_.size() == 2; });
+    EXPECT_EQ(results_.back(), "success:Success");
 }
 
 TEST_F(AdManagerTest, ARequestBeforeTheMediationStartedFailsLikeNoAd) {
     AdManager::Instance().Deinit();
     Mediation().Reset();
-    AdReady(true);
+    qmtest::StandInAds ads;
+    ads.AdReady = true;
+    platform::android::AdPluginClasses::SetScenario(ads.Scenario());
     Ads().SetInterstitialCD(0.0f);
     Ads().ShowInterstitialAd("classic_game_win", Success(), Failed());
     Ads().ShowRewardAd("bonus_words_double", Reward("ok"), Reward("no"), AdManager::RewardAdTimeOut);
@@ -230,13 +290,13 @@ TEST_F(AdManagerTest, EveryRequestCarriesTheContextOfItsMoment) {
 
 TEST_F(AdManagerTest, RewardedResultsAndTheCoolDown) {
     struct Case {
-        VesmerMediation::RewardOutcome outcome;
+        qmtest::StandInAds::Reward outcome;
         bool ready;
         std::vector<std::string> results;
         bool restartsCoolDown;
         bool toast;
     };
-    using O = VesmerMediation::RewardOutcome;
+    using O = qmtest::StandInAds::Reward;
     const Case cases[] = {
         {O::Rewarded, true, {"ok:0"}, true, false},
         {O::NotRewarded, true, {"no:1"}, true, false},
@@ -252,7 +312,7 @@ TEST_F(AdManagerTest, RewardedResultsAndTheCoolDown) {
         Ads().ShowRewardAd("bonus_words_double", Reward("ok"), Reward("no"), AdManager::RewardAdTimeOut);
         EXPECT_TRUE(Ads().IsRewardShow());
         EXPECT_TRUE(Ads().IsAdShow());
-        EXPECT_TRUE(Loading());
+        EXPECT_EQ(Loading(), !c.ready) << "a ready ad takes the loading window down at once";
         RunUntil([&] { return !results_.empty(); }, 6 * 60 + 10);
         EXPECT_EQ(results_, c.results);
         EXPECT_FALSE(Ads().IsAdShow());
@@ -287,7 +347,7 @@ TEST_F(AdManagerTest, ASecondRewardedRequestWhileOneRunsIsDropped) {
 }
 
 TEST_F(AdManagerTest, TheSingleCallbackFormHearsOfSuccessOnly) {
-    using O = VesmerMediation::RewardOutcome;
+    using O = qmtest::StandInAds::Reward;
     for (O outcome : {O::Rewarded, O::NotRewarded, O::Failed}) {
         results_.clear();
         AdReady(true, outcome);
@@ -300,7 +360,7 @@ TEST_F(AdManagerTest, TheSingleCallbackFormHearsOfSuccessOnly) {
 
 TEST_F(AdManagerTest, RewardedProgressRunsFromZeroToOneOnTheRealClock) {
     std::vector<float> progress;
-    Tarnwick::Api::RewardLoader loader("27749", true);
+    Tarnwick::Api::RewardLoader loader("27749", false);
     int results = 0;
     loader.TriggerWithProgress("rewardTest", 2.0f, [&](float p) { progress.push_back(p); }, [&](RResult r) {
         EXPECT_EQ(r, RResult::ShowFailure);

@@ -1,8 +1,10 @@
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -17,7 +19,9 @@
 #include "game/ui/effects/UICoinEffectView.h"
 #include "game/ui/shell/ToastManager.h"
 #include "game/ui/shell/UIToast.h"
+#include "mediation/api/AdCacheHolder.h"
 #include "mediation/api/VesmerMediation.h"
+#include "platform/android/adplugin/AdPluginScenario.h"
 
 using Tarnwick::Api::VesmerMediation;
 
@@ -40,11 +44,7 @@ protected:
         LevelFixture::TearDown();
     }
 
-    static void SetAdReady(bool ready) {
-        VesmerMediation::Scenario s;
-        s.AdReady = ready;
-        VesmerMediation::Instance().SetScenario(s);
-    }
+    void SetAdReady(bool ready) { UseAds(ready); }
 
     // The opener's screen with its coin counter, as a level or home view has.
     UICoinComponent* MakeCounter() {
@@ -77,6 +77,19 @@ protected:
     int Count(const std::string& line) const { return static_cast<int>(std::count(events_.begin(), events_.end(), line)); }
     static int Coins() { return DataCenter::Instance().Coin(); }
     bool Open() const { return manager_->GetWindow<UIAdCoin>() != nullptr; }
+
+    // The plug-in's calls and callbacks of that name for one unit, oldest first.
+    std::vector<nlohmann::json> PluginEntries(const std::string& name, const std::string& unit) const {
+        std::vector<nlohmann::json> out;
+        std::ifstream in(dataDir_.Path() / "ad_plugin" / "calls.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            auto json = nlohmann::json::parse(line, nullptr, false);
+            if (!json.is_object() || (json.value("call", "") != name && json.value("callback", "") != name)) continue;
+            if (json["args"].is_array() && json["args"].size() >= 2 && json["args"][1] == unit) out.push_back(json);
+            else if (json["args"].is_array() && !json["args"].empty() && json["args"][0] == unit) out.push_back(json);
+        }
+        return out;
+    }
 
     engine::GameObject* opener_ = nullptr;
     std::vector<std::string> events_;
@@ -121,6 +134,37 @@ TEST_F(UIAdCoinViewTest, TwoWatchesGrantOneHundredCoinsEachWithItsFlight) {
     RunUntil([&] { return !Open(); }, 30);
     EXPECT_FALSE(Open()) << "closed 0.2 s after the close state";
     EXPECT_EQ(counter->GetTransform()->Parent(), home);
+}
+
+TEST_F(UIAdCoinViewTest, AWatchFilledByTheLowerUnitGrantsTheCoinsAndLoadsTheNext) {
+    constexpr const char* kFirst = "ca-app-pub-0000111122223333/3000000001";
+    constexpr const char* kSecond = "ca-app-pub-0000111122223333/3000000002";
+    // The rewarded placement fills from its second unit only.
+    UseAds(false);
+    platform::android::AdPluginScenario scenario;
+    scenario.Units[kFirst].Loads = {platform::android::AdPluginScenario::Load::Failed()};
+    scenario.Units[kSecond].Loads = {platform::android::AdPluginScenario::Load::Filled(1.0)};
+    scenario.Units[kSecond].Show.ShowMs = 100;
+    qmtest::StandInAds ads;
+    ads.AdReady = true;
+    ads.Custom = scenario;
+    UseAds(ads, {Tarnwick::Api::AdFormat::Reward});
+
+    const int before = Coins();
+    auto window = Open(nullptr);
+    Click(window, "btn_Watch");
+    RunUntil([&] { return Coins() != before; }, 120);
+    EXPECT_EQ(Coins(), before + 50);
+    ASSERT_EQ(PluginEntries("Client_Show", kSecond).size(), 1u);
+    const auto shownClient = PluginEntries("Client_Show", kSecond)[0]["args"][0].get<std::int64_t>();
+    const double closedAt = PluginEntries("OnAdClosed", kSecond).at(0)["time"].get<double>();
+    Frames(5);
+    int destroyed = 0;
+    for (const auto& e : PluginEntries("Client_Destroy", kSecond)) destroyed += e["args"][0] == shownClient;
+    EXPECT_EQ(destroyed, 1) << "the shown ad's client, once";
+    int later = 0;
+    for (const auto& e : PluginEntries("Client_Load", kFirst)) later += e["time"].get<double>() >= closedAt;
+    EXPECT_GE(later, 1) << "the next load starts after the close";
 }
 
 TEST_F(UIAdCoinViewTest, TheReturnButtonClosesWithItsOwnReport) {

@@ -15,6 +15,7 @@
 #include "mediation/engine/prefs/AdPrefs.h"
 #include "mediation/MediationAdStub.h"
 #include "mediation/MediationFixture.h"
+#include "support/StandInAds.h"
 
 using namespace Tarnwick::Api;
 
@@ -68,15 +69,17 @@ TEST_F(VesmerMediationTest, AnInterstitialTriggerAsksThePreProcessingAndWaitsFor
                           Case{true, true, {"pre:1", "Success"}}}) {
         VesmerMediation::Instance().Reset();
         UseResources();
-        VesmerMediation::Scenario s;
-        s.AdReady = c.ready;
-        VesmerMediation::Instance().SetScenario(s);
+        qmtest::StandInAds ads;
+        ads.AdReady = c.ready;
+        platform::android::AdPluginClasses::SetScenario(ads.Scenario());
+        InterstitialLoader loader("27748", true);
         if (c.initialized) {
             VesmerMediation::InitializeAsync({});
             SettleUntil([] { return VesmerMediation::Instance().IsInitialized(); });
             ASSERT_TRUE(VesmerMediation::Instance().IsInitialized());
+            loader.Load("InterstitialAdInitLoad");
+            ASSERT_TRUE(ads.Apply([&] { Settle(1); }, {AdFormat::Interstitial}));
         }
-        InterstitialLoader loader("27748", true);
         loader.LocalExtraParams.ActivityName("classic_normal").ActivityId(0).LevelId(12).RankId(3);
         std::vector<std::string> seen;
         auto task = std::make_shared<ZTSyncContextAwaiter>();
@@ -85,15 +88,18 @@ TEST_F(VesmerMediationTest, AnInterstitialTriggerAsksThePreProcessingAndWaitsFor
             [&](InterstitialLoader::TriggerResult r) { seen.push_back(r == InterstitialLoader::TriggerResult::Success ? "Success" : "Failure"); },
             [&](bool ready) {
                 seen.push_back(ready ? "pre:1" : "pre:0");
-                return task;
+                // As the game does: its loading window only before an ad.
+                return ready ? task : nullptr;
             },
             {});
-        EXPECT_TRUE(seen.empty()) << "nothing at once";
-        Frames(10);
+        // A refused trigger and an empty cache answer at once; a taken ad
+        // asks the game first.
+        EXPECT_EQ(seen.front(), c.seen.front()) << "the game is asked at once";
+        Settle(10);
         if (c.ready && c.initialized) {
             EXPECT_EQ(seen.size(), 1u) << "the show waits for the game's task";
             task->NotifyCompletion();
-            Frames(3);
+            SettleUntil([&] { return seen.size() == 2; });
         }
         EXPECT_EQ(seen, c.seen);
         auto calls = VesmerMediation::Instance().CallsOf("interstitial", "Trigger");

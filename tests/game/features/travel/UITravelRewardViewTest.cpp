@@ -42,11 +42,8 @@ protected:
         LevelFixture::TearDown();
     }
 
-    static void SetAd(bool rewarded) {
-        VesmerMediation::Scenario s;
-        s.AdReady = true;
-        s.Reward = rewarded ? VesmerMediation::RewardOutcome::Rewarded : VesmerMediation::RewardOutcome::NotRewarded;
-        VesmerMediation::Instance().SetScenario(s);
+    void SetAd(bool rewarded) {
+        UseAds(true, rewarded ? qmtest::StandInAds::Reward::Rewarded : qmtest::StandInAds::Reward::NotRewarded);
     }
 
     std::shared_ptr<UITravelReward> Open(int totalStart = 37) {
