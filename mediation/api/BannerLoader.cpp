@@ -8,6 +8,7 @@
 #include "mediation/api/ads/MediationAd.h"
 #include "mediation/api/internal/AdParameter.h"
 #include "mediation/api/internal/RequestParameter.h"
+#include "mediation/bridge/analytics/MediationAnalyticApi.h"
 #include "mediation/bridge/plugin/PluginManagerHelper.h"
 #include "mediation/engine/core/Mediation.h"
 #include "mediation/engine/models/TriggerData.h"
@@ -75,7 +76,7 @@ engine::Task<> BannerLoader::TryLoadBanner(std::string scene, Core::AdSize adSiz
 engine::Task<> BannerLoader::LoadBannerSingle(std::string scene, Core::AdSize adSize) {
     const auto life = Life();
     const auto run = RunToken();
-    // The ad analytics hear of the banner load here (CallLoadAdEventSingle).
+    Extension::Analytics::MediationAnalyticApi::CallLoadAdEventSingle(GetAdFormat());
     engine::TaskCompletionSource<void> sessionEnded;
     auto onRaw = [this, life](const Core::MediationAdPtr& ad) {
         if (life.expired() || !ad) return;

@@ -13,6 +13,7 @@
 #include "mediation/api/ads/Reward.h"
 #include "mediation/api/debugger/MediationDebugger.h"
 #include "mediation/api/internal/RequestParameter.h"
+#include "mediation/bridge/analytics/MediationAnalyticApi.h"
 #include "mediation/bridge/consent/UmpController.h"
 #include "mediation/engine/core/Mediation.h"
 #include "mediation/engine/core/MediationBehavior.h"
@@ -241,7 +242,7 @@ engine::Task<> FullScreenLoader::LoadFullScreenAdSingle(std::string scene, bool 
         co_await Core::Debugger::MediationDebugger::PlacementRequestStateControl::WaitForPass(PlacementId());
         if (Gone(life, run)) co_return;
     }
-    // The ad analytics hear of the load here (CallLoadAdEventSingle).
+    Extension::Analytics::MediationAnalyticApi::CallLoadAdEventSingle(GetAdFormat());
     engine::TaskCompletionSource<void> sessionEnded;
     auto cache = _adCacheHolder;
     auto onSingleLoaded = [cache](const MediationAdPtr& ad) {
@@ -270,10 +271,9 @@ std::string FullScreenLoader::TriggerCacheInfo(const MediationAdPtr& ad) const {
 
 void FullScreenLoader::CallFullScreenTriggerEvent(const std::shared_ptr<Core::TriggerData>& triggerData,
                                                   const MediationAdPtr& ad) {
-    const auto cacheInfo = TriggerCacheInfo(ad);
     const bool loading = _isAutoRetrying || _isAdRequesting;
-    // The ad analytics take (cacheInfo, loading, triggerData, ad) here.
-    (void)cacheInfo, (void)loading, (void)triggerData;
+    Extension::Analytics::MediationAnalyticApi::CallFullScreenTriggerEvent(TriggerCacheInfo(ad), loading, triggerData,
+                                                                           ad);
 }
 
 void FullScreenLoader::TriggerInner(const std::string& scene, ResultCallback resultCallback,

@@ -93,9 +93,9 @@ void FullscreenAdKilledHelper::OnApplicationPause() {
         note["ad_format"] = static_cast<int>(show.adFormat);
         note["killed_timestamp"] = now;
         note["time_to_killed"] = now - show.showTimestamp;
-        // Until the ad analytics hand over their show events, the loader's
-        // announcement is all there is: the note then holds the three keys
-        // above alone.
+        // Before the show event has come (the plug-in answers the show on
+        // its own time) the loader's announcement is all there is: the note
+        // then holds the three keys above alone.
         for (const auto& parameter : show.showEventParameters) note[parameter.Key()] = ToJson(parameter);
     }
     AdPrefs::SetFullscreenAdKilledInfo(note.dump());
