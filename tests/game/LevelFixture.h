@@ -32,6 +32,7 @@
 #include "game/root/GameComponents.h"
 #include "game/root/GameWiring.h"
 #include "game/root/StartScene.h"
+#include "game/ui/shell/ToastManager.h"
 #include "game/ui/window/UIManager.h"
 #include "game/data/config/ConfigTables.h"
 #include "game/data/DataCenter.h"
@@ -134,6 +135,8 @@ protected:
         // write fails into the next test.
         SaveManager::Instance().Flush();
         DataCenter::Instance().Deinit();
+        // Its root goes with the scene: the next test makes a new one.
+        ToastManager::Instance().Deinit();
         PlayerTest::TearDown();
         engine::AssetCatalog::Instance().Reset();
     }
