@@ -36,10 +36,13 @@ using Core::SimpleErrorClient;
 
 namespace {
 
-engine::CancellationTokenSource& RunSource() {
-    static engine::CancellationTokenSource source;
-    return source;
-}
+// At namespace scope, made before main: the game's loaders are process-wide
+// singletons destroyed at exit, and must find these still there.
+engine::CancellationTokenSource gRunSource;
+std::map<AdFormat, bool> gAutoLoadForFormat;
+engine::Event<bool> gDisplayStateChanged;
+
+engine::CancellationTokenSource& RunSource() { return gRunSource; }
 
 // Clears a loader's flag when its routine ends, also by a cancel, unless the
 // loader went first.
@@ -85,10 +88,8 @@ struct ShowRun {
 };
 
 // The shows under way, so a reset can drop what they listen to.
-std::vector<std::weak_ptr<ShowRun>>& LiveShows() {
-    static std::vector<std::weak_ptr<ShowRun>> shows;
-    return shows;
-}
+std::vector<std::weak_ptr<ShowRun>> gLiveShows;
+std::vector<std::weak_ptr<ShowRun>>& LiveShows() { return gLiveShows; }
 
 }  // namespace
 
@@ -114,15 +115,9 @@ engine::Task<> AbsAdLoader::Endable(engine::Task<> wait, const engine::Cancellat
     return done.GetTask();
 }
 
-std::map<AdFormat, bool>& FullScreenLoader::AutoLoadDict() {
-    static std::map<AdFormat, bool> dict;
-    return dict;
-}
+std::map<AdFormat, bool>& FullScreenLoader::AutoLoadDict() { return gAutoLoadForFormat; }
 
-engine::Event<bool>& FullScreenLoader::OnFullscreenAdDisplayStateChanged() {
-    static engine::Event<bool> event;
-    return event;
-}
+engine::Event<bool>& FullScreenLoader::OnFullscreenAdDisplayStateChanged() { return gDisplayStateChanged; }
 
 FullScreenLoader::FullScreenLoader(AdFormat format, std::string placementId, bool autoLoad)
     : AbsAdLoader(format, std::move(placementId)), _adCacheHolder(AdCacheHolder::GetInstance(format)), _autoLoad(autoLoad) {
