@@ -10,6 +10,7 @@
 
 #include "engine/core/Player.h"
 #include "mediation/api/AdCacheHolder.h"
+#include "mediation/bridge/plugin/PluginManagerHelper.h"
 #include "mediation/engine/core/Mediation.h"
 #include "platform/android/AdPluginClasses.h"
 #include "platform/android/adplugin/AdPluginScenario.h"
@@ -65,6 +66,7 @@ struct StandInAds {
                                                                        : PrivacyOptionsRequirementStatus::NotRequired);
         }
         platform::android::AdPluginClasses::SetScenario(Scenario());
+        AppReturnedLongAgo();
         auto cached = [&] {
             for (auto format : formats) {
                 if (Tarnwick::Aider::AdCacheHolder::GetInstance(format)->CachedCount() == 0) return false;
@@ -97,6 +99,15 @@ struct StandInAds {
         }
         for (int i = 0; i < maxFrames && !cached(); ++i) Frame(step);
         return cached();
+    }
+
+    // The app came to the foreground long ago (the plug-in stamps its start
+    // as a return), so an interstitial triggered now is not refused as one
+    // the return itself set off.
+    static void AppReturnedLongAgo() {
+        using Tarnwick::Plugins2::Core::PluginManagerHelper;
+        PluginManagerHelper::PluginManager().SetExtraParameter(PluginManagerHelper::GroupId4Configuration,
+                                                               PluginManagerHelper::KeyAppResumedTime, "0");
     }
 
     // The full-screen placements loaded again when their caches are empty.

@@ -77,6 +77,7 @@ protected:
         VesmerMediation::InitializeAsync([&] { ++completed; });
         ASSERT_TRUE(SettleUntil([&] { return completed > 0; }));
         ASSERT_TRUE(VesmerMediation::Instance().IsInitialized());
+        qmtest::StandInAds::AppReturnedLongAgo();
     }
 
     // Every unit fills; shows end as `show` says.
@@ -207,8 +208,7 @@ TEST_F(LoadersTest, ATriggerBeforeTheStartUpCompletedAnswers40006AndLoadsNothing
     EXPECT_TRUE(Log("Client_Load").empty());
 }
 
-// Runs once the background check reads the plug-in's resume time.
-TEST_F(LoadersTest, DISABLED_AnInterstitialRightAfterAResumeIsRefusedARewardedOneIsNot) {
+TEST_F(LoadersTest, AnInterstitialRightAfterAResumeIsRefusedARewardedOneIsNot) {
     StartMediation();
     Probe<InterstitialLoader> interstitial(kInterstitial, false);
     Probe<RewardLoader> reward(kReward, false);
