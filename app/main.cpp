@@ -17,6 +17,7 @@
 #include "engine/core/DataFolder.h"
 #include "engine/core/Debug.h"
 #include "engine/core/File.h"
+#include "engine/core/MainThreadDispatcher.h"
 #include "engine/core/Player.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/QuitSignals.h"
@@ -176,9 +177,16 @@ int Run(const engine::CommandLine& options, std::optional<engine::InputScript> i
     // the scene and ends on one more frame instead of outliving it.
     engine::Scene::Instance().Reset();
     player.RunFrame();
-    // What is awaited still (a package's start, a wait of nobody's) ends
-    // cancelled too, instead of being dropped with the player suspended.
-    engine::TaskScheduler::Instance().CancelAll();
+    // What is awaited still (a package's start, a wait of nobody's, an ad
+    // load in flight) ends cancelled too, instead of being dropped with the
+    // player suspended. A cancelled wait resumes its awaiter through the
+    // main thread's queue, and that may await once more, so the two are run
+    // in turn until both are empty (a few rounds; bounded all the same).
+    for (int round = 0; round < 16; ++round) {
+        engine::TaskScheduler::Instance().CancelAll();
+        if (engine::MainThreadDispatcher::Instance().Pending() == 0) break;
+        engine::MainThreadDispatcher::Instance().Drain();
+    }
     player.Reset();
     return status;
 }
