@@ -21,6 +21,7 @@
 #include "engine/core/AppInfo.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/tasks/BackgroundWork.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "mediation/api/VesmerMediation.h"
 #include "platform/android/AdPluginClasses.h"
@@ -119,6 +120,8 @@ protected:
         platform::native::AndroidLog::SetEcho(false);
     }
     void TearDown() override {
+        // The fill records under way reach the database before it closes.
+        engine::SettleBackgroundWork();
         Tarnwick::Api::VesmerMediation::Instance().Reset();
         // The loads the reset stopped end their waits at this poll.
         engine::TaskScheduler::Instance().Tick();

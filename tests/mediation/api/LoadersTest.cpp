@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Time.h"
+#include "engine/tasks/BackgroundWork.h"
+#include "engine/tasks/TaskScheduler.h"
 #include "mediation/MediationFixture.h"
 #include "mediation/api/AbsAdLoader.h"
 #include "mediation/api/AdCacheHolder.h"
@@ -69,6 +71,15 @@ protected:
         MediationTest::SetUp();
         Register<qmtest::AnalysisFake>();
         qmtest::StandInAds::Lockstep();
+    }
+
+    // A later run of the app on a fresh plug-in.
+    void NewRun() {
+        engine::SettleBackgroundWork();
+        VesmerMediation::Instance().Reset();
+        engine::TaskScheduler::Instance().Tick();
+        AdPluginClasses::Reset();
+        AdPluginClasses::Install();
     }
 
     void StartMediation() {
@@ -234,9 +245,7 @@ TEST_F(LoadersTest, AClosedShowSucceedsForAnInterstitialAndNeedsTheRewardForARew
     for (const Case& c : {Case{AdFormat::Interstitial, false, true, false}, Case{AdFormat::Reward, true, true, false},
                           Case{AdFormat::Reward, false, false, true}}) {
         SCOPED_TRACE(static_cast<int>(c.format) * 10 + c.rewardEvent);
-        VesmerMediation::Instance().Reset();
-        AdPluginClasses::Reset();
-        AdPluginClasses::Install();
+        NewRun();
         Fill(Show(500, c.rewardEvent));
         StartMediation();
         std::unique_ptr<Tarnwick::Aider::FullScreenLoader> loader;
@@ -284,9 +293,7 @@ TEST_F(LoadersTest, WithoutACloseTheShowEndsAfterTheFocusReturns) {
     for (const Case& c : {Case{AdFormat::Reward, true, 1.5, true, 0}, Case{AdFormat::Reward, false, 1.5, false, 50000},
                           Case{AdFormat::Interstitial, false, 0.5, true, 0}}) {
         SCOPED_TRACE(static_cast<int>(c.format) * 10 + c.rewardEvent);
-        VesmerMediation::Instance().Reset();
-        AdPluginClasses::Reset();
-        AdPluginClasses::Install();
+        NewRun();
         Fill(Show(1000, c.rewardEvent, AdPluginScenario::ShowResult::NoClose, true));
         StartMediation();
         double focusBack = 0;

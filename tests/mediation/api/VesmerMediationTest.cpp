@@ -14,6 +14,7 @@
 #include "mediation/engine/core/Mediation.h"
 #include "mediation/engine/prefs/AdPrefs.h"
 #include "mediation/MediationAdStub.h"
+#include "engine/tasks/BackgroundWork.h"
 #include "mediation/MediationFixture.h"
 #include "support/StandInAds.h"
 
@@ -67,6 +68,7 @@ TEST_F(VesmerMediationTest, AnInterstitialTriggerAsksThePreProcessingAndWaitsFor
     };
     for (const Case& c : {Case{false, true, {"pre:0", "Failure"}}, Case{true, false, {"pre:0", "Failure"}},
                           Case{true, true, {"pre:1", "Success"}}}) {
+        engine::SettleBackgroundWork();
         VesmerMediation::Instance().Reset();
         UseResources();
         qmtest::StandInAds ads;
