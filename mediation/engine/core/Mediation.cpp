@@ -223,7 +223,12 @@ void Mediation::InitializeAsync(std::function<void()> onCompleted) {
     L::I("InitializeAsync -> 开始");
     _initializeStatistical->OnInitializeStart();
     _initializedCallback = std::move(onCompleted);
-    _quitHandle = engine::Player::Instance().OnQuit.Add([this] { EndRun(); });
+    _quitHandle = engine::Player::Instance().OnQuit.Add([this] {
+        // A load in flight at a quit waits for plug-in answers that will not
+        // come; it ends now, so the game's last frames settle it.
+        if (_mediationApiImpl) _mediationApiImpl->StopOpenLoads();
+        EndRun();
+    });
     (void)MediationBehavior::Instance();
     auto core = CoreModule();
     core.OnCompleted([this, alive = std::weak_ptr<bool>(_alive), core] {
@@ -519,7 +524,9 @@ void Mediation::MaybeStartRefresh() {
 
 bool Mediation::RefusedBeforeStart(const Api::RequestParameterPtr& request,
                                    const Api::SessionCallback& onSessionCallback) const {
-    if (_state == MediationState::Initialized) return false;
+    // After a quit no plug-in answers any more: a load then would wait for
+    // ever, so it is refused as before the start.
+    if (_state == MediationState::Initialized && *_alive) return false;
     if (onSessionCallback) onSessionCallback(SessionResult::WithFailed(MediationError::NotInitMediation, request));
     return true;
 }
