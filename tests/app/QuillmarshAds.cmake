@@ -90,9 +90,15 @@ if(reward_ad_trigger_line MATCHES "request_key")
 endif()
 
 # 3. Killed during the show: the next start reports it.
+# The run plays a phone's process ended in the background: whatever was in
+# flight then is not wound down, so the sanitizer's leak report at its exit
+# is left out for this one run.
 set(scenario "${fill_all}")
+set(sanitizer_options "$ENV{ASAN_OPTIONS}")
+set(ENV{ASAN_OPTIONS} "detect_leaks=0:abort_on_error=1")
 seeded_run(1000 "${watch}640 pause\n660 quit\n" --newest 20 --tutorials-done)
-execute_process(COMMAND "${QUILLMARSH}" --headless --frames 120 --data-dir "${dir}"
+set(ENV{ASAN_OPTIONS} "${sanitizer_options}")
+execute_process(COMMAND "${QUILLMARSH}" --headless --frames 600 --data-dir "${dir}"
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 240)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the next start exited with ${rc}: ${out}${err}")
