@@ -9,6 +9,7 @@
 #include "mediation/api/ads/AbsBannerAd.h"
 #include "mediation/api/ads/AbsFullScreenAd.h"
 #include "mediation/bridge/analytics/AnalyticsEventHandler.h"
+#include "mediation/bridge/analytics/Guarded.h"
 #include "mediation/engine/core/Mediation.h"
 #include "mediation/engine/log/L.h"
 #include "mediation/engine/utils/GameTime.h"
@@ -23,16 +24,6 @@ using Core::Api::SessionCallback;
 using Tarnwick::Api::AdFormat;
 
 namespace {
-
-// The analytics watch loads and shows; whatever goes wrong in them stays
-// here, logged.
-void Guarded(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (...) {
-        engine::Debug::LogException(std::current_exception());
-    }
-}
 
 bool IsBanner(const Core::IMediationAd& ad) {
     const auto reqParam = ad.ReqParam();

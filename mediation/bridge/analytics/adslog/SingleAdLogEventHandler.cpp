@@ -12,6 +12,7 @@
 #include "mediation/api/internal/AdParameter.h"
 #include "mediation/api/internal/RequestParameter.h"
 #include "mediation/bridge/analytics/AnalysisModule.h"
+#include "mediation/bridge/analytics/Guarded.h"
 #include "mediation/bridge/analytics/adslog/AdsLogAnalyticsExecutor.h"
 #include "mediation/bridge/analytics/adslog/AdsLogEventHandler.h"
 #include "mediation/engine/config/ConcurrentMode.h"
@@ -26,15 +27,6 @@ using Core::MediationAdPtr;
 using Tarnwick::Api::Platform;
 
 namespace {
-
-// An ad-log fault stays in the log: the ad's own show goes on.
-void Guarded(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (...) {
-        engine::Debug::LogException(std::current_exception());
-    }
-}
 
 std::string TriggerScene(const MediationAdPtr& ad) {
     const auto trigger = ad->TriggerData();
